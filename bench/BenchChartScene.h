@@ -11,14 +11,18 @@ namespace orma::bench {
 // points, path elements; shared pictures not counted).
 inline std::size_t sceneBytes(const ChartScene& scene)
 {
-    struct Heap {
+    struct Heap
+    {
         std::size_t operator()(const SceneLine& l) const { return l.points.capacity() * sizeof(QPointF); }
         std::size_t operator()(const SceneFrame&) const { return 0; }
-        std::size_t operator()(const SceneShape& s) const { return s.path.elementCount() * sizeof(QPainterPath::Element); }
+        std::size_t operator()(const SceneShape& s) const
+        {
+            return s.path.elementCount() * sizeof(QPainterPath::Element);
+        }
         std::size_t operator()(const SceneText& t) const
         {
-            std::size_t bytes = (t.text.capacity() + t.font.capacity()) * sizeof(QChar)
-                                + t.lines.capacity() * sizeof(SceneTextLine);
+            std::size_t bytes =
+                (t.text.capacity() + t.font.capacity()) * sizeof(QChar) + t.lines.capacity() * sizeof(SceneTextLine);
             for (const SceneTextLine& line : t.lines)
                 bytes += line.text.capacity() * sizeof(QChar);
             return bytes;
@@ -26,9 +30,9 @@ inline std::size_t sceneBytes(const ChartScene& scene)
         std::size_t operator()(const ScenePicture& p) const { return p.file.capacity() * sizeof(QChar); }
         std::size_t operator()(const SceneHtmlBlock& b) const
         {
-            return (b.title.capacity() + b.titleFont.capacity() + b.description.capacity()
-                    + b.descriptionFont.capacity())
-                   * sizeof(QChar);
+            return (b.title.capacity() + b.titleFont.capacity() + b.description.capacity() +
+                    b.descriptionFont.capacity()) *
+                   sizeof(QChar);
         }
     };
     std::size_t bytes = scene.items.capacity() * sizeof(SceneItem);

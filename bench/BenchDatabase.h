@@ -187,8 +187,8 @@ inline void generate(KVBaza& baza)
         for (int k = 0, n = 6 + static_cast<int>(rng() % 12); k < n; ++k) {
             const int idOsoby = 1 + static_cast<int>(rng() % OsobyCount);
             z->AddElement(ZG_Element::Make(QStringLiteral("Osoba %1").arg(k + 1), QString(), idOsoby,
-                                           100 + 180 * (k % 12), 300 + 400 * (k / 12), 120, 150,
-                                           ZG_Element::DoGory, 2));
+                                           100 + 180 * (k % 12), 300 + 400 * (k / 12), 120, 150, ZG_Element::DoGory,
+                                           2));
         }
         renumberMarkers(*z);
         baza.ZdjeciaGrupowe.Append(z);

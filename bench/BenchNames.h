@@ -13,10 +13,10 @@ inline const QStringList kImionaM = {QStringLiteral("Jan"),       QStringLiteral
                                      QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz")};
 inline const QStringList kImionaK = {QStringLiteral("Anna"),      QStringLiteral("Maria"),   QStringLiteral("Zofia"),
                                      QStringLiteral("Katarzyna"), QStringLiteral("Jadwiga"), QStringLiteral("Ewa")};
-inline const QStringList kNazwiska = {QStringLiteral("Nowak"),     QStringLiteral("Kowalski"),
+inline const QStringList kNazwiska = {QStringLiteral("Nowak"),      QStringLiteral("Kowalski"),
                                       QStringLiteral("Wiśniewski"), QStringLiteral("Wójcik"),
-                                      QStringLiteral("Kamiński"),  QStringLiteral("Lewandowski"),
-                                      QStringLiteral("Zieliński"), QStringLiteral("Szymański")};
+                                      QStringLiteral("Kamiński"),   QStringLiteral("Lewandowski"),
+                                      QStringLiteral("Zieliński"),  QStringLiteral("Szymański")};
 
 // A stored date between the years: one in ten none, one in ten "about" a
 // year alone, the others a whole day.

@@ -168,8 +168,8 @@ int bareParse(const char* file)
 bool writeGedcomFile(const QString& file)
 {
     QFile out(file);
-    return out.open(QIODevice::WriteOnly)
-           && out.write(orma::bench::generateGedcom(orma::bench::GeneratedPersons)) >= 0 && out.flush();
+    return out.open(QIODevice::WriteOnly) &&
+           out.write(orma::bench::generateGedcom(orma::bench::GeneratedPersons)) >= 0 && out.flush();
 }
 
 bool writeRoyal92File(const QString& file)
@@ -195,8 +195,8 @@ int website(const QString& file, const QString& folder, const QElapsedTimer& sin
     const qint64 opened = sinceMain.elapsed();
     SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
     // The templates lie beside the programs in bin/, this tool in bench/.
-    sr.folderProgramu = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() +
-                        QLatin1Char('/');
+    sr.folderProgramu =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() + QLatin1Char('/');
     UstawieniaSerwisuWWW u;
     u.LUComboProfil = 0;
     u.WWWKat = folder.isEmpty()
@@ -232,11 +232,12 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file", "import-memory",
-                                    "bare-parse", "write-royal92-file", "website"};
+    const char* const commands[] = {
+        "write-family-file",  "open-memory", "write-gedcom-file", "import-memory", "bare-parse",
+        "write-royal92-file", "website"};
     const bool folderGiven = argc == 4 && std::strcmp(argv[1], "website") == 0;
     if ((argc != 3 && !folderGiven) || std::none_of(std::begin(commands), std::end(commands),
-                                  [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
+                                                    [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
         std::fprintf(stderr,
                      "usage: %s write-family-file FILE | open-memory FILE | write-gedcom-file FILE"
                      " | import-memory FILE | bare-parse FILE | write-royal92-file FILE | website FILE [FOLDER]\n",

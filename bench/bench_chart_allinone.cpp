@@ -48,7 +48,8 @@ TWidokChart& laidOut()
 }
 
 // The graph file and dot's plain layout of it, made once.
-struct Files {
+struct Files
+{
     QTemporaryDir dir;
     QString dot;
     QString plain;
@@ -66,8 +67,8 @@ Files& files()
         settings(g.Ustawienia);
         g.Ustawienia.SciezkaPliku = f.dot;
         WriteGraphFile(g);
-        QProcess::execute(SciezkaGraphviz, {QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"),
-                                            f.dot});
+        QProcess::execute(SciezkaGraphviz,
+                          {QStringLiteral("-O"), QStringLiteral("-Tplain"), QStringLiteral("-y"), f.dot});
         return true;
     }();
     Q_UNUSED(ready);

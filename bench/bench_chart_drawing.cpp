@@ -28,7 +28,8 @@ constexpr int kBoxes = 5000;
 
 QStringList nameTexts(int count)
 {
-    static const char* const first[] = {"Jan", "Zofia", "Stanisław", "Małgorzata", "Józef", "Wiesława", "Piotr", "Łucja"};
+    static const char* const first[] = {"Jan",   "Zofia",    "Stanisław", "Małgorzata",
+                                        "Józef", "Wiesława", "Piotr",     "Łucja"};
     static const char* const last[] = {"Kowalski", "Wiśniewska", "Żółkiewski", "Nowak", "Dąbrowska", "Szczęsny"};
     QStringList out;
     out.reserve(count);
@@ -60,7 +61,8 @@ void BM_WrapDescriptions(benchmark::State& state)
 {
     QStringList texts;
     for (int i = 0; i < 100000; ++i)
-        texts << QStringLiteral("ur. %1 III %2 w Żółkwi, rolnik i sołtys wsi Dąbrowa, zm. %3 w Krakowie, pochowany na cmentarzu Rakowickim")
+        texts << QStringLiteral("ur. %1 III %2 w Żółkwi, rolnik i sołtys wsi Dąbrowa, zm. %3 w Krakowie, pochowany na "
+                                "cmentarzu Rakowickim")
                      .arg(1 + i % 28)
                      .arg(1850 + i % 120)
                      .arg(1920 + i % 90);
@@ -76,7 +78,8 @@ void BM_WrapDescriptions(benchmark::State& state)
 }
 BENCHMARK(BM_WrapDescriptions)->Unit(benchmark::kMillisecond);
 
-struct Pictures {
+struct Pictures
+{
     QTemporaryDir dir;
     QString photo;
     Pictures()
@@ -107,7 +110,8 @@ void drawChart(ChartScene& scene)
         RysujRamke(scene, x, y, x + 180, y + 60, 1, 0x000080, 0xFFE0C0, 1, nullptr, true, frames++, 0xFFFFFF, 1, true);
         int left = x;
         if (i % 10 == 0) {
-            RysujObraz(scene, pictures().photo, x + 2, y + 2, x + 42, y + 58, 1, 1, 1, 1, true, 0, 0xFFFFFF, false, true);
+            RysujObraz(scene, pictures().photo, x + 2, y + 2, x + 42, y + 58, 1, 1, 1, 1, true, 0, 0xFFFFFF, false,
+                       true);
             left += 44;
         }
         RysujTekst(scene, left + 4, y + 4, 1, 0, 0, 1, 0, 10, QStringLiteral("Stanisław Żółkiewski %1").arg(i), font);

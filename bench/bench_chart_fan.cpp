@@ -36,7 +36,8 @@ constexpr int TrybWachlarz = 4;
 constexpr int PelnePokolenia = 12;
 constexpr int Pokolenia = 30;
 
-struct Pedigree {
+struct Pedigree
+{
     KVBaza baza;
     int korzen = -1;
 };
@@ -48,8 +49,8 @@ std::unique_ptr<Pedigree> royal()
     if (!importGedcomFile(gedcom, p->baza, orma::bench::gedcomPath(orma::bench::GedcomFile::Royal92), false, {}).Ok)
         return nullptr;
     for (const auto& o : p->baza.Osoby) {
-        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")
-            && o->Dataur.ToDisplayText().contains(QStringLiteral("1819"))) {
+        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover") &&
+            o->Dataur.ToDisplayText().contains(QStringLiteral("1819"))) {
             p->korzen = o->Id;
             break;
         }
@@ -184,6 +185,5 @@ void BM_WachlarzOdswiezenieOkna(benchmark::State& state, bool royal92)
 }
 BENCHMARK_CAPTURE(BM_WachlarzOdswiezenieOkna, royal92_victoria, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WachlarzOdswiezenieOkna, generated_30, false)->Unit(benchmark::kMillisecond);
-
 
 } // namespace

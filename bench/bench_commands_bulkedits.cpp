@@ -15,7 +15,10 @@ using namespace orma::commands;
 
 namespace {
 
-KVBaza& database() { return orma::bench::SharedDatabase(); }
+KVBaza& database()
+{
+    return orma::bench::SharedDatabase();
+}
 
 void BM_ZamienOsoby(benchmark::State& state)
 {

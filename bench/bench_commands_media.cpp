@@ -37,8 +37,8 @@ struct MediaHost : CommandHost
     std::unique_ptr<orma::lists::RecordListModel> list;
     int refreshes = 0;
     explicit MediaHost(KVBaza& b)
-        : baza(b)
-        , list(std::make_unique<orma::lists::RecordListModel>(ListaRodzaj::Zdjecia))
+        : baza(b),
+          list(std::make_unique<orma::lists::RecordListModel>(ListaRodzaj::Zdjecia))
     {
         list->SetBaza(&baza);
         list->Refresh();

@@ -15,7 +15,10 @@
 
 namespace {
 
-KVBaza& baza() { return orma::bench::SharedDatabase(); }
+KVBaza& baza()
+{
+    return orma::bench::SharedDatabase();
+}
 
 void BM_ViewCountRefresh(benchmark::State& state)
 {

@@ -34,7 +34,8 @@
 
 namespace {
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     Data()

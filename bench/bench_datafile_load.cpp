@@ -67,8 +67,8 @@ class Threads
 {
 public:
     Threads(benchmark::State& state, int threads)
-        : m_state(state)
-        , m_previous(datafile::RecordThreads())
+        : m_state(state),
+          m_previous(datafile::RecordThreads())
     {
         if (threads > 0)
             datafile::RecordThreads() = threads;

@@ -58,8 +58,8 @@ class Threads
 {
 public:
     Threads(benchmark::State& state)
-        : m_state(state)
-        , m_previous(datafile::RecordThreads())
+        : m_state(state),
+          m_previous(datafile::RecordThreads())
     {
         if (state.range(0) > 0)
             datafile::RecordThreads() = static_cast<int>(state.range(0));

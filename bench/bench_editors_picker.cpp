@@ -12,7 +12,10 @@
 
 namespace {
 
-KVBaza& database() { return orma::bench::SharedDatabase(); }
+KVBaza& database()
+{
+    return orma::bench::SharedDatabase();
+}
 
 void BM_PickerFirstBuild(benchmark::State& state)
 {

@@ -79,7 +79,8 @@ void buildMonograph(QTextDocument& doc)
     }
 }
 
-struct Fixture {
+struct Fixture
+{
     QTemporaryDir dir;
     QString path;
     qint64 size = 0;
@@ -192,7 +193,8 @@ void BM_SymbolGridPageScroll(benchmark::State& state)
     if (counter.paints < state.iterations())
         state.SkipWithError("the grid was not painted every frame");
     state.counters["rows"] = picker.model()->rowCount();
-    state.counters["paints_per_frame"] = double(counter.paints) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["paints_per_frame"] =
+        double(counter.paints) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     picker.hide();
 }
 BENCHMARK(BM_SymbolGridPageScroll)->Unit(benchmark::kMillisecond);

@@ -20,15 +20,24 @@ const std::vector<QString>& typedDates()
 {
     static const std::vector<QString> dates = [] {
         const QStringList patterns = {
-            QStringLiteral("%1-%2-%3"),         QStringLiteral("%1.%2.%3"),
-            QStringLiteral("%1/%2/%3"),         QStringLiteral("%3-%2-%1"),
-            QStringLiteral("%1 mar %3"),        QStringLiteral("%2-%3"),
-            QStringLiteral("%3"),               QStringLiteral("przed %3"),
-            QStringLiteral("po %2-%3"),         QStringLiteral("około %1-%2-%3"),
-            QStringLiteral("~ %3"),             QStringLiteral("? %3"),
-            QStringLiteral("do około %3"),      QStringLiteral("od %3 do %4"),
-            QStringLiteral("od około %3 do około %4"), QStringLiteral("od około %2-%3 do %4"),
-            QStringLiteral("from %3 to %4"),    QStringLiteral("N.N."),
+            QStringLiteral("%1-%2-%3"),
+            QStringLiteral("%1.%2.%3"),
+            QStringLiteral("%1/%2/%3"),
+            QStringLiteral("%3-%2-%1"),
+            QStringLiteral("%1 mar %3"),
+            QStringLiteral("%2-%3"),
+            QStringLiteral("%3"),
+            QStringLiteral("przed %3"),
+            QStringLiteral("po %2-%3"),
+            QStringLiteral("około %1-%2-%3"),
+            QStringLiteral("~ %3"),
+            QStringLiteral("? %3"),
+            QStringLiteral("do około %3"),
+            QStringLiteral("od %3 do %4"),
+            QStringLiteral("od około %3 do około %4"),
+            QStringLiteral("od około %2-%3 do %4"),
+            QStringLiteral("from %3 to %4"),
+            QStringLiteral("N.N."),
         };
         std::vector<QString> out;
         out.reserve(DateCount);

@@ -31,7 +31,7 @@ void BM_GetTekst(benchmark::State& state)
         state.SkipWithError("no text table");
         return;
     }
-    GetTekst(1);  // the table is parsed on first use; keep that out of the timing
+    GetTekst(1); // the table is parsed on first use; keep that out of the timing
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(GetTekst(ids[i]));

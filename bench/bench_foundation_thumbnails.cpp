@@ -17,7 +17,8 @@ constexpr int kPictures = 200;
 
 // 200 camera-like JPEG files (1600 x 1200, varied content so every file has
 // its own digest), made once per run.
-struct PictureSet {
+struct PictureSet
+{
     QTemporaryDir dir;
     QStringList paths;
 

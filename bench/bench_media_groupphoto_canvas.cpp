@@ -46,8 +46,8 @@ ZG_Zdjecie photo()
     // 200 markers in rows across the picture, every side and anchor.
     for (int i = 0; i < 200; ++i) {
         const int x = 100 + (i % 20) * 290, y = 200 + (i / 20) * 370;
-        z.AddElement(ZG_Element::Make(QStringLiteral("Osoba %1").arg(i + 1), QString(), -1, x, y, 160, 200,
-                                      1 + i % 4, 1 + i % 3));
+        z.AddElement(ZG_Element::Make(QStringLiteral("Osoba %1").arg(i + 1), QString(), -1, x, y, 160, 200, 1 + i % 4,
+                                      1 + i % 3));
     }
     return z;
 }

@@ -249,19 +249,8 @@ void BM_DeleteOnePersonAfterEdits(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Deletes);
 }
-BENCHMARK(BM_DeleteOnePersonAfterEdits)
-    ->ArgName("named")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_DeleteOnePersonAfterEdits)->ArgName("named")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK(BM_DeletePersonsOneByOne)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_DeletePersonsOneByOne)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

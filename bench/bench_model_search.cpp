@@ -30,7 +30,10 @@
 
 namespace {
 
-KVBaza& database() { return orma::bench::SharedDatabase(); }
+KVBaza& database()
+{
+    return orma::bench::SharedDatabase();
+}
 
 // The data module's runner as the windows install it (its library is above
 // this benchmark's): as many threads as the processors the process may use,
@@ -77,9 +80,13 @@ struct Search
 const std::vector<Search>& searches()
 {
     const auto persons = [](const KVBaza& b) { return b.Osoby.Count(); };
-    const auto visiblePersons = [](const KVBaza& b) { return orma::bench::CountVisible(b.Osoby, &TDaneOsoby::Widoczna); };
+    const auto visiblePersons = [](const KVBaza& b) {
+        return orma::bench::CountVisible(b.Osoby, &TDaneOsoby::Widoczna);
+    };
     const auto unions = [](const KVBaza& b) { return b.Zwiazki.Count(); };
-    const auto visibleUnions = [](const KVBaza& b) { return orma::bench::CountVisible(b.Zwiazki, &TRodzina::Widoczny); };
+    const auto visibleUnions = [](const KVBaza& b) {
+        return orma::bench::CountVisible(b.Zwiazki, &TRodzina::Widoczny);
+    };
     const auto media = [](const KVBaza& b) { return b.Zdjecia.Count(); };
     const auto visibleMedia = [](const KVBaza& b) { return orma::bench::CountVisible(b.Zdjecia, &TZdjecie::Widoczne); };
     const auto sources = [](const KVBaza& b) { return b.Zrodla.Count(); };
@@ -88,9 +95,8 @@ const std::vector<Search>& searches()
         // Words mode: every word begins a part of the name.
         {"persons_words", [](KVBaza& b) { b.FilterOsoby(true, 10000, QStringLiteral("now jan"), true, false); },
          persons, visiblePersons},
-        {"persons_words_contain",
-         [](KVBaza& b) { b.FilterOsoby(true, 10000, QStringLiteral("ows"), true, true); }, persons,
-         visiblePersons},
+        {"persons_words_contain", [](KVBaza& b) { b.FilterOsoby(true, 10000, QStringLiteral("ows"), true, true); },
+         persons, visiblePersons},
         // A pattern on one column, and the age comparison.
         {"persons_surname_pattern", [](KVBaza& b) { b.FilterOsoby(false, 2, QStringLiteral("*ski"), true, false); },
          persons, visiblePersons},
@@ -98,12 +104,12 @@ const std::vector<Search>& searches()
          visiblePersons},
         {"unions_words", [](KVBaza& b) { b.FilterZwiazki(true, 10000, QStringLiteral("kow anna"), true, false); },
          unions, visibleUnions},
-        {"unions_husband_pattern",
-         [](KVBaza& b) { b.FilterZwiazki(false, 1, QStringLiteral("*Jan*"), true, false); }, unions, visibleUnions},
+        {"unions_husband_pattern", [](KVBaza& b) { b.FilterZwiazki(false, 1, QStringLiteral("*Jan*"), true, false); },
+         unions, visibleUnions},
         {"media_name", [](KVBaza& b) { b.FilterZdjecia(1, QStringLiteral("skan 41*"), true); }, media, visibleMedia},
         // The kinds mask: documents, without a default mark, public.
-        {"media_kinds", [](KVBaza& b) { b.FilterZdjecia(KVBaza::MaskaTypow, QStringLiteral("00100101"), true); },
-         media, visibleMedia},
+        {"media_kinds", [](KVBaza& b) { b.FilterZdjecia(KVBaza::MaskaTypow, QStringLiteral("00100101"), true); }, media,
+         visibleMedia},
         {"group_photos",
          [](KVBaza& b) { b.FilterZdjeciaGrupowe(ZG_Zdjecie::PoleNazwa, QStringLiteral("*grupowe 1*"), true); },
          [](const KVBaza& b) { return b.ZdjeciaGrupowe.Count(); },

@@ -18,19 +18,25 @@ namespace {
 constexpr int OsobyCount = 100000;
 
 const QStringList kRdzenie = {
-    QStringLiteral("Kowal"),  QStringLiteral("Nowak"),   QStringLiteral("Wiśniew"), QStringLiteral("Wójcik"),
-    QStringLiteral("Kamiń"),  QStringLiteral("Lewand"),  QStringLiteral("Zieliń"),  QStringLiteral("Szymań"),
-    QStringLiteral("Woźniak"), QStringLiteral("Dąbrow"), QStringLiteral("Kozł"),    QStringLiteral("Jank"),
-    QStringLiteral("Mazur"),  QStringLiteral("Kwiatk"),  QStringLiteral("Krawczyk"), QStringLiteral("Kaczmar"),
-    QStringLiteral("Piotr"),  QStringLiteral("Grab"),    QStringLiteral("Zając"),   QStringLiteral("Pawlak"),
+    QStringLiteral("Kowal"),   QStringLiteral("Nowak"),  QStringLiteral("Wiśniew"),  QStringLiteral("Wójcik"),
+    QStringLiteral("Kamiń"),   QStringLiteral("Lewand"), QStringLiteral("Zieliń"),   QStringLiteral("Szymań"),
+    QStringLiteral("Woźniak"), QStringLiteral("Dąbrow"), QStringLiteral("Kozł"),     QStringLiteral("Jank"),
+    QStringLiteral("Mazur"),   QStringLiteral("Kwiatk"), QStringLiteral("Krawczyk"), QStringLiteral("Kaczmar"),
+    QStringLiteral("Piotr"),   QStringLiteral("Grab"),   QStringLiteral("Zając"),    QStringLiteral("Pawlak"),
 };
-const QStringList kKoncowki = {QString(),          QStringLiteral("ski"),   QStringLiteral("ska"),
-                               QStringLiteral("czyk"), QStringLiteral("ek"),    QStringLiteral("iak"),
-                               QStringLiteral("owicz"), QStringLiteral("ewski"), QStringLiteral("ecki"),
+const QStringList kKoncowki = {QString(),
+                               QStringLiteral("ski"),
+                               QStringLiteral("ska"),
+                               QStringLiteral("czyk"),
+                               QStringLiteral("ek"),
+                               QStringLiteral("iak"),
+                               QStringLiteral("owicz"),
+                               QStringLiteral("ewski"),
+                               QStringLiteral("ecki"),
                                QStringLiteral("ka")};
-const QStringList kImiona = {QStringLiteral("Jan"),     QStringLiteral("Piotr"),  QStringLiteral("Józef"),
+const QStringList kImiona = {QStringLiteral("Jan"),       QStringLiteral("Piotr"),   QStringLiteral("Józef"),
                              QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz"),
-                             QStringLiteral("Anna"),    QStringLiteral("Maria"),  QStringLiteral("Zofia"),
+                             QStringLiteral("Anna"),      QStringLiteral("Maria"),   QStringLiteral("Zofia"),
                              QStringLiteral("Katarzyna"), QStringLiteral("Jadwiga"), QStringLiteral("Ewa")};
 
 // 200 surnames, 12 first names, birth dates over three centuries (one in ten

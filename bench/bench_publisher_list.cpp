@@ -26,7 +26,8 @@ namespace {
 constexpr int kZdjecia = 10000;
 constexpr int kDrzewa = 200;
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     ParametryListy parametry;

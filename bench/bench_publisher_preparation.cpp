@@ -28,7 +28,8 @@ namespace {
 
 // The generated family's data file (shared with the other benchmarks), and
 // the work and configuration folders of the publication.
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     QString plik = orma::bench::FamilyFile();
     Data()

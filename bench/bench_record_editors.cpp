@@ -43,8 +43,10 @@ KVBaza& database()
             z.ID = b.NextId();
             z.Temat = QStringLiteral("Sprawdzić akt nr %1").arg(i);
             z.Uwagi = QStringLiteral("Archiwum parafii, księga %1").arg(i % 97);
-            z.Data = QStringLiteral("%1-%2-%3").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10,
-                                                                                         QLatin1Char('0')).arg(2000 + i % 25);
+            z.Data = QStringLiteral("%1-%2-%3")
+                         .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                         .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                         .arg(2000 + i % 25);
             z.Status = i % 5;
             z.Priorytet = i % 3;
             if (i % 4 == 0) {

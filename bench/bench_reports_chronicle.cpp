@@ -72,7 +72,8 @@ void generate(KVBaza& baza, int n)
     baza.ID = 200000;
 }
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     QString plik;

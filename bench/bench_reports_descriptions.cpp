@@ -29,7 +29,8 @@ double peakMiB()
     return usage.ru_maxrss / 1024.0;
 }
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     Data()

@@ -34,7 +34,8 @@ double peakMiB()
 
 ReportPageTexts texts()
 {
-    return ReportPageTexts{QStringLiteral("Genealogia rodziny Kowalskich"), QStringLiteral("Autor: Jan Kowalski"), true};
+    return ReportPageTexts{QStringLiteral("Genealogia rodziny Kowalskich"), QStringLiteral("Autor: Jan Kowalski"),
+                           true};
 }
 
 // n sections that each fill about one page: a heading, a table of facts and
@@ -42,10 +43,10 @@ ReportPageTexts texts()
 std::shared_ptr<ReportDocument> sections(int n)
 {
     auto doc = std::make_shared<ReportDocument>();
-    const QString text = QStringLiteral(
-        "Urodził się w Krakowie w rodzinie rzemieślniczej, ukończył szkołę ludową i gimnazjum, po czym "
-        "podjął pracę w warsztacie ojca. W roku 1921 zawarł związek małżeński, z którego urodziło się "
-        "pięcioro dzieci; dwoje z nich zmarło w dzieciństwie. ");
+    const QString text =
+        QStringLiteral("Urodził się w Krakowie w rodzinie rzemieślniczej, ukończył szkołę ludową i gimnazjum, po czym "
+                       "podjął pracę w warsztacie ojca. W roku 1921 zawarł związek małżeński, z którego urodziło się "
+                       "pięcioro dzieci; dwoje z nich zmarło w dzieciństwie. ");
     for (int s = 0; s < n; ++s) {
         if (s > 0)
             doc->PageBreak();
@@ -53,7 +54,8 @@ std::shared_ptr<ReportDocument> sections(int n)
         ReportTable& t = doc->AddTable(4, 2);
         for (int r = 0; r < 4; ++r) {
             ReportDocument::addParagraph(t.cell(r, 0).blocks, QStringLiteral("Pole %1").arg(r), 15, 15);
-            ReportDocument::addParagraph(t.cell(r, 1).blocks, QStringLiteral("Wartość %1 osoby %2").arg(r).arg(s), 14, 15);
+            ReportDocument::addParagraph(t.cell(r, 1).blocks, QStringLiteral("Wartość %1 osoby %2").arg(r).arg(s), 14,
+                                         15);
             t.cell(r, 0).bestWidth = 120;
         }
         for (int p = 0; p < 6; ++p)

@@ -20,7 +20,8 @@
 
 namespace {
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     Data()

@@ -32,7 +32,8 @@ double peakMiB()
     return usage.ru_maxrss / 1024.0;
 }
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     Data() { orma::bench::generate(baza); }

@@ -31,7 +31,8 @@ namespace {
 using orma::lists::FieldRole;
 
 // One window over the generated database for all the benchmarks.
-struct Lists {
+struct Lists
+{
     orma::bench::ProgramStart program;
     std::unique_ptr<TFormSlownikDrzew> window;
 
@@ -60,10 +61,7 @@ struct Lists {
         return -1;
     }
     // The list with its fixed description column at the left.
-    QSize paintSize() const
-    {
-        return {window->StalaKolumnaOsob()->width() + view()->width(), view()->height()};
-    }
+    QSize paintSize() const { return {window->StalaKolumnaOsob()->width() + view()->width(), view()->height()}; }
     void paint(QImage& image) const
     {
         QPainter p(&image);

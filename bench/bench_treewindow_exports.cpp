@@ -145,8 +145,8 @@ void BM_DziesiecStronDoPng150(benchmark::State& state)
     const double skala = skalaDlaArkuszy(w, 10);
     int liczba = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(DrzewoDoObrazow(w, nullptr, png, skala, QStringLiteral("A4"), true, true, true,
-                                                 PdfLib::Png, 150, liczba));
+        benchmark::DoNotOptimize(
+            DrzewoDoObrazow(w, nullptr, png, skala, QStringLiteral("A4"), true, true, true, PdfLib::Png, 150, liczba));
     state.counters["pages"] = liczba;
 }
 BENCHMARK(BM_DziesiecStronDoPng150)->Unit(benchmark::kMillisecond)->Iterations(2);

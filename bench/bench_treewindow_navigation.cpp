@@ -92,7 +92,8 @@ void BM_OdswiezWidok9Pokolen(benchmark::State& state)
     int najwiecej = -1;
     int najlepszeX = 0;
     int najlepszeY = 0;
-    for (int y = 0; y == 0 || y + wysokoscOkna <= w.WysokoscWykresu + wysokoscOkna / 4; y += std::max(1, wysokoscOkna / 4)) {
+    for (int y = 0; y == 0 || y + wysokoscOkna <= w.WysokoscWykresu + wysokoscOkna / 4;
+         y += std::max(1, wysokoscOkna / 4)) {
         for (int x = 0; x == 0 || x + szerokoscOkna <= w.SzerokoscWykresu + szerokoscOkna / 4;
              x += std::max(1, szerokoscOkna / 4)) {
             const int n = boxesOnScreen(w.Korzen, u, okno(x, y));

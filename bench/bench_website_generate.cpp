@@ -60,7 +60,8 @@ void resetPeak()
     orma::bench::resetPeakResident();
 }
 
-struct Data {
+struct Data
+{
     QTemporaryDir dir;
     KVBaza baza;
     Data()
@@ -103,7 +104,8 @@ void choose(int n)
 
 // The site's files (name inside the folder, size), kept by persons for the
 // reference run of the same size.
-struct SiteFile {
+struct SiteFile
+{
     QString name;
     qint64 size;
 };

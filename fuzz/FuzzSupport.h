@@ -83,8 +83,8 @@ public:
 
 private:
     explicit Process(bool gui)
-        : m_homeText(orma::test::makeTemporaryHome())
-        , m_home(QString::fromStdString(m_homeText))
+        : m_homeText(orma::test::makeTemporaryHome()),
+          m_home(QString::fromStdString(m_homeText))
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         if (gui)

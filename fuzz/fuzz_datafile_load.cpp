@@ -96,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     KVBaza threaded;
     useThreads(3, 1);
     orma::MessageScript::reset();
-    if (dm.WczytajBaze(threaded, input, true) != taken || dm.LastError != message
-        || orma::MessageScript::texts() != shown)
+    if (dm.WczytajBaze(threaded, input, true) != taken || dm.LastError != message ||
+        orma::MessageScript::texts() != shown)
         std::abort();
 
     KVBaza inParts;
@@ -129,16 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A file without a GUID gets a new one at each load.
         threaded.GUID = baza.GUID;
         useThreads(3, 1);
-        if (!dm.ZapiszBaze(threaded, threadedOutput, false, false, false)
-            || readFile(threadedOutput) != readFile(output))
+        if (!dm.ZapiszBaze(threaded, threadedOutput, false, false, false) ||
+            readFile(threadedOutput) != readFile(output))
             std::abort();
         inParts.GUID = baza.GUID;
-        if (!dm.ZapiszBaze(inParts, threadedOutput, false, false, false)
-            || readFile(threadedOutput) != readFile(output))
+        if (!dm.ZapiszBaze(inParts, threadedOutput, false, false, false) ||
+            readFile(threadedOutput) != readFile(output))
             std::abort();
         KVBaza again;
-        if (!dm.WczytajBaze(again, output, true) || again.Osoby.Count() != baza.Osoby.Count()
-            || again.Zwiazki.Count() != baza.Zwiazki.Count())
+        if (!dm.WczytajBaze(again, output, true) || again.Osoby.Count() != baza.Osoby.Count() ||
+            again.Zwiazki.Count() != baza.Zwiazki.Count())
             std::abort();
     }
     gBaza = nullptr;

@@ -24,13 +24,12 @@ void exercise(const KVData& d)
     (void)d.GetSortKey();
     (void)d.CompareWithText(QStringLiteral("1900"));
     QDateTime earliest, latest;
-    if (d.GetEarliestDateTime(earliest) && d.GetLatestDateTime(latest)
-        && !DateTimeLessOrEqual(earliest, latest))
+    if (d.GetEarliestDateTime(earliest) && d.GetLatestDateTime(latest) && !DateTimeLessOrEqual(earliest, latest))
         std::abort();
     QDate anniversary;
     int years = 0;
-    (void)d.FindAnniversary(QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
-                            QDateTime(QDate(2001, 12, 31), QTime(0, 0)), anniversary, years);
+    (void)d.FindAnniversary(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2001, 12, 31), QTime(0, 0)),
+                            anniversary, years);
 }
 
 } // namespace

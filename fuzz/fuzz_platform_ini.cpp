@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     IniFile again(plik);
     const QString value = again.ReadString(QStringLiteral("Fuzz"), QStringLiteral("Klucz"), QString());
-    check(value.contains(QStringLiteral("b=[c]")) && !value.contains(QLatin1Char('\n'))
-          && !value.contains(QLatin1Char('\r')));
+    check(value.contains(QStringLiteral("b=[c]")) && !value.contains(QLatin1Char('\n')) &&
+          !value.contains(QLatin1Char('\r')));
     again.DeleteKey(QStringLiteral("Fuzz"), QStringLiteral("Klucz"));
     check(again.UpdateFile());
     const QStringList written = everything(again);

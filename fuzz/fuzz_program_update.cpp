@@ -19,8 +19,8 @@ void checkPage(const QUrl& page, const QString& base, const QStringList& keys)
 {
     const QUrl expected(base);
     check(page.isValid());
-    check(page.scheme() == expected.scheme() && page.host() == expected.host() && page.port() == expected.port()
-          && page.path() == expected.path() && page.userInfo().isEmpty());
+    check(page.scheme() == expected.scheme() && page.host() == expected.host() && page.port() == expected.port() &&
+          page.path() == expected.path() && page.userInfo().isEmpty());
     check(page.fragment().isEmpty());
     QStringList found;
     for (const auto& item : QUrlQuery(page).queryItems())

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Copies went into the open database's folders only.
     for (const QString& f : orma::fuzz::filesUnder(process.home())) {
         if (!before.contains(f))
-            check(f.startsWith(QLatin1String("otwarta/multimedia/")) || f.startsWith(QLatin1String("otwarta/monografie/")));
+            check(f.startsWith(QLatin1String("otwarta/multimedia/")) ||
+                  f.startsWith(QLatin1String("otwarta/monografie/")));
     }
     orma::MessageScript::reset();
     return 0;

@@ -19,7 +19,6 @@ int partnerId(const TRodzina& z, int idOsoby)
     return -1;
 }
 
-
 // A sibling element of the two-sided view: a child of that union.
 void addSibling(TWidokChart& w, const TRodzina& z, const TDziecko& d)
 {
@@ -231,8 +230,8 @@ void BudujPotomkowRek(ChartBuildContext& dialog, TElement& element, bool wywolan
         DodajOsobeWidoku(dialog, osoba->Id);
         // Children are built to the view's limit, and never deeper than the
         // layout can place them.
-        const bool dzieciWLimicie = (widok.Widok.MaxPotomkow == BezLimitu || d < widok.Widok.MaxPotomkow)
-                                    && d <= TWidokChart::MaksPokolen;
+        const bool dzieciWLimicie =
+            (widok.Widok.MaxPotomkow == BezLimitu || d < widok.Widok.MaxPotomkow) && d <= TWidokChart::MaksPokolen;
         int indeksWpisu = -1;
         for (int idZwiazku : osoba->Zwiazki) {
             TRodzina* z = widok.Baza->FindZwiazek(idZwiazku);

@@ -22,14 +22,20 @@ QString num(double v)
     return s;
 }
 
-QString pt(const QPointF& p) { return QStringLiteral("(%1,%2)").arg(num(p.x()), num(p.y())); }
+QString pt(const QPointF& p)
+{
+    return QStringLiteral("(%1,%2)").arg(num(p.x()), num(p.y()));
+}
 
 QString rc(const QRectF& r)
 {
     return QStringLiteral("[%1,%2 %3x%4]").arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()));
 }
 
-QString colour(int c) { return c == -1 ? QStringLiteral("none") : QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')); }
+QString colour(int c)
+{
+    return c == -1 ? QStringLiteral("none") : QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0'));
+}
 
 QString pathText(const QPainterPath& path)
 {
@@ -63,12 +69,16 @@ void ChartScene::add(SceneItem item)
 }
 
 ChartScene::TargetScope::TargetScope(ChartScene& scene, SceneTargets targets)
-    : m_scene(scene), m_before(scene.m_targets)
+    : m_scene(scene),
+      m_before(scene.m_targets)
 {
     m_scene.m_targets &= targets;
 }
 
-ChartScene::TargetScope::~TargetScope() { m_scene.m_targets = m_before; }
+ChartScene::TargetScope::~TargetScope()
+{
+    m_scene.m_targets = m_before;
+}
 
 void ChartScene::clear()
 {
@@ -123,7 +133,8 @@ std::shared_ptr<const QImage> ChartScene::picture(const QString& key, const std:
 namespace {
 
 // The lines of the dump of what a painted output draws for one item.
-struct Dump {
+struct Dump
+{
     QString& out;
 
     void line(const SceneLine& l)
@@ -142,8 +153,8 @@ struct Dump {
         out += QStringLiteral("frame %1 outline=%2 fill=%3 width=%4 radius=%5")
                    .arg(rc(f.rect), colour(p.outline), colour(f.fill), num(f.lineWidth), num(f.radius));
         if (f.gradient)
-            out += QStringLiteral(" gradient %1%2-%3%4").arg(colour(f.secondColour), pt(p.gradientFrom),
-                                                           colour(f.fill), pt(p.gradientTo));
+            out += QStringLiteral(" gradient %1%2-%3%4")
+                       .arg(colour(f.secondColour), pt(p.gradientFrom), colour(f.fill), pt(p.gradientTo));
         out += QLatin1Char('\n');
     }
     void shape(const PaintedShape& sh)
@@ -155,7 +166,9 @@ struct Dump {
     {
         const SceneText& t = p.text;
         out += QStringLiteral("text font=\"%1\" style=%2 size=%3 colour=%4")
-                   .arg(t.font).arg(t.style).arg(num(p.size), colour(p.colour));
+                   .arg(t.font)
+                   .arg(t.style)
+                   .arg(num(p.size), colour(p.colour));
         if (t.angle != 0)
             out += QStringLiteral(" angle=%1 around %2").arg(num(t.angle), pt(t.pivot));
         for (const SceneTextLine& line : p.lines)
@@ -175,7 +188,8 @@ struct Dump {
 };
 
 // The rectangle of what a painted output draws for the items.
-struct Bounds {
+struct Bounds
+{
     QRectF all;
 
     void unite(const QRectF& r) { all = all.isNull() ? r : all.united(r); }

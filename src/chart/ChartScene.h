@@ -43,23 +43,25 @@ enum : std::uint8_t {
 using SceneTargets = std::uint8_t;
 
 // A straight line, a broken line, or a cubic Bézier (points P0, C1, C2, P3).
-struct SceneLine {
+struct SceneLine
+{
     QList<QPointF> points;
     int colour = 0;
     double width = 1;
     bool curve = false;
     bool dashed = false;
-    double dashOn = 3;  // dash and gap, in line widths
+    double dashOn = 3; // dash and gap, in line widths
     double dashOff = 3;
     bool roundEnds = false; // round line caps (else flat)
     SceneTargets targets = SceneTarget::All;
 };
 
 // A rectangle with optional fill (plain or a two-colour gradient) and outline.
-struct SceneFrame {
+struct SceneFrame
+{
     QRectF rect;
-    int outline = -1;     // colour, -1 none
-    int fill = -1;        // colour, -1 none
+    int outline = -1; // colour, -1 none
+    int fill = -1;    // colour, -1 none
     double lineWidth = 1;
     double radius = 0;    // 0 square corners
     bool rounded = false; // the corner style asked for (HTML writes it)
@@ -75,9 +77,13 @@ struct SceneFrame {
 // A painter path that moves without touching its reference count.
 // QPainterPath has no move constructor of its own: without one a scene's
 // item list would copy every item each time it grows.
-struct MovablePath : QPainterPath {
+struct MovablePath : QPainterPath
+{
     MovablePath() = default;
-    MovablePath(const QPainterPath& path) : QPainterPath(path) {}
+    MovablePath(const QPainterPath& path)
+        : QPainterPath(path)
+    {
+    }
     MovablePath(const MovablePath&) = default;
     MovablePath(MovablePath&& other) noexcept { swap(other); }
     MovablePath& operator=(const MovablePath&) = default;
@@ -90,7 +96,8 @@ struct MovablePath : QPainterPath {
 };
 
 // A closed or open path filled and/or stroked (dots, arrow heads, shapes).
-struct SceneShape {
+struct SceneShape
+{
     MovablePath path;
     int fill = -1;
     int outline = -1;
@@ -103,7 +110,8 @@ struct SceneShape {
 };
 
 // One measured text line and where its baseline starts.
-struct SceneTextLine {
+struct SceneTextLine
+{
     QString text;
     QPointF origin; // left end of the baseline
     double width = 0;
@@ -112,23 +120,24 @@ struct SceneTextLine {
 // A text as the primitive was asked for it, with its lines as the screen
 // lays them out. The paged and SVG outputs lay a text out again by their own
 // rules only where those differ (see pagedLines).
-struct SceneText {
-    QString text;   // as given
+struct SceneText
+{
+    QString text; // as given
     QString font;
     int style = 0;
     int colour = 0;
-    double size = 0;     // font size of the screen lines in chart units
+    double size = 0; // font size of the screen lines in chart units
     int hAlign = 0;
-    int vAlign = 0;      // as the screen places the lines
+    int vAlign = 0; // as the screen places the lines
     bool inRect = false;
-    QRectF rect;         // the screen's rectangle, or its anchor point as an empty rect
-    double angle = 0;    // degrees counterclockwise, around the pivot
+    QRectF rect;      // the screen's rectangle, or its anchor point as an empty rect
+    double angle = 0; // degrees counterclockwise, around the pivot
     QPointF pivot;
     QList<SceneTextLine> lines;
 
     // The request as the caller gave it, for the outputs that place the
     // text by rules of their own.
-    QRect request;           // x, y and, in a rectangle, the width and height
+    QRect request;            // x, y and, in a rectangle, the width and height
     double requestedSize = 0; // a negative size asks the paged outputs for a text height
     int requestedVAlign = 0;
     bool fontLineHeight = false; // paged outputs: line spacing from the font's own gap
@@ -140,8 +149,8 @@ struct SceneText {
     // the title's font size.
     int pdfDy = 0;
     int svgDy = 0;
-    int htmlLineHeight = -1;   // the line height of its HTML paragraph, -1 none
-    int highlightColour = -1;  // the screen's colour of a selected row, -1 none
+    int htmlLineHeight = -1;  // the line height of its HTML paragraph, -1 none
+    int highlightColour = -1; // the screen's colour of a selected row, -1 none
     // A person's name: on a website page the HTML output links the person's
     // page from text[linkFrom, linkFrom + linkLength).
     int linkPersonId = -1;
@@ -152,11 +161,12 @@ struct SceneText {
 
 // A picture fitted into a box, optionally cut to a shape and framed. The
 // outputs draw the frame, the cut and the outline by their own rules.
-struct ScenePicture {
+struct ScenePicture
+{
     std::shared_ptr<const QImage> image; // one per file in a scene
     QString file;
-    QRectF rect;       // where the picture goes
-    int clipShape = 0; // 0 none, 1 rectangle, 2 ellipse, 3 octagon (other values: none)
+    QRectF rect;           // where the picture goes
+    int clipShape = 0;     // 0 none, 1 rectangle, 2 ellipse, 3 octagon (other values: none)
     bool frame = false;    // drawn on a backing of its shape
     bool belowAll = false; // given as shape 100: HTML places it under everything
     bool plain = false;    // drawn plain on request: no frame, cut or outline
@@ -168,7 +178,8 @@ struct ScenePicture {
 // A box's title and description as the HTML output writes them: one
 // positioned block of two paragraphs. On a website page the title links the
 // person's page and the block carries the person's anchor.
-struct SceneHtmlBlock {
+struct SceneHtmlBlock
+{
     QRect rect;
     int hAlign = 0;
     QString title; // record texts, escaped when written

@@ -33,7 +33,8 @@ double RysujTekst(ChartScene& scene, int x, int y, double scale, int hAlign, int
                   bool noWrap = false, int htmlLineHeight = -1);
 
 // The widest line and the height of a text wrapped to a width.
-struct TextExtent {
+struct TextExtent
+{
     double width = 0;
     double height = 0;
 };
@@ -51,23 +52,22 @@ void MeasureTextInches(int style, double size, const QString& text, const QStrin
 // points (ChartScene::PunktStartuLacznika, PunktZalamaniaLacznika) through
 // (x1, y1) to (x2, y2); HTML and SVG draw it as its straight runs. The screen
 // leaves the ends out of a view zoomed out to 40 % or less.
-void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
-                int colour, int width, int lineType, bool curve, bool dashed, bool polyline);
+void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2, int colour,
+                int width, int lineType, bool curve, bool dashed, bool polyline);
 void RysujLacznik(ChartScene& scene, bool straight, bool verticalFirst, const TUstawiniaWidoku* view, double x1,
                   double y1, double x2, double y2, int colour, int width, int lineType, bool curve, bool dashed);
 // A number for JavaScript: shortest form, up to 15 significant digits, point.
 QString LiczbaJS(double value);
 // The filled arrow head of lines, in the colour.
-void StrzalkaPDF(ChartScene& scene, double xa, double ya, double xb, double yb, bool atStart, int colour,
-                 double width);
+void StrzalkaPDF(ChartScene& scene, double xa, double ya, double xb, double yb, bool atStart, int colour, double width);
 
 // ---- Frames
 
 // `highlightOutline` (-1 none) outlines the frame on screen, where a selected
 // box shows it; the exports draw `outline`.
-void RysujRamke(ChartScene& scene, int left, int top, int right, int bottom, double lineWidth, int outline,
-                int fill, int corners, const TUstawiniaWidoku* view, bool gradient, int gradientNumber,
-                int secondColour, int gradientDirection, bool useLineWidth, int highlightOutline = -1);
+void RysujRamke(ChartScene& scene, int left, int top, int right, int bottom, double lineWidth, int outline, int fill,
+                int corners, const TUstawiniaWidoku* view, bool gradient, int gradientNumber, int secondColour,
+                int gradientDirection, bool useLineWidth, int highlightOutline = -1);
 // The corner radius of a rounded frame of this height: 6, or height / 3 below 18.
 int FrameRadius(int height);
 

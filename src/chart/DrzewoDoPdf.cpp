@@ -46,13 +46,14 @@ int toInt(double v)
     return static_cast<int>(v);
 }
 
-struct Arkusz {
+struct Arkusz
+{
     const char* nazwa;
     double w;
     double h;
 };
-constexpr Arkusz Arkusze[] = {{"A4", 595, 842}, {"A3", 842, 1190}, {"A2", 1190, 1684}, {"A1", 1684, 2380},
-                              {"A0", 2380, 3368}};
+constexpr Arkusz Arkusze[] = {
+    {"A4", 595, 842}, {"A3", 842, 1190}, {"A2", 1190, 1684}, {"A1", 1684, 2380}, {"A0", 2380, 3368}};
 
 bool stopped(const ChartPrintRun* druk)
 {
@@ -65,7 +66,10 @@ class StanWydruku
 {
 public:
     StanWydruku(TWidokChart& w, ChartPrintRun* druk)
-        : m_w(w), m_druk(druk), m_scrollX(w.ScrollX), m_scrollY(w.ScrollY),
+        : m_w(w),
+          m_druk(druk),
+          m_scrollX(w.ScrollX),
+          m_scrollY(w.ScrollY),
           m_wszystko(w.Widok.Ustawienia.RysujWszystko)
     {
         w.ScrollX = 0;
@@ -94,8 +98,8 @@ private:
 
 bool failed(const QString& path)
 {
-    orma::showError(QCoreApplication::translate("DrzewoDoPdf", "Nie można zapisać pliku: %1")
-                        .arg(QDir::toNativeSeparators(path)));
+    orma::showError(
+        QCoreApplication::translate("DrzewoDoPdf", "Nie można zapisać pliku: %1").arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
@@ -116,8 +120,8 @@ void setupWriter(QPdfWriter& writer, QSizeF pdfUnits)
 
 bool wholePoints(QSizeF size)
 {
-    return std::fabs(size.width() - std::round(size.width())) < 1e-6
-           && std::fabs(size.height() - std::round(size.height())) < 1e-6;
+    return std::fabs(size.width() - std::round(size.width())) < 1e-6 &&
+           std::fabs(size.height() - std::round(size.height())) < 1e-6;
 }
 
 // The glue strips of one sheet, in chart units.
@@ -295,8 +299,8 @@ void wyjscieStron(ChartOutput& out, const UkladStronPdf& u, int skalaTresci)
 // output of the pages at the print scale, the print run told the grid and
 // the page count, the chart drawn whole only on a single page, and the
 // progress bar's length. Gives the page count.
-int poczatekStron(ChartOutput& out, TWidokChart& w, const UkladStronPdf& u, double skala,
-                  orma::Progress* postep, ChartPrintRun* druk)
+int poczatekStron(ChartOutput& out, TWidokChart& w, const UkladStronPdf& u, double skala, orma::Progress* postep,
+                  ChartPrintRun* druk)
 {
     wyjscieStron(out, u, toInt(std::round(skala * 100)));
     out.LicznikRamek = 0;
@@ -444,7 +448,8 @@ int dostepneProcesory()
 }
 
 // One page's drawing, made on the calling thread and painted on another.
-struct ObrazStrony {
+struct ObrazStrony
+{
     int indeks = 0; // from 0, in page order
     int wiersz = 0;
     int kolumna = 0;
@@ -453,7 +458,8 @@ struct ObrazStrony {
 };
 
 // What every page's painting shares; read only while the pages are painted.
-struct MalowanieStron {
+struct MalowanieStron
+{
     const UkladStronPdf* uklad = nullptr;
     QSize piksele;
     double skala = 1.0; // pixels per chart unit
@@ -501,7 +507,9 @@ QByteArray malujStrone(const ObrazStrony& s, const MalowanieStron& m)
 class MalarzeStron
 {
 public:
-    MalarzeStron(const MalowanieStron& m, int strony, int watki) : m_m(m), m_wyniki(size_t(strony))
+    MalarzeStron(const MalowanieStron& m, int strony, int watki)
+        : m_m(m),
+          m_wyniki(size_t(strony))
     {
         for (int i = 0; i < watki; ++i)
             m_watki.emplace_back([this] { pracuj(); });
@@ -665,8 +673,8 @@ WynikWydruku DrzewoDoObrazow(TWidokChart& w, orma::Progress* postep, const QStri
             if (tlo) {
                 // The pictures every page shows are read once.
                 strona->ramka = out.Obrazy.sharingPictures();
-                DrawPdfPageFrame(strona->ramka, w, out, u.siatka.pageWidth, u.siatka.pageHeight, u.jednaStrona,
-                                 r == 0, c == 0, c == u.kolumny - 1, r == u.wiersze - 1);
+                DrawPdfPageFrame(strona->ramka, w, out, u.siatka.pageWidth, u.siatka.pageHeight, u.jednaStrona, r == 0,
+                                 c == 0, c == u.kolumny - 1, r == u.wiersze - 1);
             }
             RysujWidokDo(strona->scena, w, out, toInt(x0 + c * ew), y, 1.0, true);
             if (stopped(druk)) {

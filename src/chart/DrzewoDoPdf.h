@@ -7,7 +7,9 @@
 #include "chart/TrybWyjscia.h"
 
 class TWidokChart;
-namespace orma { class Progress; }
+namespace orma {
+class Progress;
+}
 
 // The chart of a view on PDF pages: one page the chart's size ("onepage"),
 // A4 to A0 sheets glued along 1 cm strips, or strips of a plotter roll; the
@@ -15,7 +17,8 @@ namespace orma { class Progress; }
 // finished PDF as pictures or HTML pages.
 
 // The page geometry of a PDF output (chart units).
-struct PdfPageGrid {
+struct PdfPageGrid
+{
     double pageWidth = 595;
     double pageHeight = 842;
     double gridWidth = 595;   // columns × effective page width
@@ -28,7 +31,8 @@ struct PdfPageGrid {
 // A printout of chart pages the print window follows: its stop flags, the
 // page being drawn and the number of pages (both 0 between printouts), and
 // the geometry of the pages the last output wrote.
-struct ChartPrintRun : ChartPrintStop {
+struct ChartPrintRun : ChartPrintStop
+{
     int NumerStrony = 0;
     int LiczbaStron = 0;
     PdfPageGrid Siatka;
@@ -38,7 +42,8 @@ struct ChartPrintRun : ChartPrintStop {
 class UTILfunRolkiPloter
 {
 public:
-    struct Rolka {
+    struct Rolka
+    {
         int kod = 0; // width in mm, or 0 "actual size", 1 "nearest roll"
         QString opis;
     };
@@ -58,18 +63,19 @@ private:
 };
 
 // Where the pages of a chart go: computed before anything is drawn.
-struct UkladStronPdf {
+struct UkladStronPdf
+{
     PdfPageGrid siatka;
-    double zakladkaX = 0;   // the glue strip at the right of a sheet
-    double zakladkaY = 0;   // and at its bottom
+    double zakladkaX = 0; // the glue strip at the right of a sheet
+    double zakladkaY = 0; // and at its bottom
     int kolumny = 1;
     int wiersze = 1;
-    bool standard = false;  // an A4 … A0 sheet
+    bool standard = false; // an A4 … A0 sheet
     bool jednaStrona = false;
     bool ploter = false;
-    int rolka = 0;          // mm, plotter only
+    int rolka = 0;                // mm, plotter only
     double skalaBiblioteki = 1.0; // chart units to PDF units
-    double jednostka = 1.0; // PDF units to points (UserUnit), 1 none
+    double jednostka = 1.0;       // PDF units to points (UserUnit), 1 none
 };
 
 // The largest page side a PDF may have, in PDF units.

@@ -11,7 +11,10 @@
 
 namespace {
 
-int styleOf(bool bold, bool italic) { return (bold ? 1 : 0) + (italic ? 2 : 0); }
+int styleOf(bool bold, bool italic)
+{
+    return (bold ? 1 : 0) + (italic ? 2 : 0);
+}
 
 double textWidth(const QString& text, const QString& font, int style, double size)
 {
@@ -121,8 +124,8 @@ void HotPdfDrawRect(PagedScene& doc, int fill, int frame, double frameWidth, dou
 }
 
 int HotPdfDrawTextBox(PagedScene& doc, const QRect& rect, int colour, int size, const QString& text, int alignment,
-                      const QString& fontName, bool italic, bool bold, bool pageBreak, int newPageTop,
-                      int bottomMargin, bool draw)
+                      const QString& fontName, bool italic, bool bold, bool pageBreak, int newPageTop, int bottomMargin,
+                      bool draw)
 {
     const int style = styleOf(bold, italic);
     const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(fontName, style, size);
@@ -232,9 +235,9 @@ void HotPdfDrawRingSegment(PagedScene& doc, double cx, double cy, double radius,
     }
 }
 
-int HotPdfDrawRotatedText(PagedScene& doc, int x, int y, int colour, double size, const QString& text,
-                          int alignment, const QString& fontName, bool italic, bool bold, double angle,
-                          int lineIndex, int radialOffset)
+int HotPdfDrawRotatedText(PagedScene& doc, int x, int y, int colour, double size, const QString& text, int alignment,
+                          const QString& fontName, bool italic, bool bold, double angle, int lineIndex,
+                          int radialOffset)
 {
     if (text.isEmpty())
         return 1;

@@ -23,7 +23,10 @@ QString ChartHtmlText(const QString& text)
 
 namespace {
 
-QString px(int value) { return QString::number(value) + QLatin1String("px"); }
+QString px(int value)
+{
+    return QString::number(value) + QLatin1String("px");
+}
 
 QString paragraphStyle(const QString& fontFamily, int size, int style, int colour, int lineHeight)
 {
@@ -56,20 +59,19 @@ QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily,
 QString AkapitHTMLMarkup(const QString& markup, const QString& fontFamily, int size, int style, int colour,
                          int lineHeight)
 {
-    return QLatin1String("<p style=\"") + paragraphStyle(fontFamily, size, style, colour, lineHeight)
-           + QLatin1String("\">") + markup + QLatin1String("</p>");
+    return QLatin1String("<p style=\"") + paragraphStyle(fontFamily, size, style, colour, lineHeight) +
+           QLatin1String("\">") + markup + QLatin1String("</p>");
 }
 
-QString AkapitHTML(ChartOutput& output, const QString& text, const QString& fontFamily, int size, int style,
-                   int colour)
+QString AkapitHTML(ChartOutput& output, const QString& text, const QString& fontFamily, int size, int style, int colour)
 {
     const int lineHeight = output.WysokoscLiniiHTML;
     output.WysokoscLiniiHTML = -1;
     return AkapitHTMLWithLineHeight(text, fontFamily, size, style, colour, lineHeight);
 }
 
-void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hAlign, int vAlign,
-                    const QString& first, const QString& second, bool inRect, int width, int height)
+void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hAlign, int vAlign, const QString& first,
+                    const QString& second, bool inRect, int width, int height)
 {
     QString css = QStringLiteral("position:absolute;z-index:900;");
     int w = static_cast<int>(output.OutputPageWidth - x);
@@ -101,17 +103,18 @@ void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hA
         else if (vAlign == 2)
             css += QLatin1String(";top:") + px(y - h);
     }
-    const QString idAttr = id.isEmpty() ? QString() : QString(QLatin1String(" id=\"") + HtmlEscape(id) + QLatin1Char('"'));
-    output.ListaHTML.append(QLatin1String("<div ") + idAttr + QLatin1String(" style=\"") + css + QLatin1String("\">")
-                     + first + second + QLatin1String("</div>"));
+    const QString idAttr =
+        id.isEmpty() ? QString() : QString(QLatin1String(" id=\"") + HtmlEscape(id) + QLatin1Char('"'));
+    output.ListaHTML.append(QLatin1String("<div ") + idAttr + QLatin1String(" style=\"") + css + QLatin1String("\">") +
+                            first + second + QLatin1String("</div>"));
 }
 
 QString EmbeddedPictureBase64(const ScenePicture& picture)
 {
     if (!picture.image)
         return {};
-    const QImage shaped = PictureInShape(picture.rect.width(), picture.rect.height(), picture.clipShape,
-                                         picture.frame, *picture.image);
+    const QImage shaped =
+        PictureInShape(picture.rect.width(), picture.rect.height(), picture.clipShape, picture.frame, *picture.image);
     if (shaped.isNull())
         return {};
     QByteArray bytes;
@@ -147,15 +150,33 @@ private:
     QHash<QString, QString> m_encoded;
 };
 
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
-QString htmlFill(int fill) { return quoted(fill == -1 ? QStringLiteral("#FFFFFF") : KolorHtml(fill)); }
-QString htmlOutline(int outline) { return quoted(KolorHtml(outline == -1 ? 0 : outline)); }
+QString htmlFill(int fill)
+{
+    return quoted(fill == -1 ? QStringLiteral("#FFFFFF") : KolorHtml(fill));
+}
+QString htmlOutline(int outline)
+{
+    return quoted(KolorHtml(outline == -1 ? 0 : outline));
+}
 
-bool visible(const SceneFrame& f) { return f.outline != -1 || f.fill != -1; }
+bool visible(const SceneFrame& f)
+{
+    return f.outline != -1 || f.fill != -1;
+}
 
-QString personAnchor(int id) { return QStringLiteral("<a name=\"") + QString::number(id) + QStringLiteral("\"></a>"); }
-QString personPage(int id) { return QStringLiteral("../osoby/os") + QString::number(id) + QStringLiteral(".html"); }
+QString personAnchor(int id)
+{
+    return QStringLiteral("<a name=\"") + QString::number(id) + QStringLiteral("\"></a>");
+}
+QString personPage(int id)
+{
+    return QStringLiteral("../osoby/os") + QString::number(id) + QStringLiteral(".html");
+}
 
 // The texts HTML writes as blocks of their own ahead of the others: the
 // boxes' blocks, and on a website the linked names.
@@ -167,7 +188,8 @@ bool writtenFirst(const ChartOutput& out, const SceneItem& item)
     return t && out.Serwis && t->linkPersonId != -1;
 }
 
-struct HtmlWriter {
+struct HtmlWriter
+{
     ChartOutput& out;
     PictureCache& pictures;
     void operator()(const SceneLine& l) const
@@ -175,10 +197,10 @@ struct HtmlWriter {
         for (qsizetype i = 1; i < l.points.size(); ++i) {
             const QPointF a = l.points[i - 1];
             const QPointF b = l.points[i];
-            out.ListaRysowania.append(QLatin1String("DrawLineView(") + LiczbaJS(a.x()) + QLatin1Char(',')
-                                      + LiczbaJS(a.y()) + QLatin1Char(',') + LiczbaJS(b.x()) + QLatin1Char(',')
-                                      + LiczbaJS(b.y()) + QLatin1Char(',') + quoted(KolorHtml(l.colour))
-                                      + QLatin1Char(',') + QString::number(int(l.width)) + QLatin1String(");"));
+            out.ListaRysowania.append(QLatin1String("DrawLineView(") + LiczbaJS(a.x()) + QLatin1Char(',') +
+                                      LiczbaJS(a.y()) + QLatin1Char(',') + LiczbaJS(b.x()) + QLatin1Char(',') +
+                                      LiczbaJS(b.y()) + QLatin1Char(',') + quoted(KolorHtml(l.colour)) +
+                                      QLatin1Char(',') + QString::number(int(l.width)) + QLatin1String(");"));
         }
     }
     void operator()(const SceneFrame& f) const
@@ -189,10 +211,9 @@ struct HtmlWriter {
                                       .arg(int(f.rect.x()))
                                       .arg(int(f.rect.y()))
                                       .arg(int(f.rect.width()))
-                                      .arg(int(f.rect.height()))
-                                  + (f.rounded ? QLatin1String("\"5\",") : QLatin1String("\"0\","))
-                                  + htmlFill(f.fill) + QLatin1Char(',') + htmlOutline(f.outline)
-                                  + QLatin1String(",1);"));
+                                      .arg(int(f.rect.height())) +
+                                  (f.rounded ? QLatin1String("\"5\",") : QLatin1String("\"0\",")) + htmlFill(f.fill) +
+                                  QLatin1Char(',') + htmlOutline(f.outline) + QLatin1String(",1);"));
     }
     void operator()(const SceneShape&) const {}
     void operator()(const SceneText& t) const
@@ -202,11 +223,11 @@ struct HtmlWriter {
         QString paragraph;
         if (out.Serwis && t.linkPersonId != -1) {
             const int id = t.linkPersonId;
-            const QString markup = ChartHtmlText(t.text.left(t.linkFrom)) + personAnchor(id)
-                                   + QStringLiteral("<a id = \"divos_") + QString::number(id)
-                                   + QStringLiteral("\" href=\"") + personPage(id) + QStringLiteral("\">")
-                                   + ChartHtmlText(t.text.mid(t.linkFrom, t.linkLength)) + QStringLiteral("</a>")
-                                   + ChartHtmlText(t.text.mid(t.linkFrom + t.linkLength));
+            const QString markup = ChartHtmlText(t.text.left(t.linkFrom)) + personAnchor(id) +
+                                   QStringLiteral("<a id = \"divos_") + QString::number(id) +
+                                   QStringLiteral("\" href=\"") + personPage(id) + QStringLiteral("\">") +
+                                   ChartHtmlText(t.text.mid(t.linkFrom, t.linkLength)) + QStringLiteral("</a>") +
+                                   ChartHtmlText(t.text.mid(t.linkFrom + t.linkLength));
             paragraph = AkapitHTMLMarkup(markup, t.font, size, t.style, t.colour, t.htmlLineHeight);
         } else {
             paragraph = AkapitHTMLWithLineHeight(t.text, t.font, size, t.style, t.colour, t.htmlLineHeight);
@@ -223,24 +244,24 @@ struct HtmlWriter {
         if (data.isEmpty())
             return;
         const QString style = (p.belowAll ? QStringLiteral("z-index: 0;position:absolute;width:")
-                                          : QStringLiteral("z-index: 990;position:absolute;width:"))
-                              + QStringLiteral("%1px;height:%2px;left:%3px;top:%4px;")
-                                    .arg(int(p.rect.width()))
-                                    .arg(int(p.rect.height()))
-                                    .arg(int(p.rect.x()))
-                                    .arg(int(p.rect.y()));
+                                          : QStringLiteral("z-index: 990;position:absolute;width:")) +
+                              QStringLiteral("%1px;height:%2px;left:%3px;top:%4px;")
+                                  .arg(int(p.rect.width()))
+                                  .arg(int(p.rect.height()))
+                                  .arg(int(p.rect.x()))
+                                  .arg(int(p.rect.y()));
         const QString head = (p.plain || p.belowAll) ? QStringLiteral("<img border=\"0\" style=\"")
                                                      : QStringLiteral("<img class=\"img_tree\" border=\"0\" style=\"");
-        out.ListaHTML.append(head + style + QLatin1String("\" src=\"data:image/png;base64,") + data
-                             + QLatin1String("\">"));
+        out.ListaHTML.append(head + style + QLatin1String("\" src=\"data:image/png;base64,") + data +
+                             QLatin1String("\">"));
     }
     void operator()(const SceneHtmlBlock& b) const
     {
         const bool link = out.Serwis && b.personId != -1;
         QString title = ChartHtmlText(b.title).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
         if (link)
-            title = personAnchor(b.personId) + QStringLiteral("<a href=\"") + personPage(b.personId)
-                    + QStringLiteral("\">") + title + QStringLiteral("</a>");
+            title = personAnchor(b.personId) + QStringLiteral("<a href=\"") + personPage(b.personId) +
+                    QStringLiteral("\">") + title + QStringLiteral("</a>");
         const QString id = link ? QStringLiteral("divos_") + QString::number(b.personId) : QString();
         const QString first = AkapitHTMLMarkup(title, b.titleFont, b.titleSize, b.titleStyle, b.titleColour);
         const QString second = AkapitHTMLWithLineHeight(b.description, b.descriptionFont, b.descriptionSize,
@@ -250,9 +271,13 @@ struct HtmlWriter {
     }
 };
 
-QString two(double v) { return QString::asprintf("%4.2f", v); }
+QString two(double v)
+{
+    return QString::asprintf("%4.2f", v);
+}
 
-struct SvgWriter {
+struct SvgWriter
+{
     ChartOutput& out;
     PictureCache& pictures;
     void operator()(const SceneLine& l) const
@@ -291,17 +316,16 @@ struct SvgWriter {
         const QList<SceneTextLine>& lines = own ? t.lines : laid;
         if (lines.isEmpty())
             return;
-        QString attributes =
-            QStringLiteral(" font-family=\"%1\" font-size=\"%2\"").arg(HtmlEscape(t.font), two(size));
+        QString attributes = QStringLiteral(" font-family=\"%1\" font-size=\"%2\"").arg(HtmlEscape(t.font), two(size));
         if (t.style == 1 || t.style == 3)
             attributes += QLatin1String(" font-weight=\"bold\"");
         if (t.style == 2 || t.style == 3)
             attributes += QLatin1String(" font-style=\"italic\"");
         attributes += QStringLiteral(" fill=%1").arg(quoted(KolorHtml(t.colour)));
         for (const SceneTextLine& line : lines)
-            out.ListaRysowania.append(QStringLiteral("<text x=\"%1\" y=\"%2\"").arg(two(line.origin.x()), two(line.origin.y()))
-                                      + attributes + QLatin1Char('>') + ChartHtmlText(line.text)
-                                      + QLatin1String("</text>"));
+            out.ListaRysowania.append(
+                QStringLiteral("<text x=\"%1\" y=\"%2\"").arg(two(line.origin.x()), two(line.origin.y())) + attributes +
+                QLatin1Char('>') + ChartHtmlText(line.text) + QLatin1String("</text>"));
     }
     void operator()(const ScenePicture& p) const
     {

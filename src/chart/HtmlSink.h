@@ -14,7 +14,10 @@ struct ScenePicture;
 class HtmlSink
 {
 public:
-    explicit HtmlSink(ChartOutput& output) : m_output(output) {}
+    explicit HtmlSink(ChartOutput& output)
+        : m_output(output)
+    {
+    }
     void write(const ChartScene& scene);
 
 private:
@@ -25,7 +28,10 @@ private:
 class SvgSink
 {
 public:
-    explicit SvgSink(ChartOutput& output) : m_output(output) {}
+    explicit SvgSink(ChartOutput& output)
+        : m_output(output)
+    {
+    }
     void write(const ChartScene& scene);
 
 private:
@@ -44,16 +50,16 @@ QString EmbeddedPictureBase64(const ScenePicture& picture);
 QString AkapitHTML(ChartOutput& output, const QString& text, const QString& fontFamily, int size, int style,
                    int colour);
 // The same with the line height given (-1 none).
-QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style,
-                                 int colour, int lineHeight);
+QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style, int colour,
+                                 int lineHeight);
 // The same around a body that is markup already (its record texts escaped
 // by the caller); no line height unless given.
 QString AkapitHTMLMarkup(const QString& markup, const QString& fontFamily, int size, int style, int colour,
                          int lineHeight = -1);
 // Appends one positioned block to the output's ListaHTML; the contents are
 // markup. Blocks without a rectangle are sized from its OutputPageWidth.
-void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hAlign, int vAlign,
-                    const QString& first, const QString& second, bool inRect, int width, int height);
+void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hAlign, int vAlign, const QString& first,
+                    const QString& second, bool inRect, int width, int height);
 // A record text made safe for HTML and SVG text: & < > " ' escaped, and the
 // two crosses of the charts (U+271D, U+271E) written as character references.
 QString ChartHtmlText(const QString& text);

@@ -10,7 +10,9 @@
 #include <vector>
 
 class ChartOutput;
-namespace orma { class Progress; }
+namespace orma {
+class Progress;
+}
 class IniFile;
 class KVBaza;
 class TDaneOsoby;
@@ -28,16 +30,26 @@ class TWidokChart;
 // ---- units
 
 inline constexpr double PointsPerInch = 72.0;
-inline double MmToInch(double mm) { return mm / 25.4; }
-inline double MmToPoints(double mm) { return mm / 25.4 * 72.0; }
-inline double InchToPoints(double inches) { return inches * 72.0; }
+inline double MmToInch(double mm)
+{
+    return mm / 25.4;
+}
+inline double MmToPoints(double mm)
+{
+    return mm / 25.4 * 72.0;
+}
+inline double InchToPoints(double inches)
+{
+    return inches * 72.0;
+}
 
 // Millimetres as inches in the form "%4.2f" with a point, whatever the locale.
 QString MmNaCaleTekst(double mm);
 
 // The text up to the first separator and the rest, both trimmed; the whole
 // text and an empty rest when the separator is missing or stands first.
-struct UTILfunStringParts {
+struct UTILfunStringParts
+{
     QString first;
     QString rest;
 };
@@ -45,7 +57,8 @@ UTILfunStringParts PodzielPierwszaLinia(const QString& text, const QString& sepa
 
 // ---- named values
 
-struct PP_ATR {
+struct PP_ATR
+{
     QString name;
     QString value;
 };
@@ -69,7 +82,8 @@ public:
 
 // ---- family lines
 
-struct KVDrzewoFamilyLineItem {
+struct KVDrzewoFamilyLineItem
+{
     QString name;
     int track = 0;
     double right = -999999999.0;
@@ -78,7 +92,8 @@ struct KVDrzewoFamilyLineItem {
     double Dlugosc() const { return right - left; }
 };
 
-struct KVDrzewoFamilyLine {
+struct KVDrzewoFamilyLine
+{
     int key = 0;
     int highestTrack = 0;
     std::vector<KVDrzewoFamilyLineItem> segments;
@@ -113,12 +128,14 @@ private:
 
 // ---- settings
 
-struct KVDrzewoPoint {
+struct KVDrzewoPoint
+{
     double x = 0;
     double y = 0;
 };
 
-struct KVRamkaKolory {
+struct KVRamkaKolory
+{
     int fillStyle = 0;
     int outline = -1;
     int fill1 = -1;
@@ -160,7 +177,7 @@ public:
     int LimitPotomkow = -1; // generations; -1 no limit
     int LimitPrzodkow = -1;
     bool WszystkieDzieci = false;
-    double MarginesRamki = 1.0;      // mm
+    double MarginesRamki = 1.0; // mm
     double MinSzerokoscZwiazku = 10.0;
     double MinWysokoscZwiazku = 6.0;
     double MarginesTekstu = 2.0;
@@ -187,7 +204,8 @@ public:
 
 // ---- graph
 
-struct KVDrzewoItem {
+struct KVDrzewoItem
+{
     QString name;
     double x = 0, y = 0, width = 0, height = 0, y0 = 0; // inches
     QString label;
@@ -206,7 +224,8 @@ struct KVDrzewoItem {
     KVDrzewoPoint PunktPolaczenia(const KVDrzewoSettings& s, bool bottom, int a, int b) const;
 };
 
-struct KVDrzewoRelation {
+struct KVDrzewoRelation
+{
     QString from, to;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, yMid = 0; // points
     int track = -1;
@@ -215,7 +234,8 @@ struct KVDrzewoRelation {
 
 // How a union was reached in one build (kept by the build, never on the
 // union records, so builds of different views never see each other's).
-struct KVStanZwiazku {
+struct KVStanZwiazku
+{
     int generation = 0;
     int kind = 0;
     int via = 0; // below 1: not set yet; -100 through several persons

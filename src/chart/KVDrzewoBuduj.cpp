@@ -19,13 +19,15 @@
 
 namespace {
 
-
 bool zatrzymano(const KVDrzewo& graf)
 {
     return graf.Postep && graf.Postep->stopRequested();
 }
 
-QString nazwaRodziny(int id) { return QStringLiteral("f_") + QString::number(id); }
+QString nazwaRodziny(int id)
+{
+    return QStringLiteral("f_") + QString::number(id);
+}
 
 FontInfo czcionkaRamek(const KVDrzewoSettings& s)
 {
@@ -96,7 +98,10 @@ KVDrzewoItem* KVDrzewo::ZnajdzWezel(const QString& name)
     return it == m_osoby.constEnd() ? nullptr : &Osoby[static_cast<size_t>(*it)];
 }
 
-KVDrzewoItem* KVDrzewo::ZnajdzRodzine(int idZwiazku) { return ZnajdzWezel(nazwaRodziny(idZwiazku)); }
+KVDrzewoItem* KVDrzewo::ZnajdzRodzine(int idZwiazku)
+{
+    return ZnajdzWezel(nazwaRodziny(idZwiazku));
+}
 
 void KVDrzewo::Przeindeksuj()
 {
@@ -241,7 +246,10 @@ bool DodajRodzineDoGrafu(KVDrzewo& graf, int idZwiazku, TRodzina* zwiazek)
     const int g = stan.generation;
     if (g < graf.MinGeneration || g >= graf.MaxGeneration)
         return true;
-    PokazPostep(graf.Postep, QCoreApplication::translate("KVDrzewo", "Dodawanie do drzewa rodziny o ID: ") + QString::number(zwiazek->ID), 0, 0);
+    PokazPostep(graf.Postep,
+                QCoreApplication::translate("KVDrzewo", "Dodawanie do drzewa rodziny o ID: ") +
+                    QString::number(zwiazek->ID),
+                0, 0);
     ZapiszWezelRodziny(graf, *zwiazek);
 
     const auto malzonek = [&](TDaneOsoby* o) {
@@ -283,7 +291,8 @@ bool DodajRodzineDoGrafu(KVDrzewo& graf, int idZwiazku, TRodzina* zwiazek)
             wDol = true;
             rodzajDzieci = 3;
             break;
-        default: break;
+        default:
+            break;
         }
         if (!bierz)
             continue;
@@ -395,9 +404,9 @@ bool ZapiszWezelRodziny(KVDrzewo& graf, TRodzina& zwiazek)
     h += MmToInch(s.MarginesTekstu);
     const QString nazwa = nazwaRodziny(zwiazek.ID);
     if (!graf.JestWykluczony(nazwa)) {
-        dodajLinie(s, nazwa + QStringLiteral(" [shape=box,")
-                          + QString::asprintf("width=%4.4f,height=%4.4f,group=\"%d\"", w, h, zwiazek.ID)
-                          + QStringLiteral(",label=\"F_") + QString::number(zwiazek.ID) + QStringLiteral("\"]"));
+        dodajLinie(s, nazwa + QStringLiteral(" [shape=box,") +
+                          QString::asprintf("width=%4.4f,height=%4.4f,group=\"%d\"", w, h, zwiazek.ID) +
+                          QStringLiteral(",label=\"F_") + QString::number(zwiazek.ID) + QStringLiteral("\"]"));
     }
     s.ZapisaneZwiazki.push_back(zwiazek.ID);
     s.ZapisaneZwiazkiZbior.insert(zwiazek.ID);
@@ -413,9 +422,8 @@ bool ZapiszWezelRodziny(KVDrzewo& graf, TRodzina& zwiazek)
 bool ZapiszKrawedz(KVDrzewo& graf, bool malzonekDoZwiazku, int a, int b)
 {
     KVDrzewoSettings& s = graf.Ustawienia;
-    const QString linia = malzonekDoZwiazku
-                              ? QString::number(a) + QStringLiteral(" -> ") + nazwaRodziny(b)
-                              : nazwaRodziny(a) + QStringLiteral(" -> ") + QString::number(b);
+    const QString linia = malzonekDoZwiazku ? QString::number(a) + QStringLiteral(" -> ") + nazwaRodziny(b)
+                                            : nazwaRodziny(a) + QStringLiteral(" -> ") + QString::number(b);
     if (s.LinieGrafuZbior.contains(linia))
         return false;
     if (!graf.JestWykluczony(linia))
@@ -439,11 +447,10 @@ bool ZapiszDot(KVDrzewo& graf, bool otwarcie)
         const PP_ATR_List& a = s.Atrybuty;
         dodajLinie(s, QStringLiteral("digraph G {"));
         dodajLinie(s, QStringLiteral("fontname=\"Helvetica,Arial,sans-serif\""));
-        dodajLinie(s, QStringLiteral("graph [ordering=\"in\";nodesep=")
-                          + MmNaCaleTekst(a.GetDouble(QStringLiteral("OdstepOsoby"), 10, 10))
-                          + QStringLiteral(";ranksep = ")
-                          + MmNaCaleTekst(a.GetDouble(QStringLiteral("OdstepPokolenia"), 10, 10))
-                          + QStringLiteral(";]"));
+        dodajLinie(s, QStringLiteral("graph [ordering=\"in\";nodesep=") +
+                          MmNaCaleTekst(a.GetDouble(QStringLiteral("OdstepOsoby"), 10, 10)) +
+                          QStringLiteral(";ranksep = ") +
+                          MmNaCaleTekst(a.GetDouble(QStringLiteral("OdstepPokolenia"), 10, 10)) + QStringLiteral(";]"));
         dodajLinie(s, QStringLiteral("node [fontname=\"Helvetica,Arial,sans-serif\"]"));
         dodajLinie(s, QStringLiteral("edge [dir=none,headclip=true,tailclip=true,samehead=\"r\",sametail=\"s\""
                                      ",fontname=\"Helvetica,Arial,sans-serif\"]"));

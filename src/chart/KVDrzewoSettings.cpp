@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
 
 // A whole number as the stored values hold it; false for anything else.
 bool wholeNumber(const QString& text, int& value)
@@ -134,10 +137,9 @@ void KVDrzewoFamilyLines::PrzydzielTory()
     std::stable_sort(lines.begin(), lines.end(),
                      [](const KVDrzewoFamilyLine& a, const KVDrzewoFamilyLine& b) { return a.key < b.key; });
     for (KVDrzewoFamilyLine& l : lines) {
-        std::stable_sort(l.segments.begin(), l.segments.end(),
-                         [](const KVDrzewoFamilyLineItem& a, const KVDrzewoFamilyLineItem& b) {
-                             return a.Dlugosc() < b.Dlugosc();
-                         });
+        std::stable_sort(
+            l.segments.begin(), l.segments.end(),
+            [](const KVDrzewoFamilyLineItem& a, const KVDrzewoFamilyLineItem& b) { return a.Dlugosc() < b.Dlugosc(); });
         // Segments per track, so a new segment is tried against its track's
         // segments only.
         std::vector<std::vector<size_t>> tory;
@@ -220,10 +222,9 @@ void KVDrzewoFamilyLines::Wyczysc()
 // ---- settings
 
 KVDrzewoSettings::KVDrzewoSettings()
-    : Paleta{rgb(0, 0, 0),     rgb(255, 0, 0),   rgb(0, 0, 255),     rgb(0, 128, 0),
-             rgb(128, 0, 128), rgb(0, 0, 128),   rgb(0, 0, 0),       rgb(255, 0, 255),
-             rgb(128, 128, 128), rgb(0, 255, 255), rgb(255, 255, 0), rgb(0, 0, 0),
-             rgb(255, 0, 0),   rgb(0, 0, 255),   rgb(0, 128, 0),     rgb(0, 0, 0)}
+    : Paleta{rgb(0, 0, 0),   rgb(255, 0, 0),   rgb(0, 0, 255),     rgb(0, 128, 0),   rgb(128, 0, 128), rgb(0, 0, 128),
+             rgb(0, 0, 0),   rgb(255, 0, 255), rgb(128, 128, 128), rgb(0, 255, 255), rgb(255, 255, 0), rgb(0, 0, 0),
+             rgb(255, 0, 0), rgb(0, 0, 255),   rgb(0, 128, 0),     rgb(0, 0, 0)}
 {
 }
 
@@ -260,7 +261,10 @@ void KVDrzewoSettings::WczytajRamki()
     read(QStringLiteral("Z"), RamkaZ);
 }
 
-bool KVDrzewoSettings::GetStartPageShow() const { return Atrybuty.GetBool(QStringLiteral("StartPageShow"), true); }
+bool KVDrzewoSettings::GetStartPageShow() const
+{
+    return Atrybuty.GetBool(QStringLiteral("StartPageShow"), true);
+}
 
 double KVDrzewoSettings::GetStartPageWidth() const
 {
@@ -294,12 +298,23 @@ QString KVDrzewoSettings::GetTekst(int kind) const
 {
     const char* key = nullptr;
     switch (kind) {
-    case 1: key = "StartPageHeaderText"; break;
-    case 2: key = "StartPageHeader2Text"; break;
-    case 4: key = "StartPageSentencja"; break;
-    case 10: key = "PageNagText"; break;
-    case 11: key = "PageStopkaText"; break;
-    default: return {};
+    case 1:
+        key = "StartPageHeaderText";
+        break;
+    case 2:
+        key = "StartPageHeader2Text";
+        break;
+    case 4:
+        key = "StartPageSentencja";
+        break;
+    case 10:
+        key = "PageNagText";
+        break;
+    case 11:
+        key = "PageStopkaText";
+        break;
+    default:
+        return {};
     }
     return Atrybuty.GetText(QLatin1String(key), QString());
 }
@@ -307,13 +322,20 @@ QString KVDrzewoSettings::GetTekst(int kind) const
 QString KVDrzewoSettings::GetFontTekst(int kind) const
 {
     switch (kind) {
-    case 1: return Atrybuty.GetText(QStringLiteral("StartPageHeaderFont"), QStringLiteral("Arial, 36pt"));
-    case 2: return Atrybuty.GetText(QStringLiteral("StartPageHeader2Font"), QStringLiteral("Arial, 26pt"));
-    case 3: return Atrybuty.GetText(QStringLiteral("StartPageOpisFont"), QStringLiteral("Arial,10pt"));
-    case 4: return Atrybuty.GetText(QStringLiteral("StartPageSentencjaFont"), QStringLiteral("Arial, 12pt"));
-    case 10: return Atrybuty.GetText(QStringLiteral("PageNagFont"), QStringLiteral("Arial, 16pt"));
-    case 11: return Atrybuty.GetText(QStringLiteral("PageStopkaFont"), QStringLiteral("Arial, 12pt"));
-    default: return {};
+    case 1:
+        return Atrybuty.GetText(QStringLiteral("StartPageHeaderFont"), QStringLiteral("Arial, 36pt"));
+    case 2:
+        return Atrybuty.GetText(QStringLiteral("StartPageHeader2Font"), QStringLiteral("Arial, 26pt"));
+    case 3:
+        return Atrybuty.GetText(QStringLiteral("StartPageOpisFont"), QStringLiteral("Arial,10pt"));
+    case 4:
+        return Atrybuty.GetText(QStringLiteral("StartPageSentencjaFont"), QStringLiteral("Arial, 12pt"));
+    case 10:
+        return Atrybuty.GetText(QStringLiteral("PageNagFont"), QStringLiteral("Arial, 16pt"));
+    case 11:
+        return Atrybuty.GetText(QStringLiteral("PageStopkaFont"), QStringLiteral("Arial, 12pt"));
+    default:
+        return {};
     }
 }
 
@@ -321,13 +343,26 @@ int KVDrzewoSettings::GetFontColor(int kind) const
 {
     const char* key = nullptr;
     switch (kind) {
-    case 1: key = "StartPageHeaderFontColor"; break;
-    case 2: key = "StartPageHeader2FontColor"; break;
-    case 3: key = "StartPageOpisFontColor"; break;
-    case 4: key = "StartPageSentencjaFontColor"; break;
-    case 10: key = "PageNagColor"; break;
-    case 11: key = "PageStopkaColor"; break;
-    default: return 0;
+    case 1:
+        key = "StartPageHeaderFontColor";
+        break;
+    case 2:
+        key = "StartPageHeader2FontColor";
+        break;
+    case 3:
+        key = "StartPageOpisFontColor";
+        break;
+    case 4:
+        key = "StartPageSentencjaFontColor";
+        break;
+    case 10:
+        key = "PageNagColor";
+        break;
+    case 11:
+        key = "PageStopkaColor";
+        break;
+    default:
+        return 0;
     }
     return Atrybuty.GetInt(QLatin1String(key), 0);
 }

@@ -68,8 +68,8 @@ int ObiektGraficzny::GetWidth(const TUstawiniaWidoku* ustawienia) const
         return Width;
     const bool wachlarz = u->Tryb == TrybWachlarz;
     if (wachlarz || u->OrientacjaGrafuDrzewa > 3) {
-        const bool zdjecieMaMiejsce = wachlarz || u->WidokZdjec || u->ZdjeciaType == 3 || IdZdjecia != -1
-                                      || u->ZdjeciaType == 1 || u->ZdjeciaType == 2;
+        const bool zdjecieMaMiejsce = wachlarz || u->WidokZdjec || u->ZdjeciaType == 3 || IdZdjecia != -1 ||
+                                      u->ZdjeciaType == 1 || u->ZdjeciaType == 2;
         return zdjecieMaMiejsce ? Width : Width - u->SzerokoscPicture;
     }
     // Column layouts: the width of the generation's column. A depth outside
@@ -85,8 +85,8 @@ int ObiektGraficzny::GetSzerokoscZdjecia(const TUstawiniaWidoku* ustawienia) con
     const TUstawiniaWidoku* u = orCurrent(ustawienia);
     if (!u)
         return 0;
-    if (u->Tryb != TrybWachlarz && !u->WidokZdjec && u->ZdjeciaType != 3
-        && (IdZdjecia != -1 || u->ZdjeciaType == 1 || u->ZdjeciaType == 2))
+    if (u->Tryb != TrybWachlarz && !u->WidokZdjec && u->ZdjeciaType != 3 &&
+        (IdZdjecia != -1 || u->ZdjeciaType == 1 || u->ZdjeciaType == 2))
         return u->SzerokoscPicture;
     return 0;
 }
@@ -101,9 +101,7 @@ QString ObiektGraficzny::GetFullText(bool html, int rodzaj, const TUstawiniaWido
     if (html)
         t.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
 
-    const auto append = [&t, &separator](const QString& line) {
-        t = t.isEmpty() ? line : t + separator + line;
-    };
+    const auto append = [&t, &separator](const QString& line) { t = t.isEmpty() ? line : t + separator + line; };
 
     const TUstawiniaWidoku* u = orCurrent(ustawienia);
     const int n = std::min(u ? u->CountLinieOpisu() : LiczbaLiniiOpisu, LiczbaLiniiOpisu);

@@ -95,13 +95,13 @@ public:
     QString GetNazwaSkrocona() const { return GetImieNazwisko(); }
 
     // ---- layout ----------------------------------------------------------------
-    double X = 0;                 // position of the top-left corner
+    double X = 0; // position of the top-left corner
     double Y = 0;
-    int DX = 0;                   // pending offsets added to X and Y
+    int DX = 0; // pending offsets added to X and Y
     int DY = 0;
-    int PomocniczyX = 0;          // two scratch values of the layout, cleared by UstawRozmiar
+    int PomocniczyX = 0; // two scratch values of the layout, cleared by UstawRozmiar
     int PomocniczyY = 0;
-    int Width = 0;                // set by UstawRozmiar
+    int Width = 0; // set by UstawRozmiar
     int Height = 0;
     ChartRect ProstokatWiersza;   // the part's row in the last linear-structure drawing
     int SzerokoscTekstu = 0;      // widest measured text plus both inner margins
@@ -114,24 +114,24 @@ public:
     bool StronaPokolenia = false;
 
     // ---- style and content -------------------------------------------------------
-    TUstawieniaElementu Styl;     // the part's box style, copied from the parameter set
-    int IdZdjecia = -1;           // multimedia id of the picture, -1 none
-    QString SciezkaZdjecia;       // file path of that picture (or the locked picture)
-    int IdZwiazku = -1;           // union shown by the part (repeated-union badge, spouse label)
-    int Plec = 2;                 // 0 woman, 1 man, other values unknown
-    bool Zmarly = false;          // deceased mark
-    bool Zastrzezony = false;     // restricted data replaced
-    bool Wyrozniony = false;      // highlighted by the tree window's group highlight
-    QString Tytul;                // the shown name (may hold one "\r\n")
+    TUstawieniaElementu Styl;                    // the part's box style, copied from the parameter set
+    int IdZdjecia = -1;                          // multimedia id of the picture, -1 none
+    QString SciezkaZdjecia;                      // file path of that picture (or the locked picture)
+    int IdZwiazku = -1;                          // union shown by the part (repeated-union badge, spouse label)
+    int Plec = 2;                                // 0 woman, 1 man, other values unknown
+    bool Zmarly = false;                         // deceased mark
+    bool Zastrzezony = false;                    // restricted data replaced
+    bool Wyrozniony = false;                     // highlighted by the tree window's group highlight
+    QString Tytul;                               // the shown name (may hold one "\r\n")
     std::array<QString, LiczbaLiniiOpisu> Linie; // description lines 1 to 4
-    QString Opis;                 // the defined description lines, each followed by "\n"
-    QString Podpis;               // caption: the name in the view's person-description format
-    QString InneRodowe;           // maiden name when it differs from the surname
-    QString Numer;                // genealogical number
-    QString OpisZwiazku1;         // union description: date line
-    QString OpisZwiazku2;         // union description: place line
-    int RokUrodzenia = -1;        // lifeline years, -1 unknown
+    QString Opis;                                // the defined description lines, each followed by "\n"
+    QString Podpis;                              // caption: the name in the view's person-description format
+    QString InneRodowe;                          // maiden name when it differs from the surname
+    QString Numer;                               // genealogical number
+    QString OpisZwiazku1;                        // union description: date line
+    QString OpisZwiazku2;                        // union description: place line
+    int RokUrodzenia = -1;                       // lifeline years, -1 unknown
     int RokKonca = -1;
     TRodzina* ZwiazekLiniowy = nullptr; // set by the linear ancestor order
-    TDaneOsoby* Osoba = nullptr;  // none for an empty half ("N.N.")
+    TDaneOsoby* Osoba = nullptr;        // none for an empty half ("N.N.")
 };

@@ -212,7 +212,6 @@ void linieOpisu(ObiektGraficzny& czesc, TUstawiniaWidoku& u, TDaneOsoby& P, bool
     const int n = std::min(u.CountLinieOpisu(), static_cast<int>(czesc.Linie.size()));
     for (int i = 0; i < n; ++i)
         czesc.Opis += czesc.Linie[static_cast<size_t>(i)] + QLatin1Char('\n');
-
 }
 
 } // namespace
@@ -242,8 +241,8 @@ void TWidokChart::BuildOpisZwiazkuCzesci(ObiektGraficzny& czesc, TRodzina* zwiaz
         l1 = JoinTextTrim(slub, QStringLiteral(" | "), koniec);
     }
     if (z.Z_PokazIDZwiazku != 0)
-        l1 = (l1.isEmpty() ? QString() : QString(l1 + QLatin1Char(' '))) + QStringLiteral("ID:")
-             + QString::number(zwiazek->ID);
+        l1 = (l1.isEmpty() ? QString() : QString(l1 + QLatin1Char(' '))) + QStringLiteral("ID:") +
+             QString::number(zwiazek->ID);
     // A restricted union, or one with a spouse the set hides, shows the
     // mark alone: its dates and places are that spouse's too.
     const auto malzonekUkryty = [&](int id) {
@@ -256,8 +255,7 @@ void TWidokChart::BuildOpisZwiazkuCzesci(ObiektGraficzny& czesc, TRodzina* zwiaz
     }
 }
 
-void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& element, TDaneOsoby* osoba,
-                                  int indeksZwiazku)
+void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& element, TDaneOsoby* osoba, int indeksZwiazku)
 {
     TUstawiniaWidoku& u = Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;

@@ -23,17 +23,25 @@ QColor opaque(int colour)
 QString pdfFontKey(const QString& font, int style)
 {
     switch (style) {
-    case 1: return font + QLatin1String(" [Bold]");
-    case 2: return font + QLatin1String(" [Italic]");
-    case 3: return font + QLatin1String(" [BoldItalic]");
-    default: return font;
+    case 1:
+        return font + QLatin1String(" [Bold]");
+    case 2:
+        return font + QLatin1String(" [Italic]");
+    case 3:
+        return font + QLatin1String(" [BoldItalic]");
+    default:
+        return font;
     }
 }
 
 class Painter
 {
 public:
-    Painter(QPainter& p, QStringList* fonts) : p(p), m_fonts(fonts) {}
+    Painter(QPainter& p, QStringList* fonts)
+        : p(p),
+          m_fonts(fonts)
+    {
+    }
 
     void line(const SceneLine& l)
     {
@@ -149,7 +157,8 @@ private:
 } // namespace
 
 PainterSink::PainterSink(QPainter& painter, ChartOutput& output)
-    : m_painter(painter), m_output(&output),
+    : m_painter(painter),
+      m_output(&output),
       m_target(output.IsPdfMode() ? SceneTarget::Pdf : SceneTarget::Screen)
 {
 }

@@ -17,10 +17,17 @@ class QPainter;
 class PainterSink
 {
 public:
-    explicit PainterSink(QPainter& painter) : m_painter(painter) {}
+    explicit PainterSink(QPainter& painter)
+        : m_painter(painter)
+    {
+    }
     PainterSink(QPainter& painter, ChartOutput& output);
     PainterSink(QPainter& painter, ChartOutput& output, SceneTargets target)
-        : m_painter(painter), m_output(&output), m_target(target) {}
+        : m_painter(painter),
+          m_output(&output),
+          m_target(target)
+    {
+    }
     void paint(const ChartScene& scene);
 
 private:

@@ -52,7 +52,8 @@ int entryHeight(const TUstawiniaWidoku& u)
 
 enum class Part { Person, Entry, Second };
 
-struct PartColours {
+struct PartColours
+{
     int fill = 0;
     int fillEnd = 0;
     int gradient = 1;
@@ -90,8 +91,8 @@ void byForm(ChartScene& scene, bool curves, Draw draw)
 void drawLabelText(ChartScene& scene, const TUstawiniaWidoku& u, const TUstawieniaElementu& s, int x, int y, int w,
                    int hAlign, const QString& text, double size)
 {
-    RysujTekst(scene, x, y, 1, hAlign, 1, s.ElementCzcionkaStyl, s.ElementCzcionkaKolor, size, text,
-               s.ElementCzcionka, true, w, u.WysWierszRob);
+    RysujTekst(scene, x, y, 1, hAlign, 1, s.ElementCzcionkaStyl, s.ElementCzcionkaKolor, size, text, s.ElementCzcionka,
+               true, w, u.WysWierszRob);
 }
 
 // One part of a box being drawn (the person, the second of a couple, or a
@@ -116,9 +117,10 @@ struct PartDraw
     const int hOpis = u.WysWierszRob;
     const int hTytul = u.WysNagRob;
 
-    struct Labels {
-        QString numer;        // the number of the chart's numbering
-        QString dziecka;      // a child of a parent with several unions: union.child
+    struct Labels
+    {
+        QString numer;         // the number of the chart's numbering
+        QString dziecka;       // a child of a parent with several unions: union.child
         QString wspolmalzonek; // which union an entry is, when there are several
     };
 
@@ -129,10 +131,9 @@ struct PartDraw
             l.numer = GetOsobaIdText(*czesc.Osoba, true);
         else if (z.ShowNumeracja == 1 && !IsBlankText(czesc.Numer))
             l.numer = QStringLiteral("NG: ") + czesc.Numer;
-        if (rodzaj == Part::Person && !para && e.Rola != TElement::RolaKorzen && e.Rodzic
-            && e.Rodzic->CountZwiazki(false) >= 2 && z.TypWyrDzieci > 0) {
-            const QString zwiazek =
-                e.IndeksZwiazku == -1 ? QStringLiteral("?") : QString::number(e.IndeksZwiazku + 1);
+        if (rodzaj == Part::Person && !para && e.Rola != TElement::RolaKorzen && e.Rodzic &&
+            e.Rodzic->CountZwiazki(false) >= 2 && z.TypWyrDzieci > 0) {
+            const QString zwiazek = e.IndeksZwiazku == -1 ? QStringLiteral("?") : QString::number(e.IndeksZwiazku + 1);
             l.dziecka = zwiazek + QLatin1Char('.') + QString::number(e.IndeksDziecka + 1);
         }
         if (rodzaj == Part::Entry && e.CountZwiazki(false) >= 2)
@@ -187,8 +188,8 @@ struct PartDraw
                 maPasek = true;
             }
             // A couple's band in rows, and the first entry's, run under the person part too.
-            if ((para && wiersze && rodzaj == Part::Second) || (!para && wiersze && rodzaj == Part::Entry
-                                                                 && czesc.PierwszyZwiazek))
+            if ((para && wiersze && rodzaj == Part::Second) ||
+                (!para && wiersze && rodzaj == Part::Entry && czesc.PierwszyZwiazek))
                 pasek.left = r.left - e.Osoba.GetWidth(&u) + 1;
         }
         return maPasek;
@@ -215,17 +216,17 @@ struct PartDraw
         const auto bandText = [&](const QString& t, int top, int lineHeight, double size) {
             {
                 const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
-                RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor,
-                           size, t, s5.TytulCzcionka, true, w, lineHeight);
+                RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, size, t,
+                           s5.TytulCzcionka, true, w, lineHeight);
             }
             const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
-            RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12,
-                       t, s5.TytulCzcionka, true, w, lineHeight, false, true, false, false, lineHeight);
+            RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12, t,
+                       s5.TytulCzcionka, true, w, lineHeight, false, true, false, false, lineHeight);
         };
         if (u.OpisZwLiczbaLinii == 1) {
             bandText(l1, pasek.top, h, para && !wiersze ? (h + 3) * 0.8 : h * 0.8);
-        } else if (u.OpisZwLiczbaLinii == 2 && !(para && !wiersze && rodzaj == Part::Second)
-                   && !(para && wiersze && rodzaj == Part::Person)) {
+        } else if (u.OpisZwLiczbaLinii == 2 && !(para && !wiersze && rodzaj == Part::Second) &&
+                   !(para && wiersze && rodzaj == Part::Person)) {
             const double size = !para ? (h - 3) * 0.5 * 0.8 : h * 0.5 * 0.8;
             const int half = toInt(h * 0.5);
             const auto line = [&](const QString& t, int top) { bandText(t, top, half, size); };
@@ -296,7 +297,6 @@ struct PartDraw
                 opis.svgDy = toInt(top + (tytul ? rozmiarTytulu : 0) + 2) - y;
             }
         }
-
     }
 
     void labelsRound(const Labels& l, const TUstawieniaElementu& styl, const PartColours& k, int wyroznienie)
@@ -311,9 +311,8 @@ struct PartDraw
             const int ly = wiersze ? r.top - (g + hOpis + 2) : r.top + 4;
             RysujRamke(scene, lx, ly, lx + lw, ly + hOpis, 1, k.frame, k.fill, 1, &u, false, 0, k.fillEnd, k.gradient,
                        true, wyroznienie);
-            RysujTekst(scene, lx, ly, 1, 1, 1, czesc.Styl.ElementCzcionkaStyl,
-                       czesc.Styl.ElementCzcionkaKolor, hOpis * 0.8, l.wspolmalzonek, czesc.Styl.ElementCzcionka,
-                       true, lw, hOpis);
+            RysujTekst(scene, lx, ly, 1, 1, 1, czesc.Styl.ElementCzcionkaStyl, czesc.Styl.ElementCzcionkaKolor,
+                       hOpis * 0.8, l.wspolmalzonek, czesc.Styl.ElementCzcionka, true, lw, hOpis);
         }
         if (!l.dziecka.isEmpty())
             drawLabelText(scene, u, czesc.Styl, x0, r.top - (g + hOpis + 2), e.Osoba.GetWidth(&u), 2, l.dziecka,
@@ -329,7 +328,6 @@ struct PartDraw
                 drawLabelText(scene, u, czesc.Styl, x0 + 10, r.top - g - hOpis, 100, 0, l.numer, hOpis * 0.95);
             }
         }
-
     }
 
     // The badge of a union shown more than once.
@@ -349,8 +347,8 @@ struct PartDraw
     }
 };
 
-void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, ObiektGraficzny& czesc,
-              Part rodzaj, bool wyrozniony, ChartRect r, int textLeft, int wciecie, int wysokosc)
+void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, ObiektGraficzny& czesc, Part rodzaj,
+              bool wyrozniony, ChartRect r, int textLeft, int wciecie, int wysokosc)
 {
     PartDraw d{scene, widok, out, e, czesc, rodzaj, r, wysokosc};
     const TUstawiniaWidoku& u = d.u;
@@ -389,8 +387,8 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
     // 6. Small zoom: the short name only.
     if (simplified(out)) {
         if (out.SkalaTresci >= 10)
-            RysujTekst(scene, b.left, b.top, 1, 1, 1, 0, 0, b.Height() * 0.2,
-                       czesc.GetNazwaSkrocona(), QStringLiteral("Tahoma"), true, b.Width(), b.Height());
+            RysujTekst(scene, b.left, b.top, 1, 1, 1, 0, 0, b.Height() * 0.2, czesc.GetNazwaSkrocona(),
+                       QStringLiteral("Tahoma"), true, b.Width(), b.Height());
         return;
     }
 
@@ -428,8 +426,8 @@ void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGra
         // "V" is not at hand); HTML and SVG write the shadowed cross for
         // both, as "&#10014;" (the output escaping turns the character into it).
         const auto znak = [&](char16_t c, const QString& font) {
-            RysujTekst(scene, x, b.top, 1, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font,
-                       true, toInt(1.5 * h), 2 * h);
+            RysujTekst(scene, x, b.top, 1, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font, true,
+                       toInt(1.5 * h), 2 * h);
         };
         if (z.TypWZ == 5) {
             znak(0x2020, QStringLiteral("Tahoma"));
@@ -545,8 +543,8 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
             z.Obiekt.ProstokatZdjecia = zp;
             z.Obiekt.PierwszyZwiazek = i == 0;
             int tl = zp.right + wciecie;
-            if (!(z.Obiekt.IdZdjecia != -1 || u.ZdjeciaType == 1 || u.ZdjeciaType == 2) || u.WidokZdjec
-                || u.ZdjeciaType == 3)
+            if (!(z.Obiekt.IdZdjecia != -1 || u.ZdjeciaType == 1 || u.ZdjeciaType == 2) || u.WidokZdjec ||
+                u.ZdjeciaType == 3)
                 tl = R.left + wciecie;
             drawPart(scene, widok, out, e, z.Obiekt, Part::Entry, partHighlighted(e, z.Wezel), R, tl, wciecie, E);
             RysujZdjecieElementu(scene, widok, out, z.Obiekt, zp);
@@ -567,8 +565,8 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
     ChartRect zp{R.left + 8, R.top + 8 + half, R.left + (u.WidokZdjec ? szer2 - 8 : iR), R.top + iB + half};
     e.Para.Obiekt.ProstokatZdjecia = zp;
     int tl = zp.right + wciecie;
-    if (!(e.Para.Obiekt.IdZdjecia != -1 || u.ZdjeciaType == 1 || u.ZdjeciaType == 2) || u.WidokZdjec
-        || u.ZdjeciaType == 3)
+    if (!(e.Para.Obiekt.IdZdjecia != -1 || u.ZdjeciaType == 1 || u.ZdjeciaType == 2) || u.WidokZdjec ||
+        u.ZdjeciaType == 3)
         tl = R.left + wciecie;
     drawPart(scene, widok, out, e, e.Para.Obiekt, Part::Second, partHighlighted(e, e.Para.Wezel), R, tl, wciecie,
              e.Para.Obiekt.GetHeight());
@@ -579,7 +577,8 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
 
 namespace {
 
-struct Frame {
+struct Frame
+{
     ChartScene& scene;
     TWidokChart& widok;
     const TUstawiniaWidoku& u;
@@ -595,7 +594,8 @@ void line(Frame& f, double x1, double y1, double x2, double y2, int colour, int 
 // The children's buses of a person's unions run side by side between the
 // generations: their pitch shrinks when the gap cannot hold them all, and the
 // group is centred in the gap.
-struct BusSpacing {
+struct BusSpacing
+{
     int pitch;
     int offset;
 };
@@ -838,8 +838,8 @@ void couplesParents(Frame& f, TElement& e, bool krzywa)
         return {lustro ? double(X + W + c) : double(X - c), zona ? Y + 1.5 * H : Y + H / 2.0};
     };
     const auto connect = [&](QPointF a, QPointF b, bool dashed, bool straight) {
-        RysujLacznik(f.scene, straight, wiersze, &u, a.x(), a.y(), b.x(), b.y(), z.KolorPrzodki, z.GruboscPrzodki,
-                     32, !straight && krzywa, dashed);
+        RysujLacznik(f.scene, straight, wiersze, &u, a.x(), a.y(), b.x(), b.y(), z.KolorPrzodki, z.GruboscPrzodki, 32,
+                     !straight && krzywa, dashed);
     };
     for (const TElement& p : e.Rodzice) {
         if (!p.Widoczny)
@@ -851,8 +851,8 @@ void couplesParents(Frame& f, TElement& e, bool krzywa)
         connect(start(zona), b, false, prosta);
     }
     // Parents drawn elsewhere in the chart: a dashed line to them.
-    for (const auto& [idRodzicow, zona] : {std::pair{e.PowtorzeniRodziceMeza, false},
-                                           std::pair{e.PowtorzeniRodziceZony, true}}) {
+    for (const auto& [idRodzicow, zona] :
+         {std::pair{e.PowtorzeniRodziceMeza, false}, std::pair{e.PowtorzeniRodziceZony, true}}) {
         if (idRodzicow == -1)
             continue;
         const TElement* inny = f.widok.FindZwiazekElement(nullptr, idRodzicow, true, true);
@@ -887,8 +887,8 @@ ChartRect connectorReach(const TWidokChart& w, const TElement& e, bool wDol)
 
 bool onScreen(const ChartRect& r, int ox, int oy, QSizeF widoczne)
 {
-    return r.right + 10 > ox && ox + widoczne.width() > r.left - 10 && r.bottom + 10 > oy
-           && oy + widoczne.height() > r.top - 10;
+    return r.right + 10 > ox && ox + widoczne.width() > r.left - 10 && r.bottom + 10 > oy &&
+           oy + widoczne.height() > r.top - 10;
 }
 
 } // namespace
@@ -899,9 +899,12 @@ int GetKolorLiniiDzieci(const TWidokChart& widok, int indeks)
     if (indeks == -1)
         return z.KolorDzieciNN;
     switch (indeks % 3) {
-    case 0: return z.KolorDzieci;
-    case 1: return z.KolorDzieci2;
-    default: return z.KolorDzieci3;
+    case 0:
+        return z.KolorDzieci;
+    case 1:
+        return z.KolorDzieci2;
+    default:
+        return z.KolorDzieci3;
     }
 }
 
@@ -1015,9 +1018,12 @@ int visibleGroups(const TWidokLinesToParents& g)
 int busColour(const ZestawParametrow& z, int k)
 {
     switch (k % 3) {
-    case 0: return z.ZwiazkiKolor1;
-    case 1: return z.ZwiazkiKolor2;
-    default: return z.ZwiazkiKolor3;
+    case 0:
+        return z.ZwiazkiKolor1;
+    case 1:
+        return z.ZwiazkiKolor2;
+    default:
+        return z.ZwiazkiKolor3;
     }
 }
 
@@ -1077,8 +1083,8 @@ void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, ChartOut
             continue;
         const int kolor = busColour(z, g);
         const int busX = lustro ? e - (g + 1) * step : e + (g + 1) * step;
-        RysujLinie(scene, &u, busX, grupa.smallest - w / 2.0, busX, grupa.largest + w / 2.0, kolor, w, 11, false,
-                   false, false);
+        RysujLinie(scene, &u, busX, grupa.smallest - w / 2.0, busX, grupa.largest + w / 2.0, kolor, w, 11, false, false,
+                   false);
         for (const TWidokPoint& p : grupa.points) {
             if (p.side)
                 RysujLinie(scene, &u, lustro ? krawedz - s : krawedz + s, p.coordinate, busX, p.coordinate, kolor, w,
@@ -1139,8 +1145,8 @@ void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, ChartOut
             continue;
         const int kolor = busColour(z, g);
         const int busY = lustro ? e - (g + 1) * d : e + (g + 1) * d;
-        RysujLinie(scene, &u, grupa.smallest - w / 2.0, busY, grupa.largest + w / 2.0, busY, kolor, w, 11, false,
-                   false, false);
+        RysujLinie(scene, &u, grupa.smallest - w / 2.0, busY, grupa.largest + w / 2.0, busY, kolor, w, 11, false, false,
+                   false);
         for (const TWidokPoint& p : grupa.points) {
             if (p.side)
                 RysujLinie(scene, &u, p.coordinate, lustro ? krawedz - s : krawedz + s, p.coordinate, busY, kolor, w,

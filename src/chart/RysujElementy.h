@@ -27,8 +27,7 @@ bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, ChartOutput& out,
                         int originY, bool polaczenia);
 void RysujPolaczenia(ChartScene& scene, TWidokChart& widok, const ChartOutput& out, TElement& element, int originX,
                      int originY, bool wDol);
-void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& element, int originX,
-                  int originY);
+void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& element, int originX, int originY);
 void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGraficzny& czesc, const ChartRect& ramka);
 // The fitted height of the drawn picture, 0 when none.
 double RysujZdjecieElementu(ChartScene& scene, const TWidokChart& widok, const ChartOutput& out,

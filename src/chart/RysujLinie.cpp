@@ -29,14 +29,23 @@ QString LiczbaJS(double value)
 
 namespace {
 
-int startDecoration(int type) { return (type >= 11 && type <= 33 && type % 10 >= 1 && type % 10 <= 3) ? type / 10 : 1; }
-int endDecoration(int type) { return (type >= 11 && type <= 33 && type % 10 >= 1 && type % 10 <= 3) ? type % 10 : 1; }
+int startDecoration(int type)
+{
+    return (type >= 11 && type <= 33 && type % 10 >= 1 && type % 10 <= 3) ? type / 10 : 1;
+}
+int endDecoration(int type)
+{
+    return (type >= 11 && type <= 33 && type % 10 >= 1 && type % 10 <= 3) ? type % 10 : 1;
+}
 
-bool horizontalView(const TUstawiniaWidoku* view) { return !view || view->OrientacjaGrafuDrzewa > 3; }
+bool horizontalView(const TUstawiniaWidoku* view)
+{
+    return !view || view->OrientacjaGrafuDrzewa > 3;
+}
 
 // The straight stubs by which a curve with arrow heads leaves and reaches its boxes.
-void curveOffsets(const QPointF& p0, const TUstawiniaWidoku* view, int type, double x2, double y2,
-                  QPointF& startOffset, QPointF& endOffset)
+void curveOffsets(const QPointF& p0, const TUstawiniaWidoku* view, int type, double x2, double y2, QPointF& startOffset,
+                  QPointF& endOffset)
 {
     const bool horizontal = horizontalView(view);
     const bool greater = horizontal ? y2 > p0.y() : x2 > p0.x();
@@ -60,8 +69,8 @@ void addDot(ChartScene& scene, const QPointF& centre, int colour, double width)
     scene.add(std::move(dot));
 }
 
-void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPointF so, QPointF eo, double x1,
-             double y1, double x2, double y2, int colour, int width, int type, bool curve, bool polyline);
+void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPointF so, QPointF eo, double x1, double y1,
+             double x2, double y2, int colour, int width, int type, bool curve, bool polyline);
 
 // A broken line or curve as the painted outputs draw it, with its ends; the screen leaves
 // the ends out when a view is zoomed out to 40 % or less.
@@ -103,8 +112,8 @@ void linePainted(ChartScene& scene, const TUstawiniaWidoku* view, double x1, dou
 }
 
 // The dot or arrow head at each end, for the painted outputs.
-void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPointF so, QPointF eo, double x1,
-             double y1, double x2, double y2, int colour, int width, int type, bool curve, bool polyline)
+void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPointF so, QPointF eo, double x1, double y1,
+             double x2, double y2, int colour, int width, int type, bool curve, bool polyline)
 {
     const bool ends = !view || view->Skala > 40;
     const ChartScene::TargetScope decorations(scene, ends ? SceneTarget::Painted : SceneTarget::Pdf);
@@ -131,8 +140,7 @@ void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPoint
 
 } // namespace
 
-void StrzalkaPDF(ChartScene& scene, double xa, double ya, double xb, double yb, bool atStart, int colour,
-                 double width)
+void StrzalkaPDF(ChartScene& scene, double xa, double ya, double xb, double yb, bool atStart, int colour, double width)
 {
     const double theta = std::atan2(ya - yb, xa - xb);
     const double c = std::cos(theta);
@@ -160,8 +168,8 @@ void StrzalkaPDF(ChartScene& scene, double xa, double ya, double xb, double yb, 
     scene.add(std::move(head));
 }
 
-void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
-                int colour, int width, int lineType, bool curve, bool dashed, bool polyline)
+void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2, int colour,
+                int width, int lineType, bool curve, bool dashed, bool polyline)
 {
     if (!curve && !polyline) {
         // One straight line serves every output; HTML and SVG leave out its

@@ -16,14 +16,21 @@ QString PlaceholderPicture(int kind)
     const QString folder = ProgramFolder();
     switch (kind) {
     case 0:
-    case 1: return folder + QStringLiteral("emptyfile.jpg");
-    case 3: return folder + QStringLiteral("RaportySzablony/k2.png");
-    case 4: return folder + QStringLiteral("RaportySzablony/m2.png");
-    case 5: return folder + QStringLiteral("RaportySzablony/z2.png");
-    case 100: return folder + QStringLiteral("RaportySzablony/n2.png");
+    case 1:
+        return folder + QStringLiteral("emptyfile.jpg");
+    case 3:
+        return folder + QStringLiteral("RaportySzablony/k2.png");
+    case 4:
+        return folder + QStringLiteral("RaportySzablony/m2.png");
+    case 5:
+        return folder + QStringLiteral("RaportySzablony/z2.png");
+    case 100:
+        return folder + QStringLiteral("RaportySzablony/n2.png");
     case 6:
-    case 7: return folder + QStringLiteral("RaportySzablony/no_photo.png");
-    default: return {};
+    case 7:
+        return folder + QStringLiteral("RaportySzablony/no_photo.png");
+    default:
+        return {};
     }
 }
 
@@ -79,8 +86,8 @@ bool RysujMiniature(QPainter* surface, QPaintDevice* canvas, const QRect& rect, 
     QRect picture;
     QPoint position;
     double s = 0;
-    const bool drawn = RysujZdjecieDopasowane(p, nullptr, rect, margin, shadow, file, background, direct, &picture,
-                                              &s, &position, veil, top, whiteFrame);
+    const bool drawn = RysujZdjecieDopasowane(p, nullptr, rect, margin, shadow, file, background, direct, &picture, &s,
+                                              &position, veil, top, whiteFrame);
     if (scale)
         *scale = s;
     if (pictureSize)

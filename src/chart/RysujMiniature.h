@@ -16,8 +16,8 @@ class QPaintDevice;
 // call. True when a picture (the file or its placeholder) was drawn.
 bool RysujMiniature(QPainter* surface, QPaintDevice* canvas, const QRect& rect, int margin, bool shadow,
                     const QString& storedFileName, const QString& pictureFile, int background, bool direct,
-                    QRect* pictureSize = nullptr, double* scale = nullptr, QPoint* offset = nullptr,
-                    bool veil = false, bool top = false, bool whiteFrame = false, int placeholderKind = 1);
+                    QRect* pictureSize = nullptr, double* scale = nullptr, QPoint* offset = nullptr, bool veil = false,
+                    bool top = false, bool whiteFrame = false, int placeholderKind = 1);
 
 // The kind with no placeholder: a file that cannot be shown leaves the empty
 // frame, and the call returns false.

@@ -1,11 +1,14 @@
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
 
-int FrameRadius(int height) { return height < 18 ? height / 3 : 6; }
+int FrameRadius(int height)
+{
+    return height < 18 ? height / 3 : 6;
+}
 
-void RysujRamke(ChartScene& scene, int left, int top, int right, int bottom, double lineWidth, int outline,
-                int fill, int corners, const TUstawiniaWidoku* view, bool gradient, int gradientNumber,
-                int secondColour, int gradientDirection, bool useLineWidth, int highlightOutline)
+void RysujRamke(ChartScene& scene, int left, int top, int right, int bottom, double lineWidth, int outline, int fill,
+                int corners, const TUstawiniaWidoku* view, bool gradient, int gradientNumber, int secondColour,
+                int gradientDirection, bool useLineWidth, int highlightOutline)
 {
     Q_UNUSED(view);
     Q_UNUSED(gradientNumber); // PDF shadings need no names here: each frame carries its own gradient

@@ -21,7 +21,8 @@ bool isBlank(const QString& text)
 // Lays a text out by the rules of the paged outputs: one line at an anchor,
 // or wrapped lines in a rectangle. Fills the item's lines and gives the
 // primitive's result.
-struct Layout {
+struct Layout
+{
     double ascent = 0;
     double descent = 0;
     double lineHeight = 0;
@@ -54,10 +55,17 @@ Layout layOut(SceneText& item, double x, double y, int width, int height, bool f
         double baseline = 0;
         bool drawn = true;
         switch (item.vAlign) {
-        case 0: baseline = y + a; break;
-        case 1: baseline = y + a * 0.5; break;
-        case 2: baseline = y + d; break;
-        default: drawn = false;
+        case 0:
+            baseline = y + a;
+            break;
+        case 1:
+            baseline = y + a * 0.5;
+            break;
+        case 2:
+            baseline = y + d;
+            break;
+        default:
+            drawn = false;
         }
         const double w = m.width(item.text, item.font, item.style, item.size);
         out.widest = w;
@@ -98,9 +106,14 @@ Layout layOut(SceneText& item, double x, double y, int width, int height, bool f
             switch (item.vAlign) {
             case 0:
             case 2:
-            case 10: baseline = Y + a; break;
-            case 1: baseline = Y + height / 2 + a * 0.5; break;
-            default: drawn = false;
+            case 10:
+                baseline = Y + a;
+                break;
+            case 1:
+                baseline = Y + height / 2 + a * 0.5;
+                break;
+            default:
+                drawn = false;
             }
             if (drawn)
                 item.lines.append({line, QPointF(alignedX(anchorX, item.hAlign, w), baseline), w});
@@ -137,8 +150,8 @@ double paperSize(const QString& font, int style, double asked)
 // the screen lays them out, which paper shares at the factor 1, and without
 // one the size. A caller that stacks texts by the result for outputs whose
 // rules differ draws each form in a scope of its own.
-double wynikTekstu(SceneTargets cele, const SceneText& item, const Layout& ekran, double size, int x, int y,
-                   int width, int height, bool fontLineHeight, bool measure)
+double wynikTekstu(SceneTargets cele, const SceneText& item, const Layout& ekran, double size, int x, int y, int width,
+                   int height, bool fontLineHeight, bool measure)
 {
     if ((cele & SceneTarget::Flat) == cele)
         return size;
@@ -214,8 +227,8 @@ double RysujTekst(ChartScene& scene, int x, int y, double scale, int hAlign, int
     const double py = y * scale;
     item.rect = inRect ? QRectF(px, py, width, height) : QRectF(px, py, 0, 0);
     const Layout l = layOut(item, px, py, width, height, false, !noWrap);
-    const double wynik = wynikTekstu(scene.currentTargets(), item, l, size, x, y, width, height, fontLineHeight,
-                                     measure);
+    const double wynik =
+        wynikTekstu(scene.currentTargets(), item, l, size, x, y, width, height, fontLineHeight, measure);
     if (draw)
         scene.add(std::move(item));
     return wynik;

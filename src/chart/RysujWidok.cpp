@@ -191,8 +191,8 @@ void RysujObrazTla(ChartScene& scene, TWidokChart& w, int ox, int oy)
         return;
     const bool rozciagniety = u.TloSposob == 1;
     RysujObraz(scene, u.PlikTla, -ox, -oy, w.SzerokoscWykresu - ox, w.WysokoscWykresu - oy, 1.0,
-               rozciagniety ? -1 : u.TloPolozeniePoz, rozciagniety ? -1 : u.TloPolozeniePion, 100, false, -1, -1,
-               false, true);
+               rozciagniety ? -1 : u.TloPolozeniePoz, rozciagniety ? -1 : u.TloPolozeniePion, 100, false, -1, -1, false,
+               true);
 }
 
 ChartScene RysujWidok(TWidokChart& w, ChartOutput& out, int offsetX, int offsetY, double wspolczynnik, bool eksport)
@@ -296,7 +296,8 @@ bool PaintSceneStoppable(QPainter& painter, const ChartScene& scene, ChartOutput
 
 namespace {
 
-struct BlockFont {
+struct BlockFont
+{
     QString name;
     int style = 0;
     double size = 10;
@@ -311,16 +312,16 @@ BlockFont blockFont(const TMetrykaItem& item)
 }
 
 // A text of the block at y in the column: its height as every output wraps it.
-double blockText(ChartScene& scene, bool rysuj, const QString& text,
-                 const TMetrykaItem& item, int left, int right, double y)
+double blockText(ChartScene& scene, bool rysuj, const QString& text, const TMetrykaItem& item, int left, int right,
+                 double y)
 {
     const BlockFont f = blockFont(item);
     const int szer = std::max(right - left, 1);
     const QStringList linie = TextMeasurer::instance().wrap(text, f.name, f.style, f.size, szer);
     const double h = linie.size() * TextMeasurer::instance().metrics(f.name, f.style, f.size).lineHeight();
     if (rysuj)
-        RysujTekst(scene, left, toInt(y), 1, item.alignment, 0, f.style, f.colour, f.size, text,
-                   f.name, true, szer, toInt(h) + 1);
+        RysujTekst(scene, left, toInt(y), 1, item.alignment, 0, f.style, f.colour, f.size, text, f.name, true, szer,
+                   toInt(h) + 1);
     return h;
 }
 
@@ -330,10 +331,14 @@ int lineX(const TUstawiniaWidoku& u, int wyrownanie, double W)
 {
     const double L = u.MetrykaPokaz ? toInt(CmToPoints(u.Metryka.PW)) : 0;
     switch (wyrownanie) {
-    case 0: return toInt(u.MarginesDrzewaX + L);
-    case 1: return toInt((W - L) * 0.5 + L);
-    case 2: return toInt(W - u.MarginesDrzewaX);
-    default: return 0;
+    case 0:
+        return toInt(u.MarginesDrzewaX + L);
+    case 1:
+        return toInt((W - L) * 0.5 + L);
+    case 2:
+        return toInt(W - u.MarginesDrzewaX);
+    default:
+        return 0;
     }
 }
 
@@ -351,8 +356,8 @@ double RysujMetryke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, b
     const int top = u.MarginesDrzewaYTop - y0;
     const int right = blok - u.MarginesDrzewaXOrg - x0;
     if (rysuj && m.LS > 0)
-        RysujLinie(scene, &u, blok - x0, top, blok - x0, w.WysokoscWykresu - u.MarginesDrzewaYOrgBot - y0, m.LC, 0,
-                   11, false, false, false);
+        RysujLinie(scene, &u, blok - x0, top, blok - x0, w.WysokoscWykresu - u.MarginesDrzewaYOrgBot - y0, m.LC, 0, 11,
+                   false, false, false);
     double y = top;
     bool cokolwiek = false;
     const auto tekst = [&](const QString& zrodlo, const TMetrykaItem& item) {
@@ -399,8 +404,8 @@ void RysujNaglowek(ChartScene& scene, TWidokChart& w, const ChartOutput& out, in
     // On a PDF page the line stands on the page itself.
     const int px = pdf ? w.ScrollX : ox;
     const int py = pdf ? w.ScrollY : oy;
-    RysujTekst(scene, x - px, toInt(y - py), 1, u.NaglowekWY, 1, u.NaglowekFS, u.NaglowekFK,
-               u.NagSize, u.NaglowekT, u.NaglowekFN);
+    RysujTekst(scene, x - px, toInt(y - py), 1, u.NaglowekWY, 1, u.NaglowekFS, u.NaglowekFK, u.NagSize, u.NaglowekT,
+               u.NaglowekFN);
 }
 
 void RysujStopke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, int ox, int oy)
@@ -418,12 +423,12 @@ void RysujStopke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, int 
         y -= 35;
     const int px = pdf ? w.ScrollX : ox;
     const int py = pdf ? w.ScrollY : oy;
-    RysujTekst(scene, x - px, y - py, 1, u.StopkaWY, 2, u.StopkaFS, u.StopkaFK, u.StopkaSize,
-               GetStopkaText(w), u.StopkaFN);
+    RysujTekst(scene, x - px, y - py, 1, u.StopkaWY, 2, u.StopkaFS, u.StopkaFK, u.StopkaSize, GetStopkaText(w),
+               u.StopkaFN);
 }
 
-void DrawPdfPageFrame(ChartScene& scene, TWidokChart& w, ChartOutput& out, double szer, double wys,
-                      bool jednaStrona, bool gora, bool lewa, bool prawa, bool dol)
+void DrawPdfPageFrame(ChartScene& scene, TWidokChart& w, ChartOutput& out, double szer, double wys, bool jednaStrona,
+                      bool gora, bool lewa, bool prawa, bool dol)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;

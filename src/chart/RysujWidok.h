@@ -24,8 +24,8 @@ class TWidokChart;
 // one thread at a time.
 
 // Draws the view at (offset + scroll origin) and returns the scene.
-ChartScene RysujWidok(TWidokChart& widok, ChartOutput& out, int offsetX = 0, int offsetY = 0,
-                      double wspolczynnik = 1.0, bool eksport = false);
+ChartScene RysujWidok(TWidokChart& widok, ChartOutput& out, int offsetX = 0, int offsetY = 0, double wspolczynnik = 1.0,
+                      bool eksport = false);
 // The same into a scene the caller keeps, emptied first but keeping its
 // storage (for a caller that draws again and again); the scene shares the
 // output's pictures.
@@ -40,8 +40,8 @@ const ChartScene& OdswiezBitmape(TWidokChart& widok);
 void DrawBitmap(const TWidokChart& widok, QPainter& painter, int x, int y);
 // The screen page background and frame, as scene items, over a bitmap of
 // that size; the flags say which chart edges the bitmap shows.
-void RysujTloStrony(ChartScene& scene, TWidokChart& widok, int szerokosc, int wysokosc, double wspolczynnik,
-                    bool gora, bool lewa, bool prawa, bool dol);
+void RysujTloStrony(ChartScene& scene, TWidokChart& widok, int szerokosc, int wysokosc, double wspolczynnik, bool gora,
+                    bool lewa, bool prawa, bool dol);
 // Loads the parameter set's texture once; a missing file leaves it empty.
 void LoadTlo(TWidokChart& widok);
 void RysujObrazTla(ChartScene& scene, TWidokChart& widok, int originX, int originY);

@@ -24,15 +24,19 @@
 
 namespace {
 
-
-int tr_(double v) { return static_cast<int>(std::trunc(v)); }
+int tr_(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
 
 // Pictures drawn plain on request only while this graph is drawn; every
 // other chart keeps its picture frames.
 class BezOzdob
 {
 public:
-    explicit BezOzdob(ChartScene& scene) : m_scene(scene), m_bylo(scene.ZdjeciaBezOzdob)
+    explicit BezOzdob(ChartScene& scene)
+        : m_scene(scene),
+          m_bylo(scene.ZdjeciaBezOzdob)
     {
         scene.ZdjeciaBezOzdob = true;
     }
@@ -55,8 +59,8 @@ FontInfo czcionka(const KVDrzewoSettings& s, int kind)
 double tekst(ChartScene& scene, const FontInfo& f, const QString& text, double x, double y, double w, double h,
              int hAlign, int vAlign, bool draw = true)
 {
-    return RysujTekst(scene, tr_(x), tr_(y), 1.0, hAlign, vAlign, f.GetStyle(), f.Color, f.Size, text, f.Name,
-                      true, tr_(w), tr_(h), false, draw, true, false);
+    return RysujTekst(scene, tr_(x), tr_(y), 1.0, hAlign, vAlign, f.GetStyle(), f.Color, f.Size, text, f.Name, true,
+                      tr_(w), tr_(h), false, draw, true, false);
 }
 
 void tekstyPaska(ChartScene& scene, KVDrzewo& graf, int L0, int Ws, double S, double H, int ox, int oy);
@@ -83,8 +87,8 @@ void pasekTytulowy(ChartScene& scene, TWidokChart& w, int ox, int oy)
 
     if (a.GetBool(QStringLiteral("StartPageShowLineSeparation"), true)) {
         scene.PunktStartuLacznika = QPointF(S - ox, mTB - oy);
-        RysujLinie(scene, nullptr, S - ox, mTB - oy, S - ox, H - mTB - oy, 0, tr_(MmToPoints(0.5)), 11, false,
-                   false, false);
+        RysujLinie(scene, nullptr, S - ox, mTB - oy, S - ox, H - mTB - oy, 0, tr_(MmToPoints(0.5)), 11, false, false,
+                   false);
     }
 }
 
@@ -146,14 +150,15 @@ void tekstyPaska(ChartScene& scene, KVDrzewo& graf, int L0, int Ws, double S, do
                     right = tr_(right - d / 2.0);
                 }
             }
-            RysujObraz(scene, logo, left, tr_(top), right, tr_(bottom), 1.0, 1, 1, 0, false, 0x808080, 0xFFFFFF,
-                       false, true);
+            RysujObraz(scene, logo, left, tr_(top), right, tr_(bottom), 1.0, 1, 1, 0, false, 0x808080, 0xFFFFFF, false,
+                       true);
         } else if (!graf.ZgloszonoBrakMiejsca) {
             // Once per layout: the drawing runs at every repaint.
             graf.ZgloszonoBrakMiejsca = true;
-            orma::showMessage(QCoreApplication::translate("KVDrzewo", "Brak miejsca na wstawienie zdjęcia na stronie tytułowej. Prawdopodobnie podano "
-                                 "zbyt duży opis.\n\nZmniejsz opis lub zwiększ margines górny i/lub dolny "
-                                 "strony."));
+            orma::showMessage(QCoreApplication::translate(
+                "KVDrzewo", "Brak miejsca na wstawienie zdjęcia na stronie tytułowej. Prawdopodobnie podano "
+                            "zbyt duży opis.\n\nZmniejsz opis lub zwiększ margines górny i/lub dolny "
+                            "strony."));
         }
     }
 }
@@ -198,8 +203,8 @@ void geometria(KVDrzewo& graf, KVDrzewoRelation& r)
     }
     const KVDrzewoItem* n = a->IsRodzina() ? a : e;
     r.track = s.LinieRodzin.TorOdcinka(key, n->name);
-    r.yMid = r.y1 + MmToInch(s.GetOdstepLinii()) * 0.5 * PointsPerInch
-             + MmToInch(s.OdstepTorow) * std::max(r.track, 0) * PointsPerInch;
+    r.yMid = r.y1 + MmToInch(s.GetOdstepLinii()) * 0.5 * PointsPerInch +
+             MmToInch(s.OdstepTorow) * std::max(r.track, 0) * PointsPerInch;
     if (std::fabs(r.x2 - r.x1) < MmToPoints(s.ProgPionu)) {
         if (e->IsRodzina())
             r.x1 = r.x2;
@@ -218,11 +223,11 @@ void lacznik(ChartScene& scene, KVDrzewo& graf, KVDrzewoRelation& r, int ox, int
     scene.PunktStartuLacznika = QPointF(tr_(r.x1 - ox), tr_(r.y1 - oy));
     scene.PunktZalamaniaLacznika = QPointF(tr_(r.x1 - ox), tr_(r.yMid - oy));
     if (r.direct) {
-        RysujLinie(scene, nullptr, tr_(r.x1 - ox), tr_(r.y1 - oy), tr_(r.x2 - ox), tr_(r.y2 - oy), kolor, grubosc,
-                   23, false, false, false);
+        RysujLinie(scene, nullptr, tr_(r.x1 - ox), tr_(r.y1 - oy), tr_(r.x2 - ox), tr_(r.y2 - oy), kolor, grubosc, 23,
+                   false, false, false);
     } else {
-        RysujLinie(scene, nullptr, tr_(r.x2 - ox), tr_(r.yMid - oy), tr_(r.x2 - ox), tr_(r.y2 - oy), kolor, grubosc,
-                   23, !proste, false, proste);
+        RysujLinie(scene, nullptr, tr_(r.x2 - ox), tr_(r.yMid - oy), tr_(r.x2 - ox), tr_(r.y2 - oy), kolor, grubosc, 23,
+                   !proste, false, proste);
     }
 }
 
@@ -255,7 +260,8 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
     const int grubosc = tr_(MmToPoints(a.GetDouble(QStringLiteral("LiniaGrubosc"), 1.0, 100)));
     const int liczbaRelacji = graf.GetRelacjaCount();
     for (int i = 0; i < liczbaRelacji; ++i) {
-        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Relacje]:"), i + 1, liczbaRelacji);
+        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Relacje]:"), i + 1,
+                        liczbaRelacji);
         lacznik(scene, graf, graf.Relacje[static_cast<size_t>(i)], ox, oy, proste, grubosc);
     }
 
@@ -306,7 +312,8 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
             tw = wd - 2 * m;
             th = h - pic - 2 * m;
         } else {
-            obraz = QRect(QPoint(tr_(x - ox + m), tr_(y - oy + m)), QPoint(tr_(x - ox + pic - m), tr_(bottom - oy - m)));
+            obraz =
+                QRect(QPoint(tr_(x - ox + m), tr_(y - oy + m)), QPoint(tr_(x - ox + pic - m), tr_(bottom - oy - m)));
             tl = x - ox + pic + m;
             tt = y + m - oy;
             tw = wd - pic - 2 * m;
@@ -360,7 +367,8 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
     fz.Size = 10;
     const int liczbaRodzin = graf.GetRodzinaCount();
     for (int i = 0; i < liczbaRodzin; ++i) {
-        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Rodziny]"), i + 1, liczbaRodzin);
+        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Rodziny]"), i + 1,
+                        liczbaRodzin);
         const KVDrzewoItem& n = graf.Rodziny[static_cast<size_t>(i)];
         const double x = n.GetPdfX(s), y = n.GetPdfY(s), wd = n.GetPdfWidth(), h = n.GetPdfHeight();
         if (!wszystko && !widoczny(x, y, x + wd, y + h, ox, oy, Wv, Hv))

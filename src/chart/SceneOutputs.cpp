@@ -24,8 +24,8 @@ namespace {
 
 bool failed(const QString& path)
 {
-    orma::showError(QCoreApplication::translate("SceneOutputs", "Nie można zapisać pliku: %1")
-                        .arg(QDir::toNativeSeparators(path)));
+    orma::showError(
+        QCoreApplication::translate("SceneOutputs", "Nie można zapisać pliku: %1").arg(QDir::toNativeSeparators(path)));
     return false;
 }
 

@@ -11,14 +11,16 @@
 // it, so they cannot disagree. Sinks only; the drawing never reads it.
 
 // A frame with the outline the output draws and the ends of its gradient.
-struct PaintedFrame {
+struct PaintedFrame
+{
     const SceneFrame& frame;
     int outline;
     QPointF gradientFrom; // second colour here
     QPointF gradientTo;   // fill colour here
 };
 
-struct PaintedShape {
+struct PaintedShape
+{
     const QPainterPath& path;
     int fill;
     int outline;
@@ -26,14 +28,16 @@ struct PaintedShape {
     int alpha;
 };
 
-struct PaintedText {
+struct PaintedText
+{
     const SceneText& text;
     const QList<SceneTextLine>& lines;
     double size;
     int colour;
 };
 
-struct PaintedPicture {
+struct PaintedPicture
+{
     const ScenePicture& picture;
     QRectF rect;
     int clipShape; // 0 none, 1 rectangle, 2 ellipse, 3 octagon

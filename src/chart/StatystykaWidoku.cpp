@@ -241,7 +241,8 @@ void PodsumowanieWidoku(TWidokChart& widok, QList<WierszPodsumowania>& lista, bo
     if (u.Tryb != TrybAllInOne) {
         const auto generations = [&](const std::vector<PokolenieStatystyki>& lista) {
             for (const PokolenieStatystyki& p : lista)
-                add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "    -> pokolenie: ")) + number(p.Numer), number(p.Razem()));
+                add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "    -> pokolenie: ")) + number(p.Numer),
+                    number(p.Razem()));
         };
         add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. widocznych")), number(w.LiczbaOsobV));
         add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. pokoleń przodków")), number(s.PokoleniaPrzodkow));

@@ -19,20 +19,21 @@ constexpr int TrybPrzodkow = 2;
 constexpr int TrybObu = 3;
 const QString kFont = QStringLiteral("Tahoma");
 
-struct Linear {
+struct Linear
+{
     ChartScene& scene;
     TWidokChart& widok;
     ChartOutput& out;
     const TUstawiniaWidoku& u;
-    int left = 0;        // left edge of the rows, origin subtracted
-    int top = 0;         // top of row 0, origin subtracted
-    int leftMargin = 0;  // the same before subtracting the origin (row rectangles)
+    int left = 0;       // left edge of the rows, origin subtracted
+    int top = 0;        // top of row 0, origin subtracted
+    int leftMargin = 0; // the same before subtracting the origin (row rectangles)
     int topOffset = 0;
     int textWidth = 0;
     int lifeEnd = 0;
     int ox = 0;
     int oy = 0;
-    bool cull = false;       // rows away from the window are not drawn
+    bool cull = false; // rows away from the window are not drawn
     double visBottom = 0;
 
     // True when a vertical span (origin subtracted) touches the window.
@@ -53,20 +54,19 @@ void line(Linear& l, double x1, double y1, double x2, double y2, int colour, int
 }
 
 // The colours of a row: black, and red on screen for a selected element.
-struct RowColour {
+struct RowColour
+{
     int colour = 0;
     int highlight = -1;
 };
 
 // RysujTekstWiersza: left aligned, vertically centred on the point, unwrapped;
 // the text added, none when blank.
-SceneText* rowText(Linear& l, RowColour colour, double size, int x, int y, const QString& text, bool italic,
-                   bool bold)
+SceneText* rowText(Linear& l, RowColour colour, double size, int x, int y, const QString& text, bool italic, bool bold)
 {
     const int style = (bold ? 1 : 0) | (italic ? 2 : 0);
     const size_t before = l.scene.items.size();
-    RysujTekst(l.scene, x, y, 1, 0, 1, style, colour.colour, size, text, kFont, false, 0, 0, false,
-               true, false, true);
+    RysujTekst(l.scene, x, y, 1, 0, 1, style, colour.colour, size, text, kFont, false, 0, 0, false, true, false, true);
     if (l.scene.items.size() == before)
         return nullptr;
     SceneText& t = std::get<SceneText>(l.scene.items.back());
@@ -85,8 +85,8 @@ QString oneLine(const QString& s)
 // A row's name. On a website page the HTML output links the person's page
 // from the name (a record text, escaped there); the other outputs show the
 // plain text.
-void nameText(Linear& l, const ObiektGraficzny& czesc, const QString& przed, const QString& tytul,
-              const QString& po, RowColour colour, double size, int x, int y, bool italic)
+void nameText(Linear& l, const ObiektGraficzny& czesc, const QString& przed, const QString& tytul, const QString& po,
+              RowColour colour, double size, int x, int y, bool italic)
 {
     SceneText* t = rowText(l, colour, size, x, y, przed + tytul + po, italic, false);
     if (t && czesc.Osoba) {

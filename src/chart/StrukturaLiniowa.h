@@ -22,7 +22,8 @@ void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& widok, ChartOutput& o
                            int originY, int glebokosc, int& wiersz, int dolWierszaRodzica);
 
 // One row of the ancestor order: the part's number, its element and depth.
-struct LinearRow {
+struct LinearRow
+{
     QString numer;
     TElement* element = nullptr;
     int glebokosc = 0;

@@ -40,7 +40,10 @@ public:
     class Iterator
     {
     public:
-        explicit Iterator(Base it) : m_it(it) {}
+        explicit Iterator(Base it)
+            : m_it(it)
+        {
+        }
         Item& operator*() const { return **m_it; }
         Item* operator->() const { return m_it->get(); }
         Iterator& operator++()
@@ -72,54 +75,54 @@ private:
 struct TElementPola
 {
     // Roles.
-    static constexpr int RolaPotomek = 1;   // built on the descendant side (siblings too)
-    static constexpr int RolaPrzodek = 2;   // an ancestor couple
-    static constexpr int RolaKorzen = 10;   // the view's root element
+    static constexpr int RolaPotomek = 1; // built on the descendant side (siblings too)
+    static constexpr int RolaPrzodek = 2; // an ancestor couple
+    static constexpr int RolaKorzen = 10; // the view's root element
     // Kinds.
-    static constexpr int RodzajPara = 0;    // couple box: the two partners of one union
-    static constexpr int RodzajOsoba = 1;   // person box with the person's union entries
+    static constexpr int RodzajPara = 0;  // couple box: the two partners of one union
+    static constexpr int RodzajOsoba = 1; // person box with the person's union entries
     // Directions.
     static constexpr int StronaPrzodkow = 1; // built upwards
     static constexpr int StronaPotomkow = 2; // built downwards
 
-    bool Zaznaczony = false;         // the view's selected element
-    int Id = 0;                      // person id (person box) or union id (couple box)
-    double PenX = 0;                 // current point of the linear structure's line drawing
+    bool Zaznaczony = false; // the view's selected element
+    int Id = 0;              // person id (person box) or union id (couple box)
+    double PenX = 0;         // current point of the linear structure's line drawing
     double PenY = 0;
     // Couple box whose husband's (wife's) parents are already drawn elsewhere:
     // the union id of that other couple box, to which a connector leads instead.
     int PowtorzeniRodziceMeza = -1;
     int PowtorzeniRodziceZony = -1;
-    int IndeksZwiazku = -1;          // descendant: the parent's union entry it comes through
-    int IndeksDziecka = -1;          // descendant: position in that union's child list
+    int IndeksZwiazku = -1;               // descendant: the parent's union entry it comes through
+    int IndeksDziecka = -1;               // descendant: position in that union's child list
     std::vector<TElementZwiazek> Zwiazki; // person box: one entry per union, in building order
-    int KursorZwiazku = -1;          // last entry returned by NextVisibleZwiazek
-    TElementZwiazek Para;            // couple box: the union; its box part is the wife's half
+    int KursorZwiazku = -1;               // last entry returned by NextVisibleZwiazek
+    TElementZwiazek Para;                 // couple box: the union; its box part is the wife's half
     // Ancestor couple: the person (of the box below) whose parents it shows;
     // descendant: the parent person.
     int IdDziecka = -1;
-    int IdZwiazkuRodzicow = -1;      // descendant and sibling: the union it is a child of
+    int IdZwiazkuRodzicow = -1; // descendant and sibling: the union it is a child of
     int Rola = RolaPotomek;
-    bool Zbudowany = false;          // made by the last build
-    bool Widoczny = true;            // hidden elements and all below them are not drawn
-    bool Powtorzony = false;         // the person is shown elsewhere; not expanded again
-    bool Adopcja = false;            // the child entry is an adoption
-    bool Watpliwe = false;           // doubtful membership (or a doubtful parent)
+    bool Zbudowany = false;  // made by the last build
+    bool Widoczny = true;    // hidden elements and all below them are not drawn
+    bool Powtorzony = false; // the person is shown elsewhere; not expanded again
+    bool Adopcja = false;    // the child entry is an adoption
+    bool Watpliwe = false;   // doubtful membership (or a doubtful parent)
     int Rodzaj = RodzajOsoba;
-    ObiektGraficzny Osoba;           // the person's half, or the husband's half of a couple
-    StructureTreeNode* Wezel = nullptr;          // node of the person part in the tree window
-    StructureTreeNode* WezelTrafiony = nullptr;  // node of the part last hit by HitTest
-    int WierszLiniowy = -1;          // row of the last linear-structure drawing
+    ObiektGraficzny Osoba;                      // the person's half, or the husband's half of a couple
+    StructureTreeNode* Wezel = nullptr;         // node of the person part in the tree window
+    StructureTreeNode* WezelTrafiony = nullptr; // node of the part last hit by HitTest
+    int WierszLiniowy = -1;                     // row of the last linear-structure drawing
     // What the element and everything below and above it may draw (boxes,
     // connectors, labels), from the last layout; the drawing skips branches
     // far from the window by it while the view's extents are current.
     ChartRect ZasiegGalezi;
-    bool Narysowany = false;         // reached by the last drawing
-    int Pokolenie = -1;              // generation distance from the root
-    int Strona = -1;                 // StronaPrzodkow / StronaPotomkow; -1 root and siblings
-    ElementList Dzieci;              // below: the children of all the person's unions
-    ElementList Rodzice;             // above: ancestor couples
-    TElement* Rodzic = nullptr;      // the element whose list holds this one
+    bool Narysowany = false;    // reached by the last drawing
+    int Pokolenie = -1;         // generation distance from the root
+    int Strona = -1;            // StronaPrzodkow / StronaPotomkow; -1 root and siblings
+    ElementList Dzieci;         // below: the children of all the person's unions
+    ElementList Rodzice;        // above: ancestor couples
+    TElement* Rodzic = nullptr; // the element whose list holds this one
     // Ancestor couples built for a partner of the root: the mark and that partner's id.
     bool PrzodekWspolmalzonka = false;
     int IdWspolmalzonka = -1;

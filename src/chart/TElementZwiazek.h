@@ -13,19 +13,20 @@ class TElementZwiazek
 public:
     TElementZwiazek() = default;
     TElementZwiazek(int idZwiazku, int idPartnera)
-        : IdZwiazku(idZwiazku), IdPartnera(idPartnera)
+        : IdZwiazku(idZwiazku),
+          IdPartnera(idPartnera)
     {
     }
 
     int IdZwiazku = -1;
-    int IdPartnera = -1;         // the other partner; of a couple record the husband
-    int IdDrugi = -1;            // of a couple record the wife
-    int NumerOjca = -1;          // of a couple record: ancestor numbers of the two halves
+    int IdPartnera = -1; // the other partner; of a couple record the husband
+    int IdDrugi = -1;    // of a couple record the wife
+    int NumerOjca = -1;  // of a couple record: ancestor numbers of the two halves
     int NumerMatki = -1;
     int IdRodzicowPartnera = -1; // union in which the partner is a child (root entries only)
     bool Widoczny = true;
     TRodzina* Zwiazek = nullptr;
-    int Indeks = -1;             // position in the element's list of entries
+    int Indeks = -1;                    // position in the element's list of entries
     StructureTreeNode* Wezel = nullptr; // the entry's node in the tree window
-    ObiektGraficzny Obiekt;      // the partner's box (entries) or the wife's half (couples)
+    ObiektGraficzny Obiekt;             // the partner's box (entries) or the wife's half (couples)
 };

@@ -76,7 +76,8 @@ TWidokChart::TWidokChart()
 }
 
 TWidokChart::TWidokChart(const TWidok& widok, KVBaza* baza)
-    : Widok(widok), Baza(baza ? baza : gBaza)
+    : Widok(widok),
+      Baza(baza ? baza : gBaza)
 {
     Korzen.Rola = TElement::RolaKorzen;
     if (!IsOrmaweb())

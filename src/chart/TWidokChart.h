@@ -142,40 +142,40 @@ public:
 
     // ---- element tree (BudujWidok) -----------------------------------------------------
     TElement Korzen;
-    ElementList Rodzenstwo;              // view type 3: siblings of the root and of its partners
-    int PozycjaKorzenia = -1;            // the sibling after which the root stands; -1 first
-    int NajglebszePokolenieP = 0;        // ancestor generations placed above the root
-    int NajglebszePokolenieD = 0;        // descendant levels, the root's own counting 1
-    std::vector<int> ZwiazkiPokolen;     // most union entries of one element per descendant level
+    ElementList Rodzenstwo;          // view type 3: siblings of the root and of its partners
+    int PozycjaKorzenia = -1;        // the sibling after which the root stands; -1 first
+    int NajglebszePokolenieP = 0;    // ancestor generations placed above the root
+    int NajglebszePokolenieD = 0;    // descendant levels, the root's own counting 1
+    std::vector<int> ZwiazkiPokolen; // most union entries of one element per descendant level
 
     // ---- statistics and texts ------------------------------------------------------------
     WidokStatystyka Statystyka;
-    bool WydrukTekstow = false;          // box texts built for a printout or export
+    bool WydrukTekstow = false; // box texts built for a printout or export
     // The website run the view is drawn for (its privacy option); none
     // for the window, a printout or an export.
     const KontekstSerwisu* Serwis = nullptr;
 
     // ---- layout, drawing and window state ------------------------------------------------
     std::array<int, TUstawiniaWidoku::LiczbaPokolen> Front{}; // per-generation frontier of the layout
-    int SrodekWachlarza = 100000;        // fan centre (x and y)
-    std::array<int, 4> GraniceWachlarza{}; // largest x, largest y, smallest x, smallest y
-    int PrzesuniecieX = 0;               // pending branch shift of the layout
+    int SrodekWachlarza = 100000;                             // fan centre (x and y)
+    std::array<int, 4> GraniceWachlarza{};                    // largest x, largest y, smallest x, smallest y
+    int PrzesuniecieX = 0;                                    // pending branch shift of the layout
     int PrzesuniecieY = 0;
-    int SzerokoscWykresu = 0;            // chart size in chart units
+    int SzerokoscWykresu = 0; // chart size in chart units
     int WysokoscWykresu = 0;
-    int ScrollX = 0;                     // chart position at the bitmap's top-left corner
+    int ScrollX = 0; // chart position at the bitmap's top-left corner
     int ScrollY = 0;
-    int LiczbaWierszyLiniowych = 0;      // rows of the linear structure
+    int LiczbaWierszyLiniowych = 0;       // rows of the linear structure
     TWidokLinesToParents LinieDoRodzicow; // connector groups of the last two-sided drawing
-    bool ZasiegiAktualne = false;        // the branch extents match the positions
+    bool ZasiegiAktualne = false;         // the branch extents match the positions
     int SzerokoscBitmapy = 0;
     int WysokoscBitmapy = 0;
-    QImage Bitmapa;                      // off-screen picture the tree window paints from
+    QImage Bitmapa; // off-screen picture the tree window paints from
     // The scene of the last screen refresh (OdswiezBitmape): the next one
     // draws into it again and so keeps its storage.
     ChartScene ScenaEkranu;
-    QImage Tekstura;                     // cached background texture; null when not loaded
-    KVDrzewo Graf;                       // the All-In-One graph of view type 5
+    QImage Tekstura; // cached background texture; null when not loaded
+    KVDrzewo Graf;   // the All-In-One graph of view type 5
 
 private:
     // The part's union lines (BuildOpisCzesci's first step).

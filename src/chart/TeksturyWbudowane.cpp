@@ -14,8 +14,8 @@ QString& folderTekstur()
 
 bool zwyklaNazwa(const QString& nazwa)
 {
-    return !nazwa.trimmed().isEmpty() && nazwa != QLatin1String("..") && nazwa != QLatin1String(".")
-           && !nazwa.contains(QLatin1Char('/')) && !nazwa.contains(QLatin1Char('\\')) && !nazwa.contains(QLatin1Char(':'));
+    return !nazwa.trimmed().isEmpty() && nazwa != QLatin1String("..") && nazwa != QLatin1String(".") &&
+           !nazwa.contains(QLatin1Char('/')) && !nazwa.contains(QLatin1Char('\\')) && !nazwa.contains(QLatin1Char(':'));
 }
 
 } // namespace

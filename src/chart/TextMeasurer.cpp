@@ -50,9 +50,10 @@ bool needsShaping(QChar c)
 
 } // namespace
 
-struct TextMeasurer::Face {
-    QFont font;    // at the reference size in pixels
-    QRawFont raw;  // the same font's glyph table
+struct TextMeasurer::Face
+{
+    QFont font;   // at the reference size in pixels
+    QRawFont raw; // the same font's glyph table
     double ascent = 0;
     double descent = 0;
     double leading = 0;
@@ -88,14 +89,16 @@ struct TextMeasurer::Face {
     }
 };
 
-struct TextMeasurer::Impl {
+struct TextMeasurer::Impl
+{
     QHash<QString, Face*> faces;
     QString lastKey;
     Face* last = nullptr;
     ~Impl() { qDeleteAll(faces); }
 };
 
-TextMeasurer::TextMeasurer() : d(std::make_unique<Impl>())
+TextMeasurer::TextMeasurer()
+    : d(std::make_unique<Impl>())
 {
     // The Windows font names of charts measure as the metric-compatible
     // stand-ins the program paints with.
@@ -115,8 +118,8 @@ TextMeasurer::Face& TextMeasurer::face(const QString& family, int style)
 {
     if (style < 0 || style > 3)
         style = 0;
-    if (d->last && d->lastKey.size() == family.size() + 1 && d->lastKey.at(family.size()).unicode() == '0' + style
-        && d->lastKey.startsWith(family))
+    if (d->last && d->lastKey.size() == family.size() + 1 && d->lastKey.at(family.size()).unicode() == '0' + style &&
+        d->lastKey.startsWith(family))
         return *d->last;
     const QString key = family + QChar('0' + style);
     Face*& f = d->faces[key];
@@ -161,8 +164,7 @@ TextMeasurer::LineMetrics TextMeasurer::metrics(const QString& family, int style
     return {f.ascent * k, f.descent * k, f.leading * k};
 }
 
-QStringList TextMeasurer::wrap(const QString& text, const QString& family, int style, double size,
-                               double maxWidth)
+QStringList TextMeasurer::wrap(const QString& text, const QString& family, int style, double size, double maxWidth)
 {
     Face& f = face(family, style);
     const double k = size / kReferenceSize;

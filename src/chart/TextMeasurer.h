@@ -14,7 +14,8 @@
 class TextMeasurer
 {
 public:
-    struct LineMetrics {
+    struct LineMetrics
+    {
         double ascent = 0;  // above the baseline, positive
         double descent = 0; // below the baseline, negative (as PDF gives it)
         double leading = 0; // the font's own gap between lines

@@ -121,7 +121,10 @@ Rgb TColorToRgb(int colour)
     return {c.red, c.green, c.blue};
 }
 
-double PdfColorComponent(int value) { return value / 255.0; }
+double PdfColorComponent(int value)
+{
+    return value / 255.0;
+}
 
 std::uint32_t MakeArgb(std::uint8_t a, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {

@@ -11,7 +11,9 @@
 #include <cstdint>
 
 class TWidokChart;
-namespace orma { class Progress; }
+namespace orma {
+class Progress;
+}
 
 // Drawing a chart, and where it goes:
 //
@@ -32,7 +34,8 @@ namespace orma { class Progress; }
 
 // The output mode: off (painting on a screen, a picture or a printer) unless
 // one of the exports is on; only one export mode is on at a time.
-struct TrybWyjscia {
+struct TrybWyjscia
+{
     bool eksport = false;
     bool pdf = false;
     bool html = false;
@@ -42,7 +45,8 @@ struct TrybWyjscia {
 // A printout the user follows and can stop (the print window's): while it may
 // be stopped, long drawing hears the window's events between elements and
 // ends at the next element once a stop was asked for.
-struct ChartPrintStop {
+struct ChartPrintStop
+{
     bool Cancellable = false;
     bool StopRequested = false;
 
@@ -154,7 +158,8 @@ void PokazPostep(orma::Progress* panel, const QString& text, int position, int m
 
 // ---- Colours (values with red in the lowest byte, -1 none)
 
-struct Rgb {
+struct Rgb
+{
     int r = 0;
     int g = 0;
     int b = 0;

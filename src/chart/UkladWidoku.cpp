@@ -161,7 +161,8 @@ void extentY(const TWidokChart& w, const TElement& e, int& dol, int& gora)
 
 // A text measured as the drawing wraps it in a box of that width: the
 // widest line and the height of all lines.
-struct Measured {
+struct Measured
+{
     double width = 0;
     double height = 0;
 };
@@ -196,8 +197,8 @@ void raiseTable(TUstawiniaWidoku& u, const ObiektGraficzny& czesc)
 {
     if (czesc.IndeksPokolenia < 0 || czesc.IndeksPokolenia >= TUstawiniaWidoku::LiczbaPokolen)
         return;
-    const size_t i = (czesc.StronaPokolenia ? TUstawiniaWidoku::LiczbaPokolen : 0)
-                     + static_cast<size_t>(czesc.IndeksPokolenia);
+    const size_t i =
+        (czesc.StronaPokolenia ? TUstawiniaWidoku::LiczbaPokolen : 0) + static_cast<size_t>(czesc.IndeksPokolenia);
     u.SzerokosciPokolen[i] = std::max(u.SzerokosciPokolen[i], czesc.SzerokoscTekstu + czesc.GetSzerokoscZdjecia(&u));
 }
 
@@ -521,8 +522,8 @@ void WyrownajPrzodkow(TWidokChart& w, TElement* element, bool pionowy)
     if (pionowy)
         offset = (korzen.Osoba.GetTop() + korzen.Osoba.GetHeight() / 2) - (p->Osoba.GetTop() + p->GetWysokosc(u) / 2);
     else
-        offset = (korzen.Osoba.GetLeft() + korzen.Osoba.GetWidth(&u) / 2)
-                 - (p->Osoba.GetLeft() + p->Osoba.GetWidth(&u));
+        offset =
+            (korzen.Osoba.GetLeft() + korzen.Osoba.GetWidth(&u) / 2) - (p->Osoba.GetLeft() + p->Osoba.GetWidth(&u));
     for (TElement& r : korzen.Rodzice)
         alignAncestors(r, pionowy, offset);
 }
@@ -703,9 +704,11 @@ void ZmierzTeksty(TWidokChart& w, ObiektGraficzny* czesc, int glebokosc)
         raise(u.MaxSzerokoscLinii[static_cast<size_t>(i)],
               measure(czesc->Linie[static_cast<size_t>(i)], fontOpisu, stylOpisu, rozmiarOpisu, szer).width);
     if (u.OpisZwLiczbaLinii > 0)
-        raise(u.MaxSzerokoscOpisuZwiazku[0], measure(czesc->OpisZwiazku1, fontOpisu, stylOpisu, rozmiarOpisu, szer).width);
+        raise(u.MaxSzerokoscOpisuZwiazku[0],
+              measure(czesc->OpisZwiazku1, fontOpisu, stylOpisu, rozmiarOpisu, szer).width);
     if (u.OpisZwLiczbaLinii == 2)
-        raise(u.MaxSzerokoscOpisuZwiazku[1], measure(czesc->OpisZwiazku2, fontOpisu, stylOpisu, rozmiarOpisu, szer).width);
+        raise(u.MaxSzerokoscOpisuZwiazku[1],
+              measure(czesc->OpisZwiazku2, fontOpisu, stylOpisu, rozmiarOpisu, szer).width);
 
     double wdt = 100;
     const Measured opis = measure(rightTrimmed(czesc->Opis), fontOpisu, stylOpisu, rozmiarOpisu, szer);
@@ -860,9 +863,9 @@ bool SetSkala(TWidokChart& w, int skala)
 {
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     const double fitH = w.WysokoscWykresu > 0 ? double(u.WysokoscOkna) / w.WysokoscWykresu * 100.0
-                                               : std::numeric_limits<double>::infinity();
+                                              : std::numeric_limits<double>::infinity();
     const double fitW = w.SzerokoscWykresu > 0 ? double(u.SzerokoscOkna) / w.SzerokoscWykresu * 100.0
-                                                : std::numeric_limits<double>::infinity();
+                                               : std::numeric_limits<double>::infinity();
     const double fit = std::min(fitH, fitW);
     double v = skala;
     if (v < fit)

@@ -29,14 +29,18 @@
 int LimitCzasuGraphviz = 120;
 QString SciezkaGraphviz = DefaultGraphvizPath();
 
-QString DefaultGraphvizPath() { return QStringLiteral("/usr/bin/dot"); }
+QString DefaultGraphvizPath()
+{
+    return QStringLiteral("/usr/bin/dot");
+}
 
 void WczytajSciezkeGraphviz(const IniFile& ini)
 {
     // The program is run from this path as it stands (never through a
     // shell); an empty value would name no program at all.
-    const QString value = ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"),
-                                         DefaultGraphvizPath()).trimmed();
+    const QString value =
+        ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"), DefaultGraphvizPath())
+            .trimmed();
     SciezkaGraphviz = value.isEmpty() ? DefaultGraphvizPath() : value;
     // The longest one layout may take before dot is stopped; at least a second.
     LimitCzasuGraphviz =
@@ -44,7 +48,6 @@ void WczytajSciezkeGraphviz(const IniFile& ini)
 }
 
 namespace {
-
 
 // The tokens of a plain line: separated by single blanks, a double-quoted
 // token may hold blanks.
@@ -73,7 +76,10 @@ QStringList tokeny(const QString& line)
     return out;
 }
 
-QString token(const QStringList& t, int i) { return i - 1 < t.size() ? t[i - 1] : QString(); }
+QString token(const QStringList& t, int i)
+{
+    return i - 1 < t.size() ? t[i - 1] : QString();
+}
 
 // The largest coordinate or size (inches) a layout of dot's may hold: far
 // beyond any chart, and small enough that every step after the reading
@@ -183,7 +189,8 @@ bool UruchomDot(KVDrzewo& graf, const QString& plikGrafu, const QString& program
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QIODevice::ReadOnly);
     if (!p.waitForStarted(10000)) {
-        s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można uruchomić programu Graphviz dot: %1\n%2").arg(program, p.errorString());
+        s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można uruchomić programu Graphviz dot: %1\n%2")
+                     .arg(program, p.errorString());
         return false;
     }
     PokazPostep(graf.Postep, QCoreApplication::translate("KVDrzewo", "Układanie drzewa programem Graphviz dot"), 0, 0);
@@ -199,7 +206,9 @@ bool UruchomDot(KVDrzewo& graf, const QString& plikGrafu, const QString& program
             p.kill();
             p.waitForFinished(5000);
             s.Blad = stop ? QString()
-                          : QCoreApplication::translate("KVDrzewo", "Program Graphviz dot nie ukończył układania drzewa w ciągu %1 s i został przerwany.")
+                          : QCoreApplication::translate(
+                                "KVDrzewo",
+                                "Program Graphviz dot nie ukończył układania drzewa w ciągu %1 s i został przerwany.")
                                 .arg(std::max(1, LimitCzasuGraphviz));
             return false;
         }
@@ -222,7 +231,8 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
     KVDrzewoSettings& s = graf.Ustawienia;
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly)) {
-        s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można odczytać wyniku programu Graphviz dot: %1").arg(plik);
+        s.Blad =
+            QCoreApplication::translate("KVDrzewo", "Nie można odczytać wyniku programu Graphviz dot: %1").arg(plik);
         return false;
     }
     const QString tekst = QString::fromUtf8(f.readAll());
@@ -269,8 +279,8 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
             n->x = liczba(token(t, 3)) - n->width / 2;
             n->y = liczba(token(t, 4)) - n->height / 2;
             n->y0 = n->y;
-            pozaSkala = pozaSkala || pozaZakresem(n->width) || pozaZakresem(n->height) || pozaZakresem(n->x)
-                        || pozaZakresem(n->y);
+            pozaSkala = pozaSkala || pozaZakresem(n->width) || pozaZakresem(n->height) || pozaZakresem(n->x) ||
+                        pozaZakresem(n->y);
             etykieta(*n);
         } else if (rodzaj == QLatin1String("edge")) {
             graf.DodajRelacje(token(t, 2), token(t, 3));
@@ -315,7 +325,9 @@ bool UlozGraphviz(KVDrzewo& graf)
     // Ormaweb laying out at the same time never reads this one's files.
     QTemporaryDir folder(TempFolder() + QStringLiteral("ormadesk-graf-XXXXXX"));
     if (!folder.isValid()) {
-        s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można utworzyć folderu tymczasowego dla programu Graphviz dot: %1").arg(TempFolder());
+        s.Blad = QCoreApplication::translate("KVDrzewo",
+                                             "Nie można utworzyć folderu tymczasowego dla programu Graphviz dot: %1")
+                     .arg(TempFolder());
         return false;
     }
     s.SciezkaPliku = folder.filePath(QStringLiteral("kv.dot"));
@@ -323,12 +335,14 @@ bool UlozGraphviz(KVDrzewo& graf)
     graf.WykluczoneZbior.clear();
 
     const QString plain = s.SciezkaPliku + QStringLiteral(".plain");
-    bool ok = WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program) && CzytajPlainGraphviz(graf, plain, false);
+    bool ok =
+        WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program) && CzytajPlainGraphviz(graf, plain, false);
     // The generations trimmed away would leave their gaps: what remains is
     // laid out once more on its own (the writer leaves out what the trim
     // took), and read as it comes, with no second trim.
     if (ok && !graf.Wykluczone.isEmpty())
-        ok = WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program) && CzytajPlainGraphviz(graf, plain, true);
+        ok =
+            WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program) && CzytajPlainGraphviz(graf, plain, true);
     if (!ok) {
         const QString blad = s.Blad;
         graf.Wyczysc();

@@ -35,7 +35,8 @@ int ringWidth(const TUstawiniaWidoku& u, int g)
     return g <= 4 ? p[0] : g <= 7 ? p[1] : p[2];
 }
 
-struct Found {
+struct Found
+{
     TElement* element = nullptr;
     bool second = false;
 };
@@ -293,8 +294,8 @@ void RysujWachlarzHotPdf(PagedScene& doc, TWidokChart& w, int x0, int y0, double
     indexNumbers(w.Korzen, numery);
     const auto& p = u.PierscienieWachlarza;
     const int pokolenia = std::min(w.NajglebszePokolenieP + 1, MaxPierscieni);
-    static const QHash<int, double> stale{{2, 75},      {4, 112.5},   {5, 37.5},   {8, 131.25}, {9, 93.75},
-                                          {10, 56.25},  {11, 18.75},  {3, -75},    {6, -37.5},  {7, -112.5},
+    static const QHash<int, double> stale{{2, 75},      {4, 112.5},   {5, 37.5},    {8, 131.25},  {9, 93.75},
+                                          {10, 56.25},  {11, 18.75},  {3, -75},     {6, -37.5},   {7, -112.5},
                                           {12, -18.75}, {13, -56.25}, {14, -93.75}, {15, -131.25}};
     const std::vector<std::vector<qint64>> obecne = numbersByGeneration(numery, pokolenia);
     for (int g = pokolenia; g >= 1; --g) {

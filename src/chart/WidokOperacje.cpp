@@ -199,8 +199,7 @@ bool highlighted(const ObiektGraficzny& czesc, quint16 filtr, int typ)
         anyKind = anyKind || on(n);
     if (!anyKind)
         return false;
-    const bool kind = !(on(7) || on(1) || on(2)) || (on(7) && typ == 1) || (on(1) && typ == 2)
-                      || (on(2) && typ == 3);
+    const bool kind = !(on(7) || on(1) || on(2)) || (on(7) && typ == 1) || (on(1) && typ == 2) || (on(2) && typ == 3);
     const TDaneOsoby& o = *czesc.Osoba;
     const bool sex = !(on(3) || on(4)) || (on(4) && o.IsMezczyzna()) || (on(3) && o.IsKobieta());
     const bool life = !(on(5) || on(6)) || (on(5) && !o.Zmarla) || (on(6) && o.Zmarla);
@@ -352,8 +351,10 @@ bool CenterOnAllInOne(TWidokChart& widok, int idOsoby)
             continue;
         const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
         const double skala = std::max(u.Skala, 1) / 100.0;
-        widok.ScrollX = static_cast<int>(std::trunc(n.GetPdfX(s) + n.GetPdfWidth() / 2 - u.SzerokoscOkna / skala * 0.5));
-        widok.ScrollY = static_cast<int>(std::trunc(n.GetPdfY(s) + n.GetPdfHeight() / 2 - u.WysokoscOkna / skala * 0.5));
+        widok.ScrollX =
+            static_cast<int>(std::trunc(n.GetPdfX(s) + n.GetPdfWidth() / 2 - u.SzerokoscOkna / skala * 0.5));
+        widok.ScrollY =
+            static_cast<int>(std::trunc(n.GetPdfY(s) + n.GetPdfHeight() / 2 - u.WysokoscOkna / skala * 0.5));
         return true;
     }
     return false;
@@ -367,8 +368,8 @@ bool SetBranchVisible(TWidokChart& widok, TElement* element, bool elementFlag, b
     bool ustawiony =
         setBranch(widok.Korzen, elementFlag, unionsFlag, unionIndex, parentsFlag, childrenFlag, visible, obrazy);
     for (TElement& r : widok.Rodzenstwo)
-        ustawiony = setBranch(r, elementFlag, unionsFlag, unionIndex, parentsFlag, childrenFlag, visible, obrazy)
-                    || ustawiony;
+        ustawiony =
+            setBranch(r, elementFlag, unionsFlag, unionIndex, parentsFlag, childrenFlag, visible, obrazy) || ustawiony;
     return ustawiony;
 }
 

@@ -27,7 +27,8 @@ int plainColour(int colour)
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-struct Writer {
+struct Writer
+{
     WmfWriter& wmf;
     QPointF origin;
     double k; // logical units per chart unit

@@ -12,7 +12,10 @@
 class WmfSink
 {
 public:
-    explicit WmfSink(SceneTargets target = SceneTarget::Pdf) : m_target(target) {}
+    explicit WmfSink(SceneTargets target = SceneTarget::Pdf)
+        : m_target(target)
+    {
+    }
     QByteArray toWmf(const ChartScene& scene);
 
 private:

@@ -35,7 +35,10 @@ constexpr quint16 TA_BASELINE = 24;
 constexpr quint32 SRCCOPY = 0x00CC0020;
 constexpr quint8 EASTEUROPE_CHARSET = 238;
 
-quint16 w16(int v) { return quint16(qint16(qBound(-32768, v, 32767))); }
+quint16 w16(int v)
+{
+    return quint16(qint16(qBound(-32768, v, 32767)));
+}
 
 void put16(QByteArray& b, quint16 v)
 {
@@ -69,7 +72,9 @@ std::vector<quint16> pointWords(const QList<QPoint>& points)
 
 } // namespace
 
-WmfWriter::WmfWriter(const QRect& bounds, int unitsPerInch) : m_bounds(bounds), m_unitsPerInch(unitsPerInch)
+WmfWriter::WmfWriter(const QRect& bounds, int unitsPerInch)
+    : m_bounds(bounds),
+      m_unitsPerInch(unitsPerInch)
 {
     record(META_SETMAPMODE, {MM_ANISOTROPIC});
     record(META_SETWINDOWORG, {w16(bounds.top()), w16(bounds.left())});
@@ -242,13 +247,19 @@ void WmfWriter::picture(const QRect& target, const QImage& image)
             dib.append('\0');
     }
     record(META_STRETCHDIB,
-           {quint16(SRCCOPY & 0xFFFF), quint16(SRCCOPY >> 16), 0, quint16(h), quint16(w), 0, 0,
-            w16(target.height()), w16(target.width()), w16(target.y()), w16(target.x())},
+           {quint16(SRCCOPY & 0xFFFF), quint16(SRCCOPY >> 16), 0, quint16(h), quint16(w), 0, 0, w16(target.height()),
+            w16(target.width()), w16(target.y()), w16(target.x())},
            dib);
 }
 
-void WmfWriter::saveDC() { record(META_SAVEDC, {}); }
-void WmfWriter::restoreDC() { record(META_RESTOREDC, {w16(-1)}); }
+void WmfWriter::saveDC()
+{
+    record(META_SAVEDC, {});
+}
+void WmfWriter::restoreDC()
+{
+    record(META_RESTOREDC, {w16(-1)});
+}
 
 void WmfWriter::clipRect(const QRect& r)
 {

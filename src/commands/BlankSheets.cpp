@@ -13,13 +13,13 @@ namespace orma::commands {
 namespace {
 
 // Styles of the report canvas's sheet.
-constexpr int kTytul = 9;       // TutulNaglowek
-constexpr int kNotka = 18;      // RP_NORMAL_8_ITALIC
-constexpr int kSekcja = 10;     // RP_TYTUL
-constexpr int kEtykieta = 13;   // RP_NORMAL_BOLD
-constexpr int kPuste = 11;      // RP_NORMAL
+constexpr int kTytul = 9;     // TutulNaglowek
+constexpr int kNotka = 18;    // RP_NORMAL_8_ITALIC
+constexpr int kSekcja = 10;   // RP_TYTUL
+constexpr int kEtykieta = 13; // RP_NORMAL_BOLD
+constexpr int kPuste = 11;    // RP_NORMAL
 constexpr int kWysrodkowany = 1;
-constexpr int kPodtytul = 13;   // RaportLeft_Podtytul: a grey rule under it
+constexpr int kPodtytul = 13; // RaportLeft_Podtytul: a grey rule under it
 constexpr int kZwykly = 0;
 
 constexpr int kTlo = 0xEBE4D6;

@@ -13,8 +13,10 @@
 
 namespace orma::commands {
 
-struct OpisArkusza {
-    struct Pozycja {
+struct OpisArkusza
+{
+    struct Pozycja
+    {
         enum Rodzaj { Notka, Sekcja, Pole, Linie };
         Rodzaj rodzaj = Pole;
         int linie = 0;

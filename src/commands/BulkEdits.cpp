@@ -101,11 +101,21 @@ int WypelnijIdentyfikatorOsob(KVBaza& baza, int tag)
                 continue;
             QString id;
             switch (tag) {
-            case 1: id = o->Pole1(); break;
-            case 2: id = Soundex(FormatNazwisko(o->Nazwisko, false), 4); break;
-            case 3: id = Soundex(FormatNazwisko(o->Nazwisko, false) + o->ImiePierwsze, 4); break;
-            case 4: id = QString::number(o->Id); break;
-            default: id = QString::number(i + 1); break;
+            case 1:
+                id = o->Pole1();
+                break;
+            case 2:
+                id = Soundex(FormatNazwisko(o->Nazwisko, false), 4);
+                break;
+            case 3:
+                id = Soundex(FormatNazwisko(o->Nazwisko, false) + o->ImiePierwsze, 4);
+                break;
+            case 4:
+                id = QString::number(o->Id);
+                break;
+            default:
+                id = QString::number(i + 1);
+                break;
             }
             o->SetAttributeText(PoleIdentyfikator, id);
         }

@@ -48,10 +48,14 @@ int compareTexts(const QString& a, const QString& b)
 int CompareFoundFiles(const FoundDataFile& a, const FoundDataFile& b, int column)
 {
     switch (column) {
-    case 1: return a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
-    case 2: return compareTexts(FileTimeKey(a.created), FileTimeKey(b.created));
-    case 3: return compareTexts(FileTimeKey(a.lastWrite), FileTimeKey(b.lastWrite));
-    default: return compareTexts(a.path, b.path);
+    case 1:
+        return a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
+    case 2:
+        return compareTexts(FileTimeKey(a.created), FileTimeKey(b.created));
+    case 3:
+        return compareTexts(FileTimeKey(a.lastWrite), FileTimeKey(b.lastWrite));
+    default:
+        return compareTexts(a.path, b.path);
     }
 }
 

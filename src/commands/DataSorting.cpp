@@ -12,15 +12,18 @@ namespace orma::commands {
 int SortowanieDanych::TrybListy(int lista)
 {
     switch (lista) {
-    case ListaRodzaj::Zdjecia: return 1;
-    case ListaRodzaj::Osoby: return 2;
-    case ListaRodzaj::Zwiazki: return 3;
-    default: return 0;
+    case ListaRodzaj::Zdjecia:
+        return 1;
+    case ListaRodzaj::Osoby:
+        return 2;
+    case ListaRodzaj::Zwiazki:
+        return 3;
+    default:
+        return 0;
     }
 }
 
-void SortowanieDanych::SetSort(bool wlaczone, int kol1, int kol1K, int kol2, int kol2K, int kol3, int kol3K,
-                               int tryb)
+void SortowanieDanych::SetSort(bool wlaczone, int kol1, int kol1K, int kol2, int kol2K, int kol3, int kol3K, int tryb)
 {
     if (tryb < 1 || tryb > 3)
         return;
@@ -40,10 +43,17 @@ void SortowanieDanych::LoadFields(int tryb)
     m_tryb = tryb;
     m_pola.clear();
     switch (tryb) {
-    case 1: TZdjecie::FillColumnList(m_pola, false); break;
-    case 2: TDaneOsoby::FillColumnList(m_pola, false); break;
-    case 3: TRodzina::FillColumnList(m_pola, false); break;
-    default: return;
+    case 1:
+        TZdjecie::FillColumnList(m_pola, false);
+        break;
+    case 2:
+        TDaneOsoby::FillColumnList(m_pola, false);
+        break;
+    case 3:
+        TRodzina::FillColumnList(m_pola, false);
+        break;
+    default:
+        return;
     }
     const KVSortSettings& s = m_zestawy[tryb - 1];
     const int klucze[3][2] = {{s.Kol1, s.Kol1K}, {s.Kol2, s.Kol2K}, {s.Kol3, s.Kol3K}};
@@ -138,7 +148,8 @@ bool SortujListe(KVBaza& baza, CommandHost& host, int lista, SortowanieDanych& d
         s = &baza.SortSettingsZwiazki;
         sortuj = &KVBaza::SortZwiazki;
         break;
-    default: return false;
+    default:
+        return false;
     }
     const int tryb = SortowanieDanych::TrybListy(lista);
     dialog.SetSort(s->Aktywne, s->Kol1, s->Kol1K, s->Kol2, s->Kol2K, s->Kol3, s->Kol3K, tryb);

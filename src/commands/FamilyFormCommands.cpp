@@ -25,10 +25,15 @@ void BitBtnWidokRodznyOsobyClick(KVBaza& baza, CommandHost& host, NadawcaFormula
 {
     int id = -1;
     switch (nadawca) {
-    case NadawcaFormularza::Pulpit: id = idOsobyPulpitu; break;
+    case NadawcaFormularza::Pulpit:
+        id = idOsobyPulpitu;
+        break;
     case NadawcaFormularza::PustyFormularz:
-    case NadawcaFormularza::PulpitPusty: break;
-    case NadawcaFormularza::Lista: id = host.ZaznaczoneId(ListaRodzaj::Osoby).value(0, -1); break;
+    case NadawcaFormularza::PulpitPusty:
+        break;
+    case NadawcaFormularza::Lista:
+        id = host.ZaznaczoneId(ListaRodzaj::Osoby).value(0, -1);
+        break;
     }
     if (id == -1)
         pokazIPrzelicz(baza, host, -1, -1);

@@ -17,8 +17,7 @@ enum class NadawcaFormularza { Lista, PustyFormularz, Pulpit, PulpitPusty };
 // The form around the person (none: empty), modal, the derived data
 // recomputed; the lists (or, from the desktop, the desktop page) refreshed;
 // then the person editor's follow-up.
-void BitBtnWidokRodznyOsobyClick(KVBaza& baza, CommandHost& host, NadawcaFormularza nadawca,
-                                 int idOsobyPulpitu = -1);
+void BitBtnWidokRodznyOsobyClick(KVBaza& baza, CommandHost& host, NadawcaFormularza nadawca, int idOsobyPulpitu = -1);
 // The unions tab's "&Formularz": the form around the selected union's
 // husband (or wife) with that union; empty without a selected row; nothing
 // shown for a union without spouses or one that is gone. The lists are

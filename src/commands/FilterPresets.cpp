@@ -43,14 +43,14 @@ int& FiltrFormularz::Pole(int wiersz)
 int& FiltrFormularz::Operator(int wiersz)
 {
     static constexpr int KVFiltr::*pola[kWiersze] = {&KVFiltr::Oper1, &KVFiltr::Oper2, &KVFiltr::Oper3,
-                                                      &KVFiltr::Oper4};
+                                                     &KVFiltr::Oper4};
     return filtr.*pola[wiersz];
 }
 
 QString& FiltrFormularz::Wartosc(int wiersz)
 {
     static constexpr QString KVFiltr::*pola[kWiersze] = {&KVFiltr::War1, &KVFiltr::War2, &KVFiltr::War3,
-                                                          &KVFiltr::War4};
+                                                         &KVFiltr::War4};
     return filtr.*pola[wiersz];
 }
 
@@ -130,7 +130,9 @@ bool FilterPresets::ObslugaFiltrow(int operacja, const QString& id, bool valid)
 bool FilterPresets::wykonaj(IniFile& ini, int operacja, const QString& id, bool valid)
 {
     switch (operacja) {
-    case WypelnijListe: wypelnijListe(ini, id); return true;
+    case WypelnijListe:
+        wypelnijListe(ini, id);
+        return true;
     case Usun: {
         if (m_zaznaczony < 0)
             return false;
@@ -142,7 +144,9 @@ bool FilterPresets::wykonaj(IniFile& ini, int operacja, const QString& id, bool 
             m_zapamietane[m_rodzaj - 1] = m_lista[m_zaznaczony - 1].sekcja;
         return true;
     }
-    case Zapisz: zapisz(ini, id); return true;
+    case Zapisz:
+        zapisz(ini, id);
+        return true;
     case WczytajZaznaczony:
         if (m_zaznaczony < 0)
             return false;
@@ -168,8 +172,11 @@ bool FilterPresets::wykonaj(IniFile& ini, int operacja, const QString& id, bool 
         m_zapamietane[m_rodzaj - 1] = m_filtr.Sekcja;
         return true;
     }
-    case WczytajId: wczytaj(ini, id, valid); return true;
-    default: return false;
+    case WczytajId:
+        wczytaj(ini, id, valid);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -220,8 +227,11 @@ bool FilterPresets::zachowajZmiany(IniFile& ini)
         wiersz.nazwa = m_filtr.Name;
         m_zmieniony = false;
         return true;
-    case orma::Button::No: m_zmieniony = false; return true;
-    default: return false;
+    case orma::Button::No:
+        m_zmieniony = false;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -335,9 +345,15 @@ void FilterPresets::Aktywacja()
         return;
     m_pola.clear();
     switch (m_rodzaj) {
-    case 2: TRodzina::FillColumnList(m_pola, false); break;
-    case 3: TZdjecie::FillColumnList(m_pola, false); break;
-    default: TDaneOsoby::FillColumnList(m_pola, false); break;
+    case 2:
+        TRodzina::FillColumnList(m_pola, false);
+        break;
+    case 3:
+        TZdjecie::FillColumnList(m_pola, false);
+        break;
+    default:
+        TDaneOsoby::FillColumnList(m_pola, false);
+        break;
     }
     m_ostatni = -1;
     m_przeladuj = false;
@@ -453,6 +469,9 @@ void FilterPresets::ZmianaFormularza()
     pokaz();
 }
 
-void FilterPresets::ZmianaNazwy() { pokaz(); }
+void FilterPresets::ZmianaNazwy()
+{
+    pokaz();
+}
 
 } // namespace orma::commands

@@ -48,7 +48,15 @@ enum FiltrOperator { Wiekszy, Mniejszy, Rowny, WiekszyRowny, MniejszyRowny, Zawi
 class FilterPresets
 {
 public:
-    enum Operacja { WypelnijListe = 1, Usun = 2, Zapisz = 3, WczytajZaznaczony = 4, Nowy = 5, Duplikuj = 6, WczytajId = 7 };
+    enum Operacja {
+        WypelnijListe = 1,
+        Usun = 2,
+        Zapisz = 3,
+        WczytajZaznaczony = 4,
+        Nowy = 5,
+        Duplikuj = 6,
+        WczytajId = 7
+    };
 
     FilterPresets();
 

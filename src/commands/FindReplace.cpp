@@ -23,44 +23,51 @@ void NaRekordach(KVBaza& baza, int rodzaj, Fn&& fn)
     case ZamianaMultimedia:
         for (int i = 0, n = baza.GetZdjecieCount(false); i < n; ++i)
             if (TZdjecie* r = baza.GetZdjecieItem(i, false))
-                fn(r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
-                   [r](int p, const QString& t) { r->SetAttributeText(p, t); });
+                fn(
+                    r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
+                    [r](int p, const QString& t) { r->SetAttributeText(p, t); });
         break;
     case ZamianaOsoby:
         for (int i = 0, n = baza.GetOsobaCount(false); i < n; ++i)
             if (TDaneOsoby* r = baza.GetOsobaItem(i, false))
-                fn(r->Id, r->Widoczna, [r](int p) { return TDaneOsoby::GetFieldText(r, p, false, false); },
-                   [r](int p, const QString& t) { r->SetAttributeText(p, t); });
+                fn(
+                    r->Id, r->Widoczna, [r](int p) { return TDaneOsoby::GetFieldText(r, p, false, false); },
+                    [r](int p, const QString& t) { r->SetAttributeText(p, t); });
         break;
     case ZamianaZwiazki:
         for (int i = 0, n = baza.GetZwiazekCount(false); i < n; ++i)
             if (TRodzina* r = baza.GetZwiazekItem(i, false))
-                fn(r->ID, r->Widoczny, [r](int p) { return r->GetFieldText(p, false); },
-                   [r](int p, const QString& t) { r->SetAttributeText(p, t); });
+                fn(
+                    r->ID, r->Widoczny, [r](int p) { return r->GetFieldText(p, false); },
+                    [r](int p, const QString& t) { r->SetAttributeText(p, t); });
         break;
     case ZamianaZdjeciaGrupowe:
         for (int i = 0, n = baza.GetZdjecieGrupoweCount(false); i < n; ++i)
             if (ZG_Zdjecie* r = baza.GetZdjecieGrupoweItem(i, false))
-                fn(r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
-                   [r](int p, const QString& t) { r->SetFieldText(p, t); });
+                fn(
+                    r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
+                    [r](int p, const QString& t) { r->SetFieldText(p, t); });
         break;
     case ZamianaZrodla:
         for (int i = 0, n = baza.GetZrodloCount(false); i < n; ++i)
             if (TZrodlo* r = baza.GetZrodloItem(i, false))
-                fn(r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
-                   [r](int p, const QString& t) { r->SetAttributeText(p, t); });
+                fn(
+                    r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
+                    [r](int p, const QString& t) { r->SetAttributeText(p, t); });
         break;
     case ZamianaKartyGrobow:
         for (int i = 0, n = baza.GetKartaGrobuCount(false); i < n; ++i)
             if (TKartaGrobu* r = baza.GetKartaGrobuItem(i, false))
-                fn(r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
-                   [r](int p, const QString& t) { r->SetAttributeText(p, t); });
+                fn(
+                    r->ID, r->Widoczne, [r](int p) { return r->GetFieldText(p); },
+                    [r](int p, const QString& t) { r->SetAttributeText(p, t); });
         break;
     case ZamianaOdwolania:
         for (int i = 0, n = baza.GetOdwolanieCount(); i < n; ++i)
             if (TZrodloOdwolanie* r = baza.GetOdwolanieItem(i))
-                fn(r->ID, r->Widoczne, [r](int p) { return GetOdwolanieFieldText(*r, p); },
-                   [r](int p, const QString& t) { ReplaceOdwolanieFieldText(*r, p, t); });
+                fn(
+                    r->ID, r->Widoczne, [r](int p) { return GetOdwolanieFieldText(*r, p); },
+                    [r](int p, const QString& t) { ReplaceOdwolanieFieldText(*r, p, t); });
         break;
     default:
         break;
@@ -120,14 +127,22 @@ void ListyPolZamiany(int rodzaj, FieldList& docelowe, FieldList& zrodlowe)
 int LiczbaRekordowZamiany(const KVBaza& baza, int rodzaj)
 {
     switch (rodzaj) {
-    case ZamianaMultimedia: return baza.GetZdjecieCount(false);
-    case ZamianaOsoby: return baza.GetOsobaCount(false);
-    case ZamianaZwiazki: return baza.GetZwiazekCount(false);
-    case ZamianaZdjeciaGrupowe: return baza.GetZdjecieGrupoweCount(false);
-    case ZamianaZrodla: return baza.GetZrodloCount(false);
-    case ZamianaKartyGrobow: return baza.GetKartaGrobuCount(false);
-    case ZamianaOdwolania: return baza.GetOdwolanieCount();
-    default: return 0;
+    case ZamianaMultimedia:
+        return baza.GetZdjecieCount(false);
+    case ZamianaOsoby:
+        return baza.GetOsobaCount(false);
+    case ZamianaZwiazki:
+        return baza.GetZwiazekCount(false);
+    case ZamianaZdjeciaGrupowe:
+        return baza.GetZdjecieGrupoweCount(false);
+    case ZamianaZrodla:
+        return baza.GetZrodloCount(false);
+    case ZamianaKartyGrobow:
+        return baza.GetKartaGrobuCount(false);
+    case ZamianaOdwolania:
+        return baza.GetOdwolanieCount();
+    default:
+        return 0;
     }
 }
 
@@ -218,9 +233,12 @@ bool ZamianaWAtrybucie::SetRodzaj(int rodzaj)
 int ZamianaWAtrybucie::LiczbaWZakresie(int zakres) const
 {
     switch (zakres) {
-    case ZakresZaznaczone: return static_cast<int>(m_zaznaczone.size());
-    case ZakresFiltr: return m_pokazane;
-    default: return m_wszystkie;
+    case ZakresZaznaczone:
+        return static_cast<int>(m_zaznaczone.size());
+    case ZakresFiltr:
+        return m_pokazane;
+    default:
+        return m_wszystkie;
     }
 }
 

@@ -34,11 +34,11 @@ enum ZakresZamiany : int {
 // What the dialog's controls hold when "Zamień" is pressed.
 struct UstawieniaZamiany
 {
-    int pole = -1;          // the attribute changed ("w atrybucie")
-    int poleZrodlowe = -1;  // the attribute copied from (-1: the typed text)
-    bool dolacz = false;    // mode 1: append to the value
-    QString zamienNa;       // the replacement text
-    QString szukaj;         // the search text as typed
+    int pole = -1;         // the attribute changed ("w atrybucie")
+    int poleZrodlowe = -1; // the attribute copied from (-1: the typed text)
+    bool dolacz = false;   // mode 1: append to the value
+    QString zamienNa;      // the replacement text
+    QString szukaj;        // the search text as typed
     bool caleWyrazy = false;
     bool pomijajSpacje = true;
     bool dowolnyTekst = false;

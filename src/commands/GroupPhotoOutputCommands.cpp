@@ -20,7 +20,10 @@ ZG_Zdjecie* wybrane(KVBaza& baza, const CommandHost& host)
     return ids.size() == 1 ? baza.FindZdjecieGrupowe(ids.first()) : nullptr;
 }
 
-QString filtrHtml() { return QCoreApplication::translate("GroupPhotoOutput", "Pliki HTML (*.html)"); }
+QString filtrHtml()
+{
+    return QCoreApplication::translate("GroupPhotoOutput", "Pliki HTML (*.html)");
+}
 
 // The save dialog's file, ending with ".html" unless the user chose an HTML
 // name: the page is opened afterwards, and a page under another kind's

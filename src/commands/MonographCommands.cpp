@@ -69,7 +69,8 @@ QString TytulMonografii(const KVBaza& baza, int rodzaj, int idObiektu)
         if (const TMiejsce* m = baza.FindMiejsce(idObiektu))
             return m->Nazwa;
         break;
-    default: break;
+    default:
+        break;
     }
     return {};
 }
@@ -77,11 +78,16 @@ QString TytulMonografii(const KVBaza& baza, int rodzaj, int idObiektu)
 int RodzajMonografiiListy(int lista)
 {
     switch (lista) {
-    case ListaRodzaj::Osoby: return MonografiaOsoby;
-    case ListaRodzaj::Zwiazki: return MonografiaZwiazku;
-    case ListaRodzaj::Widoki: return MonografiaWidoku;
-    case ListaRodzaj::Miejsca: return MonografiaMiejsca;
-    default: return 0;
+    case ListaRodzaj::Osoby:
+        return MonografiaOsoby;
+    case ListaRodzaj::Zwiazki:
+        return MonografiaZwiazku;
+    case ListaRodzaj::Widoki:
+        return MonografiaWidoku;
+    case ListaRodzaj::Miejsca:
+        return MonografiaMiejsca;
+    default:
+        return 0;
     }
 }
 
@@ -90,12 +96,18 @@ namespace {
 bool obiektIstnieje(const KVBaza& baza, int rodzaj, int id)
 {
     switch (rodzaj) {
-    case MonografiaOsoby: return baza.FindOsoba(id) != nullptr;
-    case MonografiaZwiazku: return baza.FindZwiazek(id) != nullptr;
-    case MonografiaWidoku: return baza.FindWidok(id) != nullptr;
-    case MonografiaZdarzenia: return baza.FindZdarzenie(id) != nullptr;
-    case MonografiaMiejsca: return baza.FindMiejsce(id) != nullptr;
-    default: return false;
+    case MonografiaOsoby:
+        return baza.FindOsoba(id) != nullptr;
+    case MonografiaZwiazku:
+        return baza.FindZwiazek(id) != nullptr;
+    case MonografiaWidoku:
+        return baza.FindWidok(id) != nullptr;
+    case MonografiaZdarzenia:
+        return baza.FindZdarzenie(id) != nullptr;
+    case MonografiaMiejsca:
+        return baza.FindMiejsce(id) != nullptr;
+    default:
+        return false;
     }
 }
 
@@ -161,7 +173,8 @@ void BitBtnMonografiaClick(KVBaza& baza, CommandHost& host)
             host.UstawTytulOkna();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -224,9 +237,9 @@ int Usu2Click(KVBaza& baza, CommandHost& host)
         return 0;
     }
     // The files go for good: the user sees how many first.
-    if (!orma::askTakNie(QCoreApplication::translate("MonographCommands",
-                                                     "Czy chcesz usunąć zbędne pliki monografii?") +
-                         QStringLiteral(" (") + QString::number(zbedne.size()) + QLatin1Char(')')))
+    if (!orma::askTakNie(
+            QCoreApplication::translate("MonographCommands", "Czy chcesz usunąć zbędne pliki monografii?") +
+            QStringLiteral(" (") + QString::number(zbedne.size()) + QLatin1Char(')')))
         return -1;
     int usuniete = 0;
     for (const QString& plik : zbedne)

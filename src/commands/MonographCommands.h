@@ -13,7 +13,13 @@ class KVBaza;
 namespace orma::commands {
 
 // Object kinds of a monograph.
-enum RodzajMonografii { MonografiaOsoby = 1, MonografiaZwiazku, MonografiaWidoku, MonografiaZdarzenia, MonografiaMiejsca };
+enum RodzajMonografii {
+    MonografiaOsoby = 1,
+    MonografiaZwiazku,
+    MonografiaWidoku,
+    MonografiaZdarzenia,
+    MonografiaMiejsca
+};
 
 // The title of the monograph of an object: the person's or the spouses'
 // names as the lists describe persons ("N.N." for a missing spouse), the

@@ -90,8 +90,8 @@ bool MultimediaDodaj(KVBaza& baza, CommandHost& host)
     for (const QString& plik : pliki) {
         auto z = std::make_unique<TZdjecie>();
         z->Nazwa = QFileInfo(NormalizePath(plik)).completeBaseName();
-        const QString sciezka = AddPlikMultimedialny(plik, false, MediaKind::Zdjecie, -1, QString(),
-                                                     CleanFileName(z->Nazwa, false), true);
+        const QString sciezka =
+            AddPlikMultimedialny(plik, false, MediaKind::Zdjecie, -1, QString(), CleanFileName(z->Nazwa, false), true);
         // The first file that cannot be brought in ends the adding.
         if (sciezka.isEmpty())
             break;
@@ -199,7 +199,8 @@ bool MultimediaLista(KVBaza& baza, CommandHost& host, bool pdf)
     const QString tekst = MultimediaCsv(baza, kolumny, grupy, UstawieniaGlobalne::SeparatorCSV);
     const bool ansi = UstawieniaGlobalne::KodowanieCSV == QLatin1String("Ansi");
     if (!WriteTextFile(tekst, plik, ansi)) {
-        orma::showError(QCoreApplication::translate("TFormSlownikDrzew", "Nie można zapisać pliku: ") + QDir::toNativeSeparators(plik));
+        orma::showError(QCoreApplication::translate("TFormSlownikDrzew", "Nie można zapisać pliku: ") +
+                        QDir::toNativeSeparators(plik));
         return false;
     }
     orma::showMessage(GetTekst(238));
@@ -269,7 +270,8 @@ void ListViewPowiazaniaDblClick(KVBaza& baza, CommandHost& host, int rodzaj, int
             zmiana = true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (baza.ZmianyMultimediow) {
         baza.ZmianyMultimediow = false;
@@ -325,14 +327,16 @@ void dlaZaznaczonych(KVBaza& baza, CommandHost& host, int lista, const std::func
 void Pogrzeby1Click(KVBaza& baza, CommandHost& host, int lista, const QString& kategoria)
 {
     const QString k = QString(kategoria).remove(QLatin1Char('&'));
-    dlaZaznaczonych(baza, host, lista, [&k](TZdjecie& z) { z.Kategoria = k; }, [&k](ZG_Zdjecie& z) { z.Kategoria = k; });
+    dlaZaznaczonych(
+        baza, host, lista, [&k](TZdjecie& z) { z.Kategoria = k; }, [&k](ZG_Zdjecie& z) { z.Kategoria = k; });
 }
 
 void ZmienStatus(KVBaza& baza, CommandHost& host, int lista, bool publiczne)
 {
     const int status = publiczne ? orma::media::StatusPubliczny : orma::media::StatusPrywatny;
-    dlaZaznaczonych(baza, host, lista, [status](TZdjecie& z) { z.Prywatne = status; },
-                    [status](ZG_Zdjecie& z) { z.Prywatne = status; });
+    dlaZaznaczonych(
+        baza, host, lista, [status](TZdjecie& z) { z.Prywatne = status; },
+        [status](ZG_Zdjecie& z) { z.Prywatne = status; });
 }
 
 int N23Click(KVBaza& baza, CommandHost& host, const DownloadOptions& opcje)
@@ -429,8 +433,9 @@ int Przeniezdjciedozdjgrupowych1Click(KVBaza& baza, CommandHost& host)
     for (const auto& z : baza.Zdjecia)
         if (z->GetFilePath(false).compare(sciezka, Qt::CaseInsensitive) == 0)
             zebrane.append(z.get());
-    const QString pytanie = GetTekst(1930).replace(QStringLiteral("%s"), sciezka).replace(
-        QStringLiteral("%d"), QString::number(zebrane.size()));
+    const QString pytanie = GetTekst(1930)
+                                .replace(QStringLiteral("%s"), sciezka)
+                                .replace(QStringLiteral("%d"), QString::number(zebrane.size()));
     if (orma::askYesNoCancel(pytanie, GetTekst(49)) != orma::Button::Yes)
         return -1;
     auto zg = std::make_unique<ZG_Zdjecie>();
@@ -472,9 +477,9 @@ int Przeniezdjciedozdjgrupowych1Click(KVBaza& baza, CommandHost& host)
         const TZdjecie* z = baza.FindZdjecie(id);
         if (!z)
             continue;
-        const QString pytanieUsun = GetTekst(1940) + QStringLiteral("\n\n") + QCoreApplication::translate("TFormSlownikDrzew", "Dotyczy: ") +
-                                    GetDotyczyCaption(z->DotyczyTyp) + QLatin1Char('\n') + z->DotyczyOpis +
-                                    QLatin1Char('?');
+        const QString pytanieUsun =
+            GetTekst(1940) + QStringLiteral("\n\n") + QCoreApplication::translate("TFormSlownikDrzew", "Dotyczy: ") +
+            GetDotyczyCaption(z->DotyczyTyp) + QLatin1Char('\n') + z->DotyczyOpis + QLatin1Char('?');
         if (orma::askYesNoCancel(pytanieUsun, GetTekst(49)) == orma::Button::Yes)
             UsunMultimedium(baza, id);
     }

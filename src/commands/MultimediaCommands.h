@@ -34,8 +34,7 @@ bool MultimediaLista(KVBaza& baza, CommandHost& host, bool pdf);
 // The CSV text of the rows (without writing it): a header of the captions
 // and a line per item, each cell quoted with its quotes doubled and followed
 // by the separator.
-QString MultimediaCsv(const KVBaza& baza, const QList<RaportItem>& kolumny, bool tylkoZakres,
-                      const QString& separator);
+QString MultimediaCsv(const KVBaza& baza, const QList<RaportItem>& kolumny, bool tylkoZakres, const QString& separator);
 // "&Pokaż  (F8)": the selected item in the viewer, or with the system.
 void BitBtnPokazObiektClick(KVBaza& baza, CommandHost& host);
 // A double click on the owner row: the record the item belongs to in its editor.

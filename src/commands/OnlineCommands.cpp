@@ -59,7 +59,8 @@ QList<PlikRekordu> plikiBazy(const KVBaza& baza, const QString& folderMonografii
     }
     for (int i = 0; i < baza.ZdjeciaGrupowe.Count(); ++i) {
         const ZG_Zdjecie* z = baza.ZdjeciaGrupowe.At(i);
-        const QString opis = tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcie grupowe ID: ")) + QString::number(z->ID);
+        const QString opis =
+            tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcie grupowe ID: ")) + QString::number(z->ID);
         pliki.append({2, z->ID, z->GetPlik(false), z->Hash, opis, opis});
     }
     for (int i = 0; i < baza.Odwolania.Count(); ++i) {
@@ -111,8 +112,8 @@ QString folderTymczasowy(const OknaOnline& okna)
 void przygotujOkno(BackupOnline& okno, int tryb, const OknaOnline& okna)
 {
     okno.LoadSettings(okna.plikUstawien);
-    okno.Setup(tryb, KodProgramuKopiiOnline(), folderTymczasowy(okna), UstawieniaGlobalne::PictureFolder,
-               GetTekst(266), gWersjaMobilna);
+    okno.Setup(tryb, KodProgramuKopiiOnline(), folderTymczasowy(okna), UstawieniaGlobalne::PictureFolder, GetTekst(266),
+               gWersjaMobilna);
 }
 
 // Copies the file whole into the target through a temporary beside it.
@@ -171,7 +172,8 @@ void PelnaKopiaOnline(KVBaza& baza, CommandHost& host, const OknaOnline& okna)
             postep = orma::beginProgress(tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Analiza zdjeć:")), wpisy);
 
         przygotujOkno(okno, BackupOnline::Kopia, okna);
-        const QString nazwa = baza.NazwaBackup.isEmpty() ? QFileInfo(gDataFilePath).completeBaseName() : baza.NazwaBackup;
+        const QString nazwa =
+            baza.NazwaBackup.isEmpty() ? QFileInfo(gDataFilePath).completeBaseName() : baza.NazwaBackup;
         okno.SetDataFile(gDataFilePath, nazwa, baza.GUID);
         bool zmiana = false;
         bool przerwana = false;
@@ -226,7 +228,8 @@ void OdtworzPlikDanychZKopii(KVBaza& baza, CommandHost& host, const OknaOnline& 
         QFile::remove(pobrany);
         return;
     }
-    const QString nazwa = CleanFileName(okno.restoredName.isEmpty() ? QStringLiteral("kopia") : okno.restoredName, false);
+    const QString nazwa =
+        CleanFileName(okno.restoredName.isEmpty() ? QStringLiteral("kopia") : okno.restoredName, false);
     QString cel = okna.wybierzPlikDanych(okna.folderDanych + nazwa + QStringLiteral(".kv"));
     if (cel.isEmpty()) {
         QFile::remove(pobrany);
@@ -235,14 +238,15 @@ void OdtworzPlikDanychZKopii(KVBaza& baza, CommandHost& host, const OknaOnline& 
     if (QFileInfo(cel).suffix().compare(QLatin1String("kv"), Qt::CaseInsensitive) != 0)
         cel += QStringLiteral(".kv");
     if (QFileInfo::exists(cel) &&
-        orma::askYesNo(tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Plik %1 już istnieje. Czy chcesz go zastąpić?"))
-                           .arg(cel),
-                       orma::questionCaption(), orma::Button::No) != orma::Button::Yes) {
+        orma::askYesNo(
+            tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Plik %1 już istnieje. Czy chcesz go zastąpić?")).arg(cel),
+            orma::questionCaption(), orma::Button::No) != orma::Button::Yes) {
         QFile::remove(pobrany);
         return;
     }
     if (!przeniesPlik(pobrany, cel)) {
-        orma::showError(tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Nie można zapisać pliku:")) + QLatin1Char(' ') + cel);
+        orma::showError(tekst(QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Nie można zapisać pliku:")) + QLatin1Char(' ') +
+                        cel);
         QFile::remove(pobrany);
         return;
     }

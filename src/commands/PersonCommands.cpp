@@ -170,7 +170,10 @@ void OdswiezPoEdycjiOsoby(KVBaza& baza, CommandHost& host)
     host.PrzerysujListe(ListaRodzaj::Osoby);
 }
 
-void PrzerysujListeZwiazkow(CommandHost& host) { host.PrzerysujListe(ListaRodzaj::Zwiazki); }
+void PrzerysujListeZwiazkow(CommandHost& host)
+{
+    host.PrzerysujListe(ListaRodzaj::Zwiazki);
+}
 
 void BitBtnEdytujDaneZwiazkuClick(KVBaza& baza, CommandHost& host)
 {
@@ -181,10 +184,22 @@ void BitBtnEdytujDaneZwiazkuClick(KVBaza& baza, CommandHost& host)
     PrzerysujListeZwiazkow(host);
 }
 
-void BitBtnZwiazkiMezaClick(KVBaza& baza, CommandHost& host) { zwiazkiMalzonka(baza, host, true); }
-void BitBtnZwiazkiZonyClick(KVBaza& baza, CommandHost& host) { zwiazkiMalzonka(baza, host, false); }
-void DaneMeza(KVBaza& baza, CommandHost& host) { daneMalzonka(baza, host, true); }
-void DaneZony(KVBaza& baza, CommandHost& host) { daneMalzonka(baza, host, false); }
+void BitBtnZwiazkiMezaClick(KVBaza& baza, CommandHost& host)
+{
+    zwiazkiMalzonka(baza, host, true);
+}
+void BitBtnZwiazkiZonyClick(KVBaza& baza, CommandHost& host)
+{
+    zwiazkiMalzonka(baza, host, false);
+}
+void DaneMeza(KVBaza& baza, CommandHost& host)
+{
+    daneMalzonka(baza, host, true);
+}
+void DaneZony(KVBaza& baza, CommandHost& host)
+{
+    daneMalzonka(baza, host, false);
+}
 
 DeleteResult BitBtnUsunZwiazekClick(KVBaza& baza, CommandHost& host)
 {

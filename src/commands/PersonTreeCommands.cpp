@@ -60,14 +60,29 @@ QString NazwaDrzewa(int typ, TDaneOsoby* osoba)
 {
     QString nazwa;
     switch (typ) {
-    case 1: nazwa = GetTekst(209); break;
-    case 2: nazwa = GetTekst(208); break;
-    case 3: nazwa = GetTekst(287); break;
-    case 4: nazwa = GetTekst(208) + QStringLiteral(" [") + GetTekst(627) + QLatin1Char(']'); break;
-    case 5: nazwa = GetTekst(209) + QStringLiteral(" [") + GetTekst(628) + QLatin1Char(']'); break;
-    case 6: nazwa = GetTekst(208) + QStringLiteral(" [") + GetTekst(628) + QLatin1Char(']'); break;
-    case 7: nazwa = GetTekst(1800); break;
-    default: break;
+    case 1:
+        nazwa = GetTekst(209);
+        break;
+    case 2:
+        nazwa = GetTekst(208);
+        break;
+    case 3:
+        nazwa = GetTekst(287);
+        break;
+    case 4:
+        nazwa = GetTekst(208) + QStringLiteral(" [") + GetTekst(627) + QLatin1Char(']');
+        break;
+    case 5:
+        nazwa = GetTekst(209) + QStringLiteral(" [") + GetTekst(628) + QLatin1Char(']');
+        break;
+    case 6:
+        nazwa = GetTekst(208) + QStringLiteral(" [") + GetTekst(628) + QLatin1Char(']');
+        break;
+    case 7:
+        nazwa = GetTekst(1800);
+        break;
+    default:
+        break;
     }
     if (osoba) {
         KV_OpisOsoby opis;
@@ -122,7 +137,8 @@ std::unique_ptr<TWidokChart> ZbudujDrzewoOsoby(KVBaza& baza, int rodzaj, int idO
         u.Tryb = 5;
         typNazwy = 7;
         break;
-    default: break;
+    default:
+        break;
     }
     PrzygotujWidok(*w);
     v.Nazwa = NazwaDrzewa(typNazwy, osoba);

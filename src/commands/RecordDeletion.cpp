@@ -37,8 +37,7 @@ bool collect(QList<T*>& into, int id, Find find, Prev prev, bool first, int& sel
 
 } // namespace
 
-DeleteResult DeleteRecordsAsked(KVBaza& baza, int lista, const QList<int>& ids, const QString& question,
-                                bool withCount)
+DeleteResult DeleteRecordsAsked(KVBaza& baza, int lista, const QList<int>& ids, const QString& question, bool withCount)
 {
     DeleteResult r;
     if (ids.isEmpty())
@@ -110,7 +109,8 @@ DeleteResult DeleteRecordsAsked(KVBaza& baza, int lista, const QList<int>& ids, 
                 found = true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         if (found)
             first = false;

@@ -140,9 +140,8 @@ void PrzebudujDlaLiczb(TWidokChart& widok)
     widok.ComputeStatystyka();
 }
 
-bool RegenerujWidoki(KVBaza& baza, CommandHost& host, OdswiezanieWidokow& stan,
-                     const std::function<void(int)>& postep, const std::function<bool()>& przerwij,
-                     const PrzebudowaWidoku& przebuduj)
+bool RegenerujWidoki(KVBaza& baza, CommandHost& host, OdswiezanieWidokow& stan, const std::function<void(int)>& postep,
+                     const std::function<bool()>& przerwij, const PrzebudowaWidoku& przebuduj)
 {
     bool zmiana = false;
     const QList<int> ids = stan.IdWidokowDoOdswiezenia;

@@ -61,9 +61,8 @@ using PrzebudowaWidoku = std::function<void(TWidokChart& widok)>;
 // button) or the state's stop request ends the loop. Only when some count
 // changed is the list rebuilt on the first id and the database marked.
 // True when a count changed.
-bool RegenerujWidoki(KVBaza& baza, CommandHost& host, OdswiezanieWidokow& stan,
-                     const std::function<void(int)>& postep, const std::function<bool()>& przerwij,
-                     const PrzebudowaWidoku& przebuduj = {});
+bool RegenerujWidoki(KVBaza& baza, CommandHost& host, OdswiezanieWidokow& stan, const std::function<void(int)>& postep,
+                     const std::function<bool()>& przerwij, const PrzebudowaWidoku& przebuduj = {});
 // The rebuild RegenerujWidoki uses by default.
 void PrzebudujDlaLiczb(TWidokChart& widok);
 

@@ -87,7 +87,8 @@ QUrl StronaProduktu(const QString& plikUstawien)
     if (plikUstawien.isEmpty())
         return domyslna;
     const IniFile ini(plikUstawien);
-    const QUrl adres(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("StronaProduktu"), QString()).trimmed());
+    const QUrl adres(
+        ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("StronaProduktu"), QString()).trimmed());
     const QString schemat = adres.scheme().toLower();
     if (adres.isValid() && !adres.host().isEmpty() &&
         (schemat == QLatin1String("https") || schemat == QLatin1String("http")))
@@ -95,8 +96,8 @@ QUrl StronaProduktu(const QString& plikUstawien)
     return domyslna;
 }
 
-bool ObsluzLinkPulpitu(const QUrl& adres, const QString& plikStrony, KVBaza& baza, CommandHost& host,
-                       StanPulpitu& stan, const OknaPulpitu& okna)
+bool ObsluzLinkPulpitu(const QUrl& adres, const QString& plikStrony, KVBaza& baza, CommandHost& host, StanPulpitu& stan,
+                       const OknaPulpitu& okna)
 {
     const QString nazwa = NazwaPolecenia(adres);
 
@@ -160,8 +161,7 @@ bool ObsluzLinkPulpitu(const QUrl& adres, const QString& plikStrony, KVBaza& baz
                 okna.menuOsoby(id);
             }
         } else {
-            orma::commands::BitBtnWidokRodznyOsobyClick(baza, host,
-                                                         orma::commands::NadawcaFormularza::PulpitPusty);
+            orma::commands::BitBtnWidokRodznyOsobyClick(baza, host, orma::commands::NadawcaFormularza::PulpitPusty);
         }
     }
     if (anulowano)
@@ -169,8 +169,8 @@ bool ObsluzLinkPulpitu(const QUrl& adres, const QString& plikStrony, KVBaza& baz
 
     if (nazwa == QLatin1String("index")) {
         const QString plik = adres.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).toLocalFile();
-        if (!plikStrony.isEmpty() &&
-            QDir::cleanPath(QFileInfo(plik).absoluteFilePath()) == QDir::cleanPath(QFileInfo(plikStrony).absoluteFilePath()))
+        if (!plikStrony.isEmpty() && QDir::cleanPath(QFileInfo(plik).absoluteFilePath()) ==
+                                         QDir::cleanPath(QFileInfo(plikStrony).absoluteFilePath()))
             return true;
     }
     if (orma::preview::DecyzjaLinku(adres, QString()).akcja == orma::preview::Akcja::Zewnetrzny &&

@@ -49,8 +49,8 @@ QString NazwaPolecenia(const QUrl& adres);
 
 // The handler: true when the browser is to load the address (only the page
 // itself, `plikStrony`).
-bool ObsluzLinkPulpitu(const QUrl& adres, const QString& plikStrony, KVBaza& baza, CommandHost& host,
-                       StanPulpitu& stan, const OknaPulpitu& okna);
+bool ObsluzLinkPulpitu(const QUrl& adres, const QString& plikStrony, KVBaza& baza, CommandHost& host, StanPulpitu& stan,
+                       const OknaPulpitu& okna);
 
 // The captions of the person menu's five tree items for the person, by the
 // items' object names in this order: PulpitPotomkw1, PulpitPrzodkw1,

@@ -35,7 +35,6 @@ constexpr int Zgony = 1;
 constexpr int Zwiazki = 2;
 constexpr int Imieniny = 3;
 
-
 QString liniaTelefonu(const TDaneOsoby& o)
 {
     if (o.Telefon().isEmpty() && o.Telefon2().isEmpty())
@@ -47,8 +46,7 @@ QString liniaPoczty(const TDaneOsoby& o)
 {
     if (o.Email().isEmpty() && o.EMail2().isEmpty())
         return {};
-    return QStringLiteral("e-mail: ") + HtmlEscape(o.Email() + QLatin1Char(' ') + o.EMail2()) +
-           QStringLiteral("<BR>");
+    return QStringLiteral("e-mail: ") + HtmlEscape(o.Email() + QLatin1Char(' ') + o.EMail2()) + QStringLiteral("<BR>");
 }
 
 QString liniaUrodzenia(TDaneOsoby& o)
@@ -65,7 +63,8 @@ QString obrazOsoby(const KVBaza& baza, int idZdjecia)
 QString komorkaMalzonka(KVBaza& baza, TDaneOsoby& o, bool zona, const KV_OpisOsoby& opis)
 {
     const QString obraz = obrazOsoby(baza, o.IdZdjecieDomyslne);
-    return (zona ? QStringLiteral("<td valign=\"top\" width=\"300\">") : QStringLiteral("<td  valign=\"top\" width=\"300\">")) +
+    return (zona ? QStringLiteral("<td valign=\"top\" width=\"300\">")
+                 : QStringLiteral("<td  valign=\"top\" width=\"300\">")) +
            HtmlEscape(o.GetDisplayName(opis)) + QStringLiteral("<BR>") + liniaUrodzenia(o) +
            QStringLiteral("<BR><BR>") + liniaTelefonu(o) + liniaPoczty(o) +
            (obraz.isEmpty() ? QString() : QStringLiteral("<BR>") + obraz) + QStringLiteral("</td>");
@@ -120,8 +119,7 @@ QString WierszRocznicyHtml(KVBaza& baza, int id, int rodzaj, int indeks, int lat
                QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </B></BIG><BR>") +
                HtmlEscape(z->GetSlubText(1, 1, true, false, false)) + QStringLiteral("<BR><BR>") + rocznica +
                QStringLiteral("<BR><BR><table><tr>") + (zona ? komorkaMalzonka(baza, *zona, true, opis) : QString()) +
-               (maz ? komorkaMalzonka(baza, *maz, false, opis) : QString()) +
-               QStringLiteral("</tr></table></TD></TR>");
+               (maz ? komorkaMalzonka(baza, *maz, false, opis) : QString()) + QStringLiteral("</tr></table></TD></TR>");
     }
 
     TDaneOsoby* o = baza.FindOsoba(id);
@@ -273,8 +271,7 @@ Przypomnienie PrzygotujPrzypomnienie(KVBaza& baza, const StanPrzypomnien& stan, 
     UtworzFolder(Foldery().AnniversaryFolder);
     ReportCanvas& canvas = ReportCanvas::instance();
     KalendarzRocznic(canvas, QCoreApplication::translate("TabKalendarz", "Kalendarz najbliższych rocznic"), planer,
-                     true, stan.minione, stan.dni, stan.rodzaje[0], stan.rodzaje[1], stan.rodzaje[2],
-                     stan.rodzaje[3]);
+                     true, stan.minione, stan.dni, stan.rodzaje[0], stan.rodzaje[1], stan.rodzaje[2], stan.rodzaje[3]);
     if (canvas.PokazPodglad(true, PlikPdfRocznic(), false))
         p.pdf = PlikPdfRocznic();
     else

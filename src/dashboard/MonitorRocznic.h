@@ -27,11 +27,11 @@ struct StanPrzypomnien
 {
     // Kinds: 0 birthdays, 1 death anniversaries, 2 union anniversaries, 3 name days.
     std::array<bool, 4> rodzaje{};
-    bool tylkoZyjace = true;   // birthdays of the living only
+    bool tylkoZyjace = true; // birthdays of the living only
     bool tylkoZFlaga = true;
     bool okragle = false;
-    bool minione = false;      // the last five days count too
-    int dni = 7;               // limited to 5 to 30
+    bool minione = false; // the last five days count too
+    int dni = 7;          // limited to 5 to 30
     bool cokolwiek() const { return rodzaje[0] || rodzaje[1] || rodzaje[2] || rodzaje[3]; }
 };
 StanPrzypomnien StanZUstawien(const UstawieniaMonitora& u, bool przenosna);
@@ -46,8 +46,8 @@ QString WierszRocznicyHtml(KVBaza& baza, int id, int rodzaj, int indeks, int lat
 
 struct StronaRocznic
 {
-    QString html;                 // the template filled
-    std::array<int, 4> sumy{};    // rows counted per kind
+    QString html;              // the template filled
+    std::array<int, 4> sumy{}; // rows counted per kind
     int suma() const { return sumy[0] + sumy[1] + sumy[2] + sumy[3]; }
 };
 // The planner's entries grouped (earlier, today, tomorrow, later up to the
@@ -64,7 +64,7 @@ QString PlikSzablonuRocznic();
 // The run up to the alert.
 struct Przypomnienie
 {
-    QString pdf;          // written (empty when it could not be)
+    QString pdf; // written (empty when it could not be)
     QString bladPdf;
     StronaRocznic strona;
     QString bladSzablonu; // the template could not be read: no page

@@ -30,8 +30,9 @@ const PanelStatystyk* panelONumerze(int numer)
 QString pasek(bool animowany, int nr, int w)
 {
     const QString n = QString::number(nr);
-    return QStringLiteral("<div class=\"") + (animowany ? QStringLiteral("stat_bar") : QStringLiteral("stat_bar_no_anim")) +
-           QStringLiteral("\" nr=\"") + n + QStringLiteral("\" maxW=\"") + QString::number(w) +
+    return QStringLiteral("<div class=\"") +
+           (animowany ? QStringLiteral("stat_bar") : QStringLiteral("stat_bar_no_anim")) + QStringLiteral("\" nr=\"") +
+           n + QStringLiteral("\" maxW=\"") + QString::number(w) +
            QStringLiteral("\" onMouseOver=\"this.style.backgroundColor = getColor(1,") + n +
            QStringLiteral(");\" onMouseOut=\"this.style.backgroundColor = getColor(3,") + n +
            QStringLiteral(");\" style=\"background-color:red;width:") +
@@ -78,8 +79,8 @@ QString formaR(const KVStatystykiOsob& s, int panel, int m, bool anim)
         html += QStringLiteral("<td class=\"stat_graph stat_row\">");
         if (v != 0)
             html += pasek(anim, nr, procent(v, m)) + QStringLiteral("&nbsp;</div>");
-        html += QStringLiteral("</td><td class=\"stat_value stat_row\">") + LiczbaTekst(v) +
-                QStringLiteral("</td></tr>");
+        html +=
+            QStringLiteral("</td><td class=\"stat_value stat_row\">") + LiczbaTekst(v) + QStringLiteral("</td></tr>");
     }
     return html + QStringLiteral("</table>");
 }

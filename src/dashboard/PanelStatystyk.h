@@ -13,17 +13,17 @@ namespace orma::pulpit {
 
 struct PanelStatystyk
 {
-    int numer;           // the panel (its statistics kind)
-    const char* klucz;   // the link keyword of its menu entry
-    int tekst;           // title and menu caption (text table id)
+    int numer;         // the panel (its statistics kind)
+    const char* klucz; // the link keyword of its menu entry
+    int tekst;         // title and menu caption (text table id)
 };
 
 // The panels in the menu's order.
 constexpr PanelStatystyk kPanele[] = {
-    {0, "stat_general", 1380},       {13, "stat_families", 1385},     {1, "stat_surname", 1320},
-    {2, "stat_firstname", 1330},     {3, "stat_birth_place", 1340},   {7, "stat_birth_month", 1365},
-    {9, "stat_birth_decades", 1366}, {4, "stat_death_place", 1350},   {6, "stat_death_month", 1362},
-    {8, "stat_death_decades", 1363}, {5, "stat_burial_place", 1360},  {11, "stat_live_average", 1382},
+    {0, "stat_general", 1380},       {13, "stat_families", 1385},      {1, "stat_surname", 1320},
+    {2, "stat_firstname", 1330},     {3, "stat_birth_place", 1340},    {7, "stat_birth_month", 1365},
+    {9, "stat_birth_decades", 1366}, {4, "stat_death_place", 1350},    {6, "stat_death_month", 1362},
+    {8, "stat_death_decades", 1363}, {5, "stat_burial_place", 1360},   {11, "stat_live_average", 1382},
     {10, "stat_living_time", 1381},  {12, "stat_znaki_zodiaku", 1384},
 };
 

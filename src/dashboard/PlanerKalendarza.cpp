@@ -265,9 +265,9 @@ QString NazwyRocznicSlubnychHtml()
 
 QUrl KartkaZKalendarza(QDate dzis, bool polski, const QString& plikUstawien)
 {
-    static const char* const dopelniacz[] = {"stycznia", "lutego",         "marca",  "kwietnia",
-                                             "maja",     "czerwca",        "lipca",  "sierpnia",
-                                             "wrze%C5%9Bnia", "pa%C5%BAdziernika", "listopada", "grudnia"};
+    static const char* const dopelniacz[] = {"stycznia",  "lutego", "marca",    "kwietnia",      "maja",
+                                             "czerwca",   "lipca",  "sierpnia", "wrze%C5%9Bnia", "pa%C5%BAdziernika",
+                                             "listopada", "grudnia"};
     static const char* const angielskie[] = {"January", "February", "March",     "April",   "May",      "June",
                                              "July",    "August",   "September", "October", "November", "December"};
     QString baza = polski ? QStringLiteral("https://pl.wikipedia.org") : QStringLiteral("https://en.wikipedia.org");
@@ -282,8 +282,9 @@ QUrl KartkaZKalendarza(QDate dzis, bool polski, const QString& plikUstawien)
             baza = wlasny.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
     }
     const int m = dzis.month() - 1;
-    const QString strona = polski ? QString(QString::number(dzis.day()) + QLatin1Char('_') + QLatin1String(dopelniacz[m]))
-                                  : QString(QLatin1String(angielskie[m]) + QLatin1Char('_') + QString::number(dzis.day()));
+    const QString strona = polski
+                               ? QString(QString::number(dzis.day()) + QLatin1Char('_') + QLatin1String(dopelniacz[m]))
+                               : QString(QLatin1String(angielskie[m]) + QLatin1Char('_') + QString::number(dzis.day()));
     return QUrl::fromEncoded((baza + QStringLiteral("/wiki/") + strona).toUtf8());
 }
 

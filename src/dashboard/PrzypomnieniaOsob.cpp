@@ -40,7 +40,8 @@ void PrzypomieniaMenu(KVBaza& baza, CommandHost& host, int tag)
             baza.MarkModified();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -97,10 +97,14 @@ QString KluczDekady(int rok)
 QString GetZaIleDniText(int dni)
 {
     switch (dni) {
-    case 0: return GetTekst(1250);
-    case 1: return GetTekst(1260);
-    case 2: return GetTekst(1270);
-    default: return GetTekstFormat1(1280, QString::number(dni));
+    case 0:
+        return GetTekst(1250);
+    case 1:
+        return GetTekst(1260);
+    case 2:
+        return GetTekst(1270);
+    default:
+        return GetTekstFormat1(1280, QString::number(dni));
     }
 }
 
@@ -167,8 +171,12 @@ void ZbierzStatystyki(KVBaza& baza, int rodzaj, KVStatystykiOsob& s)
         QString klucz;
         bool liczy = true;
         switch (rodzaj) {
-        case 2: klucz = o->ImiePierwsze; break;
-        case 3: klucz = o->Miejsceur; break;
+        case 2:
+            klucz = o->ImiePierwsze;
+            break;
+        case 3:
+            klucz = o->Miejsceur;
+            break;
         case 4:
             liczy = o->Zmarla;
             klucz = o->Miejscezg;
@@ -217,7 +225,9 @@ void ZbierzStatystyki(KVBaza& baza, int rodzaj, KVStatystykiOsob& s)
             s.Mapa.insert_or_assign(QString::number(o->Id) + QLatin1Char('-') + o->GetDisplayName(opis), -sk);
             break;
         }
-        default: klucz = GetNazwiskoMaleForm(o->Nazwisko); break;
+        default:
+            klucz = GetNazwiskoMaleForm(o->Nazwisko);
+            break;
         }
         if (liczy)
             ++s.Mapa[klucz];
@@ -248,7 +258,7 @@ int KVStatystykiOsob::WypelnijOgolna()
             wiersz(podetykieta(1420), inni);
     };
     wiersz(GetTekst(1392) + QStringLiteral(" <a href=\"info_stopien_bazy_danych\" title=\"kliknij, aby uzyskać "
-                                            "więcej informacji\" class=\"badge\"> ? </a>"),
+                                           "więcej informacji\" class=\"badge\"> ? </a>"),
            zaokraglij1(SumaGQI));
     grupa(1390, LiczbaOsob, LiczbaKobiet, LiczbaMezczyzn);
     wiersz(QString(), -1);
@@ -315,9 +325,8 @@ int KVStatystykiOsob::WypelnijZwiazki(const KVBaza& baza)
         int naglowek, srednia, max, min;
     };
     const Sekcja sekcje[] = {
-        {czas, 1532, 1535, 1533, 1534},     {dzieci, 1542, 1545, 1543, 1544},
-        {wiekMeza, 1552, 1555, 1553, 1554}, {wiekZony, 1562, 1565, 1563, 1564},
-        {roznica, 1572, 1575, 1573, 1574},
+        {czas, 1532, 1535, 1533, 1534},     {dzieci, 1542, 1545, 1543, 1544},  {wiekMeza, 1552, 1555, 1553, 1554},
+        {wiekZony, 1562, 1565, 1563, 1564}, {roznica, 1572, 1575, 1573, 1574},
     };
     for (const Sekcja& s : sekcje) {
         if (s.a.Liczba <= 0)

@@ -29,8 +29,7 @@ struct StatystykaMinMax
 };
 
 // The order of a ranking's (key, count) pairs.
-enum class PorzadekPar
-{
+enum class PorzadekPar {
     WgLiczby, // by count from the highest, equal counts by key text ascending
     WgKlucza, // by key text ascending
 };

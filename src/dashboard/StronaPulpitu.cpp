@@ -35,7 +35,6 @@ namespace orma::pulpit {
 
 namespace {
 
-
 QDateTime oPolnocy(QDate d)
 {
     return QDateTime(d, QTime(0, 0));
@@ -48,8 +47,7 @@ bool tegoDnia(double stempel, QDate dzis)
     return stempel > 10 && DayNumberToDate(stempel) == dzis;
 }
 
-QString wierszOsoby(const TDaneOsoby& o, bool pierwszy, const QString& nazwa, const QString& etykieta,
-                    double stempel)
+QString wierszOsoby(const TDaneOsoby& o, bool pierwszy, const QString& nazwa, const QString& etykieta, double stempel)
 {
     const QString c = pierwszy ? QStringLiteral(" class =\"row_first\"") : QString();
     const QString id = QString::number(o.Id);
@@ -83,8 +81,9 @@ void zamienPierwsze(QString& tekst, const QString& co, const QString& czym)
 
 QString blokBanerow()
 {
-    static const char* const style[] = {"padding:14px;transform: rotate(3deg);", "padding:14px;transform: rotate(-3deg)",
-                                        "padding:14px;transform: rotate(3deg)", "padding:14px;transform: rotate(-3deg)"};
+    static const char* const style[] = {"padding:14px;transform: rotate(3deg);",
+                                        "padding:14px;transform: rotate(-3deg)", "padding:14px;transform: rotate(3deg)",
+                                        "padding:14px;transform: rotate(-3deg)"};
     QString tagi;
     for (int n = 1; n <= 4; ++n) {
         const QString nazwa = QStringLiteral("baner%1.bmp").arg(n);
@@ -194,12 +193,13 @@ QString WierszeRocznic(const QList<RoczniceItem>& rocznice)
             rodzaj = GetTekst(120);
         else
             rodzaj = QString::number(r.Lat) + QLatin1Char(' ') + GetTekst(r.Typ == 1 ? 1290 : 1300);
-        html += QStringLiteral("<tr><td ") + c + QStringLiteral(" style=\"text-align:right;width:30px\">"
-                                                                "<img src=\"data:image/jpg;base64,") +
+        html += QStringLiteral("<tr><td ") + c +
+                QStringLiteral(" style=\"text-align:right;width:30px\">"
+                               "<img src=\"data:image/jpg;base64,") +
                 (r.Typ == 2 ? ObrazNagrobek() : ObrazTort()) + QStringLiteral("\"></td><td ") + c +
                 QStringLiteral(" style=\"text-align:right;width:90px\">") + GetZaIleDniText(r.Dni) +
-                QStringLiteral("</td><td ") + c + QStringLiteral(" style=\"text-align:right;width:100px\">") +
-                rodzaj + QStringLiteral("</td><td ") + c + QStringLiteral("><a href=\"person_edit_") + id +
+                QStringLiteral("</td><td ") + c + QStringLiteral(" style=\"text-align:right;width:100px\">") + rodzaj +
+                QStringLiteral("</td><td ") + c + QStringLiteral("><a href=\"person_edit_") + id +
                 QStringLiteral("\">") + HtmlEscape(r.Opis) + QStringLiteral("</a></td><td ") + c +
                 QStringLiteral(" width=\"30px\"><a href=\"person_form_") + id +
                 QStringLiteral("\"><img src=\"data:image/png;base64,") + ObrazTrzyPaski() +
@@ -222,9 +222,8 @@ QString OstatnieOsoby(KVBaza& baza, int tryb, QDate dzis)
         for (int i = 0; i < n; ++i)
             if (TDaneOsoby* o = baza.GetOsobaItem(i, false))
                 osoby.push_back({QString(), o});
-        std::sort(osoby.begin(), osoby.end(), [](const Pozycja& a, const Pozycja& b) {
-            return a.osoba->Id < b.osoba->Id;
-        });
+        std::sort(osoby.begin(), osoby.end(),
+                  [](const Pozycja& a, const Pozycja& b) { return a.osoba->Id < b.osoba->Id; });
     } else if (tryb == 2) {
         // The update day, then the id as text: the newest day first, and
         // within one day the greater text first, as the stored order has it.
@@ -261,8 +260,8 @@ QString NaglowekOstatnich(int tryb)
                                 : QStringLiteral(" <small><a href=\"person_last_add\">") + TekstyPulpitu::tr("dodane") +
                                       QStringLiteral("</a></small> ");
     const QString y = tryb == 2 ? TekstyPulpitu::tr(" edytowane ")
-                                : QStringLiteral(" <small><a href=\"person_last_edit\">") + TekstyPulpitu::tr("edytowane") +
-                                      QStringLiteral("</a></small> ");
+                                : QStringLiteral(" <small><a href=\"person_last_edit\">") +
+                                      TekstyPulpitu::tr("edytowane") + QStringLiteral("</a></small> ");
     return TekstyPulpitu::tr("Ostatnio ") + x + QStringLiteral(" | ") + y + TekstyPulpitu::tr(" osoby");
 }
 

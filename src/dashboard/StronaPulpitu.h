@@ -21,11 +21,11 @@ enum RodzajStrony { StronaPelna = 0, StronaPusta = 1, StronaStartowa = 2 };
 // One anniversary of the page.
 struct RoczniceItem
 {
-    int Typ = 1;      // 1 birthday, 2 death anniversary, 3 name day
-    int Dni = 0;      // from today (0 today, 1 tomorrow)
-    int Lat = -1;     // years; -1 for name days
+    int Typ = 1;  // 1 birthday, 2 death anniversary, 3 name day
+    int Dni = 0;  // from today (0 today, 1 tomorrow)
+    int Lat = -1; // years; -1 for name days
     int IdOsoby = -1;
-    QString Opis;     // the person's one-line name (plain text)
+    QString Opis; // the person's one-line name (plain text)
 };
 
 // The templates' folder (ends with "/": the program folder's "Pulpit/") and
@@ -58,7 +58,7 @@ struct WynikPulpitu
 {
     bool zbudowano = false; // a page was written: the browser shows `plik`
     QString plik;
-    QString blad;           // why the page could not be written
+    QString blad; // why the page could not be written
 };
 
 // Builds the page of the kind (the empty panel when the database holds no

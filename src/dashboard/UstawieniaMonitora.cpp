@@ -96,9 +96,10 @@ QString TekstWpisuAutostartu(const QString& program)
            TekstyPrzypomnien::tr("Sprawdza przy logowaniu, czy w najbliższych dniach przypadają rocznice") +
            QStringLiteral("\n"
                           "Exec=") +
-           sciezka + QStringLiteral(" checkCalendar\n"
-                                    "Terminal=false\n"
-                                    "NoDisplay=true\n") +
+           sciezka +
+           QStringLiteral(" checkCalendar\n"
+                          "Terminal=false\n"
+                          "NoDisplay=true\n") +
            QLatin1String(KluczWpisu) + QStringLiteral("=true\n");
 }
 
@@ -123,7 +124,8 @@ bool UtworzSkrotAutostartu(const QString& program, const QString& plik, QString*
     }
     if (!QDir().mkpath(QFileInfo(plik).absolutePath())) {
         if (blad)
-            *blad = TekstyPrzypomnien::tr("nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(QFileInfo(plik).absolutePath()));
+            *blad = TekstyPrzypomnien::tr("nie można utworzyć folderu %1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(plik).absolutePath()));
         return false;
     }
     QString powod;
@@ -154,17 +156,20 @@ QString ZastosujUstawienia(const QString& plikUstawien, const UstawieniaMonitora
     if (!zapisane)
         komunikat << blad;
     if (u.Wlaczony) {
-        komunikat << TekstyPrzypomnien::tr("Przy każdym logowaniu do systemu program sprawdzi, czy w najbliższych dniach przypadają "
-                        "rocznice, i powiadomi o nich.");
+        komunikat << TekstyPrzypomnien::tr(
+            "Przy każdym logowaniu do systemu program sprawdzi, czy w najbliższych dniach przypadają "
+            "rocznice, i powiadomi o nich.");
         if (UtworzSkrotAutostartu(program, plikWpisu, &blad))
             komunikat << TekstyPrzypomnien::tr("Wpis uruchamiający przypomnienie zapisano w pliku:\n%1")
                              .arg(QDir::toNativeSeparators(plikWpisu));
         else
             komunikat << TekstyPrzypomnien::tr("Nie można zapisać wpisu uruchamiającego przypomnienie (%1): %2.")
                                  .arg(QDir::toNativeSeparators(plikWpisu), blad) +
-                             (zapisane ? QStringLiteral("\n") +
-                                             TekstyPrzypomnien::tr("Ustawienia zostały zapisane, ale przypomnienie nie uruchomi się samo.")
-                                       : QString());
+                             (zapisane
+                                  ? QStringLiteral("\n") +
+                                        TekstyPrzypomnien::tr(
+                                            "Ustawienia zostały zapisane, ale przypomnienie nie uruchomi się samo.")
+                                  : QString());
     } else if (!UsunSkrotAutostartu(plikWpisu, &blad)) {
         komunikat << blad;
     }

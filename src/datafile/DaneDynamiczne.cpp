@@ -234,10 +234,13 @@ int countInPassOrder(size_t n, std::vector<int>& liczba, bool passAfterLast, Rea
     std::vector<char> never(n, 0);
     std::vector<size_t> readersFrom(n + 1, 0);
     for (size_t k = 0; k < n; ++k) {
-        never[k] = reads(k, [&](size_t pos) {
-            ++waiting[k];
-            ++readersFrom[pos + 1];
-        }) ? 0 : 1;
+        never[k] = reads(k,
+                         [&](size_t pos) {
+                             ++waiting[k];
+                             ++readersFrom[pos + 1];
+                         })
+                       ? 0
+                       : 1;
     }
     for (size_t k = 0; k < n; ++k)
         readersFrom[k + 1] += readersFrom[k];

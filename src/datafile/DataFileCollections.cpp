@@ -125,11 +125,11 @@ int ReadContext::ProgressCount(const pugi::xml_node& collection) const
 }
 
 WriteContext::WriteContext(KVBaza& source, bool exportMode_, bool relinkMode_, bool graveCardIdMode_)
-    : baza(source)
-    , exportMode(exportMode_)
-    , relinkMode(relinkMode_)
-    , graveCardIdMode(graveCardIdMode_)
-    , opis(OpisOsobyRaportu)
+    : baza(source),
+      exportMode(exportMode_),
+      relinkMode(relinkMode_),
+      graveCardIdMode(graveCardIdMode_),
+      opis(OpisOsobyRaportu)
 {
     opis.InitByType(1);
 }

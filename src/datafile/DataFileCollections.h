@@ -152,9 +152,9 @@ const CollectionIo* FindCollection(const char* element);
 // loading-progress window: persons first, unions after them (they link their
 // partners), and multimedia before the final steps that pick the events'
 // default pictures.
-inline constexpr std::array<const char*, 12> ReadOrder{
-    "Osoby", "Monografie", "Rodziny", "Zdarzenia", "Zdjecia", "Widoki",
-    "Miejsca", "Zrodla", "KartyG", "ZdjeciaGrupowe", "Odwolania", "ToDo"};
+inline constexpr std::array<const char*, 12> ReadOrder{"Osoby",   "Monografie",     "Rodziny",   "Zdarzenia",
+                                                       "Zdjecia", "Widoki",         "Miejsca",   "Zrodla",
+                                                       "KartyG",  "ZdjeciaGrupowe", "Odwolania", "ToDo"};
 
 // ---- the readers and writers ----------------------------------------------------------------
 

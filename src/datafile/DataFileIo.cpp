@@ -105,10 +105,10 @@ QString DescribeElement(const pugi::xml_node& element)
 {
     QString text = QStringLiteral("\"") + Text(element.name()) + QStringLiteral("\"");
     const pugi::xml_node parent = element.parent();
-    if (parent && parent.type() == pugi::node_element && parent.parent()
-        && parent.parent().type() == pugi::node_element)
-        text = QStringLiteral("\"") + Text(parent.name()) + QStringLiteral("/") + Text(element.name())
-               + QStringLiteral("\"");
+    if (parent && parent.type() == pugi::node_element && parent.parent() &&
+        parent.parent().type() == pugi::node_element)
+        text = QStringLiteral("\"") + Text(parent.name()) + QStringLiteral("/") + Text(element.name()) +
+               QStringLiteral("\"");
     if (const pugi::xml_attribute id = element.attribute("ID"))
         text += QStringLiteral(" ID=\"") + Text(id.value()) + QStringLiteral("\"");
     return text;
@@ -139,9 +139,9 @@ QString notAnInteger(const QString& value)
 void FailNumbered(const pugi::xml_node& element, std::string_view base, int position, const QString& problem,
                   std::string_view suffix)
 {
-    const QByteArray name = QByteArray(base.data(), static_cast<qsizetype>(base.size())) + '_'
-                            + QByteArray::number(position)
-                            + QByteArray(suffix.data(), static_cast<qsizetype>(suffix.size()));
+    const QByteArray name = QByteArray(base.data(), static_cast<qsizetype>(base.size())) + '_' +
+                            QByteArray::number(position) +
+                            QByteArray(suffix.data(), static_cast<qsizetype>(suffix.size()));
     Fail(element, name.constData(), problem);
 }
 
@@ -256,8 +256,8 @@ bool equalsAsciiNoCase(const QByteArray& known, const char* name, size_t length)
 } // namespace
 
 CatalogueNames::CatalogueNames(const AttributeCatalog& catalogue)
-    : m_catalogue(catalogue)
-    , m_buckets(size_t(1) << BucketBits, static_cast<int16_t>(Empty))
+    : m_catalogue(catalogue),
+      m_buckets(size_t(1) << BucketBits, static_cast<int16_t>(Empty))
 {
     m_names.reserve(static_cast<size_t>(catalogue.Count()));
     for (int i = 0; i < catalogue.Count(); ++i) {
@@ -449,10 +449,11 @@ const char* ElementAttributes::Plain(std::string_view name) const
 
 const char* ElementAttributes::Numbered(std::string_view base, int position, std::string_view suffix) const
 {
-    const auto it = std::lower_bound(m_numbered.begin(), m_numbered.end(), std::make_tuple(base, suffix, position),
-                                     [](const Entry& e, const std::tuple<std::string_view, std::string_view, int>& key) {
-                                         return std::make_tuple(e.base, e.suffix, e.position) < key;
-                                     });
+    const auto it =
+        std::lower_bound(m_numbered.begin(), m_numbered.end(), std::make_tuple(base, suffix, position),
+                         [](const Entry& e, const std::tuple<std::string_view, std::string_view, int>& key) {
+                             return std::make_tuple(e.base, e.suffix, e.position) < key;
+                         });
     if (it == m_numbered.end() || it->base != base || it->suffix != suffix || it->position != position)
         return nullptr;
     return it->value;

@@ -32,18 +32,18 @@ namespace datafile {
 // 9 "Nie można zlokalizować pliku: [", 23 "Nie można wczytać pliku " and the
 // messages of the data file from 2901 on (and 96000).
 namespace texts {
-constexpr int NieXml = 2;             // + path + "]"
-constexpr int BrakPliku = 9;          // + path + "]"
-constexpr int NieMoznaWczytac = 23;   // + path + "!"
+constexpr int NieXml = 2;           // + path + "]"
+constexpr int BrakPliku = 9;        // + path + "]"
+constexpr int NieMoznaWczytac = 23; // + path + "!"
 constexpr int BrakPamieciOdczyt = 2901;
 constexpr int BrakPamieciZapis = 2902;
-constexpr int NieznanaWersja = 2903;  // %s: the file's version
-constexpr int MiejsceWPliku = 2904;   // %s line, %s column
-constexpr int Element = 2905;         // %s: the element
-constexpr int ElementAtrybut = 2906;  // %s the element, %s the attribute
-constexpr int NieLiczba = 2907;       // %s: the value
-constexpr int BrakWpisu = 2908;       // %s the count's name, %s the count
-constexpr int PierwszaWersja = 96000; // a first-version file: opened, nothing in it read
+constexpr int NieznanaWersja = 2903;     // %s: the file's version
+constexpr int MiejsceWPliku = 2904;      // %s line, %s column
+constexpr int Element = 2905;            // %s: the element
+constexpr int ElementAtrybut = 2906;     // %s the element, %s the attribute
+constexpr int NieLiczba = 2907;          // %s: the value
+constexpr int BrakWpisu = 2908;          // %s the count's name, %s the count
+constexpr int PierwszaWersja = 96000;    // a first-version file: opened, nothing in it read
 constexpr int ZapisPodczasKopii = 97400; // a save while a private copy is in use
 } // namespace texts
 
@@ -298,10 +298,10 @@ class CatalogueReader
 {
 public:
     CatalogueReader(const CatalogueNames& names, KVBaza* licznikZmian)
-        : m_names(names)
-        , m_licznikZmian(licznikZmian)
-        , m_texts(names.Count())
-        , m_next(static_cast<size_t>(names.Count()) + 1, -1)
+        : m_names(names),
+          m_licznikZmian(licznikZmian),
+          m_texts(names.Count()),
+          m_next(static_cast<size_t>(names.Count()) + 1, -1)
     {
     }
 

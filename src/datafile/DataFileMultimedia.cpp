@@ -61,8 +61,8 @@ QString citationFileText(const WriteContext& ctx, const TZrodloOdwolanie& odwola
         return nowa;
     const QString stored = odwolanie.GetPlik(numer, true);
     if (ctx.exportMode && !stored.isEmpty() && FileExistsEx(odwolanie.GetPlik(numer, false)))
-        return QString::number(odwolanie.ID) + (numer == 1 ? QStringLiteral("_1") : QStringLiteral("_2"))
-               + PathExtension(stored);
+        return QString::number(odwolanie.ID) + (numer == 1 ? QStringLiteral("_1") : QStringLiteral("_2")) +
+               PathExtension(stored);
     return stored;
 }
 
@@ -77,8 +77,8 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
     const bool viewer = viewerEdition();
     const QString programFolder = viewer ? ProgramFolder() : QString();
     const auto makeReader = [&] {
-        return [&, catalogue = CatalogueReader(names, ctx.licznikZmian)](RecordScratch& scratch, const pugi::xml_node& child,
-                                                       int id) mutable {
+        return [&, catalogue = CatalogueReader(names, ctx.licznikZmian)](RecordScratch& scratch,
+                                                                         const pugi::xml_node& child, int id) mutable {
             auto zdjecie = std::make_unique<TZdjecie>();
             zdjecie->ID = id;
             catalogue.Read(child, *zdjecie, scratch.attributes);
@@ -177,8 +177,24 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
     KVBaza& baza = ctx.baza;
     const bool viewer = viewerEdition();
     const QString programFolder = viewer ? ProgramFolder() : QString();
-    enum Name { IdObiektu, IdZrodla, TypObiektu, Prywatne, Wiarygodnosc, Strona, NumerAktu, Typ, WpisTekst,
-                WpisUwagi, PlikHash1, PlikHash2, WpisData, Plik, Plik2, NameCount };
+    enum Name {
+        IdObiektu,
+        IdZrodla,
+        TypObiektu,
+        Prywatne,
+        Wiarygodnosc,
+        Strona,
+        NumerAktu,
+        Typ,
+        WpisTekst,
+        WpisUwagi,
+        PlikHash1,
+        PlikHash2,
+        WpisData,
+        Plik,
+        Plik2,
+        NameCount
+    };
     static const FixedNames names{"IdObiektu", "IdZrodla",  "TypObiektu", "Prywatne",  "Wiarygodnosc",
                                   "Strona",    "NumerAktu", "Typ",        "WpisTekst", "WpisUwagi",
                                   "PlikHash1", "PlikHash2", "WpisData",   "Plik",      "Plik2"};
@@ -261,8 +277,8 @@ void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)
                     SetAttr(el, "NAZWA_OBJ", osoba->GetDisplayName(ctx.opis));
             } else if (o.TypObiektu == TZrodloOdwolanie::TypZwiazek) {
                 if (const TRodzina* zwiazek = baza.FindZwiazek(o.IdObiektu))
-                    SetAttr(el, "NAZWA_OBJ", zwiazek->GetMazName(&ctx.opis) + QLatin1Char(' ')
-                                                 + zwiazek->GetZonaName(&ctx.opis));
+                    SetAttr(el, "NAZWA_OBJ",
+                            zwiazek->GetMazName(&ctx.opis) + QLatin1Char(' ') + zwiazek->GetZonaName(&ctx.opis));
             }
         }
         SetAttr(el, "Plik", citationFileText(ctx, o, 1));

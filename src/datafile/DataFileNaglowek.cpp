@@ -32,7 +32,11 @@ bool TDM::WczytajNaglowekBazy(KVBaza& baza, const QString& plik)
     struct Loading
     {
         bool& flag;
-        explicit Loading(bool& f) : flag(f) { flag = true; }
+        explicit Loading(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
         ~Loading() { flag = false; }
     } loading(baza.Wczytywanie);
 

@@ -30,7 +30,7 @@ void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
     KVBaza& baza = ctx.baza;
     const auto makeReader = [&names, licznik = ctx.licznikZmian] {
         return [catalogue = CatalogueReader(names, licznik)](RecordScratch& scratch, const pugi::xml_node& child,
-                                                    int id) mutable {
+                                                             int id) mutable {
             auto osoba = std::make_unique<TDaneOsoby>();
             osoba->Id = id;
             ElementAttributes& attributes = scratch.attributes;

@@ -204,7 +204,7 @@ void ReadRecords(ReadContext& ctx, const pugi::xml_node& collection, const char*
 {
     using Reader = decltype(makeReader());
     using Record = typename decltype(std::declval<Reader&>()(std::declval<RecordScratch&>(),
-                                                              std::declval<const pugi::xml_node&>(), 0))::element_type;
+                                                             std::declval<const pugi::xml_node&>(), 0))::element_type;
 
     std::vector<pugi::xml_node> nodes;
     for (const pugi::xml_node& child : collection.children())
@@ -227,7 +227,10 @@ void ReadRecords(ReadContext& ctx, const pugi::xml_node& collection, const char*
     std::vector<Run> runs(plan.runs);
     size_t progressed = 0;
     ForEachRun(
-        plan, [&] { return State{makeReader(), {}}; },
+        plan,
+        [&] {
+            return State{makeReader(), {}};
+        },
         [&](State& state, size_t index) {
             Run& r = runs[index];
             for (size_t i = plan.Begin(index); i < plan.End(index); ++i) {
@@ -269,8 +272,7 @@ std::string ElementContentText(const pugi::xml_node& element);
 // is made on the calling thread alone: it keeps lists of its own as it goes.
 // Returns the number of elements written.
 template <class List, class Write>
-int WriteRecords(WriteContext& ctx, pugi::xml_node& collection, const List& records, const char* element,
-                 Write write)
+int WriteRecords(WriteContext& ctx, pugi::xml_node& collection, const List& records, const char* element, Write write)
 {
     const RunPlan plan = PlanRuns(static_cast<size_t>(records.Count()), !ctx.exportMode);
     std::vector<std::string> texts(plan.runs);

@@ -68,8 +68,8 @@ void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
     const QString slub = currentFile ? QString() : GetTekst(5020);
     const QString drugaCeremonia = currentFile ? QString() : GetTekst(5050);
     const auto makeReader = [&] {
-        return [&, catalogue = CatalogueReader(names, ctx.licznikZmian)](RecordScratch& scratch, const pugi::xml_node& child,
-                                                       int id) mutable {
+        return [&, catalogue = CatalogueReader(names, ctx.licznikZmian)](RecordScratch& scratch,
+                                                                         const pugi::xml_node& child, int id) mutable {
             auto zwiazek = std::make_unique<TRodzina>();
             zwiazek->ID = id;
             ElementAttributes& attributes = scratch.attributes;
@@ -186,7 +186,7 @@ void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
     const int n = ctx.progress ? parseIntBounded(Text(collection.attribute("Liczba").value()), 0) : 0;
     const auto makeReader = [&names, licznik = ctx.licznikZmian] {
         return [catalogue = CatalogueReader(names, licznik)](RecordScratch& scratch, const pugi::xml_node& child,
-                                                    int id) mutable {
+                                                             int id) mutable {
             auto zdarzenie = std::make_unique<TZdarzenie>();
             zdarzenie->ID = id;
             zdarzenie->ZdjDom = BrakDomyslnego;

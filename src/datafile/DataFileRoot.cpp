@@ -45,8 +45,8 @@ UserFieldNames ReadRoot(ReadContext& ctx, const pugi::xml_node& root)
     }
 
     static const HeaderText header[] = {
-        {"Nazwa", &KVBaza::Nazwa}, {"Autor", &KVBaza::Autor},   {"Kontakt", &KVBaza::Kontakt},
-        {"Uwagi", &KVBaza::Uwagi}, {"Data", &KVBaza::Data},     {"NazwaBackup", &KVBaza::NazwaBackup},
+        {"Nazwa", &KVBaza::Nazwa}, {"Autor", &KVBaza::Autor}, {"Kontakt", &KVBaza::Kontakt},
+        {"Uwagi", &KVBaza::Uwagi}, {"Data", &KVBaza::Data},   {"NazwaBackup", &KVBaza::NazwaBackup},
         {"GUID", &KVBaza::GUID},
     };
     for (const HeaderText& h : header) {

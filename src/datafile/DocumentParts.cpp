@@ -34,8 +34,8 @@ class Scanner
 {
 public:
     Scanner(const char* text, size_t size)
-        : m_text(text)
-        , m_size(size)
+        : m_text(text),
+          m_size(size)
     {
     }
 
@@ -258,11 +258,11 @@ void DocumentParts::parse(Part& part)
 {
     const parse_tree_memory::ParseScope treeMemory;
     pugi::xml_document& document = part.document;
-    const pugi::xml_parse_result result = document.load_buffer_inplace(
-        m_text + part.begin, part.end - part.begin, pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = document.load_buffer_inplace(m_text + part.begin, part.end - part.begin,
+                                                                       pugi::parse_default, pugi::encoding_utf8);
     const pugi::xml_node parsed = document.first_child();
-    if (!result || !parsed || parsed.type() != pugi::node_element || parsed.next_sibling()
-        || part.name != parsed.name()) {
+    if (!result || !parsed || parsed.type() != pugi::node_element || parsed.next_sibling() ||
+        part.name != parsed.name()) {
         part.failed = true;
         return;
     }
@@ -304,8 +304,8 @@ std::unique_ptr<DocumentParts> DocumentParts::Make(char* text, size_t size, cons
             return nullptr;
     }
     root += "</" + layout.rootName + ">";
-    if (!parts->m_root.load_buffer_inplace(root.data(), root.size(), pugi::parse_default, pugi::encoding_utf8)
-        || !parts->Root())
+    if (!parts->m_root.load_buffer_inplace(root.data(), root.size(), pugi::parse_default, pugi::encoding_utf8) ||
+        !parts->Root())
         return nullptr;
     return parts;
 }

@@ -28,8 +28,8 @@ const QStringList& placeholderSurnames()
 }
 
 template <class Add>
-void collect(const KVBaza& baza, int fieldId, int rodzaj, int plec, bool filtr, int filtrFieldId,
-             const QString& tekst, Add add)
+void collect(const KVBaza& baza, int fieldId, int rodzaj, int plec, bool filtr, int filtrFieldId, const QString& tekst,
+             Add add)
 {
     const auto addText = [&add](const QString& text) {
         if (!text.isEmpty())
@@ -264,11 +264,10 @@ QString GetPrzykladoweNazwisko(const KVBaza& baza, int fieldId, bool kobieta)
     CollectFieldValues(baza, fieldId, wartosci, true, ZbieranieRodzaj::OsobyPlci, kobieta ? 0 : 1);
     QStringList lista = wartosci.Items();
     if (fieldId == 2) {
-        lista.erase(std::remove_if(lista.begin(), lista.end(),
-                                   [](const QString& s) {
-                                       return placeholderSurnames().contains(s, Qt::CaseInsensitive);
-                                   }),
-                    lista.end());
+        lista.erase(
+            std::remove_if(lista.begin(), lista.end(),
+                           [](const QString& s) { return placeholderSurnames().contains(s, Qt::CaseInsensitive); }),
+            lista.end());
     }
     if (lista.size() < 3)
         return QStringLiteral("XXX");

@@ -21,14 +21,14 @@ class TZdjecie;
 
 // Record kinds of CollectFieldValues.
 namespace ZbieranieRodzaj {
-constexpr int OsobyPlci = 0;       // persons of the given sex
-constexpr int Osoby = -1;          // all persons (any kind not listed here)
-constexpr int Multimedia = 2;      // multimedia items, then group photos
+constexpr int OsobyPlci = 0;  // persons of the given sex
+constexpr int Osoby = -1;     // all persons (any kind not listed here)
+constexpr int Multimedia = 2; // multimedia items, then group photos
 constexpr int KartyGrobow = 3;
 constexpr int Miejsca = 4;
-constexpr int Zwiazki = 5;         // display texts
-constexpr int Zrodla = 10;         // display texts
-constexpr int Odwolania = 100;     // citation field texts
+constexpr int Zwiazki = 5;     // display texts
+constexpr int Zrodla = 10;     // display texts
+constexpr int Odwolania = 100; // citation field texts
 } // namespace ZbieranieRodzaj
 
 // Adds the non-empty texts of the field of every record of the kind, in list
@@ -41,8 +41,8 @@ constexpr int Odwolania = 100;     // citation field texts
 //  - grave cards: a card named like the text (when not empty) is skipped.
 void CollectFieldValues(const KVBaza& baza, int fieldId, SortedStringList& lista, bool wyczysc, int rodzaj,
                         int plec = -1, bool filtr = false, int filtrFieldId = -1, const QString& tekst = {});
-void CollectFieldValues(const KVBaza& baza, int fieldId, QStringList& lista, bool wyczysc, int rodzaj,
-                        int plec = -1, bool filtr = false, int filtrFieldId = -1, const QString& tekst = {});
+void CollectFieldValues(const KVBaza& baza, int fieldId, QStringList& lista, bool wyczysc, int rodzaj, int plec = -1,
+                        bool filtr = false, int filtrFieldId = -1, const QString& tekst = {});
 
 // The categories of multimedia items and group photos as the program
 // offers them (the item editor's and the photo properties' lists, the list

@@ -143,8 +143,8 @@ class ParentsOf
 {
 public:
     explicit ParentsOf(const KVBaza& baza, bool wiele = false)
-        : m_baza(baza)
-        , m_asked(wiele ? 1 : 0)
+        : m_baza(baza),
+          m_asked(wiele ? 1 : 0)
     {
     }
 
@@ -417,8 +417,8 @@ bool CanBeMalzonkami(const KVBaza& baza, int idA, int idB, QString& komunikat)
     int pozycja = 0;
     while (const TRodzina* zwiazek = FindNextZwiazekOsoby(baza, pozycja, idA)) {
         if (isSpouse(*zwiazek, idB)) {
-            const orma::Button odpowiedz =
-                orma::askYesNoCancel(GetTekst(225), orma::questionCaption(), orma::Button::No, orma::MessageIcon::Critical);
+            const orma::Button odpowiedz = orma::askYesNoCancel(GetTekst(225), orma::questionCaption(),
+                                                                orma::Button::No, orma::MessageIcon::Critical);
             komunikat.clear();
             return odpowiedz == orma::Button::Yes;
         }

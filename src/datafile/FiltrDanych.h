@@ -54,23 +54,23 @@ public:
     int PokazMiejsceUr = 1;
     int PokazMiejsceZg = 1;
     int PokazMiejscePoch = 1;
-    int RodzajOpisu = 9;          // index of the one-line person description format
-    IdList KodAtrybutow;          // person attribute ids listed, in order
-    int KodAtrybutowAll = 0;      // list attributes with an empty value too
-    int TrybKopii = 1;            // 100 while the portal upload prunes its copy; not stored
+    int RodzajOpisu = 9;     // index of the one-line person description format
+    IdList KodAtrybutow;     // person attribute ids listed, in order
+    int KodAtrybutowAll = 0; // list attributes with an empty value too
+    int TrybKopii = 1;       // 100 while the portal upload prunes its copy; not stored
     int DataUrZyjacych = 1;
     int DataUrZmarlych = 1;
     int DataZgonu = 1;
-    int DatyZwiazkow = 1;         // date, or 3: year only while one of the two lives
-    int LimitMultimediowMB = -1;  // larger category-1 files are out of scope; -1 or 0 no limit; not stored
-    QString ListaRodzin;          // families the scope is limited to, ";" between; empty: all
-    QString Folder;               // output folder of the export and viewer-package forms
-    QString PlikStartowy;         // start page of the viewer package
-    bool UsunDaneZastrzezone = false;               // restricted persons: every option "no"
+    int DatyZwiazkow = 1;             // date, or 3: year only while one of the two lives
+    int LimitMultimediowMB = -1;      // larger category-1 files are out of scope; -1 or 0 no limit; not stored
+    QString ListaRodzin;              // families the scope is limited to, ";" between; empty: all
+    QString Folder;                   // output folder of the export and viewer-package forms
+    QString PlikStartowy;             // start page of the viewer package
+    bool UsunDaneZastrzezone = false; // restricted persons: every option "no"
     bool DlaZastrzezonychPokazImieiNazwisko = false; // restricted persons: names only
-    int IdWidoku = 0;             // tree view the scope is limited to, 0 none; not stored
-    int Profil = 1;               // preset chosen in the export forms: 0 full .. 3 user's
-    bool BrakPliku = false;       // the portable edition's load found no file; not stored
+    int IdWidoku = 0;                                // tree view the scope is limited to, 0 none; not stored
+    int Profil = 1;                                  // preset chosen in the export forms: 0 full .. 3 user's
+    bool BrakPliku = false;                          // the portable edition's load found no file; not stored
 };
 
 // "profil_" and the number: the name of a numbered profile.

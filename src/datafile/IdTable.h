@@ -18,11 +18,10 @@ class IdTable
 {
 public:
     template <class Map>
-    explicit IdTable(const Map& map)
-        requires requires { map.begin()->second; }
-        : IdTable(std::vector<std::pair<int, T*>>(map.begin(), map.end()))
+    explicit IdTable(const Map& map) requires requires
     {
-    }
+        map.begin()->second;
+    } : IdTable(std::vector<std::pair<int, T*>>(map.begin(), map.end())) {}
 
     // From the records with their ids in the order they were added to the
     // database, which is how its map takes them: the first record of an id
@@ -32,8 +31,8 @@ public:
         std::erase_if(records, [](const std::pair<int, T*>& r) { return r.first == -1; });
         if (records.empty())
             return;
-        const auto [low, high] = std::minmax_element(
-            records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto [low, high] = std::minmax_element(records.begin(), records.end(),
+                                                     [](const auto& a, const auto& b) { return a.first < b.first; });
         const long long first = low->first;
         const long long span = static_cast<long long>(high->first) - first + 1;
         if (span <= 4 * static_cast<long long>(records.size()) + 1024) {

@@ -156,8 +156,8 @@ QString AddPlikMultimedialny(const QString& zrodlo, bool plasko, int rodzaj, int
     if (sposob == 1 || zrodlo.isEmpty() || katalog.isEmpty() || !QFileInfo(NormalizePath(katalog)).isDir())
         return zrodlo;
     if (sposob == 2) {
-        const QString pytanie = zrodlo + QStringLiteral("\n\n") + GetTekst(268) + QStringLiteral(" [") + katalog
-                                + QLatin1Char(']');
+        const QString pytanie =
+            zrodlo + QStringLiteral("\n\n") + GetTekst(268) + QStringLiteral(" [") + katalog + QLatin1Char(']');
         if (orma::askYesNo(pytanie, orma::questionCaption()) != orma::Button::Yes)
             return zrodlo;
     }
@@ -265,8 +265,8 @@ QString BuildZdjeciaGrupoweHtml(const KVBaza& baza, const QString& szablon, int 
         html += QStringLiteral("</a>");
         html += QStringLiteral("<p style=\"padding-top:3px;padding-left:5px;font-family:tahoma;font-size:8pt\" "
                                "align=\"left\" valign=\"top\"><b>");
-        html += QStringLiteral("<a href=\"") + strona + QStringLiteral("\">") + TextToHtml(zdjecie->Nazwa)
-                + QStringLiteral("</a>");
+        html += QStringLiteral("<a href=\"") + strona + QStringLiteral("\">") + TextToHtml(zdjecie->Nazwa) +
+                QStringLiteral("</a>");
         html += QStringLiteral("</b><BR><BR>") + TextToHtml(zdjecie->Opis) + QStringLiteral(" </p>");
         ++komorek;
         if (komorek % 2 == 0)

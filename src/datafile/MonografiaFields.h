@@ -20,7 +20,8 @@ struct MonografiaData
 // Every access of the data module to the fields of a registry entry goes
 // through the functions below; the concept names the fields they use.
 template <class M>
-concept MonografiaWithFields = requires(M m) {
+concept MonografiaWithFields = requires(M m)
+{
     m.ID;
     m.Dotyczy;
     m.Prywatne;

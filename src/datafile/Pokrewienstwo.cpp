@@ -55,8 +55,8 @@ void appendGroup(const KVBaza& baza, const IdList& ids, const KV_OpisOsoby& opis
 
 } // namespace
 
-void BuildPokrewienstwo(const KVBaza& baza, int idOsoby, unsigned zakres, KV_OpisOsoby opis,
-                        QList<KinshipLine>& lista, QString& markerWstepna, QString& markerZstepna)
+void BuildPokrewienstwo(const KVBaza& baza, int idOsoby, unsigned zakres, KV_OpisOsoby opis, QList<KinshipLine>& lista,
+                        QString& markerWstepna, QString& markerZstepna)
 {
     if (zakres & Z::LiniaProsta) {
         if (zakres & Z::LiniaWstepna)

@@ -40,5 +40,5 @@ struct KinshipLine
 // sorted or removed: a person reached twice is listed twice). The two
 // markers become non-empty for the chosen halves of the straight line, which
 // the report writer prints itself.
-void BuildPokrewienstwo(const KVBaza& baza, int idOsoby, unsigned zakres, KV_OpisOsoby opis,
-                        QList<KinshipLine>& lista, QString& markerWstepna, QString& markerZstepna);
+void BuildPokrewienstwo(const KVBaza& baza, int idOsoby, unsigned zakres, KV_OpisOsoby opis, QList<KinshipLine>& lista,
+                        QString& markerWstepna, QString& markerZstepna);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int Publiczne = 10;           // "Prywatne" of a public item
-constexpr int TrybPortalu = 100;        // output kind of the portal upload
+constexpr int Publiczne = 10;    // "Prywatne" of a public item
+constexpr int TrybPortalu = 100; // output kind of the portal upload
 constexpr int IdWidokuDomyslnego = -100;
 
 // A family list that no record's family field names: with a chosen view the
@@ -39,11 +39,11 @@ constexpr int PoleOjciecCh = 305;
 bool isExempt(int id)
 {
     switch (id) {
-    case 110:  // Publikacja
-    case 42:   // IdZdjecieDomyslne
-    case 6:    // Plec
-    case 9:    // Zmarla
-    case 80:   // Notatki
+    case 110: // Publikacja
+    case 42:  // IdZdjecieDomyslne
+    case 6:   // Plec
+    case 9:   // Zmarla
+    case 80:  // Notatki
     case PoleIdMatkaCh:
     case PoleIdOjciecCh:
     case 1000: // SelectColor
@@ -112,7 +112,8 @@ class Scope
 {
 public:
     explicit Scope(KVBaza& baza)
-        : m_baza(baza), m_set(baza.Zakres.cbegin(), baza.Zakres.cend())
+        : m_baza(baza),
+          m_set(baza.Zakres.cbegin(), baza.Zakres.cend())
     {
     }
     void add(int id)
@@ -136,8 +137,12 @@ class Pruning
 public:
     Pruning(KVBaza& kopia, FiltrDanych& profil, bool zakresWypelniony, KVBaza& otwarta,
             const ZakresWidoku& zakresWidoku)
-        : m_kopia(kopia), m_profil(profil), m_zakresWypelniony(zakresWypelniony), m_otwarta(otwarta),
-          m_zakresWidoku(zakresWidoku), m_usunZastrzezone(profil.UsunDaneZastrzezone)
+        : m_kopia(kopia),
+          m_profil(profil),
+          m_zakresWypelniony(zakresWypelniony),
+          m_otwarta(otwarta),
+          m_zakresWidoku(zakresWidoku),
+          m_usunZastrzezone(profil.UsunDaneZastrzezone)
     {
     }
 
@@ -489,7 +494,8 @@ private:
     // passes it on, and the blank person's value that replaces it otherwise
     // (with the value of the field before it, for a custom value's name).
     // The same for every person, so found once for the step.
-    struct Pole {
+    struct Pole
+    {
         int id = 0;
         bool listed = false;
         QString pusty;
@@ -509,8 +515,8 @@ private:
                 continue;
             Pole p;
             p.id = id;
-            p.listed = wszystkie || kody.contains(id) || (id == PoleMatkaCh && kody.contains(PoleIdMatkaCh))
-                       || (id == PoleOjciecCh && kody.contains(PoleIdOjciecCh));
+            p.listed = wszystkie || kody.contains(id) || (id == PoleMatkaCh && kody.contains(PoleIdMatkaCh)) ||
+                       (id == PoleOjciecCh && kody.contains(PoleIdOjciecCh));
             p.pusty = pusta.GetAttributeText(id);
             p.wlasny = isCustomValue(id);
             if (p.wlasny)

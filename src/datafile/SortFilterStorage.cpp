@@ -271,10 +271,14 @@ void ReadWriteFiltrIni(KVFiltr& filtr, bool read, IniFile& ini, const QString& s
 QString FiltrPresetFileName(int rodzaj)
 {
     switch (rodzaj) {
-    case 1: return QStringLiteral("f_osoby.ini");
-    case 2: return QStringLiteral("f_zwiazki.ini");
-    case 3: return QStringLiteral("f_multimedia.ini");
-    default: return {};
+    case 1:
+        return QStringLiteral("f_osoby.ini");
+    case 2:
+        return QStringLiteral("f_zwiazki.ini");
+    case 3:
+        return QStringLiteral("f_multimedia.ini");
+    default:
+        return {};
     }
 }
 

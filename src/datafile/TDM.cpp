@@ -407,8 +407,7 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
             unreadContent = m_parts != nullptr;
             for (pugi::xml_node child = root.first_child(); child && !unreadContent; child = child.next_sibling())
                 unreadContent = child.type() == pugi::node_element;
-        }
-        else if (version == 2)
+        } else if (version == 2)
             WczytajWersja2(ctx, root, plik, names);
         else
             throw ReadFailure{GetTekstFormat1(datafile::texts::NieznanaWersja, QString::number(version))};
@@ -620,8 +619,7 @@ bool TDM::Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowa
             }
             return false;
         };
-        const bool saved =
-            trwale ? WriteFileAtomically(plik, write, &error) : WriteTemporaryFile(plik, write, &error);
+        const bool saved = trwale ? WriteFileAtomically(plik, write, &error) : WriteTemporaryFile(plik, write, &error);
         if (!saved)
             LastError = error;
     }

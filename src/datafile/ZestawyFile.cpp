@@ -406,7 +406,8 @@ namespace {
 // itself, and so goes before it.
 void freeProgramSetsAtEnd()
 {
-    static const struct Guard {
+    static const struct Guard
+    {
         ~Guard() { ClearZestawyParametrow(ListaZestawowParametrow); }
     } guard;
     (void)guard;

@@ -35,8 +35,7 @@ bool WczytajZestawy(const QString& plik, QList<ZestawParametrow*>& lista, int& o
 // Writes the list with the last id to the file, replacing it through a
 // temporary file and a rename; false (with *blad) when it cannot be written,
 // and the old file stays as it was.
-bool ZapiszZestawy(const QString& plik, const QList<ZestawParametrow*>& lista, int ostatnieId,
-                   QString* blad = nullptr);
+bool ZapiszZestawy(const QString& plik, const QList<ZestawParametrow*>& lista, int ostatnieId, QString* blad = nullptr);
 
 // The program's own list: reads the file into ListaZestawowParametrow and
 // OstatnieIdZestawu and, when the list is then empty (no file, a damaged

@@ -18,8 +18,14 @@ QStringList Miejsca(const KVBaza& baza);
 
 // The godparent menu: "Wybierz z listy" only without a linked person,
 // "Usuń wybraną osobę" only with one.
-inline bool MoznaWybrac(const CeremoniaChrztu& c, bool matka) { return (matka ? c.IdMatkaCh : c.IdOjciecCh) == -1; }
-inline bool MoznaUsunac(const CeremoniaChrztu& c, bool matka) { return !MoznaWybrac(c, matka); }
+inline bool MoznaWybrac(const CeremoniaChrztu& c, bool matka)
+{
+    return (matka ? c.IdMatkaCh : c.IdOjciecCh) == -1;
+}
+inline bool MoznaUsunac(const CeremoniaChrztu& c, bool matka)
+{
+    return !MoznaWybrac(c, matka);
+}
 
 // A person chosen in the picker as the godmother (matka) or godfather:
 // text 281 and nothing changed for the edited person; otherwise linked with

@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-
 CitationEditor::CitationEditor()
     : DodajPlik(DodajPlikOdwolania)
 {
@@ -47,14 +46,21 @@ QString CitationEditor::DodajPlikOdwolania(const QString& plik, bool skan)
 
 const QStringList& CitationEditor::Wiarygodnosci()
 {
-    static const QStringList lista = {QString(), QCoreApplication::translate("TFormOdwolanie", "niska"), QCoreApplication::translate("TFormOdwolanie", "średnia"), QCoreApplication::translate("TFormOdwolanie", "wysoka"), QCoreApplication::translate("TFormOdwolanie", "bardzo wysoka")};
+    static const QStringList lista = {QString(), QCoreApplication::translate("TFormOdwolanie", "niska"),
+                                      QCoreApplication::translate("TFormOdwolanie", "średnia"),
+                                      QCoreApplication::translate("TFormOdwolanie", "wysoka"),
+                                      QCoreApplication::translate("TFormOdwolanie", "bardzo wysoka")};
     return lista;
 }
 
 const QStringList& CitationEditor::DotyczyPoczatkowe()
 {
-    static const QStringList lista = {QCoreApplication::translate("TFormOdwolanie", "urodzenia"), QCoreApplication::translate("TFormOdwolanie", "chrztu"),       QCoreApplication::translate("TFormOdwolanie", "zgonu"),
-                                      QCoreApplication::translate("TFormOdwolanie", "pochówku"),  QCoreApplication::translate("TFormOdwolanie", "małżeństwa"), QCoreApplication::translate("TFormOdwolanie", "rozwodu")};
+    static const QStringList lista = {QCoreApplication::translate("TFormOdwolanie", "urodzenia"),
+                                      QCoreApplication::translate("TFormOdwolanie", "chrztu"),
+                                      QCoreApplication::translate("TFormOdwolanie", "zgonu"),
+                                      QCoreApplication::translate("TFormOdwolanie", "pochówku"),
+                                      QCoreApplication::translate("TFormOdwolanie", "małżeństwa"),
+                                      QCoreApplication::translate("TFormOdwolanie", "rozwodu")};
     return lista;
 }
 
@@ -67,8 +73,7 @@ QString CitationEditor::TekstZrodla(const TZrodlo& z)
     return tekst;
 }
 
-QList<CitationEditor::WierszZrodla> CitationEditor::WierszeZrodel(const KVBaza& baza, bool przegladarka,
-                                                                  int idZrodla)
+QList<CitationEditor::WierszZrodla> CitationEditor::WierszeZrodel(const KVBaza& baza, bool przegladarka, int idZrodla)
 {
     QList<WierszZrodla> wiersze;
     if (przegladarka) {
@@ -163,8 +168,8 @@ CitationEditor::Wynik CitationEditor::Zapisz(const Pola& p)
             const QString dodany = DodajPlik ? DodajPlik(plik, Zeskanowany[i]) : QString();
             if (dodany.isEmpty()) {
                 // The link stays on the chosen file rather than being lost.
-                orma::showMessage(GetTekst(267) + UstawieniaGlobalne::PictureFolder + QStringLiteral(" [") + plik
-                                  + QLatin1Char(']'));
+                orma::showMessage(GetTekst(267) + UstawieniaGlobalne::PictureFolder + QStringLiteral(" [") + plik +
+                                  QLatin1Char(']'));
             } else {
                 plik = dodany;
             }
@@ -237,10 +242,13 @@ bool OtworzBezpiecznie(const QString& sciezka)
 {
     const LinkOpening plan = PlanLinkOpening(sciezka, QString());
     switch (plan.kind) {
-    case LinkOpening::WebAddress: return QDesktopServices::openUrl(QUrl(plan.target));
-    case LinkOpening::LocalDocument: return QDesktopServices::openUrl(QUrl::fromLocalFile(plan.target));
+    case LinkOpening::WebAddress:
+        return QDesktopServices::openUrl(QUrl(plan.target));
+    case LinkOpening::LocalDocument:
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(plan.target));
     default:
-        orma::showMessage(QCoreApplication::translate("TFormOdwolanie", "Tego pliku lub adresu nie można otworzyć: %1").arg(sciezka));
+        orma::showMessage(
+            QCoreApplication::translate("TFormOdwolanie", "Tego pliku lub adresu nie można otworzyć: %1").arg(sciezka));
         return false;
     }
 }

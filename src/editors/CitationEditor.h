@@ -26,7 +26,8 @@ public:
     // The "Dotyczy" box's starting words.
     static const QStringList& DotyczyPoczatkowe();
 
-    struct WierszZrodla {
+    struct WierszZrodla
+    {
         int id = -1;
         QString tekst;
     };
@@ -41,7 +42,8 @@ public:
     static QStringList ListaDotyczy(const KVBaza& baza, const QStringList& obecne);
 
     // The controls' values.
-    struct Pola {
+    struct Pola
+    {
         int idZrodla = -1; // the chosen row's source, -1 none chosen
         QString dotyczy;
         int wiarygodnosc = 0;
@@ -107,7 +109,8 @@ bool OtworzBezpiecznie(const QString& sciezka);
 class CitationList
 {
 public:
-    struct Wiersz {
+    struct Wiersz
+    {
         int lp = 0;
         int id = -1;
         QStringList kolumny; // LP, Nazwa / Tytuł, Typ, Dotyczy, Strona, Prywatne, Skan #1, Skan #2

@@ -69,11 +69,15 @@ bool PlainTextEditor::MoznaZamknac(const QString& tekst, bool przegladarka)
     }
     if (!Zmieniono)
         return true;
-    switch (orma::askYesNoCancel(QCoreApplication::translate("TFormPoleTekstowe",
-                                                             "Wprowadzono zmiany. Czy chcesz je zapisać?"),
-                                 QCoreApplication::translate("TFormPoleTekstowe", "Uwaga!"))) {
-    case orma::Button::Yes: Zastosuj(tekst); return true;
-    case orma::Button::No: return true;
-    default: return false;
+    switch (orma::askYesNoCancel(
+        QCoreApplication::translate("TFormPoleTekstowe", "Wprowadzono zmiany. Czy chcesz je zapisać?"),
+        QCoreApplication::translate("TFormPoleTekstowe", "Uwaga!"))) {
+    case orma::Button::Yes:
+        Zastosuj(tekst);
+        return true;
+    case orma::Button::No:
+        return true;
+    default:
+        return false;
     }
 }

@@ -99,9 +99,9 @@ WklejenieWspolrzednych ParsujWspolrzedneDMS(const QString& schowek)
     const QString tekst = schowek.trimmed();
     QVarLengthArray<Pozycja, 4> pozycje;
     Pozycja biezaca;
-    bool akumulator = false;     // something was taken since the last item
+    bool akumulator = false; // something was taken since the last item
     bool literaZPrzodu = false;
-    qsizetype poczatek = -1;     // start of the open run of digits
+    qsizetype poczatek = -1; // start of the open run of digits
     const auto zamknij = [&](qsizetype i) {
         if (poczatek >= 0)
             biezaca.liczby.append(QStringView(tekst).mid(poczatek, i - poczatek));
@@ -124,8 +124,7 @@ WklejenieWspolrzednych ParsujWspolrzedneDMS(const QString& schowek)
                 biezaca = Pozycja{};
                 akumulator = false;
             }
-        } else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
-                   || c == QLatin1Char(',')) {
+        } else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',')) {
             if (poczatek < 0)
                 poczatek = i;
             akumulator = true;
@@ -165,8 +164,8 @@ WklejenieWspolrzednych ParsujWspolrzedneDziesietne(const QString& schowek)
         return wynik;
     }
     for (int i = 0; i < 2; ++i)
-        wynik.zapisy << WklejenieWspolrzednych::Zapis{
-            i == 0, czesci[i].trimmed().replace(QLatin1Char(','), QLatin1Char('.'))};
+        wynik.zapisy << WklejenieWspolrzednych::Zapis{i == 0,
+                                                      czesci[i].trimmed().replace(QLatin1Char(','), QLatin1Char('.'))};
     return wynik;
 }
 
@@ -186,8 +185,8 @@ QUrl AdresMapy(const QString& baza, const QString& szerokosc, const QString& dlu
     QString b = baza;
     while (b.endsWith(QLatin1Char('/')))
         b.chop(1);
-    const QString para = QString::fromLatin1(QUrl::toPercentEncoding(szerokosc)) + QLatin1Char(',')
-                         + QString::fromLatin1(QUrl::toPercentEncoding(dlugosc));
+    const QString para = QString::fromLatin1(QUrl::toPercentEncoding(szerokosc)) + QLatin1Char(',') +
+                         QString::fromLatin1(QUrl::toPercentEncoding(dlugosc));
     return QUrl(b + QStringLiteral("/maps?q=") + para + QStringLiteral("&hl=pl&t=h&z=19&maptype=satellite"),
                 QUrl::StrictMode);
 }

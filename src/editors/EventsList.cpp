@@ -185,7 +185,8 @@ bool EventsList::Przesun(int id, int kierunek)
 
 void EventsList::SortujWgDaty()
 {
-    struct Klucz {
+    struct Klucz
+    {
         int klucz;
         int id;
     };

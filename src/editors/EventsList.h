@@ -17,7 +17,8 @@ class EventsList
 {
 public:
     // What the edit panel shows of the current event.
-    struct Panel {
+    struct Panel
+    {
         QString nazwa;
         QString typ;
         QString data; // the date as typed
@@ -27,7 +28,8 @@ public:
         bool prywatne = false;
     };
     // One row of the list.
-    struct Wiersz {
+    struct Wiersz
+    {
         int id = -1;
         int lp = 0; // running number: position in the id list plus one
         QString nazwa;

@@ -30,7 +30,8 @@ const char* const kPrefiksy[6] = {"insert_r1", "insert_r2", "insert_d1", "insert
 
 QString Kursywa(const QString& cel, int tekst)
 {
-    return QStringLiteral("<a href=\"") + cel + QStringLiteral("\">{<I>") + GetTekst(tekst) + QStringLiteral("</I>}</a>");
+    return QStringLiteral("<a href=\"") + cel + QStringLiteral("\">{<I>") + GetTekst(tekst) +
+           QStringLiteral("</I>}</a>");
 }
 
 // A person link; the name is record text and is escaped, so a name cannot
@@ -113,7 +114,7 @@ PolecenieLinku RozbierzLink(const QString& cel)
 
 std::array<int, 4> Animacja::Polozenie() const
 {
-    std::array<int, 4> r {};
+    std::array<int, 4> r{};
     for (int i = 0; i < 4; ++i)
         r[i] = static_cast<int>(std::trunc(poczatek[i] + krok * przyrost[i]));
     return r;
@@ -238,15 +239,18 @@ bool FamilyForm::Odswiez(bool noHistory)
     return FillFormularz(false, OsobaGlownaId, ZwiazekPary ? ZwiazekPary->ID : -1, noHistory);
 }
 
-void FamilyForm::WypelnijPare(ParaRodzicow& p, const QString& prefiks, TRodzina* zwiazek, bool jestDziecko, bool zdjecia)
+void FamilyForm::WypelnijPare(ParaRodzicow& p, const QString& prefiks, TRodzina* zwiazek, bool jestDziecko,
+                              bool zdjecia)
 {
     const bool przegladarka = WersjaPrzegladarki();
-    p = ParaRodzicow {};
+    p = ParaRodzicow{};
     p.prefiks = prefiks;
     p.zwiazek = zwiazek;
     const QString wstawM = przegladarka ? QString() : Kursywa(prefiks + QLatin1String("_m"), 355);
     const QString wstawZ = przegladarka ? QString() : Kursywa(prefiks + QLatin1String("_z"), 355);
-    const auto akapit = [](const QString& s) -> QString { return QStringLiteral("<P align=\"center\">") + s + QStringLiteral("</p>"); };
+    const auto akapit = [](const QString& s) -> QString {
+        return QStringLiteral("<P align=\"center\">") + s + QStringLiteral("</p>");
+    };
     TDaneOsoby* maz = nullptr;
     TDaneOsoby* zona = nullptr;
     if (zwiazek) {
@@ -256,15 +260,17 @@ void FamilyForm::WypelnijPare(ParaRodzicow& p, const QString& prefiks, TRodzina*
             if (!o)
                 return akapit(wstaw);
             zdjecie = zdjecia ? o->IdZdjecieDomyslne : -1;
-            return akapit(LinkOsoby(o->Id, o->GetFormattedText(200, G::FormularzPokazRodowe == 1) + ZnakZmarlej(o->Zmarla))
-                          + QStringLiteral("<BR>") + HtmlEscape(o->GetFormattedText(150, false)) + LiniaId(*o));
+            return akapit(
+                LinkOsoby(o->Id, o->GetFormattedText(200, G::FormularzPokazRodowe == 1) + ZnakZmarlej(o->Zmarla)) +
+                QStringLiteral("<BR>") + HtmlEscape(o->GetFormattedText(150, false)) + LiniaId(*o));
         };
         p.etykietaMeza = linia(maz, wstawM, p.zdjecieMeza);
         p.etykietaZony = linia(zona, wstawZ, p.zdjecieZony);
         p.idMeza = zwiazek->Maz;
         p.idZony = zwiazek->Zona;
         p.etykietaZwiazku = JoinTextTrim(zwiazek->GetSlubText(4, 1, true, false, false), QStringLiteral(" - "),
-                                         zwiazek->GetZakonczenieText(3, 1, true, false, false)).trimmed();
+                                         zwiazek->GetZakonczenieText(3, 1, true, false, false))
+                                .trimmed();
         p.kolorZwiazku = zwiazek->SelectColor ? zwiazek->SelectColor : -1;
         p.idZwiazku = zwiazek->ID;
     } else if (jestDziecko && !przegladarka) {
@@ -290,11 +296,10 @@ void FamilyForm::WypelnijMalzonkow()
         if (o) {
             kolor = o->SelectColor ? o->SelectColor : -1;
             nazwa = LinkOsoby(o->Id, o->GetFormattedText(200, G::FormularzPokazRodowe == 1) + ZnakZmarlej(o->Zmarla));
-            const QString id = G::IDNAFormularzuRodzinnym
-                                   ? QStringLiteral("<BR>") + HtmlEscape(GetOsobaIdText(*o, true))
-                                   : QString();
-            szczegoly = QStringLiteral("<p align=\"left\">") + o->GetFormattedText(500, false) + QStringLiteral("<BR>")
-                        + o->GetFormattedText(501, false) + id + QStringLiteral("</p>");
+            const QString id =
+                G::IDNAFormularzuRodzinnym ? QStringLiteral("<BR>") + HtmlEscape(GetOsobaIdText(*o, true)) : QString();
+            szczegoly = QStringLiteral("<p align=\"left\">") + o->GetFormattedText(500, false) +
+                        QStringLiteral("<BR>") + o->GetFormattedText(501, false) + id + QStringLiteral("</p>");
             zdjecie = o->IdZdjecieDomyslne;
         } else if (ZwiazekPary) {
             nazwa = QStringLiteral("{brak danych}");
@@ -310,10 +315,10 @@ void FamilyForm::WypelnijMalzonkow()
     WypelnijZwiazekIDzieci();
     menuZwiazkowMeza.clear();
     menuZwiazkowZony.clear();
-    zwiazkiMeza = GetTekst(358) + QStringLiteral(" (") + MenuZwiazkow(MazPary, menuZwiazkowMeza, zwiazkiMezaPogrubione)
-                  + QStringLiteral(") ...");
-    zwiazkiZony = GetTekst(358) + QStringLiteral(" (") + MenuZwiazkow(ZonaPary, menuZwiazkowZony, zwiazkiZonyPogrubione)
-                  + QStringLiteral(") ...");
+    zwiazkiMeza = GetTekst(358) + QStringLiteral(" (") +
+                  MenuZwiazkow(MazPary, menuZwiazkowMeza, zwiazkiMezaPogrubione) + QStringLiteral(") ...");
+    zwiazkiZony = GetTekst(358) + QStringLiteral(" (") +
+                  MenuZwiazkow(ZonaPary, menuZwiazkowZony, zwiazkiZonyPogrubione) + QStringLiteral(") ...");
 }
 
 QString FamilyForm::MenuZwiazkow(TDaneOsoby* osoba, QList<PozycjaMenu>& menu, bool& pogrubione)
@@ -379,9 +384,9 @@ void FamilyForm::WypelnijZwiazekIDzieci()
         if (!koniec.isEmpty())
             opis += QStringLiteral("<br>") + HtmlEscape(koniec);
         if (z->ComputeDurationAndAges())
-            opis += QStringLiteral("<br>M:") + TextToHtml(z->GetFieldText(111, false)) + QStringLiteral(" {")
-                    + TextToHtml(z->GetFieldText(110, false)) + QStringLiteral("} K:")
-                    + TextToHtml(z->GetFieldText(112, false));
+            opis += QStringLiteral("<br>M:") + TextToHtml(z->GetFieldText(111, false)) + QStringLiteral(" {") +
+                    TextToHtml(z->GetFieldText(110, false)) + QStringLiteral("} K:") +
+                    TextToHtml(z->GetFieldText(112, false));
         opisZwiazku = opis;
         kolorZwiazku = z->SelectColor ? z->SelectColor : -1;
         idZwiazku = z->GetIdText(true);
@@ -393,10 +398,10 @@ void FamilyForm::WypelnijZwiazekIDzieci()
             p.id = o->Id;
             p.plec = o->Plec;
             p.awatar = o->Plec == 1 ? 4 : o->Plec == 0 ? 3 : 100;
-            p.etykieta = QStringLiteral("<b><p align=\"center\">")
-                         + LinkOsoby(o->Id, o->GetFormattedText(201, false) + ZnakZmarlej(o->Zmarla))
-                         + QStringLiteral("</b><BR><SUB>") + HtmlEscape(o->GetFormattedText(150, false)) + LiniaId(*o)
-                         + QStringLiteral("</SUB></p>");
+            p.etykieta = QStringLiteral("<b><p align=\"center\">") +
+                         LinkOsoby(o->Id, o->GetFormattedText(201, false) + ZnakZmarlej(o->Zmarla)) +
+                         QStringLiteral("</b><BR><SUB>") + HtmlEscape(o->GetFormattedText(150, false)) + LiniaId(*o) +
+                         QStringLiteral("</SUB></p>");
             p.kolor = o->SelectColor ? o->SelectColor : -1;
             p.zdjecie = o->IdZdjecieDomyslne;
             p.zdjecieWidoczne = G::FormularzPokazAvatary || o->IdZdjecieDomyslne != -1;
@@ -491,7 +496,8 @@ bool FamilyForm::KlawiszDalej()
 
 // ---- moves --------------------------------------------------------------------------------
 
-void FamilyForm::RozpocznijRuch(int osoba, int zwiazek, const std::array<double, 4>& z, const std::array<double, 4>& do_)
+void FamilyForm::RozpocznijRuch(int osoba, int zwiazek, const std::array<double, 4>& z,
+                                const std::array<double, 4>& do_)
 {
     animacja.osoba = osoba;
     animacja.zwiazek = zwiazek;
@@ -565,12 +571,24 @@ int FamilyForm::Link(const QString& cel)
         TRodzina* zwiazki[6] = {ZwiazekR, ZwiazekT, ZwiazekD[0], ZwiazekD[1], ZwiazekD[2], ZwiazekD[3]};
         int dziecko = -1;
         switch (p.grupa) {
-        case 0: dziecko = MazPary ? MazPary->Id : -1; break;
-        case 1: dziecko = ZonaPary ? ZonaPary->Id : -1; break;
-        case 2: dziecko = ZwiazekR ? ZwiazekR->Maz : -1; break;
-        case 3: dziecko = ZwiazekR ? ZwiazekR->Zona : -1; break;
-        case 4: dziecko = ZwiazekT ? ZwiazekT->Maz : -1; break;
-        case 5: dziecko = ZwiazekT ? ZwiazekT->Zona : -1; break;
+        case 0:
+            dziecko = MazPary ? MazPary->Id : -1;
+            break;
+        case 1:
+            dziecko = ZonaPary ? ZonaPary->Id : -1;
+            break;
+        case 2:
+            dziecko = ZwiazekR ? ZwiazekR->Maz : -1;
+            break;
+        case 3:
+            dziecko = ZwiazekR ? ZwiazekR->Zona : -1;
+            break;
+        case 4:
+            dziecko = ZwiazekT ? ZwiazekT->Maz : -1;
+            break;
+        case 5:
+            dziecko = ZwiazekT ? ZwiazekT->Zona : -1;
+            break;
         }
         if (dziecko != -1 && WstawRodzica(p.mezczyzna, dziecko, zwiazki[p.grupa]))
             Odswiez(true);
@@ -889,12 +907,24 @@ void FamilyForm::WstawRodzicowZListy(int tag)
         return;
     int id = -1;
     switch (tag) {
-    case 1: id = MazPary ? MazPary->Id : -1; break;
-    case 2: id = ZonaPary ? ZonaPary->Id : -1; break;
-    case 3: id = ZwiazekR ? ZwiazekR->Maz : -1; break;
-    case 4: id = ZwiazekR ? ZwiazekR->Zona : -1; break;
-    case 5: id = ZwiazekT ? ZwiazekT->Maz : -1; break;
-    case 6: id = ZwiazekT ? ZwiazekT->Zona : -1; break;
+    case 1:
+        id = MazPary ? MazPary->Id : -1;
+        break;
+    case 2:
+        id = ZonaPary ? ZonaPary->Id : -1;
+        break;
+    case 3:
+        id = ZwiazekR ? ZwiazekR->Maz : -1;
+        break;
+    case 4:
+        id = ZwiazekR ? ZwiazekR->Zona : -1;
+        break;
+    case 5:
+        id = ZwiazekT ? ZwiazekT->Maz : -1;
+        break;
+    case 6:
+        id = ZwiazekT ? ZwiazekT->Zona : -1;
+        break;
     }
     TDaneOsoby* osoba = id != -1 ? m_baza.FindOsoba(id) : nullptr;
     if (!osoba)
@@ -1013,8 +1043,8 @@ QString ParametryWydrukuFormularza(KVBaza& baza, bool ukladDziecka, int idOsoby,
     KV_OpisOsoby opis = OpisOsobyRaportu;
     opis.InitByType(3);
     const QString nazwa = osobaPliku->GetDisplayName(opis);
-    p.PlikWyjsciowy = folder + TextToFileName(nazwa) + QLatin1Char('_') + GetOsobaIdText(*osobaPliku, false)
-                      + QStringLiteral(".pdf");
+    p.PlikWyjsciowy =
+        folder + TextToFileName(nazwa) + QLatin1Char('_') + GetOsobaIdText(*osobaPliku, false) + QStringLiteral(".pdf");
     p.Tytul = nazwa;
     return nazwa;
 }

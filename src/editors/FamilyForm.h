@@ -36,8 +36,8 @@ struct PolecenieLinku
 {
     enum Rodzaj { Nic, Edytuj, WstawRodzica, WstawOsobe, DodajMalzonka, WstawMalzonka };
     Rodzaj rodzaj = Nic;
-    int id = -1;         // Edytuj: the person
-    int grupa = -1;      // WstawRodzica: 0 r1, 1 r2, 2 d1 .. 5 d4
+    int id = -1;    // Edytuj: the person
+    int grupa = -1; // WstawRodzica: 0 r1, 1 r2, 2 d1 .. 5 d4
     bool mezczyzna = false;
 };
 PolecenieLinku RozbierzLink(const QString& cel);
@@ -45,13 +45,13 @@ PolecenieLinku RozbierzLink(const QString& cel);
 // One pair of the parents' (R, T) or grandparents' (D1 to D4) bands.
 struct ParaRodzicow
 {
-    QString prefiks;               // "insert_r1" ...
+    QString prefiks; // "insert_r1" ...
     TRodzina* zwiazek = nullptr;
-    int idMeza = -1, idZony = -1;  // the box tags
+    int idMeza = -1, idZony = -1; // the box tags
     QString etykietaMeza, etykietaZony;
     int kolorMeza = -1, kolorZony = -1; // colour marks, -1 window text
     int zdjecieMeza = -1, zdjecieZony = -1;
-    QString etykietaZwiazku;       // plain text; the window decides the alignment
+    QString etykietaZwiazku; // plain text; the window decides the alignment
     int kolorZwiazku = -1;
     int idZwiazku = -1;
     bool wlaczone = false;
@@ -64,8 +64,8 @@ struct PanelDziecka
 {
     int id = -1;
     int plec = 2;
-    int awatar = 100;              // 4 son, 3 daughter, 100 unknown
-    QString etykieta;              // mark-up
+    int awatar = 100; // 4 son, 3 daughter, 100 unknown
+    QString etykieta; // mark-up
     int kolor = -1;
     int zdjecie = -1;
     bool zdjecieWidoczne = false;
@@ -83,14 +83,14 @@ struct PozycjaMenu
 // The animated move: a box slides from its place to its target in steps.
 struct Animacja
 {
-    std::array<double, 4> poczatek {};  // left, top, width, height
-    std::array<double, 4> przyrost {};
+    std::array<double, 4> poczatek{}; // left, top, width, height
+    std::array<double, 4> przyrost{};
     int liczbaKrokow = 0;
     int krok = 0;
     int osoba = -1;
     int zwiazek = -1;
     bool trwa = false;
-    std::array<int, 4> pozycja {};      // where the last tick placed the box
+    std::array<int, 4> pozycja{}; // where the last tick placed the box
     // The box's place at the current step (truncated toward zero).
     std::array<int, 4> Polozenie() const;
 };
@@ -133,7 +133,7 @@ public:
     TRodzina* ZwiazekPary = nullptr;
     TRodzina* ZwiazekR = nullptr;
     TRodzina* ZwiazekT = nullptr;
-    std::array<TRodzina*, 4> ZwiazekD {};
+    std::array<TRodzina*, 4> ZwiazekD{};
     int ZaznaczoneDziecko = -1;
     bool OtwartyZEdytoraOsoby = false;
     bool PierwszaAktywacja = true;
@@ -146,7 +146,7 @@ public:
     int zdjecieMeza = -1, zdjecieZony = -1, zdjecieZwiazku = -1;
     QString opisZwiazku, idZwiazku;
     int kolorZwiazku = -1;
-    QString zwiazkiMeza, zwiazkiZony;          // "Związki (..) ..."
+    QString zwiazkiMeza, zwiazkiZony; // "Związki (..) ..."
     bool zwiazkiMezaPogrubione = false, zwiazkiZonyPogrubione = false;
     QList<PozycjaMenu> menuZwiazkowMeza, menuZwiazkowZony;
     QString rodzenstwoMeza, rodzenstwoZony;
@@ -154,7 +154,7 @@ public:
     QList<PanelDziecka> dzieci;
     QString naglowekDzieci;
     // Arrows above the grandparents: visible and green (has parents), codes 1..8.
-    std::array<bool, 8> strzalkaWidoczna {}, strzalkaZielona {};
+    std::array<bool, 8> strzalkaWidoczna{}, strzalkaZielona{};
 
     // Button states after a fill.
     struct Przyciski

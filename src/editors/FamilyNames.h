@@ -9,7 +9,8 @@ class KVBaza;
 // records, as the family-list page of the file-properties dialog edits them.
 namespace FamilyNames {
 
-struct Przyciski {
+struct Przyciski
+{
     bool usun = false;
     bool usunOdwolania = false;
     bool zamien = false;
@@ -40,7 +41,8 @@ int UtworzListe(KVBaza& baza);
 } // namespace FamilyNames
 
 // The file-properties page: the header values of the database.
-struct FileProperties {
+struct FileProperties
+{
     QString Nazwa;
     QString Autor;
     QString Kontakt;

@@ -18,8 +18,8 @@ namespace {
 QString adresHttps(const QString& tekst, const QString& domyslny)
 {
     const QUrl u(tekst.trimmed(), QUrl::StrictMode);
-    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty() && !u.hasQuery()
-                   && !u.hasFragment()
+    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty() && !u.hasQuery() &&
+                   !u.hasFragment()
                ? tekst.trimmed()
                : domyslny;
 }
@@ -32,8 +32,8 @@ void WczytajUstawieniaMiejsc(const IniFile& ini)
     UstawieniaGeokodowania& u = Geokodowanie();
     const UstawieniaGeokodowania domyslne;
     u.adresApi = adresHttps(ini.ReadString(sekcja, QStringLiteral("GeocodingApiUrl"), QString()), domyslne.adresApi);
-    AdresBazowyMapy() = adresHttps(ini.ReadString(sekcja, QStringLiteral("MapBaseUrl"), QString()),
-                                   DomyslnyAdresMapy());
+    AdresBazowyMapy() =
+        adresHttps(ini.ReadString(sekcja, QStringLiteral("MapBaseUrl"), QString()), DomyslnyAdresMapy());
     bool ok = false;
     const int sekundy = ini.ReadString(sekcja, QStringLiteral("GeocodingTimeoutSeconds"), QString()).toInt(&ok);
     u.czasMs = ok && sekundy >= 1 && sekundy <= 300 ? sekundy * 1000 : domyslne.czasMs;
@@ -44,10 +44,10 @@ QUrl AdresGeokodowania(const QString& adresApi, const QString& klucz, const QStr
     QString baza = adresApi;
     while (baza.endsWith(QLatin1Char('/')))
         baza.chop(1);
-    const QString tekst = baza + QStringLiteral("/v1/search.php?key=")
-                          + QString::fromLatin1(QUrl::toPercentEncoding(klucz)) + QStringLiteral("&q=")
-                          + QString::fromLatin1(QUrl::toPercentEncoding(nazwa))
-                          + QStringLiteral("&format=xml&accept-language=pl");
+    const QString tekst = baza + QStringLiteral("/v1/search.php?key=") +
+                          QString::fromLatin1(QUrl::toPercentEncoding(klucz)) + QStringLiteral("&q=") +
+                          QString::fromLatin1(QUrl::toPercentEncoding(nazwa)) +
+                          QStringLiteral("&format=xml&accept-language=pl");
     return QUrl(tekst, QUrl::StrictMode);
 }
 
@@ -96,8 +96,7 @@ QString powodSerwera(const QString& blad)
 
 } // namespace
 
-bool WyszukajWspolrzedne(const QString& nazwa, const QString& klucz, QList<WynikGeokodowania>& wyniki,
-                         bool* pustaNazwa)
+bool WyszukajWspolrzedne(const QString& nazwa, const QString& klucz, QList<WynikGeokodowania>& wyniki, bool* pustaNazwa)
 {
     wyniki.clear();
     if (pustaNazwa)

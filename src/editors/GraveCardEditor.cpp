@@ -26,25 +26,44 @@ namespace {
 QString& pole(TKartaGrobu& k, GraveCardEditor::Pole p)
 {
     switch (p) {
-    case GraveCardEditor::Nazwa: return k.Nazwa;
-    case GraveCardEditor::Chara1: return k.Chara1;
-    case GraveCardEditor::Chara2: return k.Chara2;
-    case GraveCardEditor::Chara3: return k.Chara3;
-    case GraveCardEditor::Rodzina: return k.Rodzina;
-    case GraveCardEditor::CmKwatera: return k.CmKwatera;
-    case GraveCardEditor::CmKartaNr: return k.CmKartaNr;
-    case GraveCardEditor::Fi: return k.Fi;
-    case GraveCardEditor::La: return k.La;
-    case GraveCardEditor::CmNazwa: return k.CmNazwa;
-    case GraveCardEditor::CmAdres: return k.CmAdres;
-    case GraveCardEditor::CmTyp1: return k.CmTyp1;
-    case GraveCardEditor::CmTyp2: return k.CmTyp2;
-    case GraveCardEditor::CmTyp3: return k.CmTyp3;
-    case GraveCardEditor::Inskrypcja: return k.Inskrypcja;
-    case GraveCardEditor::Opiekun: return k.Opiekun;
-    case GraveCardEditor::DataOplacenia: return k.DataOplacenia;
-    case GraveCardEditor::Opis: return k.Opis;
-    default: return k.Uwagi;
+    case GraveCardEditor::Nazwa:
+        return k.Nazwa;
+    case GraveCardEditor::Chara1:
+        return k.Chara1;
+    case GraveCardEditor::Chara2:
+        return k.Chara2;
+    case GraveCardEditor::Chara3:
+        return k.Chara3;
+    case GraveCardEditor::Rodzina:
+        return k.Rodzina;
+    case GraveCardEditor::CmKwatera:
+        return k.CmKwatera;
+    case GraveCardEditor::CmKartaNr:
+        return k.CmKartaNr;
+    case GraveCardEditor::Fi:
+        return k.Fi;
+    case GraveCardEditor::La:
+        return k.La;
+    case GraveCardEditor::CmNazwa:
+        return k.CmNazwa;
+    case GraveCardEditor::CmAdres:
+        return k.CmAdres;
+    case GraveCardEditor::CmTyp1:
+        return k.CmTyp1;
+    case GraveCardEditor::CmTyp2:
+        return k.CmTyp2;
+    case GraveCardEditor::CmTyp3:
+        return k.CmTyp3;
+    case GraveCardEditor::Inskrypcja:
+        return k.Inskrypcja;
+    case GraveCardEditor::Opiekun:
+        return k.Opiekun;
+    case GraveCardEditor::DataOplacenia:
+        return k.DataOplacenia;
+    case GraveCardEditor::Opis:
+        return k.Opis;
+    default:
+        return k.Uwagi;
     }
 }
 
@@ -52,27 +71,56 @@ QString& pole(TKartaGrobu& k, GraveCardEditor::Pole p)
 
 const QStringList& GraveCardEditor::StalaLista(Pole p)
 {
-    static const QStringList chr1 = {QCoreApplication::translate("TFormKartaGrobu", "Trwały"), QCoreApplication::translate("TFormKartaGrobu", "Ziemny")};
-    static const QStringList chr2 = {QCoreApplication::translate("TFormKartaGrobu", "Nagrobek dziecięcy"), QCoreApplication::translate("TFormKartaGrobu", "Pojedynczy"), QCoreApplication::translate("TFormKartaGrobu", "Podwójny"),
-                                     QCoreApplication::translate("TFormKartaGrobu", "Rodzinny"),           QCoreApplication::translate("TFormKartaGrobu", "Masowy"),     QCoreApplication::translate("TFormKartaGrobu", "Nieznanego żołnierza")};
-    static const QStringList chr3 = {QCoreApplication::translate("TFormKartaGrobu", "Marmur"),        QCoreApplication::translate("TFormKartaGrobu", "Wapień"), QCoreApplication::translate("TFormKartaGrobu", "Granit"),      QCoreApplication::translate("TFormKartaGrobu", "Lastriko"),
-                                     QCoreApplication::translate("TFormKartaGrobu", "Piaskowiec"),    QCoreApplication::translate("TFormKartaGrobu", "Kamień łamany"), QCoreApplication::translate("TFormKartaGrobu", "Łupka"), QCoreApplication::translate("TFormKartaGrobu", "Konglomerat"),
-                                     QCoreApplication::translate("TFormKartaGrobu", "Trawertyn"),     QCoreApplication::translate("TFormKartaGrobu", "Kompozyt")};
-    static const QStringList typ1 = {QCoreApplication::translate("TFormKartaGrobu", "Wyznaniowy"), QCoreApplication::translate("TFormKartaGrobu", "Wielowyznaniowy"), QCoreApplication::translate("TFormKartaGrobu", "Świecki")};
-    static const QStringList typ2 = {QCoreApplication::translate("TFormKartaGrobu", "Przyklasztorny"),   QCoreApplication::translate("TFormKartaGrobu", "Prywatny (szlachecki)"), QCoreApplication::translate("TFormKartaGrobu", "Wojenny (Wojskowy)"),
-                                     QCoreApplication::translate("TFormKartaGrobu", "Szpitalny"),        QCoreApplication::translate("TFormKartaGrobu", "Więzienny"),             QCoreApplication::translate("TFormKartaGrobu", "Epidemiczny"),
-                                     QCoreApplication::translate("TFormKartaGrobu", "Osób zasłużonych"), QCoreApplication::translate("TFormKartaGrobu", "Symboliczny"),           QCoreApplication::translate("TFormKartaGrobu", "Pariafialny"),
+    static const QStringList chr1 = {QCoreApplication::translate("TFormKartaGrobu", "Trwały"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Ziemny")};
+    static const QStringList chr2 = {QCoreApplication::translate("TFormKartaGrobu", "Nagrobek dziecięcy"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Pojedynczy"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Podwójny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Rodzinny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Masowy"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Nieznanego żołnierza")};
+    static const QStringList chr3 = {QCoreApplication::translate("TFormKartaGrobu", "Marmur"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Wapień"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Granit"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Lastriko"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Piaskowiec"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Kamień łamany"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Łupka"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Konglomerat"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Trawertyn"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Kompozyt")};
+    static const QStringList typ1 = {QCoreApplication::translate("TFormKartaGrobu", "Wyznaniowy"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Wielowyznaniowy"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Świecki")};
+    static const QStringList typ2 = {QCoreApplication::translate("TFormKartaGrobu", "Przyklasztorny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Prywatny (szlachecki)"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Wojenny (Wojskowy)"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Szpitalny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Więzienny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Epidemiczny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Osób zasłużonych"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Symboliczny"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Pariafialny"),
                                      QCoreApplication::translate("TFormKartaGrobu", "Komunalny")};
-    static const QStringList typ3 = {QCoreApplication::translate("TFormKartaGrobu", "Śródmiejski"), QCoreApplication::translate("TFormKartaGrobu", "Śródwiejski"), QCoreApplication::translate("TFormKartaGrobu", "Poza obrębem miejscowości")};
+    static const QStringList typ3 = {QCoreApplication::translate("TFormKartaGrobu", "Śródmiejski"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Śródwiejski"),
+                                     QCoreApplication::translate("TFormKartaGrobu", "Poza obrębem miejscowości")};
     static const QStringList brak;
     switch (p) {
-    case Chara1: return chr1;
-    case Chara2: return chr2;
-    case Chara3: return chr3;
-    case CmTyp1: return typ1;
-    case CmTyp2: return typ2;
-    case CmTyp3: return typ3;
-    default: return brak;
+    case Chara1:
+        return chr1;
+    case Chara2:
+        return chr2;
+    case Chara3:
+        return chr3;
+    case CmTyp1:
+        return typ1;
+    case CmTyp2:
+        return typ2;
+    case CmTyp3:
+        return typ3;
+    default:
+        return brak;
     }
 }
 

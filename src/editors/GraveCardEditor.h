@@ -20,8 +20,26 @@ class GraveCardEditor
 {
 public:
     enum Pole {
-        Nazwa, Chara1, Chara2, Chara3, Rodzina, CmKwatera, CmKartaNr, Fi, La, CmNazwa, CmAdres, CmTyp1, CmTyp2, CmTyp3,
-        Inskrypcja, Opiekun, DataOplacenia, Opis, Uwagi, LiczbaPol
+        Nazwa,
+        Chara1,
+        Chara2,
+        Chara3,
+        Rodzina,
+        CmKwatera,
+        CmKartaNr,
+        Fi,
+        La,
+        CmNazwa,
+        CmAdres,
+        CmTyp1,
+        CmTyp2,
+        CmTyp3,
+        Inskrypcja,
+        Opiekun,
+        DataOplacenia,
+        Opis,
+        Uwagi,
+        LiczbaPol
     };
     using Pola = std::array<QString, LiczbaPol>;
 

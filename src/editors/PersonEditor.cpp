@@ -114,18 +114,26 @@ PersonEditor::PersonEditor()
 
 const QStringList& PersonEditor::StalePrzyczyny()
 {
-    static const QStringList lista = {
-        QCoreApplication::translate("TFormDOsobowe", "Brak informacji"), QCoreApplication::translate("TFormDOsobowe", "Naturalna"), QCoreApplication::translate("TFormDOsobowe", "Nowotwór"), QCoreApplication::translate("TFormDOsobowe", "Atak serca"), QCoreApplication::translate("TFormDOsobowe", "Poród"), QCoreApplication::translate("TFormDOsobowe", "Operacja"),
-        QCoreApplication::translate("TFormDOsobowe", "W \"kołysce\""), QCoreApplication::translate("TFormDOsobowe", "Wypadek"), QCoreApplication::translate("TFormDOsobowe", "Morderstwo"), QCoreApplication::translate("TFormDOsobowe", "Samobójstwo"), QCoreApplication::translate("TFormDOsobowe", "Nieznana"),
-        QCoreApplication::translate("TFormDOsobowe", "Inna przyczyna")};
+    static const QStringList lista = {QCoreApplication::translate("TFormDOsobowe", "Brak informacji"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Naturalna"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Nowotwór"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Atak serca"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Poród"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Operacja"),
+                                      QCoreApplication::translate("TFormDOsobowe", "W \"kołysce\""),
+                                      QCoreApplication::translate("TFormDOsobowe", "Wypadek"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Morderstwo"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Samobójstwo"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Nieznana"),
+                                      QCoreApplication::translate("TFormDOsobowe", "Inna przyczyna")};
     return lista;
 }
 
 const QStringList& PersonEditor::StaleTytuly()
 {
-    static const QStringList lista = {QStringLiteral("Dr"), QStringLiteral("Pan"), QStringLiteral("Pani"),
+    static const QStringList lista = {QStringLiteral("Dr"),    QStringLiteral("Pan"),  QStringLiteral("Pani"),
                                       QStringLiteral("Prof."), QStringLiteral("Doc."), QStringLiteral("Sir"),
-                                      QStringLiteral("Mgr"), QStringLiteral("Inż."), QStringLiteral("Mgr inż.")};
+                                      QStringLiteral("Mgr"),   QStringLiteral("Inż."), QStringLiteral("Mgr inż.")};
     return lista;
 }
 
@@ -307,9 +315,9 @@ void PersonEditor::PokazDane()
 QString PersonEditor::TekstNaglowka() const
 {
     const PersonFields& p = Pola;
-    QString t = QString(p.Tytul + QLatin1Char(' ') + p.Imie + QLatin1Char(' ') + p.Nazwisko + QLatin1Char(' ') +
-                        p.Przyrostek)
-                    .trimmed();
+    QString t =
+        QString(p.Tytul + QLatin1Char(' ') + p.Imie + QLatin1Char(' ') + p.Nazwisko + QLatin1Char(' ') + p.Przyrostek)
+            .trimmed();
     if (!p.Rodowe.isEmpty() && p.Rodowe != p.Nazwisko)
         t += QLatin1Char(' ') + GetTekst(316) + QLatin1Char(' ') + p.Rodowe;
     if (EdytowanaOsoba && (!EdytowanaOsoba->ImieOjca.isEmpty() || !EdytowanaOsoba->ImieMatki.isEmpty())) {
@@ -345,7 +353,9 @@ void PersonEditor::UstawPrzyciski()
     const bool przegladarka = WersjaPrzegladarki();
     TDaneOsoby& k = KopiaOsoby;
     const int multimedia = k.GetMultimediaCount(true);
-    Multimedia.caption = multimedia < 1 ? QCoreApplication::translate("TFormDOsobowe", "&Multimedia") : QCoreApplication::translate("TFormDOsobowe", "&Multimedia (%1)").arg(multimedia);
+    Multimedia.caption = multimedia < 1
+                             ? QCoreApplication::translate("TFormDOsobowe", "&Multimedia")
+                             : QCoreApplication::translate("TFormDOsobowe", "&Multimedia (%1)").arg(multimedia);
     Multimedia.enabled = static_cast<bool>(Hooks.multimedia) && (!przegladarka || multimedia >= 1);
 
     Dokumentacja.visible = b.JestDokumentacja;
@@ -375,18 +385,22 @@ void PersonEditor::UstawPrzyciski()
     KartaGrobu.enabled = static_cast<bool>(Hooks.kartaGrobu) && Pola.Zmarly && (!przegladarka || karta);
 
     const int komentarze = EdytowanaOsoba ? EdytowanaOsoba->Komentarze.Count() : 0;
-    Komentarze.caption = komentarze ? QCoreApplication::translate("TFormDOsobowe", "Komentarze (%1)").arg(komentarze) : QCoreApplication::translate("TFormDOsobowe", "Komentarze");
+    Komentarze.caption = komentarze ? QCoreApplication::translate("TFormDOsobowe", "Komentarze (%1)").arg(komentarze)
+                                    : QCoreApplication::translate("TFormDOsobowe", "Komentarze");
     Komentarze.enabled = static_cast<bool>(Hooks.komentarze) && (!przegladarka || k.Komentarze.Count() > 0);
 
     const int zadania = CountTodoItemsOf(b.Zadania, 1, k.Id);
-    Zadania.caption = zadania ? QCoreApplication::translate("TFormDOsobowe", "Zadania (%1)").arg(zadania) : QCoreApplication::translate("TFormDOsobowe", "Zadania");
+    Zadania.caption = zadania ? QCoreApplication::translate("TFormDOsobowe", "Zadania (%1)").arg(zadania)
+                              : QCoreApplication::translate("TFormDOsobowe", "Zadania");
     Zadania.enabled = static_cast<bool>(Hooks.zadania) && (!przegladarka || zadania > 0);
 
     const bool adresy = EdytowanaOsoba && EdytowanaOsoba->HasDaneKontaktowe();
     const bool pozostale = EdytowanaOsoba && EdytowanaOsoba->HasDaneDodatkowe();
-    Adresy.caption = QCoreApplication::translate("TFormDOsobowe", "&Adresy / telefony") + (adresy ? QStringLiteral(" (...)") : QString());
+    Adresy.caption = QCoreApplication::translate("TFormDOsobowe", "&Adresy / telefony") +
+                     (adresy ? QStringLiteral(" (...)") : QString());
     Adresy.enabled = static_cast<bool>(Hooks.kontakt);
-    Pozostale.caption = QCoreApplication::translate("TFormDOsobowe", "&Pozostałe dane") + (pozostale ? QStringLiteral(" (...)") : QString());
+    Pozostale.caption = QCoreApplication::translate("TFormDOsobowe", "&Pozostałe dane") +
+                        (pozostale ? QStringLiteral(" (...)") : QString());
     Pozostale.enabled = static_cast<bool>(Hooks.pozostaleDane);
 
     Ceremonia.enabled = static_cast<bool>(Hooks.ceremonia) && !przegladarka;
@@ -645,7 +659,7 @@ bool PersonEditor::KolejnoscDatZgonu()
             const KVData& a;
             const KVData& b;
             int tekst;
-        } kolejnosc[] = {{k.Dataur, k.Datazg, 19},  {k.Dataur, k.Datapog, 791}, {k.Dataur, k.Datapoc, 792},
+        } kolejnosc[] = {{k.Dataur, k.Datazg, 19},   {k.Dataur, k.Datapog, 791}, {k.Dataur, k.Datapoc, 792},
                          {k.Datazg, k.Datapog, 793}, {k.Datazg, k.Datapoc, 794}, {k.Datapog, k.Datapoc, 795}};
         for (const auto& c : kolejnosc) {
             if (DataWczesniejsza(c.a, c.b)) {
@@ -934,21 +948,30 @@ void PersonEditor::F10()
 QString& PersonEditor::TekstDaty(DatePole pole)
 {
     switch (pole) {
-    case DatePole::Zgon: return Pola.DataZgonu;
-    case DatePole::Pogrzeb: return Pola.DataPog;
-    case DatePole::Pochowek: return Pola.DataPoch;
-    default: return Pola.DataUr;
+    case DatePole::Zgon:
+        return Pola.DataZgonu;
+    case DatePole::Pogrzeb:
+        return Pola.DataPog;
+    case DatePole::Pochowek:
+        return Pola.DataPoch;
+    default:
+        return Pola.DataUr;
     }
 }
 
 QString& PersonEditor::TekstMiejsca(MiejscePole pole)
 {
     switch (pole) {
-    case MiejscePole::Zgon: return Pola.MiejsceZgonu;
-    case MiejscePole::Pogrzeb: return Pola.MiejscePog;
-    case MiejscePole::Pochowek: return Pola.MiejscePochowku;
-    case MiejscePole::Zamieszkanie: return Pola.Miejscowosc;
-    default: return Pola.MiejsceUr;
+    case MiejscePole::Zgon:
+        return Pola.MiejsceZgonu;
+    case MiejscePole::Pogrzeb:
+        return Pola.MiejscePog;
+    case MiejscePole::Pochowek:
+        return Pola.MiejscePochowku;
+    case MiejscePole::Zamieszkanie:
+        return Pola.Miejscowosc;
+    default:
+        return Pola.MiejsceUr;
     }
 }
 
@@ -977,10 +1000,18 @@ void PersonEditor::DataZDialogu(DatePole pole)
     PokazWiek();
     Odswiez();
     switch (pole) {
-    case DatePole::Zgon: Fokus(PersonFocus::MiejsceZgonu); break;
-    case DatePole::Pogrzeb: Fokus(PersonFocus::MiejscePog); break;
-    case DatePole::Pochowek: Fokus(PersonFocus::MiejscePochowku); break;
-    default: Fokus(PersonFocus::MiejsceUr); break;
+    case DatePole::Zgon:
+        Fokus(PersonFocus::MiejsceZgonu);
+        break;
+    case DatePole::Pogrzeb:
+        Fokus(PersonFocus::MiejscePog);
+        break;
+    case DatePole::Pochowek:
+        Fokus(PersonFocus::MiejscePochowku);
+        break;
+    default:
+        Fokus(PersonFocus::MiejsceUr);
+        break;
     }
 }
 
@@ -1039,7 +1070,9 @@ void PersonEditor::EdytujOpis(bool zgon)
     if (!Hooks.edytorTekstu)
         return;
     QString tekst = zgon ? Pola.OpisZgonu : Pola.Notatki;
-    if (!Hooks.edytorTekstu(tekst, zgon ? QCoreApplication::translate("TFormDOsobowe", "Uwagi dot. zgonu") : QCoreApplication::translate("TFormDOsobowe", "Notatki")) || WersjaPrzegladarki())
+    if (!Hooks.edytorTekstu(tekst, zgon ? QCoreApplication::translate("TFormDOsobowe", "Uwagi dot. zgonu")
+                                        : QCoreApplication::translate("TFormDOsobowe", "Notatki")) ||
+        WersjaPrzegladarki())
         return;
     if (zgon) {
         KopiaOsoby.SetRareText(TDaneOsoby::PoleOpiszgonu, tekst);
@@ -1079,8 +1112,7 @@ void PersonEditor::BitBtn3adrClick()
     KontaktWEdytorze pola{Pola.Miejscowosc, Pola.Telefon, Pola.Email};
     bool nowyPlace = false;
     const bool zapisano = KontaktPrzezEdytor(
-        Baza(), *EdytowanaOsoba, pola,
-        [this](TDaneOsoby& o) { return Hooks.kontakt(o, TytulOsoby()); }, &nowyPlace);
+        Baza(), *EdytowanaOsoba, pola, [this](TDaneOsoby& o) { return Hooks.kontakt(o, TytulOsoby()); }, &nowyPlace);
     if (zapisano) {
         Pola.Miejscowosc = pola.miejscowosc;
         Pola.Telefon = pola.telefon;

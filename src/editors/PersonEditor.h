@@ -26,7 +26,7 @@ struct PersonFields
     QString DataZgonu, MiejsceZgonu, PrzyczynaZgonu;
     QString DataPog, MiejscePog;
     QString DataPoch, MiejscePochowku;
-    int TypPochowku = 0; // item index 0 to 7
+    int TypPochowku = 0;        // item index 0 to 7
     QString FormaPochowkuTekst; // the viewer edition's burial-form label
     QString OpisZgonu;
     QString DataImienin = QStringLiteral("  -  "); // the masked field's text as shown
@@ -42,8 +42,19 @@ enum class DatePole { Urodzenie = 0, Zgon = 1, Pogrzeb = 2, Pochowek = 3, Chrzes
 // Place fields (the five suggestion lists of places).
 enum class MiejscePole { Urodzenie, Zgon, Pogrzeb, Pochowek, Zamieszkanie };
 // Controls the editor moves the focus to.
-enum class PersonFocus { Imie, DataUr, DataZgonu, DataPog, DataPoch, MiejsceUr, MiejsceZgonu, MiejscePog,
-                         MiejscePochowku, Zamknij, NastepnaPoRodowym };
+enum class PersonFocus {
+    Imie,
+    DataUr,
+    DataZgonu,
+    DataPog,
+    DataPoch,
+    MiejsceUr,
+    MiejsceZgonu,
+    MiejscePog,
+    MiejscePochowku,
+    Zamknij,
+    NastepnaPoRodowym
+};
 
 // The window side of the editor; the logic tells it what changed.
 class PersonEditorView
@@ -98,12 +109,12 @@ public:
     PersonFields Pola;
 
     // What the window shows besides the fields.
-    QString Naglowek;           // PanelNazwaDrzewa
-    QString LabelID;            // data quality and id
+    QString Naglowek; // PanelNazwaDrzewa
+    QString LabelID;  // data quality and id
     QString LabelDataModyfikacji;
-    QString Wiek;               // LabelWiek
+    QString Wiek; // LabelWiek
     enum class KolorWieku { Zielony, Tekst, Czerwony } WiekKolor = KolorWieku::Zielony;
-    QString DaneChrztu;         // MemoDaneChrztu
+    QString DaneChrztu; // MemoDaneChrztu
     bool ZapiszEnabled = false;
     bool PoprzedniaEnabled = false, NastepnaEnabled = false;
     bool FormularzEnabled = false, DrzewoEnabled = false;
@@ -111,8 +122,8 @@ public:
     bool WklejEnabled = false;
     // Captions that follow the sex.
     QString EtykietaUrodzenia, EtykietaZmarly, EtykietaBrakWsp;
-    PersonButton Multimedia, Dokumentacja, Zdarzenia, Zrodla, Monografia, KartaGrobu, Komentarze, Zadania,
-        Adresy, Pozostale, Ceremonia, Wydruk, Kalkulator;
+    PersonButton Multimedia, Dokumentacja, Zdarzenia, Zrodla, Monografia, KartaGrobu, Komentarze, Zadania, Adresy,
+        Pozostale, Ceremonia, Wydruk, Kalkulator;
 
     // Suggestion lists.
     QStringList Miejsca, Zawody, Narodowosci, Wyznania, Tytuly, Nazwiska, Imiona, Przyczyny;

@@ -22,10 +22,10 @@ class TZdjecie;
 // The baptism ceremony dialog's values, handed in and read back on OK.
 struct CeremoniaChrztu
 {
-    QString RelC;          // the ceremony text
-    int IdOsoby = -1;      // the person baptised
-    int IdMatkaCh = -1;    // the godmother linked as a person, -1 none
-    QString MatkaCh;       // her name (the linked person's display name or the free text)
+    QString RelC;       // the ceremony text
+    int IdOsoby = -1;   // the person baptised
+    int IdMatkaCh = -1; // the godmother linked as a person, -1 none
+    QString MatkaCh;    // her name (the linked person's display name or the free text)
     int IdOjciecCh = -1;
     QString OjciecCh;
     QString Miejsce;
@@ -35,11 +35,11 @@ struct CeremoniaChrztu
 // The multimedia window's hand-over and its answer.
 struct MultimediaOsoby
 {
-    QString Tytul;             // the person's title
-    IdList Zdjecia;            // in: the person's items; out: the items in list order
-    IdList ZdjeciaKarty;       // the items of the person's grave card (shown as a second list)
+    QString Tytul;       // the person's title
+    IdList Zdjecia;      // in: the person's items; out: the items in list order
+    IdList ZdjeciaKarty; // the items of the person's grave card (shown as a second list)
     int IdOsoby = -1;
-    int IdDomyslne = -1;       // in: the default picture; out: the chosen default
+    int IdDomyslne = -1; // in: the default picture; out: the chosen default
 };
 
 struct PersonEditorHooks

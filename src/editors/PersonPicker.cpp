@@ -36,8 +36,8 @@ bool matchWords(const TDaneOsoby* osoba, const QStringList& wzory)
     for (const QString& w : wzory) {
         // The wildcard match ignores letter case, so the record's texts need
         // no upper-case copies.
-        if (!MatchWildcard(osoba->Nazwisko, w) && !MatchWildcard(osoba->ImiePierwsze, w)
-            && !MatchWildcard(osoba->Rodowe, w) && !MatchWildcard(osoba->Identyfikator(), w))
+        if (!MatchWildcard(osoba->Nazwisko, w) && !MatchWildcard(osoba->ImiePierwsze, w) &&
+            !MatchWildcard(osoba->Rodowe, w) && !MatchWildcard(osoba->Identyfikator(), w))
             return false;
     }
     return true;
@@ -129,7 +129,8 @@ bool sortRows(std::vector<T*>& rows, int fieldId, bool rosnaco, KeyOf keyOf, Cmp
 
 namespace {
 
-struct KolumnaTekst {
+struct KolumnaTekst
+{
     const char* caption;
     int tag;
 };
@@ -300,8 +301,8 @@ bool PersonPicker::uporzadkujOsoby(const KVBaza& baza, const std::function<bool(
     // order among equal keys) and every person's key made again is the
     // kept one: whatever changed since (another record, a setting, the
     // day) did not move a row.
-    bool aktualny = p.wazny && p.baza == &baza && p.pole == pole && p.rosnaco == RosnacoOsoby
-                    && p.zBazy.size() == size_t(n);
+    bool aktualny =
+        p.wazny && p.baza == &baza && p.pole == pole && p.rosnaco == RosnacoOsoby && p.zBazy.size() == size_t(n);
     for (int i = 0; aktualny && i < n; ++i)
         aktualny = baza.GetOsobaItem(i, false) == p.zBazy[size_t(i)];
     if (aktualny) {
@@ -541,9 +542,7 @@ QString PersonPicker::PodgladHtml(TDaneOsoby& osoba)
     // ours. The birth and death texts are made with a marker in place of the
     // break between date and place, which becomes the break after escaping.
     const QString znacznik(QChar(0x1));
-    const auto html = [&](const QString& t) {
-        return HtmlEscape(t).replace(znacznik, QStringLiteral("<BR>"));
-    };
+    const auto html = [&](const QString& t) { return HtmlEscape(t).replace(znacznik, QStringLiteral("<BR>")); };
     QString imiona =
         QString(osoba.ImiePierwsze + QLatin1Char(' ') + osoba.ImieDrugie + QLatin1Char(' ') + osoba.Nazwisko).trimmed();
     while (imiona.contains(QStringLiteral("  ")))

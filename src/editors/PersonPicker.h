@@ -28,7 +28,8 @@ public:
     // The "Osoby zmarłe" box: undecided passes everyone.
     enum class Zmarle { Nieokreslone, Tak, Nie };
 
-    struct FiltrOsob {
+    struct FiltrOsob
+    {
         QString nazwisko; // "Nazwisko | Imię | Rodowe"
         QString id;       // "ID / Identyfikator"
         QString rodzina;  // "Rodzina"
@@ -37,14 +38,16 @@ public:
         bool kobiety = true;
         bool mezczyzni = true;
     };
-    struct FiltrZwiazkow {
+    struct FiltrZwiazkow
+    {
         QString maz;
         QString zona;
         QString id;
         QString rodzina;
     };
     // One row of the choice list: two values returned, two texts shown.
-    struct Wybor {
+    struct Wybor
+    {
         QString value1;
         QString value2;
         QString text1;
@@ -52,7 +55,8 @@ public:
     };
     // One column of the person or union list: caption and the field id it
     // shows and sorts by (-1 the running number, which does not sort).
-    struct Kolumna {
+    struct Kolumna
+    {
         QString caption;
         int tag;
     };
@@ -147,7 +151,8 @@ private:
     // Every person of the database in the persons' sort order, with the
     // keys it was sorted by: a use whose rows have not moved filters it
     // instead of sorting again.
-    struct PorzadekOsob {
+    struct PorzadekOsob
+    {
         const KVBaza* baza = nullptr;
         int pole = 0;
         bool rosnaco = false;

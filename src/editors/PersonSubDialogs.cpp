@@ -182,8 +182,8 @@ QUrl ContactData::AdresWWW(const QString& tekst)
     const int dwukropek = t.indexOf(QLatin1Char(':'));
     const int ukosnik = t.indexOf(QLatin1Char('/'));
     // A scheme stands before the first "/"; "host:8080/..." has none.
-    const bool maSchemat = dwukropek > 0 && (ukosnik < 0 || dwukropek < ukosnik)
-                           && !(dwukropek + 1 < t.size() && t.at(dwukropek + 1).isDigit());
+    const bool maSchemat = dwukropek > 0 && (ukosnik < 0 || dwukropek < ukosnik) &&
+                           !(dwukropek + 1 < t.size() && t.at(dwukropek + 1).isDigit());
     if (!maSchemat)
         t.prepend(QStringLiteral("http://"));
     QUrl url(t, QUrl::StrictMode);
@@ -197,15 +197,15 @@ QUrl ContactData::AdresWWW(const QString& tekst)
 
 const QList<int>& OtherData::PolaId()
 {
-    static const QList<int> pola = {19, 20, 22, 23, 16, 240, 21, 222, 1, 27, 28, 29,
-                                    410, 412, 414, 416, 411, 413, 415, 417, 90};
+    static const QList<int> pola = {19, 20,  22,  23,  16,  240, 21,  222, 1,   27, 28,
+                                    29, 410, 412, 414, 416, 411, 413, 415, 417, 90};
     return pola;
 }
 
 QStringList OtherData::DomyslneWyksztalcenie()
 {
-    return {QStringLiteral("podstawowe"),     QStringLiteral("zawodowe"),        QStringLiteral("średnie"),
-            QStringLiteral("licencjat"),      QStringLiteral("wyższe niepełne"), QStringLiteral("wyższe zawodowe"),
+    return {QStringLiteral("podstawowe"), QStringLiteral("zawodowe"),        QStringLiteral("średnie"),
+            QStringLiteral("licencjat"),  QStringLiteral("wyższe niepełne"), QStringLiteral("wyższe zawodowe"),
             QStringLiteral("wyższe")};
 }
 

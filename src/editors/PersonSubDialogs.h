@@ -33,14 +33,26 @@ class ContactData
 public:
     // The fields in this order.
     enum Pole {
-        Miejscowosc, Kod, Panstwo, Woj, Ulica, Numer, Poczta,
-        Telefon, Telefon2, Email, Email2, WWW, LiczbaPol
+        Miejscowosc,
+        Kod,
+        Panstwo,
+        Woj,
+        Ulica,
+        Numer,
+        Poczta,
+        Telefon,
+        Telefon2,
+        Email,
+        Email2,
+        WWW,
+        LiczbaPol
     };
     using Pola = std::array<QString, LiczbaPol>;
 
     // The remembered address (town, postal code, street, country, post
     // office, province, house number), kept for the whole run.
-    struct AdresKV {
+    struct AdresKV
+    {
         bool zapamietany = false;
         std::array<QString, 7> teksty;
     };
@@ -121,7 +133,8 @@ class Documentation
 {
 public:
     static constexpr int LiczbaWpisow = 7;
-    struct Wpis {
+    struct Wpis
+    {
         QString nazwa;
         QString tekst;
         bool prywatny = true;
@@ -152,7 +165,8 @@ public:
 // ---- what the person editor does around the dialogs ---------------------------------
 
 // The person editor's residence, telephone and e-mail fields as it shows them.
-struct KontaktWEdytorze {
+struct KontaktWEdytorze
+{
     QString miejscowosc;
     QString telefon;
     QString email;
@@ -171,7 +185,8 @@ bool KontaktPrzezEdytor(KVBaza& baza, TDaneOsoby& osoba, KontaktWEdytorze& edyto
 
 // The editor's practised trade, name day and interests around "&Pozostałe
 // dane", in the same way.
-struct DaneDodatkoweWEdytorze {
+struct DaneDodatkoweWEdytorze
+{
     QString zawodWykonywany;
     QString dataImienin;
     QString zainteresowania;

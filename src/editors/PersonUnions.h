@@ -25,8 +25,8 @@ public:
     };
     struct Przyciski
     {
-        bool edytuj = false, edytujWsp = false, dolaczNowa = false, dolaczZListy = false, usunWsp = false,
-             usun = false, gora = false, dol = false;
+        bool edytuj = false, edytujWsp = false, dolaczNowa = false, dolaczZListy = false, usunWsp = false, usun = false,
+             gora = false, dol = false;
     };
 
     int IdOsoby = -1;

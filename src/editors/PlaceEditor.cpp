@@ -18,19 +18,32 @@ namespace {
 QString& pole(TMiejsce& m, PlaceEditor::Pole p)
 {
     switch (p) {
-    case PlaceEditor::Nazwa: return m.Nazwa;
-    case PlaceEditor::Kategoria: return m.Kategoria;
-    case PlaceEditor::Miejscowosc: return m.Miejscowosc;
-    case PlaceEditor::Ulica: return m.Ulica;
-    case PlaceEditor::Numer: return m.Numer;
-    case PlaceEditor::Kod: return m.Kod;
-    case PlaceEditor::Poczta: return m.Poczta;
-    case PlaceEditor::Wojewodztwo: return m.Wojewodztwo;
-    case PlaceEditor::Panstwo: return m.Panstwo;
-    case PlaceEditor::Parafia: return m.Parafia;
-    case PlaceEditor::Szerokosc: return m.Szerokosc;
-    case PlaceEditor::Dlugosc: return m.Dlugosc;
-    default: return m.Opis;
+    case PlaceEditor::Nazwa:
+        return m.Nazwa;
+    case PlaceEditor::Kategoria:
+        return m.Kategoria;
+    case PlaceEditor::Miejscowosc:
+        return m.Miejscowosc;
+    case PlaceEditor::Ulica:
+        return m.Ulica;
+    case PlaceEditor::Numer:
+        return m.Numer;
+    case PlaceEditor::Kod:
+        return m.Kod;
+    case PlaceEditor::Poczta:
+        return m.Poczta;
+    case PlaceEditor::Wojewodztwo:
+        return m.Wojewodztwo;
+    case PlaceEditor::Panstwo:
+        return m.Panstwo;
+    case PlaceEditor::Parafia:
+        return m.Parafia;
+    case PlaceEditor::Szerokosc:
+        return m.Szerokosc;
+    case PlaceEditor::Dlugosc:
+        return m.Dlugosc;
+    default:
+        return m.Opis;
     }
 }
 
@@ -38,13 +51,20 @@ QString& pole(TMiejsce& m, PlaceEditor::Pole p)
 int idPola(PlaceEditor::Pole p)
 {
     switch (p) {
-    case PlaceEditor::Ulica: return 20;
-    case PlaceEditor::Miejscowosc: return 25;
-    case PlaceEditor::Kod: return 30;
-    case PlaceEditor::Poczta: return 32;
-    case PlaceEditor::Wojewodztwo: return 35;
-    case PlaceEditor::Panstwo: return 40;
-    default: return 42;
+    case PlaceEditor::Ulica:
+        return 20;
+    case PlaceEditor::Miejscowosc:
+        return 25;
+    case PlaceEditor::Kod:
+        return 30;
+    case PlaceEditor::Poczta:
+        return 32;
+    case PlaceEditor::Wojewodztwo:
+        return 35;
+    case PlaceEditor::Panstwo:
+        return 40;
+    default:
+        return 42;
     }
 }
 
@@ -60,28 +80,27 @@ bool wZakresie(const QString& tekst, double granica)
 
 const QStringList& PlaceEditor::Kategorie()
 {
-    static const QStringList lista = {
-        QCoreApplication::translate("TFormMiejsceEdycja", "Cmentarz"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Dom"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Gospodarstwo"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Jednostka Wojskowa"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Kościół"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Miejscowość"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Obiekt Wyznaniowy"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Obóz Koncentracyjny"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Organ Adminstracyjny"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Ośrodek Edukacyjny"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Pole Bitwy"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Synagoga"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Szkoła"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Szpital"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Sąd"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Świątynia"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Uniwersytet"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Urząd Miejski"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Zakład Karny"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Zakład Zdrowotny"),
-        QCoreApplication::translate("TFormMiejsceEdycja", "Inne")};
+    static const QStringList lista = {QCoreApplication::translate("TFormMiejsceEdycja", "Cmentarz"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Dom"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Gospodarstwo"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Jednostka Wojskowa"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Kościół"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Miejscowość"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Obiekt Wyznaniowy"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Obóz Koncentracyjny"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Organ Adminstracyjny"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Ośrodek Edukacyjny"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Pole Bitwy"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Synagoga"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Szkoła"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Szpital"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Sąd"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Świątynia"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Uniwersytet"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Urząd Miejski"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Zakład Karny"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Zakład Zdrowotny"),
+                                      QCoreApplication::translate("TFormMiejsceEdycja", "Inne")};
     return lista;
 }
 

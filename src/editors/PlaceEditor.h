@@ -17,12 +17,24 @@ class PlaceEditor
 {
 public:
     enum Pole {
-        Nazwa, Kategoria, Miejscowosc, Ulica, Numer, Kod, Poczta, Wojewodztwo, Panstwo, Parafia, Szerokosc, Dlugosc,
-        Opis, LiczbaPol
+        Nazwa,
+        Kategoria,
+        Miejscowosc,
+        Ulica,
+        Numer,
+        Kod,
+        Poczta,
+        Wojewodztwo,
+        Panstwo,
+        Parafia,
+        Szerokosc,
+        Dlugosc,
+        Opis,
+        LiczbaPol
     };
     using Pola = std::array<QString, LiczbaPol>;
 
-    static constexpr int RodzajMiejsca = 8; // the list callback's record kind
+    static constexpr int RodzajMiejsca = 8;     // the list callback's record kind
     static constexpr int WlascicielMiejsce = 5; // owner kind of the multimedia
 
     // The category box's fixed list.

@@ -38,11 +38,11 @@ public:
     // kind, id).
     void PoPrzejsciu(int id);
 
-    bool Zmieniono = false;  // modified: any change since the last load or save
+    bool Zmieniono = false;    // modified: any change since the last load or save
     bool ZapisanoDane = false; // saved: read by the caller after the window closed
     bool Przegladarka = false; // the read-only viewer edition
-    int Rodzaj = 0;          // the record kind the list callback gets (6 sources)
-    int Indeks = -1;         // position among the visible rows, -1 none
+    int Rodzaj = 0;            // the record kind the list callback gets (6 sources)
+    int Indeks = -1;           // position among the visible rows, -1 none
     int IdPoprzedni = -1;
     int IdNastepny = -1;
     // The main window's list callback (OdswiezListeObiektu), or none.

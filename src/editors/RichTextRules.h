@@ -19,7 +19,8 @@ bool EndsLinkWord(QChar c);
 // How activating a link is carried out: web addresses (http, https, mailto)
 // and local documents, pictures, audio and video (by extension) open with
 // the system; anything else (programs, scripts, other schemes) is refused.
-struct LinkOpening {
+struct LinkOpening
+{
     enum Kind { Refused, WebAddress, LocalDocument };
     Kind kind = Refused;
     QString target; // the address, or the local path

@@ -17,18 +17,30 @@ constexpr int RodzajZrodla = 6;
 QString& pole(TZrodlo& z, SourceEditor::Pole p)
 {
     switch (p) {
-    case SourceEditor::Typ: return z.Typ;
-    case SourceEditor::Nazwa: return z.Nazwa;
-    case SourceEditor::Tytul: return z.Tytul;
-    case SourceEditor::Numer: return z.Numer;
-    case SourceEditor::ZespolKod: return z.ZespolKod;
-    case SourceEditor::ZespolNazwa: return z.ZespolNazwa;
-    case SourceEditor::Miejsce: return z.Miejsce;
-    case SourceEditor::MiejsceAdres: return z.MiejsceAdres;
-    case SourceEditor::Autor: return z.Autor;
-    case SourceEditor::Publikacja: return z.Publikacja;
-    case SourceEditor::Tekst: return z.Tekst;
-    default: return z.Uwagi;
+    case SourceEditor::Typ:
+        return z.Typ;
+    case SourceEditor::Nazwa:
+        return z.Nazwa;
+    case SourceEditor::Tytul:
+        return z.Tytul;
+    case SourceEditor::Numer:
+        return z.Numer;
+    case SourceEditor::ZespolKod:
+        return z.ZespolKod;
+    case SourceEditor::ZespolNazwa:
+        return z.ZespolNazwa;
+    case SourceEditor::Miejsce:
+        return z.Miejsce;
+    case SourceEditor::MiejsceAdres:
+        return z.MiejsceAdres;
+    case SourceEditor::Autor:
+        return z.Autor;
+    case SourceEditor::Publikacja:
+        return z.Publikacja;
+    case SourceEditor::Tekst:
+        return z.Tekst;
+    default:
+        return z.Uwagi;
     }
 }
 
@@ -36,20 +48,19 @@ QString& pole(TZrodlo& z, SourceEditor::Pole p)
 
 const QStringList& SourceEditor::Typy()
 {
-    static const QStringList lista = {
-        QCoreApplication::translate("TFormZrodlo", "akt prawny"),
-        QCoreApplication::translate("TFormZrodlo", "czasopismo"),
-        QCoreApplication::translate("TFormZrodlo", "dokument elektroniczny"),
-        QCoreApplication::translate("TFormZrodlo", "film"),
-        QCoreApplication::translate("TFormZrodlo", "fiszka"),
-        QCoreApplication::translate("TFormZrodlo", "książka"),
-        QCoreApplication::translate("TFormZrodlo", "magazyn"),
-        QCoreApplication::translate("TFormZrodlo", "manuskrypt"),
-        QCoreApplication::translate("TFormZrodlo", "mapa"),
-        QCoreApplication::translate("TFormZrodlo", "nagranie dźwiękowe"),
-        QCoreApplication::translate("TFormZrodlo", "płyta nagrobna"),
-        QCoreApplication::translate("TFormZrodlo", "zdjęcie"),
-        QCoreApplication::translate("TFormZrodlo", "inne")};
+    static const QStringList lista = {QCoreApplication::translate("TFormZrodlo", "akt prawny"),
+                                      QCoreApplication::translate("TFormZrodlo", "czasopismo"),
+                                      QCoreApplication::translate("TFormZrodlo", "dokument elektroniczny"),
+                                      QCoreApplication::translate("TFormZrodlo", "film"),
+                                      QCoreApplication::translate("TFormZrodlo", "fiszka"),
+                                      QCoreApplication::translate("TFormZrodlo", "książka"),
+                                      QCoreApplication::translate("TFormZrodlo", "magazyn"),
+                                      QCoreApplication::translate("TFormZrodlo", "manuskrypt"),
+                                      QCoreApplication::translate("TFormZrodlo", "mapa"),
+                                      QCoreApplication::translate("TFormZrodlo", "nagranie dźwiękowe"),
+                                      QCoreApplication::translate("TFormZrodlo", "płyta nagrobna"),
+                                      QCoreApplication::translate("TFormZrodlo", "zdjęcie"),
+                                      QCoreApplication::translate("TFormZrodlo", "inne")};
     return lista;
 }
 

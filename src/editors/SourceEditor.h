@@ -18,7 +18,18 @@ class SourceEditor
 {
 public:
     enum Pole {
-        Typ, Nazwa, Tytul, Numer, ZespolKod, ZespolNazwa, Miejsce, MiejsceAdres, Autor, Publikacja, Tekst, Uwagi,
+        Typ,
+        Nazwa,
+        Tytul,
+        Numer,
+        ZespolKod,
+        ZespolNazwa,
+        Miejsce,
+        MiejsceAdres,
+        Autor,
+        Publikacja,
+        Tekst,
+        Uwagi,
         LiczbaPol
     };
     using Pola = std::array<QString, LiczbaPol>;

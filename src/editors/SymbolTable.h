@@ -7,7 +7,8 @@
 
 // One block of the symbol picker's table: the first and the last code point
 // (inclusive) and the name shown in "Zakres".
-struct unicode_element {
+struct unicode_element
+{
     int Poczatek = 0;
     int Koniec = 0;
     QString Nazwa;

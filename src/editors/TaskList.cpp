@@ -15,10 +15,10 @@
 
 #include <algorithm>
 
-
 QStringList TaskList::StatusyFiltra()
 {
-    QStringList lista = {QCoreApplication::translate("TFormToDoList", "Wszystkie"), QCoreApplication::translate("TFormToDoList", "Do wykonania")};
+    QStringList lista = {QCoreApplication::translate("TFormToDoList", "Wszystkie"),
+                         QCoreApplication::translate("TFormToDoList", "Do wykonania")};
     for (int s = 0; s <= 4; ++s)
         lista.append(GetTekst(1850 + s));
     return lista;
@@ -34,8 +34,7 @@ void TaskList::Wypelnij(const KVBaza& baza)
 {
     Wiersze.clear();
     Pasujace = 0;
-    const QString wzor =
-        Szukaj.isEmpty() ? QString() : QStringLiteral("*") + Szukaj.toUpper() + QStringLiteral("*");
+    const QString wzor = Szukaj.isEmpty() ? QString() : QStringLiteral("*") + Szukaj.toUpper() + QStringLiteral("*");
     for (const auto& z : baza.Zadania) {
         if (FiltrRodzaj != 0 && (z->DotyczyTyp != FiltrRodzaj || z->DotyczyID != FiltrId))
             continue;
@@ -45,8 +44,8 @@ void TaskList::Wypelnij(const KVBaza& baza)
         if (StatusFiltr >= 2 && z->Status != StatusFiltr - 2)
             continue;
         const QString dotyczy = z->GetDotyczyText();
-        if (!wzor.isEmpty() && !MatchWildcard(z->Temat.toUpper(), wzor) && !MatchWildcard(z->Uwagi.toUpper(), wzor)
-            && !MatchWildcard(dotyczy.toUpper(), wzor))
+        if (!wzor.isEmpty() && !MatchWildcard(z->Temat.toUpper(), wzor) && !MatchWildcard(z->Uwagi.toUpper(), wzor) &&
+            !MatchWildcard(dotyczy.toUpper(), wzor))
             continue;
         Wiersze.append({z->ID,
                         {QString::number(Wiersze.size() + 1), z->Data, z->Temat, dotyczy, z->Uwagi,
@@ -70,7 +69,8 @@ void TaskList::Sortuj()
     const int tag = KolumnaSortu;
     const bool malejaco = Malejaco;
     if (tag == 1) {
-        struct Klucz {
+        struct Klucz
+        {
             int data;
             int id;
         };
@@ -150,8 +150,7 @@ QString TaskList::Tytul() const
     return QCoreApplication::translate("TFormToDoList", "Lista zadań dla: ") + obiekt.GetDotyczyText();
 }
 
-int TaskList::WczytajStaraListeZadan(KVBaza& baza,
-                                     const std::function<QList<QStringList>(const QString&)>& czytnik)
+int TaskList::WczytajStaraListeZadan(KVBaza& baza, const std::function<QList<QStringList>(const QString&)>& czytnik)
 {
     if (baza.ToDoListOldVersionLoaded || WersjaPrzegladarki())
         return 0;

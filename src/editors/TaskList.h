@@ -16,7 +16,8 @@ class TaskList
 public:
     // Texts of a row, by the columns' sort tags: 0 LP, 1 Data, 2 Temat,
     // 3 Dotyczy, 4 Uwagi, 5 Priorytet, 6 Status.
-    struct Wiersz {
+    struct Wiersz
+    {
         int id = -1;
         QStringList teksty;
     };

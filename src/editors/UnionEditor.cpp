@@ -78,8 +78,11 @@ UnionEditor::UnionEditor()
 
 const QStringList& UnionEditor::Ceremonie()
 {
-    static const QStringList lista = {QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub kościelny"), QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub cywilny"), QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub konkordatowy"),
-                                      QCoreApplication::translate("TFormEdycjaZwiazku", "Religijny"), QCoreApplication::translate("TFormEdycjaZwiazku", "Wyznaniowy")};
+    static const QStringList lista = {QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub kościelny"),
+                                      QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub cywilny"),
+                                      QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub konkordatowy"),
+                                      QCoreApplication::translate("TFormEdycjaZwiazku", "Religijny"),
+                                      QCoreApplication::translate("TFormEdycjaZwiazku", "Wyznaniowy")};
     return lista;
 }
 
@@ -402,20 +405,28 @@ void UnionEditor::ZmianaNazw()
 QString& UnionEditor::TekstDaty(UnionDate ktora)
 {
     switch (ktora) {
-    case UnionDate::Zareczyny: return Pola.ZareczynyData;
-    case UnionDate::Ceremonia2: return Pola.Ceremonia2Data;
-    case UnionDate::Zakonczenie: return Pola.ZakonczenieData;
-    default: return Pola.Ceremonia1Data;
+    case UnionDate::Zareczyny:
+        return Pola.ZareczynyData;
+    case UnionDate::Ceremonia2:
+        return Pola.Ceremonia2Data;
+    case UnionDate::Zakonczenie:
+        return Pola.ZakonczenieData;
+    default:
+        return Pola.Ceremonia1Data;
     }
 }
 
 QString& UnionEditor::TekstMiejsca(UnionDate ktora)
 {
     switch (ktora) {
-    case UnionDate::Zareczyny: return Pola.ZareczynyMiejsce;
-    case UnionDate::Ceremonia2: return Pola.Ceremonia2Miejsce;
-    case UnionDate::Zakonczenie: return Pola.ZakonczenieMiejsce;
-    default: return Pola.Ceremonia1Miejsce;
+    case UnionDate::Zareczyny:
+        return Pola.ZareczynyMiejsce;
+    case UnionDate::Ceremonia2:
+        return Pola.Ceremonia2Miejsce;
+    case UnionDate::Zakonczenie:
+        return Pola.ZakonczenieMiejsce;
+    default:
+        return Pola.Ceremonia1Miejsce;
     }
 }
 
@@ -590,8 +601,8 @@ void UnionEditor::ZapiszDane()
     PokazInformacje();
     Szkielet.Zmieniono = false;
     ZapiszEnabled = false;
-    LabelDataModyfikacji = GetTekst(603) + QStringLiteral(": ") +
-                           FormatDateTimeOrEmpty(z.DataAktualizacji, QStringLiteral("dd-MMM-yyyy"));
+    LabelDataModyfikacji =
+        GetTekst(603) + QStringLiteral(": ") + FormatDateTimeOrEmpty(z.DataAktualizacji, QStringLiteral("dd-MMM-yyyy"));
     OdswiezPola();
     Odswiez();
     if (m_view)
@@ -848,7 +859,8 @@ void UnionEditor::EdytujDlugiTekst(bool opis)
         return;
     QString& pole = opis ? Pola.Opis : Pola.Notatki;
     QString tekst = pole;
-    if (!Hooks.edytorTekstu(tekst, opis ? QCoreApplication::translate("TFormEdycjaZwiazku", "Opis") : QCoreApplication::translate("TFormEdycjaZwiazku", "Notatki")))
+    if (!Hooks.edytorTekstu(tekst, opis ? QCoreApplication::translate("TFormEdycjaZwiazku", "Opis")
+                                        : QCoreApplication::translate("TFormEdycjaZwiazku", "Notatki")))
         return;
     pole = WithCrLfLineBreaks(tekst);
     OdswiezPola();
@@ -989,8 +1001,8 @@ void UnionEditor::BitBtnMonografiaClick()
 {
     if (!Zwiazek || !Hooks.monografia)
         return;
-    Hooks.monografia(PersonEditor::FolderMonografii(), TytulPary(QStringLiteral(" ")),
-                     MonografiaFileName(Zwiazek->ID), 2);
+    Hooks.monografia(PersonEditor::FolderMonografii(), TytulPary(QStringLiteral(" ")), MonografiaFileName(Zwiazek->ID),
+                     2);
     UstawLiczniki();
     Odswiez();
 }

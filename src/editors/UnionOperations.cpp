@@ -277,9 +277,7 @@ QList<WierszDziecka> WierszeDzieci(const KVBaza& baza, const TRodzina& zwiazek)
         w.lp = lp;
         w.id = GetOsobaIdText(*o, false);
         w.imieNazwisko = o->ImiePierwsze + QLatin1Char(' ') + FormatNazwisko(o->Nazwisko, true);
-        w.plec = o->Plec == 0   ? GetTekst(430).left(1)
-                 : o->Plec == 1 ? GetTekst(431).left(1)
-                                : QStringLiteral("?");
+        w.plec = o->Plec == 0 ? GetTekst(430).left(1) : o->Plec == 1 ? GetTekst(431).left(1) : QStringLiteral("?");
         w.wiek = TDaneOsoby::GetFieldText(o, 8, false, false);
         if (w.wiek.isEmpty())
             w.wiek = QStringLiteral("?");

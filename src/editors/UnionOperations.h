@@ -39,14 +39,14 @@ struct WierszDziecka
 {
     TDziecko* wpis = nullptr;
     int idOsoby = -1;
-    int lp = 0;             // the entry's number, counting entries without a person too
-    QString id;             // "ID/Ident."
-    QString imieNazwisko;   // first given name and surname in capitals
-    QString plec;           // "K", "M" or "?"
+    int lp = 0;           // the entry's number, counting entries without a person too
+    QString id;           // "ID/Ident."
+    QString imieNazwisko; // first given name and surname in capitals
+    QString plec;         // "K", "M" or "?"
     QString wiek;
     QString dataUr;
     QString miejsceUr;
-    QString dataZg;         // the death-date symbol and the date, deceased only
+    QString dataZg; // the death-date symbol and the date, deceased only
     QString miejsceZg;
     QString miejscePochZam; // burial place of the deceased, residence of the living
     QString miejsceZgZam;   // death place of the deceased, residence of the living

@@ -125,10 +125,9 @@ public:
     static const NumberFormat& Of(const QString& format)
     {
         thread_local NumberFormat kept;
-        const bool same = kept.m_read && kept.m_separator == gDateSeparator.unicode()
-                          && ((kept.m_format.constData() == format.constData()
-                               && kept.m_format.size() == format.size())
-                              || kept.m_format == format);
+        const bool same = kept.m_read && kept.m_separator == gDateSeparator.unicode() &&
+                          ((kept.m_format.constData() == format.constData() && kept.m_format.size() == format.size()) ||
+                           kept.m_format == format);
         if (!same)
             kept.read(format);
         return kept;
@@ -186,13 +185,12 @@ private:
 
     struct Step
     {
-        enum Kind : quint8
-        {
+        enum Kind : quint8 {
             Text,      // m_texts from `from`, `count` signs
             Separator, // the date separator, `count` times
             Day,       // `count` 1: no leading zero, 2: two digits
             Month,
-            Year,      // `count` 2: two digits, 4: four
+            Year, // `count` 2: two digits, 4: four
         };
         Kind kind = Text;
         qsizetype from = 0;
@@ -474,8 +472,8 @@ QString formatWithAnyTokens(QDate date, QTime time, const QString& format)
             afterHour = false;
             break;
         case u'z':
-            out += run < 3 ? QString::number(time.msec())
-                           : QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
+            out +=
+                run < 3 ? QString::number(time.msec()) : QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
             afterHour = false;
             break;
         case u'/':
@@ -584,12 +582,9 @@ struct CalendarDay
 // from the calendar fields and steps back while it overshoots, so ages of
 // long lives cost a few steps, not one step per year.
 template <class Day>
-void differenceYMD(const Day& start, int startMsecs, const Day& end, int endMsecs, int& years, int& months,
-                   int& days)
+void differenceYMD(const Day& start, int startMsecs, const Day& end, int endMsecs, int& years, int& months, int& days)
 {
-    const auto passes = [&](const Day& d) {
-        return d.valid() && (d < end || (d == end && startMsecs <= endMsecs));
-    };
+    const auto passes = [&](const Day& d) { return d.valid() && (d < end || (d == end && startMsecs <= endMsecs)); };
     years = std::clamp(end.year() - start.year(), 0, 1001);
     while (years > 0 && !passes(start.plusYears(years)))
         --years;

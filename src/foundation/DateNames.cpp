@@ -49,27 +49,18 @@ constexpr Name kStandaloneMonths[12] = {
 };
 
 constexpr Name kShortMonths[12] = {
-    QT_TRANSLATE_NOOP3("DateNames", "sty", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "lut", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "mar", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "kwi", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "maj", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "cze", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "lip", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "sie", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "wrz", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "paź", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "lis", "short month"),
-    QT_TRANSLATE_NOOP3("DateNames", "gru", "short month"),
+    QT_TRANSLATE_NOOP3("DateNames", "sty", "short month"), QT_TRANSLATE_NOOP3("DateNames", "lut", "short month"),
+    QT_TRANSLATE_NOOP3("DateNames", "mar", "short month"), QT_TRANSLATE_NOOP3("DateNames", "kwi", "short month"),
+    QT_TRANSLATE_NOOP3("DateNames", "maj", "short month"), QT_TRANSLATE_NOOP3("DateNames", "cze", "short month"),
+    QT_TRANSLATE_NOOP3("DateNames", "lip", "short month"), QT_TRANSLATE_NOOP3("DateNames", "sie", "short month"),
+    QT_TRANSLATE_NOOP3("DateNames", "wrz", "short month"), QT_TRANSLATE_NOOP3("DateNames", "paź", "short month"),
+    QT_TRANSLATE_NOOP3("DateNames", "lis", "short month"), QT_TRANSLATE_NOOP3("DateNames", "gru", "short month"),
 };
 
 constexpr Name kDays[7] = {
-    QT_TRANSLATE_NOOP3("DateNames", "poniedziałek", "weekday"),
-    QT_TRANSLATE_NOOP3("DateNames", "wtorek", "weekday"),
-    QT_TRANSLATE_NOOP3("DateNames", "środa", "weekday"),
-    QT_TRANSLATE_NOOP3("DateNames", "czwartek", "weekday"),
-    QT_TRANSLATE_NOOP3("DateNames", "piątek", "weekday"),
-    QT_TRANSLATE_NOOP3("DateNames", "sobota", "weekday"),
+    QT_TRANSLATE_NOOP3("DateNames", "poniedziałek", "weekday"), QT_TRANSLATE_NOOP3("DateNames", "wtorek", "weekday"),
+    QT_TRANSLATE_NOOP3("DateNames", "środa", "weekday"),        QT_TRANSLATE_NOOP3("DateNames", "czwartek", "weekday"),
+    QT_TRANSLATE_NOOP3("DateNames", "piątek", "weekday"),       QT_TRANSLATE_NOOP3("DateNames", "sobota", "weekday"),
     QT_TRANSLATE_NOOP3("DateNames", "niedziela", "weekday"),
 };
 

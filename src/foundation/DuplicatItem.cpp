@@ -15,10 +15,9 @@ namespace {
 
 bool sameKey(const DuplicatItem& e, const DuplicatItem& k)
 {
-    return e.firstName == k.firstName && e.fatherFirstName == k.fatherFirstName
-        && e.motherFirstName == k.motherFirstName && e.surname == k.surname && e.maidenName == k.maidenName
-        && e.suffix == k.suffix && e.birthDate == k.birthDate && e.deathDate == k.deathDate
-        && e.deceased == k.deceased;
+    return e.firstName == k.firstName && e.fatherFirstName == k.fatherFirstName &&
+           e.motherFirstName == k.motherFirstName && e.surname == k.surname && e.maidenName == k.maidenName &&
+           e.suffix == k.suffix && e.birthDate == k.birthDate && e.deathDate == k.deathDate && e.deceased == k.deceased;
 }
 
 // "rok" for a year alone (four characters), "data" for a full date.

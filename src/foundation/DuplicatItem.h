@@ -6,17 +6,18 @@
 // One entry of the list of probable duplicate persons: the key texts the
 // duplicate search compared (a text it did not compare is empty, so it matches
 // every person) and the ids of the persons that share all of them.
-struct DuplicatItem {
+struct DuplicatItem
+{
     QString description; // one line, built when the entry is made (GetDuplicatOpis)
     QString firstName;
     QString fatherFirstName;
     QString motherFirstName;
-    QString surname;     // as displayed (capitals by setting)
+    QString surname; // as displayed (capitals by setting)
     QString maidenName;
     QString suffix;
-    QString birthDate;   // display text of the birth date
+    QString birthDate; // display text of the birth date
     bool deceased = false;
-    QString deathDate;   // display text of the death date
+    QString deathDate; // display text of the death date
     QList<int> persons;
 };
 

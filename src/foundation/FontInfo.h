@@ -5,9 +5,9 @@
 // A font as the program's font texts describe it ("Arial, 10pt, Pogrubienie").
 struct FontInfo
 {
-    QString Name;    // face name
-    int Size = 0;    // points
-    int Color = 0;   // colour value: red in the lowest byte, then green, then blue
+    QString Name;  // face name
+    int Size = 0;  // points
+    int Color = 0; // colour value: red in the lowest byte, then green, then blue
     bool Bold = false;
     bool Italic = false;
 

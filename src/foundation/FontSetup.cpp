@@ -23,9 +23,9 @@ int RegisterSubstituteFonts()
         return 0;
     // The bitmap fonts (.fon) of the folder stay out: they would show up as
     // families of a few fixed sizes beside the outline ones of the same name.
-    const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc"),
-                                                QStringLiteral("*.otf")},
-                                               QDir::Files | QDir::Readable, QDir::Name);
+    const QStringList files =
+        folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")},
+                         QDir::Files | QDir::Readable, QDir::Name);
     int registered = 0;
     for (const QString& file : files) {
         if (QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0)
@@ -53,16 +53,13 @@ bool IsInstalledFont(const QString& face)
     if (face.isEmpty())
         return false;
     // fontconfig's metric aliases of the Liberation fonts.
-    static const struct {
+    static const struct
+    {
         const char* windowsFace;
         const char* substitute;
     } aliases[] = {
-        {"Arial", "Liberation Sans"},
-        {"Helvetica", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Times", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
-        {"Courier", "Liberation Mono"},
+        {"Arial", "Liberation Sans"},  {"Helvetica", "Liberation Sans"},   {"Times New Roman", "Liberation Serif"},
+        {"Times", "Liberation Serif"}, {"Courier New", "Liberation Mono"}, {"Courier", "Liberation Mono"},
     };
     const QStringList families = InstalledFontFamilies();
     auto installed = [&families](const QString& name) {

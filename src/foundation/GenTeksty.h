@@ -23,8 +23,8 @@
 struct TextTable
 {
     QHash<int, QString> texts;
-    QList<int> ids;          // the ids in file order, each once
-    QStringList problems;    // "line N: ..." for every line that was not taken as it stands
+    QList<int> ids;       // the ids in file order, each once
+    QStringList problems; // "line N: ..." for every line that was not taken as it stands
 };
 
 // The one reader of the table format, used for the built-in table and for the

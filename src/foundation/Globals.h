@@ -21,21 +21,21 @@ extern QList<ZestawParametrow*> ListaZestawowParametrow;
 extern QList<int> SzerokosciKolumnOsob;
 
 // Edition and run-mode state (never kept in the settings file).
-extern bool gWersjaMobilna;                 // the portable edition is running
-extern bool gTrybPrzypomnien;               // started in the reminder mode ("checkCalendar")
-extern int gRozmiarMiniaturHtml;            // picture and thumbnail size in generated HTML, pixels
-extern QString gFolderKolumn;               // folder of the saved column sets (ends with "/")
-extern QString gFolderFiltrow;              // folder of the person-filter presets (ends with "/")
-extern QString gConfigFolder;                // configuration folder (ends with "/"), set by the main window
-extern QString gDataFilePath;                // full path of the open data file; empty while none is open
+extern bool gWersjaMobilna;      // the portable edition is running
+extern bool gTrybPrzypomnien;    // started in the reminder mode ("checkCalendar")
+extern int gRozmiarMiniaturHtml; // picture and thumbnail size in generated HTML, pixels
+extern QString gFolderKolumn;    // folder of the saved column sets (ends with "/")
+extern QString gFolderFiltrow;   // folder of the person-filter presets (ends with "/")
+extern QString gConfigFolder;    // configuration folder (ends with "/"), set by the main window
+extern QString gDataFilePath;    // full path of the open data file; empty while none is open
 
 // What a caller hands to the rich-text editor window: the caller fills these,
 // creates the editor, and the editor reads them when it is shown and when it
 // saves. They stay set until the next caller overwrites them.
-extern QString EdytorPlik;      // file name of the document (a monograph: record id + ".rvf")
-extern QString EdytorFolder;    // folder of the document, ending with "/"
-extern QString EdytorTytul;     // caption of the editor window
-extern QString EdytorPlikHtml;  // when not empty, also save as HTML here, pictures beside it
-extern QString EdytorJezyk;     // interface language code for the editor ("PL": Polish)
-extern int EdytorRodzaj;        // 4 a text or chronicle chapter, 5 a monograph
-extern bool EdytorBezZdjec;     // hide the commands that insert pictures
+extern QString EdytorPlik;     // file name of the document (a monograph: record id + ".rvf")
+extern QString EdytorFolder;   // folder of the document, ending with "/"
+extern QString EdytorTytul;    // caption of the editor window
+extern QString EdytorPlikHtml; // when not empty, also save as HTML here, pictures beside it
+extern QString EdytorJezyk;    // interface language code for the editor ("PL": Polish)
+extern int EdytorRodzaj;       // 4 a text or chronicle chapter, 5 a monograph
+extern bool EdytorBezZdjec;    // hide the commands that insert pictures

@@ -39,8 +39,8 @@ bool ApplyInterfaceTranslation(const QString& folder)
     bool english = false;
     if (LanguageCodeFromText67() != QLatin1String("PL")) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(InterfaceTranslationPath(folder))
-            && QCoreApplication::installTranslator(translator.get())) {
+        if (translator->load(InterfaceTranslationPath(folder)) &&
+            QCoreApplication::installTranslator(translator.get())) {
             installed() = std::move(translator);
             english = true;
         }

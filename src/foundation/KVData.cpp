@@ -60,8 +60,7 @@ int findMarker(const QList<QStringView>& tokens, std::initializer_list<QStringVi
 bool readStoredPart(KVDataPart& part, QStringView s)
 {
     int day = 0, month = 0, year = 0;
-    if (!toNumber(s.sliced(0, 2), day) || !toNumber(s.sliced(2, 2), month)
-        || !toNumber(s.sliced(4, 4), year))
+    if (!toNumber(s.sliced(0, 2), day) || !toNumber(s.sliced(2, 2), month) || !toNumber(s.sliced(4, 4), year))
         return false;
     if (year > 3000)
         year = 3000;
@@ -225,8 +224,8 @@ bool ParseQualifierWord(QStringView word, char& code)
 {
     const QString& about = KVData::AboutWord;
     const auto joined = [&](QLatin1String prefix) {
-        return word.size() == prefix.size() + about.size() && word.startsWith(prefix)
-               && word.sliced(prefix.size()) == about;
+        return word.size() == prefix.size() + about.size() && word.startsWith(prefix) &&
+               word.sliced(prefix.size()) == about;
     };
     char c = KVData::QualifierExact;
     if (joined(QLatin1String("do")))
@@ -324,8 +323,8 @@ int KVData::ParsePartTokens(int which, const QList<QStringView>& tokens, int b, 
             orders = {ymd, dmy, mdy};
         for (const Order& o : orders) {
             day = month = year = 0;
-            if (ParseMonthToken(tokens[b + o[1]], month) && ParseYearToken(tokens[b + o[2]], year)
-                && ParseDayToken(tokens[b + o[0]], month, year, day, value)) {
+            if (ParseMonthToken(tokens[b + o[1]], month) && ParseYearToken(tokens[b + o[2]], year) &&
+                ParseDayToken(tokens[b + o[0]], month, year, day, value)) {
                 ok = true;
                 break;
             }
@@ -415,8 +414,8 @@ int KVData::Parse(const QString& input)
             return -1;
     }
 
-    if (!IsPartEmpty(Part1) && !IsPartEmpty(Part2)
-        && GetPartSortKey(Part1, Qualifier) > GetPartSortKey(Part2, Qualifier))
+    if (!IsPartEmpty(Part1) && !IsPartEmpty(Part2) &&
+        GetPartSortKey(Part1, Qualifier) > GetPartSortKey(Part2, Qualifier))
         return -1;
     return 1;
 }
@@ -485,8 +484,8 @@ void ParseNumericDate(KVDataPart& part, QStringView text)
     int day = 0, month = 0, year = 0;
     switch (text.size()) {
     case 10:
-        if (toNumber(text.sliced(0, 2), day) && toNumber(text.sliced(3, 2), month)
-            && toNumber(text.sliced(6, 4), year)) {
+        if (toNumber(text.sliced(0, 2), day) && toNumber(text.sliced(3, 2), month) &&
+            toNumber(text.sliced(6, 4), year)) {
             const QDate d(year, month, day);
             if (d.isValid() && year >= 1) {
                 part.Day = day;
@@ -497,8 +496,8 @@ void ParseNumericDate(KVDataPart& part, QStringView text)
         }
         break;
     case 7:
-        if (toNumber(text.sliced(0, 2), month) && toNumber(text.sliced(3, 4), year)
-            && QDate(year, month, 1).isValid() && year >= 1) {
+        if (toNumber(text.sliced(0, 2), month) && toNumber(text.sliced(3, 4), year) &&
+            QDate(year, month, 1).isValid() && year >= 1) {
             part.Month = month;
             part.Year = year;
         }
@@ -603,8 +602,8 @@ int KVData::CompareWithText(const QString& text) const
     return CompareDateTimeWithText(earliest, text);
 }
 
-bool KVData::FindAnniversary(const QDateTime& windowStart, const QDateTime& windowEnd,
-                             QDate& anniversary, int& years) const
+bool KVData::FindAnniversary(const QDateTime& windowStart, const QDateTime& windowEnd, QDate& anniversary,
+                             int& years) const
 {
     if (!IsFullDate() || !windowStart.isValid() || !windowEnd.isValid())
         return false;

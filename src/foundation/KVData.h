@@ -53,12 +53,12 @@ public:
     // Program-wide date settings. The initial values are those the settings
     // give when their keys are missing, so texts come out the same before and
     // after start-up has read the settings.
-    static inline int FormatNumber = 1;                          // display format 1 to 9
+    static inline int FormatNumber = 1;                              // display format 1 to 9
     static inline QString FormatText = QStringLiteral("dd-MM-yyyy"); // full dates, see FormatDateTimeText
-    static inline QString Language = QStringLiteral("PL");        // "PL" or "EN"
-    static inline bool UseSigns = true;      // before/after/about as "<", ">", "~"
-    static inline bool PlainSigns = false;   // "<" ">" as ASCII (exports, searches, reports)
-    static inline bool AddYearEnding = false; // Polish " r." after dates where asked for
+    static inline QString Language = QStringLiteral("PL");           // "PL" or "EN"
+    static inline bool UseSigns = true;                              // before/after/about as "<", ">", "~"
+    static inline bool PlainSigns = false;                           // "<" ">" as ASCII (exports, searches, reports)
+    static inline bool AddYearEnding = false;                        // Polish " r." after dates where asked for
     static inline QString AboutWord = QStringLiteral("około");
 
     KVDataPart Part1;
@@ -149,8 +149,8 @@ public:
     // For a full date: the first anniversary later than windowStart and not
     // later than windowEnd (29 February falls on 28 February in other years)
     // and the number of years since the date.
-    bool FindAnniversary(const QDateTime& windowStart, const QDateTime& windowEnd,
-                         QDate& anniversary, int& years) const;
+    bool FindAnniversary(const QDateTime& windowStart, const QDateTime& windowEnd, QDate& anniversary,
+                         int& years) const;
 
     // --- Date settings ---
 

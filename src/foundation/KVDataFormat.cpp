@@ -91,8 +91,8 @@ QString dayMonthFormat(const QString& format)
 
 const char* gedcomMonth(int month)
 {
-    static constexpr std::array<const char*, 12> words = {
-        "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    static constexpr std::array<const char*, 12> words = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     return month >= 1 && month <= 12 ? words[month - 1] : "";
 }
 
@@ -132,14 +132,13 @@ bool ParseMonthToken(QStringView token, int& month)
         month = n;
         return true;
     }
-    static constexpr std::array<const char16_t*, 12> english = {
-        u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
-        u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    static constexpr std::array<const char16_t*, 12> english = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+                                                                u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
     const QString head = token.first(qMin<qsizetype>(3, token.size())).toString().toUpper();
     const MonthKeys& keys = currentMonthKeys();
     for (int i = 1; i <= 12; ++i) {
-        if (head == keys.shortName[i] || head == keys.longName[i] || head == keys.standaloneName[i]
-            || head == QStringView(english[i - 1])) {
+        if (head == keys.shortName[i] || head == keys.longName[i] || head == keys.standaloneName[i] ||
+            head == QStringView(english[i - 1])) {
             month = i;
             return true;
         }
@@ -180,8 +179,7 @@ QString KVData::GetQualifierText(bool polish, bool gedcom) const
     const QString tilde = QStringLiteral("~");
     switch (Qualifier) {
     case QualifierBefore:
-        return pick(signs ? lessSign() : QStringLiteral("przed"), "BEF",
-                    signs ? lessSign() : QStringLiteral("before"));
+        return pick(signs ? lessSign() : QStringLiteral("przed"), "BEF", signs ? lessSign() : QStringLiteral("before"));
     case QualifierAfter:
         return pick(signs ? greaterSign() : QStringLiteral("po"), "AFT",
                     signs ? greaterSign() : QStringLiteral("after"));
@@ -251,8 +249,7 @@ char16_t monthYearSeparator()
 
 } // namespace
 
-void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank,
-                                   QStringView ending) const
+void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank, QStringView ending) const
 {
     const auto lead = [&out, leadingBlank] {
         if (leadingBlank)
@@ -260,9 +257,8 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
     };
     if (part.Day != 0 && part.Month != 0) {
         if (part.Year != 0) {
-            const bool valid = part.Year >= 1 && part.Year <= 9999
-                                   ? isGregorianDay(part.Year, part.Month, part.Day)
-                                   : QDate(part.Year, part.Month, part.Day).isValid();
+            const bool valid = part.Year >= 1 && part.Year <= 9999 ? isGregorianDay(part.Year, part.Month, part.Day)
+                                                                   : QDate(part.Year, part.Month, part.Day).isValid();
             if (valid) {
                 lead();
                 // Room for the date and its ending at once, not a text
@@ -485,17 +481,17 @@ QString KVData::ToGedcomText() const
 
 QString KVData::FormatTextOf(int number)
 {
-    static constexpr std::array<const char*, 9> formats = {
-        "dd-MM-yyyy", "dd/MM/yyyy", "dd MMM yyyy", "MM-dd-yyyy", "MM/dd/yyyy",
-        "MMM dd, yyyy", "yyyy-MM-dd", "yyyy/MM/dd", "dd.MM.yyyy"};
+    static constexpr std::array<const char*, 9> formats = {"dd-MM-yyyy", "dd/MM/yyyy", "dd MMM yyyy",
+                                                           "MM-dd-yyyy", "MM/dd/yyyy", "MMM dd, yyyy",
+                                                           "yyyy-MM-dd", "yyyy/MM/dd", "dd.MM.yyyy"};
     return number >= 1 && number <= 9 ? QString::fromLatin1(formats[number - 1]) : QString();
 }
 
 int KVData::ApplyFormatNumber(int number, const QLocale& systemLocale)
 {
     if (number < 1 || number > 9) {
-        const bool unitedStates = systemLocale.language() == QLocale::English
-                                  && systemLocale.territory() == QLocale::UnitedStates;
+        const bool unitedStates =
+            systemLocale.language() == QLocale::English && systemLocale.territory() == QLocale::UnitedStates;
         number = unitedStates ? 6 : 1;
     }
     FormatNumber = number;
@@ -503,8 +499,8 @@ int KVData::ApplyFormatNumber(int number, const QLocale& systemLocale)
     // "/" in a format text stands for the date separator, so the separator
     // follows the format: the texts then show exactly as written.
     SetDateSeparator((number == 2 || number == 5 || number == 8) ? QLatin1Char('/')
-                     : number == 9                                ? QLatin1Char('.')
-                                                                  : QLatin1Char('-'));
+                     : number == 9                               ? QLatin1Char('.')
+                                                                 : QLatin1Char('-'));
     return number;
 }
 

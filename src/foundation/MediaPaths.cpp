@@ -35,7 +35,6 @@ QString kindSubfolder(int kind)
     }
 }
 
-
 bool isInside(const QString& path, const QString& folder)
 {
     const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
@@ -132,7 +131,8 @@ bool FileExistsEx(const QString& path)
 
 QString GetAvatarPath(int plec)
 {
-    const QString name = plec == 1 ? QStringLiteral("m2.png") : plec == 0 ? QStringLiteral("k2.png")
-                                                                          : QStringLiteral("n2.png");
+    const QString name = plec == 1   ? QStringLiteral("m2.png")
+                         : plec == 0 ? QStringLiteral("k2.png")
+                                     : QStringLiteral("n2.png");
     return ProgramFolder() + QLatin1String("RaportySzablony/") + name;
 }

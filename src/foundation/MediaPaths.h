@@ -10,7 +10,6 @@
 // its folder can move together. Other stored paths (absolute paths, web
 // addresses) are used as they stand.
 
-
 // Kinds of files brought into the multimedia folder; with
 // WersjaMobilnaDzielPliki each kind but monographs gets its own subfolder.
 namespace MediaKind {

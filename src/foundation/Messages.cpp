@@ -12,7 +12,8 @@ namespace orma {
 
 namespace {
 
-struct ScriptState {
+struct ScriptState
+{
     bool testMode = false;
     std::deque<MessageAnswer> queue;
     QList<MessageRecord> records;
@@ -28,14 +29,22 @@ ScriptState& script()
 QString kindName(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Message: return QStringLiteral("message");
-    case MessageKind::Error: return QStringLiteral("error message");
-    case MessageKind::Question: return QStringLiteral("question");
-    case MessageKind::TakNie: return QStringLiteral("TAK/NIE question");
-    case MessageKind::TextPrompt: return QStringLiteral("text prompt");
-    case MessageKind::ListPick: return QStringLiteral("list dialog");
-    case MessageKind::Alert: return QStringLiteral("alert");
-    case MessageKind::Dialog: return QStringLiteral("window");
+    case MessageKind::Message:
+        return QStringLiteral("message");
+    case MessageKind::Error:
+        return QStringLiteral("error message");
+    case MessageKind::Question:
+        return QStringLiteral("question");
+    case MessageKind::TakNie:
+        return QStringLiteral("TAK/NIE question");
+    case MessageKind::TextPrompt:
+        return QStringLiteral("text prompt");
+    case MessageKind::ListPick:
+        return QStringLiteral("list dialog");
+    case MessageKind::Alert:
+        return QStringLiteral("alert");
+    case MessageKind::Dialog:
+        return QStringLiteral("window");
     }
     return {};
 }
@@ -128,10 +137,7 @@ public:
     }
     LoadProgress* openLoadProgress() override { return nullptr; }
     void closeLoadProgress() override {}
-    std::unique_ptr<Progress> beginProgress(const QString&, int) override
-    {
-        return std::make_unique<SilentProgress>();
-    }
+    std::unique_ptr<Progress> beginProgress(const QString&, int) override { return std::make_unique<SilentProgress>(); }
 };
 
 UserInteraction*& installed()
@@ -281,8 +287,8 @@ std::optional<MessageAnswer> MessageScript::intercept(const MessagePrompt& promp
         answer = MessageAnswer();
         answer.button = prompt.safeDefault;
         record.unexpected = true;
-        const QString line = QStringLiteral("Unexpected %1 \"%2\": %3")
-                                 .arg(kindName(prompt.kind), prompt.text, problem);
+        const QString line =
+            QStringLiteral("Unexpected %1 \"%2\": %3").arg(kindName(prompt.kind), prompt.text, problem);
         state.failures.append(line);
         qWarning("%s", qUtf8Printable(line));
     }
@@ -303,7 +309,6 @@ MessageScriptScope::~MessageScriptScope()
     MessageScript::reset();
     MessageScript::setTestMode(m_previousMode);
 }
-
 
 void setUserInteraction(UserInteraction* interaction)
 {

@@ -62,7 +62,8 @@ enum class MessageKind {
 // - act: when set, works on the window in place of the user instead of the
 //   button (set controls, call handlers, close it); the window's result is
 //   what the action leaves.
-struct MessageAnswer {
+struct MessageAnswer
+{
     Button button = Button::Cancel;
     std::optional<QString> text;
     std::function<void(QDialog&)> act;
@@ -72,7 +73,8 @@ struct MessageAnswer {
 };
 
 // What a prompt would have shown, as the script records it.
-struct MessageRecord {
+struct MessageRecord
+{
     MessageKind kind = MessageKind::Message;
     QString caption;
     QString text;
@@ -83,7 +85,8 @@ struct MessageRecord {
 
 // One prompt as the helpers hand it to the script and to the installed
 // interaction.
-struct MessagePrompt {
+struct MessagePrompt
+{
     MessageKind kind = MessageKind::Message;
     QString caption;
     QString text;

@@ -205,8 +205,8 @@ QImage MiniaturaObrazu(const QString& source, int maxWidth, int maxHeight, bool 
     return LoadPicture(source, QSize(outW, outH));
 }
 
-QString UtworzMiniature(const QString& source, const QString& target, const QString& folder,
-                        int maxWidth, int maxHeight, bool enlarge)
+QString UtworzMiniature(const QString& source, const QString& target, const QString& folder, int maxWidth,
+                        int maxHeight, bool enlarge)
 {
     const QImage scaled = MiniaturaObrazu(source, maxWidth, maxHeight, enlarge);
     if (scaled.isNull())
@@ -214,8 +214,8 @@ QString UtworzMiniature(const QString& source, const QString& target, const QStr
     return writeBitmap(scaled, target, folder);
 }
 
-QString UtworzKadrZdjecia(double ratio, const QString& source, const QString& target,
-                          const QString& folder, int width, int height)
+QString UtworzKadrZdjecia(double ratio, const QString& source, const QString& target, const QString& folder, int width,
+                          int height)
 {
     const QImage crop = cropOf(ratio, source, width, height);
     return crop.isNull() ? QString() : writeBitmap(crop, target, folder);

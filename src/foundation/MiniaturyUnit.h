@@ -61,16 +61,16 @@ private:
 // other bound alone to decide (enlarging as needed). With an empty `target`
 // the file gets a new unique name "tempfile-XXXXXX.bmp" in `folder`; the
 // caller removes it after use.
-QString UtworzMiniature(const QString& source, const QString& target, const QString& folder,
-                        int maxWidth, int maxHeight, bool enlarge);
+QString UtworzMiniature(const QString& source, const QString& target, const QString& folder, int maxWidth,
+                        int maxHeight, bool enlarge);
 // The picture UtworzMiniature writes, in memory; a null image on failure.
 QImage MiniaturaObrazu(const QString& source, int maxWidth, int maxHeight, bool enlarge);
 
 // Writes the centred crop of the picture at the width-to-height `ratio`,
 // stretched to 2 x width by 2 x height (for sharper printing), as a bitmap
 // file; target and folder as for UtworzMiniature. Empty on failure.
-QString UtworzKadrZdjecia(double ratio, const QString& source, const QString& target,
-                          const QString& folder, int width, int height);
+QString UtworzKadrZdjecia(double ratio, const QString& source, const QString& target, const QString& folder, int width,
+                          int height);
 // The picture UtworzKadrZdjecia writes, in memory; a null image on failure.
 QImage KadrZdjecia(double ratio, const QString& source, int width, int height);
 

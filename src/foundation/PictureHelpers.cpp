@@ -96,8 +96,8 @@ bool SavePicture(const QImage& image, const QString& path, const char* format)
     return WriteFileAtomically(path, bytes);
 }
 
-QString SavePictureUnique(const QImage& image, const QString& folder, const QString& prefix,
-                          const QString& extension, const char* format)
+QString SavePictureUnique(const QImage& image, const QString& folder, const QString& prefix, const QString& extension,
+                          const char* format)
 {
     if (image.isNull() || folder.isEmpty())
         return {};
@@ -166,19 +166,25 @@ bool PobierzRozmiarZdjecia(const QString& path, int& width, int& height, int& ra
 QImage TurnPicture(const QImage& picture, int code)
 {
     switch (code) {
-    case Rotate90: return picture.transformed(QTransform().rotate(90));
-    case Rotate270: return picture.transformed(QTransform().rotate(270));
-    case Rotate180: return picture.transformed(QTransform().rotate(180));
-    case MirrorHorizontal: return picture.mirrored(true, false);
-    case MirrorVertical: return picture.mirrored(false, true);
-    case MirrorBoth: return picture.mirrored(true, true);
+    case Rotate90:
+        return picture.transformed(QTransform().rotate(90));
+    case Rotate270:
+        return picture.transformed(QTransform().rotate(270));
+    case Rotate180:
+        return picture.transformed(QTransform().rotate(180));
+    case MirrorHorizontal:
+        return picture.mirrored(true, false);
+    case MirrorVertical:
+        return picture.mirrored(false, true);
+    case MirrorBoth:
+        return picture.mirrored(true, true);
     default: // 10 (mirrored twice) and every other code leave the pixels as they are
         return picture;
     }
 }
 
-bool ObrocZdjecieDoPliku(bool asPng, const QString& source, int code, const QString& target,
-                         int& newWidth, int& newHeight)
+bool ObrocZdjecieDoPliku(bool asPng, const QString& source, int code, const QString& target, int& newWidth,
+                         int& newHeight)
 {
     newWidth = 0;
     newHeight = 0;
@@ -253,17 +259,16 @@ QImage PictureInShape(double width, double height, int shape, bool doubleFrame, 
     return bitmap;
 }
 
-bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape,
-                             bool doubleFrame, const QImage& picture)
+bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape, bool doubleFrame,
+                             const QImage& picture)
 {
     const QImage bitmap = PictureInShape(width, height, shape, doubleFrame, picture);
     return !bitmap.isNull() && SavePicture(bitmap, path, "PNG");
 }
 
-bool RysujZdjecieDopasowane(QPainter* surface, QPaintDevice* canvas, const QRect& rect, int margin,
-                            bool shadow, const QString& path, int background, bool direct,
-                            QRect* pictureRect, double* scale, QPoint* position, bool veil,
-                            bool alignTop, bool frame)
+bool RysujZdjecieDopasowane(QPainter* surface, QPaintDevice* canvas, const QRect& rect, int margin, bool shadow,
+                            const QString& path, int background, bool direct, QRect* pictureRect, double* scale,
+                            QPoint* position, bool veil, bool alignTop, bool frame)
 {
     QPainter own;
     QPainter* p = surface;
@@ -358,8 +363,7 @@ bool RysujZdjecieDopasowane(QPainter* surface, QPaintDevice* canvas, const QRect
     return drawn;
 }
 
-void RysujZnacznikZdjecia(QPainter& canvas, int left, int top, int right, int bottom, int width,
-                          int color)
+void RysujZnacznikZdjecia(QPainter& canvas, int left, int top, int right, int bottom, int width, int color)
 {
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, false);
@@ -392,7 +396,8 @@ QColor ColorFromValue(int value)
     const quint32 v = static_cast<quint32>(value);
     if ((v & 0xFF000000u) == 0xFF000000u) {
         // Windows system colour indices and the palette role that stands for each.
-        struct RoleOf {
+        struct RoleOf
+        {
             int index;
             QPalette::ColorGroup group;
             QPalette::ColorRole role;

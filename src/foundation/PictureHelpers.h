@@ -37,8 +37,8 @@ bool SavePicture(const QImage& image, const QString& path, const char* format);
 // Encodes the picture into a new file with a unique name in `folder`
 // (`prefix`, random characters, `extension` with its dot) and gives its path;
 // empty on failure. Used where a caller wants "some temporary picture".
-QString SavePictureUnique(const QImage& image, const QString& folder, const QString& prefix,
-                          const QString& extension, const char* format);
+QString SavePictureUnique(const QImage& image, const QString& folder, const QString& prefix, const QString& extension,
+                          const char* format);
 
 // ---- Tests of file kinds and addresses
 
@@ -79,8 +79,8 @@ QImage TurnPicture(const QImage& picture, int code);
 // only re-encodes. True with the new size once the file is written; false with
 // both sizes 0 when the picture cannot be read or the file cannot be written
 // (the old target, or the source, is then left as it was).
-bool ObrocZdjecieDoPliku(bool asPng, const QString& source, int code, const QString& target,
-                         int& newWidth, int& newHeight);
+bool ObrocZdjecieDoPliku(bool asPng, const QString& source, int code, const QString& target, int& newWidth,
+                         int& newHeight);
 bool ObrocZdjecie(bool asPng, const QString& source, int code, const QString& target);
 
 // Writes the picture stretched into width x height, cut to an ellipse
@@ -89,8 +89,8 @@ bool ObrocZdjecie(bool asPng, const QString& source, int code, const QString& ta
 // background as PNG. False when the file cannot be written.
 // The same picture in memory; a null image when a side is below 1.
 QImage PictureInShape(double width, double height, int shape, bool doubleFrame, const QImage& picture);
-bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape,
-                             bool doubleFrame, const QImage& picture);
+bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape, bool doubleFrame,
+                             const QImage& picture);
 
 // Draws the picture file fitted into `rect` less `margin` on every side.
 // `surface` is the painter to use; when null, a painter is opened on `canvas`
@@ -100,23 +100,22 @@ bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, i
 // 0, 0), the scale and the picture's position relative to the rectangle's
 // top-left corner. True when the picture was drawn; false when the grey
 // placeholder was drawn because the picture could not be read.
-bool RysujZdjecieDopasowane(QPainter* surface, QPaintDevice* canvas, const QRect& rect, int margin,
-                            bool shadow, const QString& path, int background, bool direct,
-                            QRect* pictureRect, double* scale, QPoint* position, bool veil,
-                            bool alignTop, bool frame);
+bool RysujZdjecieDopasowane(QPainter* surface, QPaintDevice* canvas, const QRect& rect, int margin, bool shadow,
+                            const QString& path, int background, bool direct, QRect* pictureRect, double* scale,
+                            QPoint* position, bool veil, bool alignTop, bool frame);
 
 // A marker on a picture: width 0 or more draws a dashed line from (left, top)
 // to (right, bottom) in the colour at alpha 220; a negative width with
 // q = -width / 2 fills the rectangle light pink when q is 1000, else a green
 // diagonal band from the bottom-left to the top-right corner, q pixels wide at
 // its ends.
-void RysujZnacznikZdjecia(QPainter& canvas, int left, int top, int right, int bottom, int width,
-                          int color);
+void RysujZnacznikZdjecia(QPainter& canvas, int left, int top, int right, int bottom, int width, int color);
 
 // ---- Colours
 
 // A colour value split into its parts.
-struct ColorRGB {
+struct ColorRGB
+{
     int red = 0;
     int green = 0;
     int blue = 0;

@@ -5,7 +5,6 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 
-
 namespace {
 
 // The short date form the main window sets for the whole program: day, month,
@@ -19,8 +18,8 @@ QString GetStopkaRaportu()
     using namespace UstawieniaGlobalne;
     QString text = RaportStopka;
     if (RaportStopkaDataAdd) {
-        const QString format = RaportStopkaDataFormat.isEmpty() ? QString::fromLatin1(kShortDateFormat)
-                                                                : RaportStopkaDataFormat;
+        const QString format =
+            RaportStopkaDataFormat.isEmpty() ? QString::fromLatin1(kShortDateFormat) : RaportStopkaDataFormat;
         text += QLatin1Char(' ') + FormatDateTimeWith(Clock::Now(), format);
     }
     return TrimBlanksAndControls(text);
@@ -39,7 +38,8 @@ QString GetNazwiskoGroupKey(const QString& value, int kind)
 
     // Each test sees the text as extended by the ones before it; an extended
     // text ends in "/ska" and so on, which no later test matches.
-    struct Ending {
+    struct Ending
+    {
         const char* ending;
         const char* suffix;
     };

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-
 // Small helpers shared by the record types, the reports and the list views.
 
 // The report footer: [Etykiety] RaportStopka, with RaportStopkaDataAdd a blank

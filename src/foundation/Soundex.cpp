@@ -9,21 +9,52 @@ constexpr int Transparent = -1;
 int soundexCode(QChar c)
 {
     switch (c.unicode()) {
-    case 'B': case 'F': case 'P': case 'V':
-    case 'b': case 'f': case 'p': case 'v':
+    case 'B':
+    case 'F':
+    case 'P':
+    case 'V':
+    case 'b':
+    case 'f':
+    case 'p':
+    case 'v':
         return 1;
-    case 'C': case 'G': case 'J': case 'K': case 'Q': case 'S': case 'X': case 'Z':
-    case 'c': case 'g': case 'j': case 'k': case 'q': case 's': case 'x': case 'z':
+    case 'C':
+    case 'G':
+    case 'J':
+    case 'K':
+    case 'Q':
+    case 'S':
+    case 'X':
+    case 'Z':
+    case 'c':
+    case 'g':
+    case 'j':
+    case 'k':
+    case 'q':
+    case 's':
+    case 'x':
+    case 'z':
         return 2;
-    case 'D': case 'T': case 'd': case 't':
+    case 'D':
+    case 'T':
+    case 'd':
+    case 't':
         return 3;
-    case 'L': case 'l':
+    case 'L':
+    case 'l':
         return 4;
-    case 'M': case 'N': case 'm': case 'n':
+    case 'M':
+    case 'N':
+    case 'm':
+    case 'n':
         return 5;
-    case 'R': case 'r':
+    case 'R':
+    case 'r':
         return 6;
-    case 'H': case 'W': case 'h': case 'w':
+    case 'H':
+    case 'W':
+    case 'h':
+    case 'w':
         return Transparent;
     default:
         return 0;

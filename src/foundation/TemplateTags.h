@@ -27,7 +27,8 @@ public:
     QString Fill(const TemplateTagHandler& handler) const;
 
 private:
-    struct Tag {
+    struct Tag
+    {
         QString name;
         QMap<QString, QString> params;
     };

@@ -68,7 +68,8 @@ QString FoldPolishLetters(const QString& text, bool fold)
 {
     if (!fold)
         return text;
-    struct Fold {
+    struct Fold
+    {
         char16_t from;
         char16_t to;
     };
@@ -93,8 +94,8 @@ QString TextToFileName(const QString& text)
 {
     // The extension is only looked for after the last path separator, so that
     // no part of the result can name another folder.
-    const qsizetype lastSeparator = std::max({text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char(':')),
-                                              text.lastIndexOf(QLatin1Char('/'))});
+    const qsizetype lastSeparator = std::max(
+        {text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char(':')), text.lastIndexOf(QLatin1Char('/'))});
     const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
     QString base = text;
     QString extension;
@@ -139,12 +140,23 @@ QString HtmlEscape(const QString& text)
     for (; i < n; ++i) {
         const QChar c = znaki[i];
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -160,7 +172,8 @@ QString TextToHtml(const QString& text)
 
 QString ConvertNazwiskoForm(int plec, const QString& nazwisko, const QString& nazwiskoPorownawcze)
 {
-    struct Ending {
+    struct Ending
+    {
         const char* from;
         const char* to;
     };
@@ -173,8 +186,8 @@ QString ConvertNazwiskoForm(int plec, const QString& nazwisko, const QString& na
 
     const Ending* table = nullptr;
     if (plec == 0) {
-        if (!nazwiskoPorownawcze.isEmpty() && !nazwisko.isEmpty()
-            && nazwisko.compare(nazwiskoPorownawcze, Qt::CaseInsensitive) == 0)
+        if (!nazwiskoPorownawcze.isEmpty() && !nazwisko.isEmpty() &&
+            nazwisko.compare(nazwiskoPorownawcze, Qt::CaseInsensitive) == 0)
             return QString();
         table = feminineToMasculine;
     } else if (plec == 1) {
@@ -262,14 +275,12 @@ QString JoinTextTrim(const QString& first, const QString& separator, const QStri
     return join(first, separator, QString(), second, IsBlankText(second));
 }
 
-QString JoinTextPrefix(const QString& first, const QString& separator, const QString& prefix,
-                       const QString& second)
+QString JoinTextPrefix(const QString& first, const QString& separator, const QString& prefix, const QString& second)
 {
     return join(first, separator, prefix, second, second.isEmpty());
 }
 
-QString JoinTextPrefixTrim(const QString& first, const QString& separator, const QString& prefix,
-                           const QString& second)
+QString JoinTextPrefixTrim(const QString& first, const QString& separator, const QString& prefix, const QString& second)
 {
     return join(first, separator, prefix, second, IsBlankText(second));
 }

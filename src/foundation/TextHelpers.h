@@ -84,7 +84,6 @@ QString KolorHtml(int kolor);
 // blanks and control characters as empty; the second text is never trimmed.
 QString JoinText(const QString& first, const QString& separator, const QString& second);
 QString JoinTextTrim(const QString& first, const QString& separator, const QString& second);
-QString JoinTextPrefix(const QString& first, const QString& separator, const QString& prefix,
-                       const QString& second);
+QString JoinTextPrefix(const QString& first, const QString& separator, const QString& prefix, const QString& second);
 QString JoinTextPrefixTrim(const QString& first, const QString& separator, const QString& prefix,
                            const QString& second);

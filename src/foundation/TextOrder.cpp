@@ -17,8 +17,7 @@ bool englishInterface()
 
 QCollator makeCollator(bool english, Qt::CaseSensitivity cs)
 {
-    QCollator c(english ? QLocale(QLocale::English, QLocale::UnitedStates)
-                        : QLocale(QLocale::Polish, QLocale::Poland));
+    QCollator c(english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Polish, QLocale::Poland));
     c.setCaseSensitivity(cs);
     return c;
 }

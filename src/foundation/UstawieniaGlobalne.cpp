@@ -323,7 +323,6 @@ QList<SettingBinding> makeTable()
         bind(K, u"KalendarzPokazRz", KalendarzPokazRz),
         bind(K, u"KalendarzPokazIm", KalendarzPokazIm),
 
-
         bind(O, u"OstatnieSpr", OstatnieSpr),
         bind(O, u"Animacja", Animacja),
         bind(O, u"FormularzPokazID", FormularzPokazID),

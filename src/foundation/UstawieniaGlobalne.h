@@ -15,18 +15,18 @@ class IniFile;
 namespace UstawieniaGlobalne {
 
 // [Ustawienia]
-extern int LiczbaGrupa;                        // list group size; -1 no grouping
-extern int gFormatDatyImienin;                 // name-day form: 1 "d-MM", 2 "d MMM", 3 "d MMMM"; other: none
-extern bool Aktualizacja;                      // check for a new version at start
+extern int LiczbaGrupa;        // list group size; -1 no grouping
+extern int gFormatDatyImienin; // name-day form: 1 "d-MM", 2 "d MMM", 3 "d MMMM"; other: none
+extern bool Aktualizacja;      // check for a new version at start
 extern QString BackupFolder;
-extern QString ViewPath;                       // folder of the viewer package
+extern QString ViewPath; // folder of the viewer package
 extern bool PodgladToPrint;
-extern int CurrentLastStatus;                  // desktop page state
+extern int CurrentLastStatus; // desktop page state
 extern bool PulpitShowRoczniceFirst;
-extern int PulpitShow;                         // 0 always, 1 always as start page, 2 never
-extern QString Color;                          // colours offered for colour marks
+extern int PulpitShow; // 0 always, 1 always as start page, 2 never
+extern QString Color;  // colours offered for colour marks
 extern bool AutoSave;
-extern int AutoSaveValue;                      // minutes; below 1 reads as 10
+extern int AutoSaveValue; // minutes; below 1 reads as 10
 extern int DomyslnaSzerokoscRamekOsob;
 extern int DomyslnaSzerokoscRamekOsobZdjecia;
 extern int gDomyslnaSzerokoscRamekOsobNag;
@@ -35,7 +35,7 @@ extern int gDomyslnaSzerokoscRamekOpisZwiazkuWiersz;
 extern int ZdjeciaGrupoweShowLabelsMode;
 extern QString ZdjeciaGrupoweOptionDisplayMode;
 extern bool UkryjDaneZwiazku;
-extern bool NazwiskoDozeLitery;                // surnames in capitals
+extern bool NazwiskoDozeLitery; // surnames in capitals
 extern bool IDJakoLiczba;
 extern bool IDNAFormularzuRodzinnym;
 extern bool NumeracjaPrzodkowArabska;
@@ -43,11 +43,11 @@ extern bool IDwOpisieOsoby;
 extern bool AddIDToList;
 extern bool ShowUserIDZamiastSystemID;
 extern bool gCheckBoxPokazOknoMax;
-extern int gKVVIewFormularzIdOsoba;            // -1 none
+extern int gKVVIewFormularzIdOsoba; // -1 none
 extern int PokazOpisZwiazekSposob;
 extern int PokazSposobGrupoweListaOsob;
 extern bool PokazZdjecieGrupoweZnacznikKrawedz;
-extern int DaneWspKtoryZwiazek;                // 0 first, 1 last union
+extern int DaneWspKtoryZwiazek; // 0 first, 1 last union
 extern bool PokazDateChrztuGdyBrakDatyUr;
 extern bool CentrujWJednymKroku;
 extern bool CentrujPoZaznaczeniu;
@@ -72,23 +72,23 @@ extern bool gKafelkiWidokUproszczony;
 extern bool gWyszukjaNazINazRod;
 extern bool gPokazZnakKrzyzaZaNazwiskiemOsobyZmarlej;
 extern bool FormularzRodzinnyShowSingleAsChild;
-extern int FormularzRodzinnyShowSingleAsChildColor3;   // colour, 0x8000 green
+extern int FormularzRodzinnyShowSingleAsChildColor3; // colour, 0x8000 green
 extern bool gZapamietajPolozenieOkien;
 extern bool gKalendarzRocznicZwKoscielny;
 extern bool CheckBoxAskToSaveTree;
 extern bool AutoGenerateTree;
 extern bool ViewAll;
-extern bool PokazPorady;                       // always written back off
+extern bool PokazPorady; // always written back off
 extern QString ArkuszePath;
-extern QString PictureFolder;                  // the multimedia folder
-extern int PictureType;                        // 0 copy, 1 use in place, 2 ask; 0 in the portable edition
+extern QString PictureFolder; // the multimedia folder
+extern int PictureType;       // 0 copy, 1 use in place, 2 ask; 0 in the portable edition
 extern bool WersjaMobilnaDzielPliki;
 extern bool WersjaMobilnaZachowajStruktureFolderow;
-extern QString MaksymalnaSzerokoscMiniaturek;  // "-" (no limit) or a number of pixels
-extern int RozdzielczoscZdjecRaporty;          // percent; see GetSkalaZdjec
+extern QString MaksymalnaSzerokoscMiniaturek; // "-" (no limit) or a number of pixels
+extern int RozdzielczoscZdjecRaporty;         // percent; see GetSkalaZdjec
 extern bool NazwiskoDuzeLitery;
 extern bool ZdjeciaPubliczne;
-extern int DomyslnaPlec;                       // 0 female, 1 male, 2 unknown
+extern int DomyslnaPlec; // 0 female, 1 male, 2 unknown
 extern bool KopiaPrzedZapisem;
 extern bool BlokujKursorWPoluImie;
 extern bool BlokujMiniaturkiZPliku;
@@ -96,27 +96,27 @@ extern bool ZawszeWyswietlajZdjecia;
 extern bool DolaczKategorie;
 extern bool ShowMissingFilesInRed;
 extern bool UkryjOknoWczytywania;
-extern QString KronikaPath;                    // root folder of family chronicles
-extern QString SeparatorCSV;                   // ";" or ","
-extern QString KodowanieCSV;                   // "UTF-8" or "Ansi"
-extern int MaksymalnaLiczbaPokolen;            // largest number of generations; read only
-extern int MaxOdwolanDoMiejsca;                // rows listed as references of one place; read only
-extern bool ProponujPlec;                      // propose the sex of a new person from the first name
-extern bool SetKolorCzcionkiXP;                // selected list rows in the highlight text colour
-extern bool DolaczDomyslneWyksztalcenie;       // education list includes the default entries
-extern int PodgladSzczegolowZwiazkiWidth;      // width of the union detail pane
-extern int PodgladSzczegolowOsobyWidth;        // width of the person detail pane
+extern QString KronikaPath;               // root folder of family chronicles
+extern QString SeparatorCSV;              // ";" or ","
+extern QString KodowanieCSV;              // "UTF-8" or "Ansi"
+extern int MaksymalnaLiczbaPokolen;       // largest number of generations; read only
+extern int MaxOdwolanDoMiejsca;           // rows listed as references of one place; read only
+extern bool ProponujPlec;                 // propose the sex of a new person from the first name
+extern bool SetKolorCzcionkiXP;           // selected list rows in the highlight text colour
+extern bool DolaczDomyslneWyksztalcenie;  // education list includes the default entries
+extern int PodgladSzczegolowZwiazkiWidth; // width of the union detail pane
+extern int PodgladSzczegolowOsobyWidth;   // width of the person detail pane
 // The user's key of the geocoding service. Kept in the settings file only in
 // protected form, so the plain reader and writer below leave it alone.
 extern QString LIQAPIKEY;
 
 // [Etykiety]
-extern QString Pole1;                          // labels of the four user-defined person fields
+extern QString Pole1; // labels of the four user-defined person fields
 extern QString Pole2;
 extern QString Pole3;
 extern QString Pole4;
-extern QString PrefixDataUr;                   // symbol before birth dates
-extern QString PrefixDataZg;                   // symbol before death dates
+extern QString PrefixDataUr; // symbol before birth dates
+extern QString PrefixDataZg; // symbol before death dates
 extern QString RaportNaglowek;
 extern QString RaportStopka;
 extern QString Autor;
@@ -129,11 +129,11 @@ extern bool gCheckBoxZwiazkiTejSamejPlciDozwolone;
 // survives a restart.
 extern bool gDolaczOznaczenieDzieciRodzenstwa;
 // The calendar's options of the main window.
-extern bool CheckBoxroczinceTylkoDlaZyjacych;  // birthdays of the living only
-extern bool CheckBoxImieninyDlaZyjacych;       // name days of the living only
-extern bool CheckBoxRoczniceZDlaZyjacych;      // wedding anniversaries of the living only
-extern bool CheckBoxOkragleRocznice;           // round anniversaries
-extern bool CheckBoxTylkoZWlaczonaOpcja;       // persons with the reminder option only
+extern bool CheckBoxroczinceTylkoDlaZyjacych; // birthdays of the living only
+extern bool CheckBoxImieninyDlaZyjacych;      // name days of the living only
+extern bool CheckBoxRoczniceZDlaZyjacych;     // wedding anniversaries of the living only
+extern bool CheckBoxOkragleRocznice;          // round anniversaries
+extern bool CheckBoxTylkoZWlaczonaOpcja;      // persons with the reminder option only
 extern bool KalendarzPokazUr;
 extern bool KalendarzPokazZr;
 extern bool KalendarzPokazRz;
@@ -147,11 +147,11 @@ extern bool KalendarzPokazIm;
 extern int OstatnieSpr;
 extern int Animacja;
 extern bool FormularzPokazID;
-extern int FormularzPokazLastIDPerson;         // -1 none
-extern int FormularzPokazLastIDFamily;         // -1 none
+extern int FormularzPokazLastIDPerson; // -1 none
+extern int FormularzPokazLastIDFamily; // -1 none
 extern int FormularzPokazRodowe;
 extern bool FormularzPokazAvatary;
-extern int Autostart;                          // 100: not chosen yet
+extern int Autostart; // 100: not chosen yet
 extern bool SortujZG;
 
 // [Weryfikacja]
@@ -185,7 +185,8 @@ double GetSkalaZdjec();
 // One settings holder bound to its place in the settings file. The reader and
 // the writer both walk the same table, so they cannot disagree on a section,
 // a key or a default. The default is the holder's value at program start.
-struct SettingBinding {
+struct SettingBinding
+{
     using Holder = std::variant<QString*, int*, bool*>;
     using Value = std::variant<QString, int, bool>;
 

@@ -90,8 +90,7 @@ QString LocateFileUnderFolder(const QString& baseFolder, const QString& storedPa
     const QString path = NormalizePath(storedPath);
     // Tails after each separator, longest first. The part before the first
     // separator is a drive ("C:") or, for a path from this system, the root.
-    for (qsizetype sep = path.indexOf(QLatin1Char('/')); sep >= 0;
-         sep = path.indexOf(QLatin1Char('/'), sep + 1)) {
+    for (qsizetype sep = path.indexOf(QLatin1Char('/')); sep >= 0; sep = path.indexOf(QLatin1Char('/'), sep + 1)) {
         const QString tail = path.mid(sep + 1);
         if (tail.isEmpty() || tail.startsWith(QLatin1Char('/')))
             continue;

@@ -13,9 +13,8 @@ bool MatchesWildcardPattern(QStringView text, QStringView pattern)
         if (pi < pattern.size() && pattern[pi] == QLatin1Char('*')) {
             starPattern = pi++;
             starText = ti;
-        } else if (pi < pattern.size()
-                   && (pattern[pi] == QLatin1Char('?') || pattern[pi] == text[ti]
-                       || pattern[pi].toCaseFolded() == text[ti].toCaseFolded())) {
+        } else if (pi < pattern.size() && (pattern[pi] == QLatin1Char('?') || pattern[pi] == text[ti] ||
+                                           pattern[pi].toCaseFolded() == text[ti].toCaseFolded())) {
             ++pi;
             ++ti;
         } else if (starPattern >= 0) {

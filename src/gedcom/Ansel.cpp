@@ -84,9 +84,15 @@ constexpr std::array<char16_t, 128> kHigh = [] {
     return t;
 }();
 
-bool isCombining(unsigned char b) { return b >= 0xE0 && b <= 0xFE && kHigh[b - 0x80] != 0; }
+bool isCombining(unsigned char b)
+{
+    return b >= 0xE0 && b <= 0xFE && kHigh[b - 0x80] != 0;
+}
 
-bool isLineBreak(unsigned char b) { return b == '\r' || b == '\n'; }
+bool isLineBreak(unsigned char b)
+{
+    return b == '\r' || b == '\n';
+}
 
 } // namespace
 

@@ -33,9 +33,9 @@ QString afterKeyword(const QString& s, qsizetype from)
 
 struct MonthPatterns
 {
-    QString inner[12];       // " JAN "
-    QString innerNumber[12]; // "-01-"
-    QString leading[12];     // "JAN "
+    QString inner[12];         // " JAN "
+    QString innerNumber[12];   // "-01-"
+    QString leading[12];       // "JAN "
     QString leadingNumber[12]; // "01-"
 };
 
@@ -59,8 +59,8 @@ const MonthPatterns& monthPatterns()
 bool holdsMonth(const QString& text, const char* month)
 {
     for (qsizetype i = 0; i + 3 <= text.size(); ++i)
-        if (text[i] == QLatin1Char(month[0]) && text[i + 1] == QLatin1Char(month[1])
-            && text[i + 2] == QLatin1Char(month[2]))
+        if (text[i] == QLatin1Char(month[0]) && text[i + 1] == QLatin1Char(month[1]) &&
+            text[i + 2] == QLatin1Char(month[2]))
             return true;
     return false;
 }
@@ -154,8 +154,8 @@ bool commonDate(const QString& date, QString& out)
         return false;
     int month = -1;
     for (int m = 0; m < 12 && month < 0; ++m)
-        if (date.at(i) == QLatin1Char(kMonths[m][0]) && date.at(i + 1) == QLatin1Char(kMonths[m][1])
-            && date.at(i + 2) == QLatin1Char(kMonths[m][2]))
+        if (date.at(i) == QLatin1Char(kMonths[m][0]) && date.at(i + 1) == QLatin1Char(kMonths[m][1]) &&
+            date.at(i + 2) == QLatin1Char(kMonths[m][2]))
             month = m + 1;
     if (month < 0)
         return false;
@@ -261,8 +261,7 @@ bool laterOfDualYear(QStringView token, QString& later)
 bool isBeforeChrist(QStringView token)
 {
     const QStringView era = token.sliced(leadingDigits(token));
-    return era == u"B.C." || era == u"B.C" || era == u"BC" || era == u"BCE" || era == u"B.C.E."
-           || era == u"B.C.E";
+    return era == u"B.C." || era == u"B.C" || era == u"BC" || era == u"BCE" || era == u"B.C.E." || era == u"B.C.E";
 }
 
 // The dual years of a phrase (upper case, single blanks) made the later year

@@ -50,11 +50,11 @@ constexpr int NazwaneRekordy = 10;
 // family's record; an event of any other kind is written as EVEN.
 const QSet<QString>& individualEventTags()
 {
-    static const QSet<QString> tags = {
-        QStringLiteral("ADOP"), QStringLiteral("BARM"), QStringLiteral("BASM"), QStringLiteral("BLES"),
-        QStringLiteral("CENS"), QStringLiteral("CONF"), QStringLiteral("EMIG"), QStringLiteral("GRAD"),
-        QStringLiteral("IMMI"), QStringLiteral("NATU"), QStringLiteral("ORDN"), QStringLiteral("RETI"),
-        QStringLiteral("PROB"), QStringLiteral("WILL")};
+    static const QSet<QString> tags = {QStringLiteral("ADOP"), QStringLiteral("BARM"), QStringLiteral("BASM"),
+                                       QStringLiteral("BLES"), QStringLiteral("CENS"), QStringLiteral("CONF"),
+                                       QStringLiteral("EMIG"), QStringLiteral("GRAD"), QStringLiteral("IMMI"),
+                                       QStringLiteral("NATU"), QStringLiteral("ORDN"), QStringLiteral("RETI"),
+                                       QStringLiteral("PROB"), QStringLiteral("WILL")};
     return tags;
 }
 
@@ -159,8 +159,8 @@ QStringList SplitGedcomPieces(const QString& line, int width)
 }
 
 GedcomExport::GedcomExport(KVBaza& baza, GedcomExportOptions opcje)
-    : m_baza(baza)
-    , m_opt(std::move(opcje))
+    : m_baza(baza),
+      m_opt(std::move(opcje))
 {
 }
 
@@ -227,8 +227,8 @@ void GedcomExport::countLeftOut()
     QSet<int> zrodla;
     for (int i = 0; i < m_baza.GetOdwolanieCount(); ++i) {
         const TZrodloOdwolanie* o = m_baza.GetOdwolanieItem(i);
-        if ((o->TypObiektu == TZrodloOdwolanie::TypOsoba || o->TypObiektu == TZrodloOdwolanie::TypZwiazek)
-            && m_zapisane.contains(o->IdObiektu)) {
+        if ((o->TypObiektu == TZrodloOdwolanie::TypOsoba || o->TypObiektu == TZrodloOdwolanie::TypZwiazek) &&
+            m_zapisane.contains(o->IdObiektu)) {
             ++Pominiete.Odwolania;
             zrodla.insert(o->IdZrodla);
         }
@@ -341,7 +341,8 @@ void GedcomExport::writeGedcomLongText(int level, const QString& tag, const QStr
 {
     if (text.trimmed().isEmpty())
         return;
-    QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    QStringList lines = QString(text)
+                            .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                             .replace(QLatin1Char('\r'), QLatin1Char('\n'))
                             .split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.last().isEmpty())
@@ -356,8 +357,8 @@ void GedcomExport::writeGedcomLongText(int level, const QString& tag, const QStr
     }
 }
 
-void GedcomExport::writeGedcomEven(const QString& tag, const QString& nazwa, const QString& grupa,
-                                   const QString& data, const QString& miejsce, const QString& opis)
+void GedcomExport::writeGedcomEven(const QString& tag, const QString& nazwa, const QString& grupa, const QString& data,
+                                   const QString& miejsce, const QString& opis)
 {
     add(QStringLiteral("1 ") + tag);
     addValue("2 TYPE ", nazwa);
@@ -429,8 +430,8 @@ bool GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodz
         static const char* const avatary[] = {"z2.png", "k2.png", "m2.png", "n2.png"}; // kinds -1 to 2
         if (!m_opt.Avatary || m_opt.KopiowaniePlikow != 1 || rodzajAvatara < -1 || rodzajAvatara > 2)
             return false;
-        const QString plik = IncludeTrailingSlash(ProgramFolder()) + QStringLiteral("RaportySzablony/")
-                             + QLatin1String(avatary[rodzajAvatara + 1]);
+        const QString plik = IncludeTrailingSlash(ProgramFolder()) + QStringLiteral("RaportySzablony/") +
+                             QLatin1String(avatary[rodzajAvatara + 1]);
         if (!QFileInfo(plik).isFile())
             return false;
         const QString c = AddPlikMultimedialny(plik, true, -1, 0, m_opt.FolderMultimediow, QString(), false);
@@ -444,8 +445,7 @@ bool GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodz
     const TZdjecie* z = findZdjecie(idMultimediow);
     if (!z || z->Typ == TZdjecie::TypStronaWWW)
         return false;
-    if ((m_opt.FiltrMultimediow == 1 && z->Prywatne != 10)
-        || (m_opt.FiltrMultimediow == 2 && z->ID != idDomyslnego))
+    if ((m_opt.FiltrMultimediow == 1 && z->Prywatne != 10) || (m_opt.FiltrMultimediow == 2 && z->ID != idDomyslnego))
         return false;
     m_multimediaZapisane.insert(z->ID);
     add(QStringLiteral("1 OBJE"));
@@ -553,8 +553,8 @@ void GedcomExport::writeIndiNames(const TDaneOsoby& o)
     QString slashName = m_opt.NazwiskoRodowe ? m : s;
     if (onlyMarried && g.isEmpty())
         slashName.clear(); // the slashes would be read as the maiden name
-    add(QStringLiteral("1 NAME ") + (g.isEmpty() ? QString() : cleanGedcomText(g) + QLatin1Char(' '))
-        + QLatin1Char('/') + cleanGedcomText(slashName) + QLatin1Char('/'));
+    add(QStringLiteral("1 NAME ") + (g.isEmpty() ? QString() : cleanGedcomText(g) + QLatin1Char(' ')) +
+        QLatin1Char('/') + cleanGedcomText(slashName) + QLatin1Char('/'));
     if (!g.isEmpty())
         add(QStringLiteral("2 GIVN ") + cleanGedcomText(g));
     if (!onlyMarried)
@@ -650,9 +650,8 @@ void GedcomExport::writeIndiFacts(const TDaneOsoby& o)
     const std::pair<const char*, const QString*> facts[] = {
         // The title stands on the name's NPFX line too; TITL is where
         // GEDCOM keeps a title of nobility or of an office.
-        {"1 TITL ", &o.Tytul()}, {"1 OCCU ", &o.Zawodwykonywany},        {"1 _FAMILY ", &o.Grupa()},
-        {"1 NATI ", &o.Nar()},   {"1 RELI ", &o.Rel()},                  {"1 EDUC ", &o.Wyksztalcenie()},
-        {"1 NICK ", &o.Nick()},
+        {"1 TITL ", &o.Tytul()}, {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa()}, {"1 NATI ", &o.Nar()},
+        {"1 RELI ", &o.Rel()},   {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
     };
     for (const auto& [prefix, value] : facts)
         if (!value->isEmpty())
@@ -663,8 +662,8 @@ void GedcomExport::writeIndiFacts(const TDaneOsoby& o)
 void GedcomExport::writeIndiAddress(const TDaneOsoby& o)
 {
     const QString ulica = GetUlicaText(o, 0).trimmed();
-    const QString a = QString(o.Kod() + QLatin1Char(' ') + o.Miejscowosc() + QLatin1Char(' ') + ulica + QLatin1Char(' ')
-                       + o.Panstwo())
+    const QString a = QString(o.Kod() + QLatin1Char(' ') + o.Miejscowosc() + QLatin1Char(' ') + ulica +
+                              QLatin1Char(' ') + o.Panstwo())
                           .trimmed();
     if (!a.isEmpty()) {
         const auto parts = [&](const QString& lvl) {
@@ -801,7 +800,7 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
     if (m_opt.Anonimizacja)
         return;
     if (z.TYPE_F == 1) {
-        const TCeremonial* c = z.Ceremonia1.HasData() ? &z.Ceremonia1
+        const TCeremonial* c = z.Ceremonia1.HasData()   ? &z.Ceremonia1
                                : z.Ceremonia2.HasData() ? &z.Ceremonia2
                                                         : nullptr;
         if (c) {

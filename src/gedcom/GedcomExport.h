@@ -30,11 +30,11 @@ struct GedcomExportOptions
     bool NazwiskoRodowe = true;   // the maiden name stands between the slashes of NAME
     bool AdresJakoADDR = true;
     bool AdresJakoRESI = false;
-    QStringList Nadawca;          // submitter rows 1 to 10 (GedcomSubmitterRows); empty: no line
-    QString FolderMultimediow;    // destination of copied files
-    QString PlikGedcom;           // the GEDCOM file being written
+    QStringList Nadawca;       // submitter rows 1 to 10 (GedcomSubmitterRows); empty: no line
+    QString FolderMultimediow; // destination of copied files
+    QString PlikGedcom;        // the GEDCOM file being written
     QString WersjaProgramu = QStringLiteral("1.0");
-    QString AdresProducenta1;     // maker's address, two lines
+    QString AdresProducenta1; // maker's address, two lines
     QString AdresProducenta2;
     // Persons and unions to write; none: every person and union.
     std::optional<QSet<int>> Zakres;
@@ -61,8 +61,8 @@ const QList<GedcomSubmitterRow>& GedcomSubmitterRows();
 // anonymised records).
 struct GedcomExportLeftOut
 {
-    int Zrodla = 0;     // all sources; for one tree view, those its records cite
-    int Odwolania = 0;  // citations of the persons and unions written
+    int Zrodla = 0;    // all sources; for one tree view, those its records cite
+    int Odwolania = 0; // citations of the persons and unions written
     int Multimedia = 0;
 
     bool IsEmpty() const { return Zrodla == 0 && Odwolania == 0 && Multimedia == 0; }

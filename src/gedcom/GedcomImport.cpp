@@ -116,7 +116,10 @@ class Converter
 {
 public:
     Converter(_Gedcom& g, KVBaza& scratch, const GedcomImportOptions& o, GedcomImportResult& r)
-        : g(g), db(scratch), opt(o), res(r)
+        : g(g),
+          db(scratch),
+          opt(o),
+          res(r)
     {
         for (int i = 0; i < g.Persons.size(); ++i)
             if (!g.Persons[i].Xref.isEmpty() && !personIndex.contains(g.Persons[i].Xref))
@@ -332,7 +335,8 @@ private:
         addEvents(r.Events, TZdarzenie::DotyczyOsoba, o->Id, o->Zdarzenia);
         addMedia(r.Media, o->IdZdjecieDomyslne, o->Zdjecia);
 
-        const QStringList ids = QString(r.PictureList).replace(QLatin1Char(','), QLatin1Char(' '))
+        const QStringList ids = QString(r.PictureList)
+                                    .replace(QLatin1Char(','), QLatin1Char(' '))
                                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& id : ids) {
             const _PICTURE* p = g.ZnajdzZdjecieGedcom(id);
@@ -428,8 +432,8 @@ private:
     // never renamed.
     void changeWifeName(TDaneOsoby& o)
     {
-        if (!o.IsKobieta() || o.Zwiazki.size() == 0 || res.ZNazwiskiemPoMezu.contains(o.Id)
-            || !equalsAsciiNoCase(o.Nazwisko, o.Rodowe))
+        if (!o.IsKobieta() || o.Zwiazki.size() == 0 || res.ZNazwiskiemPoMezu.contains(o.Id) ||
+            !equalsAsciiNoCase(o.Nazwisko, o.Rodowe))
             return;
         TRodzina* z = db.FindZwiazek(o.Zwiazki.last());
         if (z && z->Zona == o.Id)
@@ -595,9 +599,8 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     // The records are in the database now; the reader's copies would stay
     // until the next import.
     gedcom.WyczyscGedcom();
-    run.SkippedListPath = run.Skipped.isEmpty() && run.Narrowed.isEmpty()
-                              ? QString()
-                              : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
+    run.SkippedListPath =
+        run.Skipped.isEmpty() && run.Narrowed.isEmpty() ? QString() : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
     if (!run.SkippedListPath.isEmpty()) {
         QDir().mkpath(QFileInfo(run.SkippedListPath).absolutePath());
         run.SkippedListWritten =
@@ -610,8 +613,8 @@ QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik)
 {
     if (folderRoboczy.trimmed().isEmpty())
         return {};
-    return IncludeTrailingSlash(NormalizePath(folderRoboczy)) + QStringLiteral("Gedcom/")
-           + QFileInfo(plik).completeBaseName() + QStringLiteral("_pominiete.txt");
+    return IncludeTrailingSlash(NormalizePath(folderRoboczy)) + QStringLiteral("Gedcom/") +
+           QFileInfo(plik).completeBaseName() + QStringLiteral("_pominiete.txt");
 }
 
 QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values, const QList<GedcomNarrowedDate>& narrowed)
@@ -650,14 +653,14 @@ QString gedcomImportClosingMessage(const GedcomImportRun& run)
         return text;
     text += QLatin1Char('\n');
     if (!run.Skipped.isEmpty())
-        text += QLatin1Char('\n')
-                + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
-                      .arg(run.Skipped.size());
+        text +=
+            QLatin1Char('\n') +
+            QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1").arg(run.Skipped.size());
     if (!run.Narrowed.isEmpty())
-        text += QLatin1Char('\n')
-                + QCoreApplication::translate("GedcomImport",
-                                              "Daty wczytane tylko w części (np. podwójny rok jako późniejszy): %1")
-                      .arg(run.Narrowed.size());
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("GedcomImport",
+                                            "Daty wczytane tylko w części (np. podwójny rok jako późniejszy): %1")
+                    .arg(run.Narrowed.size());
     if (run.SkippedListPath.isEmpty())
         return text;
     text += QLatin1Char('\n');
@@ -685,8 +688,7 @@ bool isKnownMediaFile(const QString& path)
     static const QStringList docs = {QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"),
                                      QStringLiteral("odt"), QStringLiteral("rtf"), QStringLiteral("txt"),
                                      QStringLiteral("tif"), QStringLiteral("tiff")};
-    return CzyPlikGraficzny(path) || CzyPlikAudioWideo(path)
-           || docs.contains(QFileInfo(path).suffix().toLower());
+    return CzyPlikGraficzny(path) || CzyPlikAudioWideo(path) || docs.contains(QFileInfo(path).suffix().toLower());
 }
 
 // True when the file lies inside the folder (after "." and ".." and links are resolved).
@@ -717,8 +719,7 @@ QString copyGedcomMediaFile(const QString& path, const QString& gedcomFolder, co
 }
 
 int copyGedcomMediaFiles(KVBaza& baza, int firstNewId, const QString& gedcomFolder, const QString& destFolder,
-                         const GedcomCopyDecider& decider, const std::function<bool()>& stop,
-                         QList<int>* duplikaty)
+                         const GedcomCopyDecider& decider, const std::function<bool()>& stop, QList<int>* duplikaty)
 {
     int copied = 0;
     for (int i = 0; i < baza.GetZdjecieCount(false); ++i) {
@@ -739,8 +740,8 @@ int copyGedcomMediaFiles(KVBaza& baza, int firstNewId, const QString& gedcomFold
         if (duplikaty && !z->Hash.isEmpty()) {
             for (int j = 0; j < baza.GetZdjecieCount(false); ++j) {
                 const TZdjecie* inne = baza.GetZdjecieItem(j, false);
-                if (inne != z && inne->DotyczyId == z->DotyczyId
-                    && inne->Hash.compare(z->Hash, Qt::CaseInsensitive) == 0) {
+                if (inne != z && inne->DotyczyId == z->DotyczyId &&
+                    inne->Hash.compare(z->Hash, Qt::CaseInsensitive) == 0) {
                     duplikaty->append(z->ID);
                     break;
                 }

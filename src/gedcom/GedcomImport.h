@@ -14,8 +14,8 @@ class _Gedcom;
 // Choices of the import window that the conversion reads.
 struct GedcomImportOptions
 {
-    bool Oznacz = false;           // mark the new persons and unions
-    int KolorOznaczenia = 0;       // the mark colour
+    bool Oznacz = false;              // mark the new persons and unions
+    int KolorOznaczenia = 0;          // the mark colour
     bool ZmienNazwiskaKobiet = false; // give wives the feminine form of the husband's surname
     // The program's work folder: the list of the values an import did not
     // take goes to its "Gedcom" folder (gedcomSkippedListPath). Empty: no list.
@@ -31,10 +31,10 @@ struct GedcomImportResult
     int Odwolania = 0;
     int Zdarzenia = 0;
     int Multimedia = 0;
-    int PierwszeNoweId = 0;       // every record the import created has an id from here on
+    int PierwszeNoweId = 0;        // every record the import created has an id from here on
     QHash<int, QString> IdImportu; // person id -> identifier of the INDI record it came from
-    QSet<int> ZNazwiskiemPoMezu;  // persons whose record gave a married name
-    int NoweMiejsca = 0;          // places the coordinates of the file made
+    QSet<int> ZNazwiskiemPoMezu;   // persons whose record gave a married name
+    int NoweMiejsca = 0;           // places the coordinates of the file made
     // LATI and LONG lines not taken: a place of the dictionary (or one the
     // file named before) holds other coordinates, which it keeps.
     QList<GedcomSkippedValue> PominieteWspolrzedne;
@@ -58,8 +58,8 @@ GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const Ged
 struct GedcomImportRun
 {
     bool Ok = false;
-    QString Blad;              // the message to show when the run failed
-    bool Anulowano = false;    // the user did not confirm emptying the database; nothing changed
+    QString Blad;           // the message to show when the run failed
+    bool Anulowano = false; // the user did not confirm emptying the database; nothing changed
     GedcomImportResult Wynik;
     QList<GedcomError> BledyCzytnika; // records the reader could not read
     // Values of the file that the import did not take (see _Gedcom::Skipped)
@@ -98,8 +98,7 @@ QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik)
 // The list: one line per value, its file line, tag and value separated by
 // tabs, and for a date taken in part a fourth column, the date it was read
 // as; in file order.
-QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values,
-                              const QList<GedcomNarrowedDate>& narrowed = {});
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values, const QList<GedcomNarrowedDate>& narrowed = {});
 
 // The message that closes a successful run: "Dane z pliku zostały wczytane"
 // (text 43); when values were not taken or dates taken in part, then their

@@ -62,7 +62,8 @@ GedcomLine GedcomLineParser::Parse(const QString& line)
             r.Tag = shared(rest.first(b2).trimmed());
             const QStringView value = rest.sliced(b2 + 1).trimmed();
             if (value.contains(QLatin1String("@@")))
-                r.Value = value.toString().replace(QLatin1String("@@"), QLatin1String("@")); // "@@" stands for one at-sign
+                r.Value =
+                    value.toString().replace(QLatin1String("@@"), QLatin1String("@")); // "@@" stands for one at-sign
             else
                 r.Value = shared(value);
         } else {

@@ -18,7 +18,10 @@ constexpr unsigned char kCr = 0x0D;
 // and a continuation prefix such as "12 CONC " fit well within it.
 constexpr int kMaxContinuationPrefix = 16;
 
-bool isContinuationByte(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+bool isContinuationByte(unsigned char b)
+{
+    return b >= 0x80 && b <= 0xBF;
+}
 
 // Bytes of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none.
 int sequenceLength(unsigned char b)
@@ -40,11 +43,16 @@ bool isValidSequence(const unsigned char* s, int length)
         if (!isContinuationByte(s[i]))
             return false;
     switch (s[0]) {
-    case 0xE0: return s[1] >= 0xA0;
-    case 0xED: return s[1] <= 0x9F;
-    case 0xF0: return s[1] >= 0x90;
-    case 0xF4: return s[1] <= 0x8F;
-    default: return true;
+    case 0xE0:
+        return s[1] >= 0xA0;
+    case 0xED:
+        return s[1] <= 0x9F;
+    case 0xF0:
+        return s[1] >= 0x90;
+    case 0xF4:
+        return s[1] <= 0x8F;
+    default:
+        return true;
     }
 }
 

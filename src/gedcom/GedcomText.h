@@ -20,7 +20,7 @@ enum class GedcomCharset {
 
 struct GedcomText
 {
-    QStringList Lines;     // trimmed, never empty
+    QStringList Lines;      // trimmed, never empty
     QList<int> LineNumbers; // the file line (from 1) of each of Lines
     GedcomCharset Charset = GedcomCharset::Utf8;
 };

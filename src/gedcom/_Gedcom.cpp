@@ -60,7 +60,10 @@ QString recordErrorText(const QString& name, int line)
     return text;
 }
 
-bool is(const GedcomLine& line, QLatin1String tag) { return line.Tag == tag; }
+bool is(const GedcomLine& line, QLatin1String tag)
+{
+    return line.Tag == tag;
+}
 
 // The common walk of a record pass. Every line is reported to the progress;
 // a level-0 line whose value is the keyword opens a record whose body runs
@@ -119,8 +122,8 @@ void readRecords(_Gedcom& g, int stage, QList<Record>& list, Opens opens, Begin 
 
 bool IsGedcomXref(const QString& value)
 {
-    return value.size() >= 3 && value.startsWith(QLatin1Char('@')) && value.endsWith(QLatin1Char('@'))
-           && !value.contains(QLatin1Char(' '));
+    return value.size() >= 3 && value.startsWith(QLatin1Char('@')) && value.endsWith(QLatin1Char('@')) &&
+           !value.contains(QLatin1Char(' '));
 }
 
 void _gedcom_events::UstawZdarzeniaGedcom()
@@ -154,11 +157,10 @@ void _gedcom_events::UstawZdarzeniaGedcom()
 _Gedcom::_Gedcom()
 {
     EventTable.UstawZdarzeniaGedcom();
-    Contexts = {QStringLiteral("dot. małżeństwa"), QStringLiteral("dot. zaręczyn"),
-                QStringLiteral("dot. anulowania związku"), QStringLiteral("dot. rozwodu"),
-                QStringLiteral("dot. urodzenia"), QStringLiteral("dot. chrztu"),
-                QStringLiteral("dot. zgonu"), QStringLiteral("dot. pochówku"),
-                QStringLiteral("dot. adopcji")};
+    Contexts = {
+        QStringLiteral("dot. małżeństwa"), QStringLiteral("dot. zaręczyn"),  QStringLiteral("dot. anulowania związku"),
+        QStringLiteral("dot. rozwodu"),    QStringLiteral("dot. urodzenia"), QStringLiteral("dot. chrztu"),
+        QStringLiteral("dot. zgonu"),      QStringLiteral("dot. pochówku"),  QStringLiteral("dot. adopcji")};
 }
 
 void _Gedcom::WyczyscGedcom()
@@ -490,8 +492,8 @@ void _Gedcom::collectSkipped()
         const GedcomLine& p = m_parsed[i];
         if (p.Level == QLatin1String("0")) {
             const QString kind = IsGedcomXref(p.Tag) ? p.Value : p.Tag;
-            fileRecord = kind == QLatin1String("HEAD") || kind == QLatin1String("SUBM")
-                         || kind == QLatin1String("SUBN") || kind == QLatin1String("TRLR");
+            fileRecord = kind == QLatin1String("HEAD") || kind == QLatin1String("SUBM") ||
+                         kind == QLatin1String("SUBN") || kind == QLatin1String("TRLR");
             stampLevel = -1;
             continue;
         }
@@ -528,8 +530,7 @@ QString _Gedcom::ZnajdzPlikGedcom(const QString& path) const
     if (QDir::isAbsolutePath(normalized) && FileExistsEx(normalized))
         return path;
     if (!FileName.isEmpty()) {
-        const QString joined =
-            QDir::cleanPath(QFileInfo(FileName).absolutePath() + QLatin1Char('/') + normalized);
+        const QString joined = QDir::cleanPath(QFileInfo(FileName).absolutePath() + QLatin1Char('/') + normalized);
         if (FileExistsEx(joined))
             return joined;
     }
@@ -698,8 +699,7 @@ void _Gedcom::CzytajZrodlaGedcom()
             }
             return true;
         },
-        [](_SOURCE&) {}, [](const _SOURCE&, int) { return QString(); },
-        [this](int i) { return fileLine(i); });
+        [](_SOURCE&) {}, [](const _SOURCE&, int) { return QString(); }, [this](int i) { return fileLine(i); });
 }
 
 void _Gedcom::CzytajZdjeciaGedcom()
@@ -720,8 +720,7 @@ void _Gedcom::CzytajZdjeciaGedcom()
             }
             return true;
         },
-        [](_PICTURE&) {}, [](const _PICTURE&, int) { return QString(); },
-        [this](int i) { return fileLine(i); });
+        [](_PICTURE&) {}, [](const _PICTURE&, int) { return QString(); }, [this](int i) { return fileLine(i); });
 }
 
 void _Gedcom::CzytajWspolrzedneGedcom()
@@ -993,9 +992,7 @@ void _Gedcom::CzytajOsobyGedcom()
             rec.Title = st.titles.join(QStringLiteral(", "));
             UzupelnijNazwiskoGedcom(rec);
         },
-        [](const _Osoba& rec, int line) {
-            return recordErrorText(rec.FullName, line);
-        },
+        [](const _Osoba& rec, int line) { return recordErrorText(rec.FullName, line); },
         [this](int i) { return fileLine(i); });
 }
 
@@ -1067,9 +1064,8 @@ void _Gedcom::readPersonEvents(int i, _Osoba& rec, PersonRead& st)
             const int motherLine = zw(i, "GODMOTHER");
             const QString father = valueAt(fatherLine);
             const QString mother = valueAt(motherLine);
-            rec.Godparents = father.isEmpty() || mother.isEmpty()
-                                 ? QString(father + mother)
-                                 : QString(father + QLatin1Char(',') + mother);
+            rec.Godparents = father.isEmpty() || mother.isEmpty() ? QString(father + mother)
+                                                                  : QString(father + QLatin1Char(',') + mother);
             giveField(st.fields, &rec.Godparents, fatherLine, motherLine);
         }
     }
@@ -1221,10 +1217,7 @@ void _Gedcom::CzytajRodzinyGedcom()
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [](_Fam&) {},
-        [](const _Fam&, int line) {
-            return recordErrorText(QString(), line);
-        },
+        [](_Fam&) {}, [](const _Fam&, int line) { return recordErrorText(QString(), line); },
         [this](int i) { return fileLine(i); });
 }
 

@@ -191,7 +191,8 @@ bool NudgeMarker(ZG_Zdjecie& z, int key, bool shift, bool ctrl)
             if (e->W > 10)
                 --e->W;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (ctrl) {
@@ -212,7 +213,8 @@ bool NudgeMarker(ZG_Zdjecie& z, int key, bool shift, bool ctrl)
             if (e->X2 + e->W < z.Szerokosc)
                 ++e->X2;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return e->W != ow || e->H != oh || e->X2 != ox || e->Y2 != oy;
@@ -252,7 +254,8 @@ QRect CaptionBox(const ZG_Element& e, const QRect& box, int tw, int th, int labe
             right = left + tw + 8;
             bottom = top + th + 4;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
@@ -261,8 +264,8 @@ QRect CaptionBox(const ZG_Element& e, const QRect& box, int tw, int th, int labe
 // ---- the mouse ---------------------------------------------------------------------------
 
 CanvasInteraction::CanvasInteraction(ZG_Zdjecie& zdjecie, CanvasView& view)
-    : m_zdjecie(zdjecie)
-    , m_view(view)
+    : m_zdjecie(zdjecie),
+      m_view(view)
 {
 }
 
@@ -365,8 +368,7 @@ void CanvasInteraction::Release(QPoint area)
         return;
     }
     m_screenCursor = CanvasCursor::Default;
-    if (m_areaCursor != CanvasCursor::Cross && m_areaCursor != CanvasCursor::Hand &&
-        m_areaCursor != CanvasCursor::Drag)
+    if (m_areaCursor != CanvasCursor::Cross && m_areaCursor != CanvasCursor::Hand && m_areaCursor != CanvasCursor::Drag)
         return;
     bool outside = false;
     const QPoint p = m_view.ScreenToPicture(area, &outside);

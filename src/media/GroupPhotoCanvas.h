@@ -21,9 +21,9 @@ namespace orma::media {
 // The view of one picture in an area: what a fit and a zoom leave.
 struct CanvasView
 {
-    int areaW = 0;          // size of the picture area
+    int areaW = 0; // size of the picture area
     int areaH = 0;
-    int picW = -1;          // the photo's stored size
+    int picW = -1; // the photo's stored size
     int picH = -1;
     bool hasBitmap = false; // a fit was made: repaints draw
     int fitPercent = 0;     // zoom at which the whole picture fits; 100 for a smaller picture
@@ -33,7 +33,7 @@ struct CanvasView
     // Set by Layout: where the picture goes in the area and which part of it.
     QRectF dest;
     QRectF source;
-    int originX = 0;        // where the picture's top-left pixel lies in the area
+    int originX = 0; // where the picture's top-left pixel lies in the area
     int originY = 0;
 
     static constexpr int kMaxTrack = 30;
@@ -87,7 +87,7 @@ public:
 
     // What the window does in answer.
     std::function<void()> repaint;
-    std::function<void()> modified;  // the database's modified mark
+    std::function<void()> modified; // the database's modified mark
     // The persons list filled again with the marker selected; quiet keeps
     // the list's selection from moving the view.
     std::function<void(int idZnacznika, bool quiet)> refreshList;
@@ -95,8 +95,8 @@ public:
     // OK); true when it returned OK.
     std::function<bool(ZG_Element& marker)> editMarker;
 
-    bool insertion = false;    // marker-insertion mode
-    bool viewer = false;       // the viewer edition: select and open, never change
+    bool insertion = false; // marker-insertion mode
+    bool viewer = false;    // the viewer edition: select and open, never change
     int defaultSide = ZG_Element::DoGory;
 
     // A new photo taken: no press point yet, no drag, the crosshair.

@@ -24,7 +24,10 @@
 
 namespace {
 
-int rozmiar(int wartosc) { return wartosc == -1 ? ZG_Element::DomyslnyRozmiar : wartosc; }
+int rozmiar(int wartosc)
+{
+    return wartosc == -1 ? ZG_Element::DomyslnyRozmiar : wartosc;
+}
 
 } // namespace
 

@@ -159,8 +159,8 @@ bool ApplyProperties(ZG_Zdjecie& z, const PhotoProperties& p)
     z.KolorLinii = p.kolorLinii;
     const bool nowyPlik = p.plik != z.GetPlik(true);
     if (nowyPlik) {
-        const QString wniesiony = AddPlikMultimedialny(p.plik, false, MediaKind::ZdjecieGrupowe, -1,
-                                                       QString(), QString(), true);
+        const QString wniesiony =
+            AddPlikMultimedialny(p.plik, false, MediaKind::ZdjecieGrupowe, -1, QString(), QString(), true);
         z.SetPlik(wniesiony.isEmpty() ? p.plik : wniesiony);
         int w = 0, h = 0, q = 0;
         if (!PobierzRozmiarZdjecia(ResolveMediaPath(z.GetPlik(false)), w, h, q))
@@ -195,7 +195,8 @@ bool TurnGroupPhoto(ZG_Zdjecie& z, int tag)
         // is said here (the old file stays as it was).
         const QString ext = QFileInfo(plik).suffix().toLower();
         const bool turnable = ext == QLatin1String("png") || ext == QLatin1String("bmp") ||
-                              ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") || ext == QLatin1String("jfif");
+                              ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") ||
+                              ext == QLatin1String("jfif");
         if (turnable && WFolderzeMultimediow(plik))
             orma::showMessage(QCoreApplication::translate("GroupPhotoEditing", "Nie udało się obrócić zdjęcia: %1")
                                   .arg(QDir::toNativeSeparators(plik)));

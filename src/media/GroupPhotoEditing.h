@@ -21,8 +21,8 @@ namespace orma::media {
 struct MarkerRow
 {
     int idZnacznika = -1;
-    QString numer;   // Kod
-    QString dane;    // the person's one-line text, "-" without one
+    QString numer; // Kod
+    QString dane;  // the person's one-line text, "-" without one
     QString tytul;
     QString opis;
     QString zdjecie; // "+" when the person has a default picture
@@ -67,7 +67,7 @@ struct PhotoProperties
     QString nazwa;
     QString opis;
     QString plik;
-    bool prywatne = false; // on filling: the photo is not public
+    bool prywatne = false;   // on filling: the photo is not public
     int prywatneWartosc = 0; // after "Zapisz": 1 private, 10 public
     QString rodzina;
     QString kategoria;

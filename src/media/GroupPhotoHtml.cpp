@@ -21,7 +21,10 @@
 
 namespace {
 
-QString liczba(int n) { return QString::number(n); }
+QString liczba(int n)
+{
+    return QString::number(n);
+}
 
 // The marker's caption as the page shows it: escaped, "?" when empty, and a
 // link to the person's page when the website asks for one.
@@ -31,8 +34,8 @@ QString podpisWarstwy(const ZG_Zdjecie& z, const ZG_Element& e, bool zNumerem, b
     if (podpis.isEmpty())
         podpis = QStringLiteral("?");
     if (linkiOsob && e.IdOsoby != -1 && (!z.LinkPersonIdsOnly || z.LinkPersonIds.contains(e.IdOsoby)))
-        podpis = QStringLiteral("<a href=\"../osoby/os") + liczba(e.IdOsoby) + QStringLiteral(".html\">") + podpis
-                 + QStringLiteral("</a>");
+        podpis = QStringLiteral("<a href=\"../osoby/os") + liczba(e.IdOsoby) + QStringLiteral(".html\">") + podpis +
+                 QStringLiteral("</a>");
     return podpis;
 }
 
@@ -43,7 +46,10 @@ QString czytajUtf8(const QString& plik, bool* ok)
     return *ok ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-QString folderSzablonow() { return Foldery().ProgramFolder + QStringLiteral("HTMLSzablony/"); }
+QString folderSzablonow()
+{
+    return Foldery().ProgramFolder + QStringLiteral("HTMLSzablony/");
+}
 
 // The template's text; empty, with a message naming the file, when it
 // cannot be read.
@@ -65,8 +71,14 @@ bool bladZapisu(const QString& blad)
 
 } // namespace
 
-QString SzablonZdjeciaGrupowego() { return folderSzablonow() + QStringLiteral("szablonzdjecia.html"); }
-QString SzablonListyZdjecGrupowych() { return folderSzablonow() + QStringLiteral("szablon_zg_lista.html"); }
+QString SzablonZdjeciaGrupowego()
+{
+    return folderSzablonow() + QStringLiteral("szablonzdjecia.html");
+}
+QString SzablonListyZdjecGrupowych()
+{
+    return folderSzablonow() + QStringLiteral("szablon_zg_lista.html");
+}
 
 QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob)
 {
@@ -85,24 +97,24 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
         int id, x, y;
     };
     QList<Obszar> obszary;
-    QString blok = QStringLiteral("<div  style=\"position:relative;background-color: blue;width:") + liczba(szerokosc)
-                   + QStringLiteral("px;height:") + liczba(wysokosc) + QStringLiteral("px\">")
-                   + QStringLiteral("<img  style=\"position: absolute;left:0px;top:0px;\" border=0 id=\"zdjecie\" "
-                                    "height=\"")
-                   + liczba(wysokosc) + QStringLiteral("\" width=\"") + liczba(szerokosc) + QStringLiteral("\" src=\"")
-                   + obraz + QStringLiteral("\">");
+    QString blok = QStringLiteral("<div  style=\"position:relative;background-color: blue;width:") + liczba(szerokosc) +
+                   QStringLiteral("px;height:") + liczba(wysokosc) + QStringLiteral("px\">") +
+                   QStringLiteral("<img  style=\"position: absolute;left:0px;top:0px;\" border=0 id=\"zdjecie\" "
+                                  "height=\"") +
+                   liczba(wysokosc) + QStringLiteral("\" width=\"") + liczba(szerokosc) + QStringLiteral("\" src=\"") +
+                   obraz + QStringLiteral("\">");
     for (const ZG_Element& e : z.Znaczniki) {
         const int left = int(e.X2 * s), top = int(e.Y2 * s), mw = int(e.W * s), mh = int(e.H * s);
         const Obszar o{e.IdZnacznika, left + mw + 3, mh / 2 + top};
         obszary.append(o);
         const QString id = liczba(o.id);
-        blok += QStringLiteral("<div class=\"ramkaOsoby\"  id=\"R") + id
-                + QStringLiteral("\" style=\"z-index:1;position:absolute;width:") + liczba(mw)
-                + QStringLiteral("px;height:") + liczba(mh) + QStringLiteral("px;left:") + liczba(left)
-                + QStringLiteral("px;top:") + liczba(top) + QStringLiteral("px\"");
-        blok += QStringLiteral(" onclick=\"javascript:showdivznacznik('F") + id + QLatin1Char('\'') + QLatin1Char(',')
-                + liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\" title=\"")
-                + HtmlEscape(e.GetCaption(true)) + QStringLiteral("\"");
+        blok += QStringLiteral("<div class=\"ramkaOsoby\"  id=\"R") + id +
+                QStringLiteral("\" style=\"z-index:1;position:absolute;width:") + liczba(mw) +
+                QStringLiteral("px;height:") + liczba(mh) + QStringLiteral("px;left:") + liczba(left) +
+                QStringLiteral("px;top:") + liczba(top) + QStringLiteral("px\"");
+        blok += QStringLiteral(" onclick=\"javascript:showdivznacznik('F") + id + QLatin1Char('\'') + QLatin1Char(',') +
+                liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\" title=\"") +
+                HtmlEscape(e.GetCaption(true)) + QStringLiteral("\"");
         blok += QStringLiteral(" onmouseover=\"javascript:showBackground()\" "
                                "onmouseout=\"javascript:hideBackground()\" ></div>");
     }
@@ -118,21 +130,21 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
                                  : QStringLiteral("<tr class=\"even_row\" ><td width=\"30\" class=\"obiekty\" "
                                                   "align=\"right\">");
             tabela += liczba(i + 1) + QStringLiteral("</td>");
-            tabela += QStringLiteral("<td class=\"obiekty\">") + podpisWarstwy(z, z.Znaczniki[i], false, linkiOsob)
-                      + QStringLiteral("</td>");
-            tabela += QStringLiteral("<td width=\"40\" class=\"obiekty\"  align=\"center\">")
-                      + QStringLiteral("<a href=\"javascript:showdivznacznik('F") + liczba(o.id) + QStringLiteral("',")
-                      + liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\">Pokaż</a></td></tr>");
+            tabela += QStringLiteral("<td class=\"obiekty\">") + podpisWarstwy(z, z.Znaczniki[i], false, linkiOsob) +
+                      QStringLiteral("</td>");
+            tabela += QStringLiteral("<td width=\"40\" class=\"obiekty\"  align=\"center\">") +
+                      QStringLiteral("<a href=\"javascript:showdivznacznik('F") + liczba(o.id) + QStringLiteral("',") +
+                      liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\">Pokaż</a></td></tr>");
         }
         tabela += QStringLiteral("</table>");
     }
 
     QString warstwy;
     for (const ZG_Element& e : z.Znaczniki)
-        warstwy += QStringLiteral("<div id=\"F") + liczba(e.IdZnacznika)
-                   + QStringLiteral("\" class=\"div_Osoba\" onclick=\"javascript:showdivznacznik('K100',0,0)\">")
-                   + QStringLiteral("<P class=\"div_Naglowek\">") + podpisWarstwy(z, e, true, linkiOsob)
-                   + QStringLiteral("</P>") + QStringLiteral("</div>");
+        warstwy += QStringLiteral("<div id=\"F") + liczba(e.IdZnacznika) +
+                   QStringLiteral("\" class=\"div_Osoba\" onclick=\"javascript:showdivznacznik('K100',0,0)\">") +
+                   QStringLiteral("<P class=\"div_Naglowek\">") + podpisWarstwy(z, e, true, linkiOsob) +
+                   QStringLiteral("</P>") + QStringLiteral("</div>");
 
     QString opis;
     if (!z.Data.IsEmpty())
@@ -195,12 +207,13 @@ bool SaveHtmlList(const KVBaza& baza, const QString& target, bool otworz)
         return bladZapisu(QDir::toNativeSeparators(target));
     const QString robocze = staging.path() + QLatin1Char('/');
     QDir().mkpath(robocze + QStringLiteral("zg"));
-    const QString tresc = BuildZdjeciaGrupoweHtml(
-        baza, szablon, 500, robocze,
-        [](const ZG_Zdjecie& z, const QString& t, int) { return groupPhotoToHtml(z, t, false); });
+    const QString tresc =
+        BuildZdjeciaGrupoweHtml(baza, szablon, 500, robocze, [](const ZG_Zdjecie& z, const QString& t, int) {
+            return groupPhotoToHtml(z, t, false);
+        });
     const QString strona = QStringLiteral("<table class=\"gradient\" style=\"width:100%;height:100%;\"><tr>"
-                                          "<td class=\"tdContainer\"><H1>")
-                           + GetTekst(419) + QStringLiteral("</H1>") + tresc + QStringLiteral("</td></tr></table>");
+                                          "<td class=\"tdContainer\"><H1>") +
+                           GetTekst(419) + QStringLiteral("</H1>") + tresc + QStringLiteral("</td></tr></table>");
     ramka.replace(QStringLiteral("<#ZAWARTOSC_POLE>"), strona);
 
     const QString cel = folder + QStringLiteral("/zg/");

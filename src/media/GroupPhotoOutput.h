@@ -89,16 +89,16 @@ constexpr int Jpeg = 100;
 
 struct EksportZdjeciaOpcje
 {
-    bool pdf = true;             // A4 PDF; off: the picture file
-    bool stopkaZawsze = false;   // the footer even without a report footer text
+    bool pdf = true;           // A4 PDF; off: the picture file
+    bool stopkaZawsze = false; // the footer even without a report footer text
     int uklad = UkladZdjecia::Pionowy;
-    QString plik;                // target path
-    bool otworz = false;         // open the finished file (the picture file always opens)
-    bool zachowajStopke = true;  // the footer shows the report footer; off: the prefix and page number
+    QString plik;               // target path
+    bool otworz = false;        // open the finished file (the picture file always opens)
+    bool zachowajStopke = true; // the footer shows the report footer; off: the prefix and page number
     QString prefiksStopki;
     double lewyMm = 20;
     double prawyMm = 20;
-    bool wysrodkuj = false;      // footer and header centred
+    bool wysrodkuj = false; // footer and header centred
     QString naglowek;
 };
 
@@ -116,8 +116,7 @@ bool ZapiszJakoPdf(const ZG_Zdjecie& zdjecie, const QString& plik, bool otworz);
 bool UlozPdfZdjecia(const ZG_Zdjecie& zdjecie, const EksportZdjeciaOpcje& opcje, const QString& folder,
                     StronyZdjecia& strony, QSize* rozmiarObrazu = nullptr);
 // The one fitted page; `koncoweY` receives the content's final y.
-bool UlozJednaStrone(const ZG_Zdjecie& zdjecie, const QString& folder, StronyZdjecia& strony,
-                     int* koncoweY = nullptr);
+bool UlozJednaStrone(const ZG_Zdjecie& zdjecie, const QString& folder, StronyZdjecia& strony, int* koncoweY = nullptr);
 
 // The path of an output in the documents folder's "Zdjecia Grupowe/": the
 // photo's name made file-safe ("zg_<id>" without a name), with the extension

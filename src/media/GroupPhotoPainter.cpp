@@ -51,7 +51,8 @@ void CanvasPainter::drawPicture(QPainter& p, const CanvasView& view)
     if (m_picture.isNull())
         return;
     const double scale = view.Scale();
-    const qint64 whole = static_cast<qint64>(m_picture.width() * scale) * static_cast<qint64>(m_picture.height() * scale);
+    const qint64 whole =
+        static_cast<qint64>(m_picture.width() * scale) * static_cast<qint64>(m_picture.height() * scale);
     if (whole <= kWholeScaledLimit) {
         if (m_scaled.isNull() || m_scaledFor != scale || !m_scaledPart.isEmpty()) {
             m_scaled = m_picture.scaled(std::max(1, static_cast<int>(m_picture.width() * scale)),

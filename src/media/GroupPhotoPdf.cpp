@@ -29,7 +29,7 @@ namespace {
 constexpr double PunktyNaMm = 72 / 25.4;
 constexpr double PikseleNaMm = 96 / 25.4;
 constexpr double Stopka = 15 * PunktyNaMm; // the footer line above the lower edge, the header line below the top
-constexpr int Gora = 70;                    // top margin of the A4 pages
+constexpr int Gora = 70;                   // top margin of the A4 pages
 const QSizeF A4Pionowo(595, 842);
 const QSizeF A4Poziomo(842, 595);
 
@@ -89,16 +89,22 @@ QString przeskalowany(const QString& plik, QSize rozmiar, int szerokosc, const Q
 
 struct Etykieta
 {
-    QRect ramka;     // Windows edges: right = left + width
-    QPoint punkt;    // the line's end at the picture edge
+    QRect ramka;  // Windows edges: right = left + width
+    QPoint punkt; // the line's end at the picture edge
     double tw = 0;
     double bw = 0;
     int strona = -1;
     bool przesunieta = false;
 };
 
-int prawa(const QRect& r) { return r.left() + r.width(); }
-int dolna(const QRect& r) { return r.top() + r.height(); }
+int prawa(const QRect& r)
+{
+    return r.left() + r.width();
+}
+int dolna(const QRect& r)
+{
+    return r.top() + r.height();
+}
 
 // How one output draws the labels: the PDF in points, the picture in pixels.
 struct RysowanieEtykiet
@@ -181,7 +187,8 @@ void rysujZnaczniki(PagedScene& doc, const ZG_Zdjecie& z, double s, int x0, int 
             et.ramka.translate(o, 0);
             break;
         }
-        default: break;
+        default:
+            break;
         }
 
         if (!UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz) {
@@ -325,10 +332,11 @@ bool ZapiszStronyPdf(const StronyZdjecia& strony, const QString& tytul, const QS
 namespace {
 
 // The picture's size and scale on the page, as UlozPdfZdjecia works them out.
-struct MiaraZdjecia {
-    int pw = 1, ph = 1;   // the picture's own pixels
-    double L = 0, R = 0;  // the left and right margins in page units
-    double s = 1;         // the picture's scale
+struct MiaraZdjecia
+{
+    int pw = 1, ph = 1;    // the picture's own pixels
+    double L = 0, R = 0;   // the left and right margins in page units
+    double s = 1;          // the picture's scale
     int szer = 1, wys = 1; // the picture on the page
 };
 
@@ -357,8 +365,8 @@ void ulozObraz(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QString&
         tytul += QChar(0x2026);
     }
     const int gornaTytulu = int(lewy);
-    HotPdfDrawText(doc, plotno.width() / 2, gornaTytulu + int(7 * PikseleNaMm * 0.8), Czarny, int(rozmiarTytulu),
-                   tytul, 2, Tahoma, false, false, 0);
+    HotPdfDrawText(doc, plotno.width() / 2, gornaTytulu + int(7 * PikseleNaMm * 0.8), Czarny, int(rozmiarTytulu), tytul,
+                   2, Tahoma, false, false, 0);
 
     // The picture on white with a soft shadow, a white border and a light grey frame.
     const QRectF miejsce(x0, y0, szer, wys);
@@ -408,23 +416,23 @@ void ulozOpisPdf(const ZG_Zdjecie& z, int uklad, const MiaraZdjecia& m, StronyZd
     const auto prawyBrzeg = [&] { return int(doc.pageSize.width() - R); };
     const auto pole = [&](int left, int top) { return QRect(left, top, std::max(1, prawyBrzeg() - left), 1); };
     if (uklad == UkladZdjecia::TylkoOpis && !z.Nazwa.isEmpty())
-        y = HotPdfDrawTextBox(doc, pole(x, y), Czarny, 12, z.Nazwa, 1, Tahoma, false, true, true, Gora, Gora, true)
-            + 15;
+        y = HotPdfDrawTextBox(doc, pole(x, y), Czarny, 12, z.Nazwa, 1, Tahoma, false, true, true, Gora, Gora, true) +
+            15;
     if (!z.Data.IsEmpty()) {
         const QString etykieta = GetTekst(118) + QStringLiteral(":");
         HotPdfDrawText(doc, x, y, Czarny, 10, etykieta, 1, Tahoma, false, true, 0);
         const int przesuniecie = int(szerokoscTekstu(GetTekst(118) + QStringLiteral(": "), Tahoma, true, 10));
-        HotPdfDrawText(doc, x + przesuniecie, y, Czarny, 10, z.Data.ToDisplayText(false, true), 1, Tahoma, false,
-                       false, 0);
+        HotPdfDrawText(doc, x + przesuniecie, y, Czarny, 10, z.Data.ToDisplayText(false, true), 1, Tahoma, false, false,
+                       0);
         y += 15;
     }
     int gornaListy = y;
     if (!z.Opis.isEmpty()) {
         HotPdfDrawText(doc, x, y, Czarny, 10, GetTekst(395) + QStringLiteral(":"), 1, Tahoma, false, true, 0);
         y += 5;
-        gornaListy = HotPdfDrawTextBox(doc, pole(x, y), Czarny, 10, z.Opis, 1, Tahoma, false, false, true, Gora, Gora,
-                                       true)
-                     + 15;
+        gornaListy =
+            HotPdfDrawTextBox(doc, pole(x, y), Czarny, 10, z.Opis, 1, Tahoma, false, false, true, Gora, Gora, true) +
+            15;
         gornaListy = PdfPageBreak(strony, gornaListy, Gora, Gora);
     }
     int wiersz = gornaListy + 20;
@@ -459,8 +467,8 @@ void dodajStopkiPdf(const EksportZdjeciaOpcje& o, const MiaraZdjecia& m, StronyZ
                 // 3 mm at 96 pixels per inch, rounded.
                 const int d = (3 * 96 * 5 + 127 / 2) / 127;
                 if (o.wysrodkuj)
-                    HotPdfDrawText(kartka, int(w * 0.5), int(h - Stopka + 8), Czarny, d, tekst, 2, Tahoma, false,
-                                   false, 0);
+                    HotPdfDrawText(kartka, int(w * 0.5), int(h - Stopka + 8), Czarny, d, tekst, 2, Tahoma, false, false,
+                                   0);
                 else
                     HotPdfDrawText(kartka, int(w - R), int(h - Stopka + d), Czarny, 8, tekst, 3, Tahoma, false, false,
                                    0);
@@ -471,8 +479,8 @@ void dodajStopkiPdf(const EksportZdjeciaOpcje& o, const MiaraZdjecia& m, StronyZ
                     HotPdfDrawText(kartka, int(w * 0.5), int(Stopka - 3), Czarny, 8, o.naglowek, 2, Tahoma, false,
                                    false, 0);
                 else
-                    HotPdfDrawText(kartka, int(w - R), int(Stopka - 3), Czarny, 8, o.naglowek, 3, Tahoma, false,
-                                   false, 0);
+                    HotPdfDrawText(kartka, int(w - R), int(Stopka - 3), Czarny, 8, o.naglowek, 3, Tahoma, false, false,
+                                   0);
                 HotPdfDrawLine(kartka, x, int(Stopka), int(w - R), int(Stopka), 0.5, Czarny, false);
             }
         });
@@ -495,8 +503,8 @@ bool UlozPdfZdjecia(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QSt
     const double naJednostke = o.pdf ? PunktyNaMm : PikseleNaMm;
     const double L = o.lewyMm * naJednostke, R = o.prawyMm * naJednostke;
 
-    const bool pionowo = uklad == UkladZdjecia::TylkoOpis || uklad == UkladZdjecia::Pionowy
-                         || (uklad == UkladZdjecia::Auto && pw < ph);
+    const bool pionowo =
+        uklad == UkladZdjecia::TylkoOpis || uklad == UkladZdjecia::Pionowy || (uklad == UkladZdjecia::Auto && pw < ph);
     strony.doc.tag = uklad;
     strony.UstawPierwszaStrone(pionowo ? A4Pionowo : A4Poziomo);
 
@@ -594,9 +602,9 @@ int rysujJednaStrone(const ZG_Zdjecie& z, const QString& maly, QSize obraz, Page
     int gornaListy = y;
     if (!z.Opis.isEmpty()) {
         HotPdfDrawText(doc, x0, y, Czarny, 10, GetTekst(395) + QStringLiteral(":"), 1, Tahoma, false, true, 0);
-        gornaListy = HotPdfDrawTextBox(doc, pole(x0, y + 10), Czarny, 10, z.Opis, 1, Tahoma, false, false, false, 0, 0,
-                                       true)
-                     + 15;
+        gornaListy =
+            HotPdfDrawTextBox(doc, pole(x0, y + 10), Czarny, 10, z.Opis, 1, Tahoma, false, false, false, 0, 0, true) +
+            15;
     }
     if (!z.Znaczniki.isEmpty())
         HotPdfDrawText(doc, x0, gornaListy, Czarny, 10, GetTekst(394) + QStringLiteral(":"), 1, Tahoma, false, true, 0);

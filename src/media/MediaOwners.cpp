@@ -15,13 +15,20 @@ namespace orma::media {
 QString PrefiksRodzaju(int rodzaj)
 {
     switch (rodzaj) {
-    case Wlasciciel::Osoba: return QStringLiteral("os");
-    case Wlasciciel::Zwiazek: return QStringLiteral("zw");
-    case Wlasciciel::Zdarzenie: return QStringLiteral("zd");
-    case Wlasciciel::KartaGrobu: return QStringLiteral("kg");
-    case Wlasciciel::Miejsce: return QStringLiteral("msc");
-    case Wlasciciel::Zrodlo: return QStringLiteral("zr");
-    default: return QString();
+    case Wlasciciel::Osoba:
+        return QStringLiteral("os");
+    case Wlasciciel::Zwiazek:
+        return QStringLiteral("zw");
+    case Wlasciciel::Zdarzenie:
+        return QStringLiteral("zd");
+    case Wlasciciel::KartaGrobu:
+        return QStringLiteral("kg");
+    case Wlasciciel::Miejsce:
+        return QStringLiteral("msc");
+    case Wlasciciel::Zrodlo:
+        return QStringLiteral("zr");
+    default:
+        return QString();
     }
 }
 
@@ -49,13 +56,20 @@ bool WlascicielIstnieje(const KVBaza& baza, int rodzaj, int id)
     if (id == -1)
         return false;
     switch (rodzaj) {
-    case Wlasciciel::Osoba: return baza.FindOsoba(id) != nullptr;
-    case Wlasciciel::Zwiazek: return baza.FindZwiazek(id) != nullptr;
-    case Wlasciciel::Zdarzenie: return baza.FindZdarzenie(id) != nullptr;
-    case Wlasciciel::KartaGrobu: return baza.FindKartaGrobu(id) != nullptr;
-    case Wlasciciel::Miejsce: return baza.FindMiejsce(id) != nullptr;
-    case Wlasciciel::Zrodlo: return baza.FindZrodlo(id) != nullptr;
-    default: return false;
+    case Wlasciciel::Osoba:
+        return baza.FindOsoba(id) != nullptr;
+    case Wlasciciel::Zwiazek:
+        return baza.FindZwiazek(id) != nullptr;
+    case Wlasciciel::Zdarzenie:
+        return baza.FindZdarzenie(id) != nullptr;
+    case Wlasciciel::KartaGrobu:
+        return baza.FindKartaGrobu(id) != nullptr;
+    case Wlasciciel::Miejsce:
+        return baza.FindMiejsce(id) != nullptr;
+    case Wlasciciel::Zrodlo:
+        return baza.FindZrodlo(id) != nullptr;
+    default:
+        return false;
     }
 }
 

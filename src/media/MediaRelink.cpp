@@ -177,7 +177,8 @@ void MediaRelink::OdswiezListe()
 
 QString MediaRelink::Podsumowanie() const
 {
-    return QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Liczba pozycji: ") + QString::number(m_wiersze.size());
+    return QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Liczba pozycji: ") +
+           QString::number(m_wiersze.size());
 }
 
 bool MediaRelink::krok(const QString& linia)
@@ -199,7 +200,8 @@ bool MediaRelink::Szukaj(const QString& folder)
         return false;
     }
     if (m_wiersze.isEmpty()) {
-        orma::showMessage(QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Brak plików do wyszukiwania. Lista brakujących plików jest pusta!"));
+        orma::showMessage(QCoreApplication::translate(
+            "TFormZdjeciaAktualizujLacza", "Brak plików do wyszukiwania. Lista brakujących plików jest pusta!"));
         return false;
     }
     m_stop = false;
@@ -273,7 +275,8 @@ void MediaRelink::ustawNowaSciezke(const RelinkRow& w, const QString& sciezka)
             break;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -309,8 +312,7 @@ void MediaRelink::zastosujImport()
     if (!kopia)
         return;
     if (UsunPliki) {
-        for (const QString& folder :
-             {UstawieniaGlobalne::PictureFolder, monographFolderOf(gDataFilePath)}) {
+        for (const QString& folder : {UstawieniaGlobalne::PictureFolder, monographFolderOf(gDataFilePath)}) {
             if (!folder.isEmpty() &&
                 orma::askTakNie(GetTekstFormat1(1520, QDir::toNativeSeparators(NormalizePath(folder)))))
                 deleteAllFiles(folder);
@@ -322,11 +324,19 @@ void MediaRelink::zastosujImport()
         const QString zrodlo = w.folder + QLatin1Char('/') + w.fileName;
         int rodzaj = MediaKind::Inne;
         switch (w.kind) {
-        case RelinkRow::Multimedium: rodzaj = w.typ == 1 ? MediaKind::Zdjecie : MediaKind::Inne; break;
-        case RelinkRow::ZdjecieGrupowe: rodzaj = MediaKind::ZdjecieGrupowe; break;
+        case RelinkRow::Multimedium:
+            rodzaj = w.typ == 1 ? MediaKind::Zdjecie : MediaKind::Inne;
+            break;
+        case RelinkRow::ZdjecieGrupowe:
+            rodzaj = MediaKind::ZdjecieGrupowe;
+            break;
         case RelinkRow::Skan1:
-        case RelinkRow::Skan2: rodzaj = MediaKind::Zrodlo; break;
-        default: rodzaj = MediaKind::Monografia; break;
+        case RelinkRow::Skan2:
+            rodzaj = MediaKind::Zrodlo;
+            break;
+        default:
+            rodzaj = MediaKind::Monografia;
+            break;
         }
         const QString wynik = MakeMediaPathRelative(zrodlo, false, w.fileName, rodzaj);
         // A monograph that could not be copied is reported as any other file.
@@ -350,7 +360,8 @@ void MediaRelink::zastosujImport()
         }
     }
     Zmieniono = true;
-    orma::showMessage(QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Dane zostały skopiowane do wersji mobilnej programu KV"));
+    orma::showMessage(QCoreApplication::translate("TFormZdjeciaAktualizujLacza",
+                                                  "Dane zostały skopiowane do wersji mobilnej programu KV"));
 }
 
 QString OstatniPlikWersjiStacjonarnej(const QString& folderKonfiguracji)

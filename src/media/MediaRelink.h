@@ -24,12 +24,12 @@ struct RelinkRow
 {
     enum Kind { Multimedium = 10, ZdjecieGrupowe = 20, Skan1 = 30, Skan2 = 31, Monografia = 40 };
     int kind = Multimedium;
-    int id = -1;      // the record's id (none for a monograph)
-    QString caption;  // "Typ obiektu"
-    QString fileName; // "Nazwa pliku"
-    QString folder;   // "Folder", without a final "/"
+    int id = -1;                          // the record's id (none for a monograph)
+    QString caption;                      // "Typ obiektu"
+    QString fileName;                     // "Nazwa pliku"
+    QString folder;                       // "Folder", without a final "/"
     QString fourth = QStringLiteral("-"); // "Nowy folder" (ending with "/") or "Status"
-    int typ = 1;      // the multimedia item's type
+    int typ = 1;                          // the multimedia item's type
     // The name of the file found, as it is written on disk (letter case
     // matters here, as it did not where the data was written).
     QString foundName;

@@ -35,8 +35,8 @@ constexpr int kNajwyzszyNumerUpuszczenia = 10;
 
 QString podpis(const QString& tekst, int n)
 {
-    return n == 0 ? tekst : QStringLiteral("   ") + tekst + QStringLiteral(" (") + QString::number(n) +
-                                QStringLiteral(")   ");
+    return n == 0 ? tekst
+                  : QStringLiteral("   ") + tekst + QStringLiteral(" (") + QString::number(n) + QStringLiteral(")   ");
 }
 
 bool brakujacyPlik(const QString& sciezka)
@@ -48,7 +48,7 @@ bool brakujacyPlik(const QString& sciezka)
 bool audioWideoUpuszczone(const QString& rozszerzenie)
 {
     static const QStringList lista{QStringLiteral(".avi"), QStringLiteral(".mov"), QStringLiteral(".mpeg"),
-                                   QStringLiteral(".mp4"),  QStringLiteral(".mp3"), QStringLiteral(".wma")};
+                                   QStringLiteral(".mp4"), QStringLiteral(".mp3"), QStringLiteral(".wma")};
     return lista.contains(rozszerzenie);
 }
 
@@ -92,12 +92,17 @@ MultimediaZmiany MultimediaAttachments::WezZmiany()
 IdList* MultimediaAttachments::ListaTypu(int typ)
 {
     switch (typ) {
-    case TypMultimediow::Zdjecie: return &ListaZdjec;
+    case TypMultimediow::Zdjecie:
+        return &ListaZdjec;
     case TypMultimediow::AudioWideo:
-    case TypMultimediow::AudioWideoNowe: return &ListaAudioWideo;
-    case TypMultimediow::StronaWWW: return &ListaStronWWW;
-    case TypMultimediow::Dokument: return &ListaDokumentow;
-    default: return nullptr;
+    case TypMultimediow::AudioWideoNowe:
+        return &ListaAudioWideo;
+    case TypMultimediow::StronaWWW:
+        return &ListaStronWWW;
+    case TypMultimediow::Dokument:
+        return &ListaDokumentow;
+    default:
+        return nullptr;
     }
 }
 
@@ -109,24 +114,30 @@ IdList& MultimediaAttachments::AktywnaLista()
 const IdList& MultimediaAttachments::AktywnaLista() const
 {
     switch (m_zakladka) {
-    case ZakladkaZdjeciaGrupowe: return ListaZdjecGrupowych;
-    case ZakladkaAudioWideo: return ListaAudioWideo;
-    case ZakladkaStronyWWW: return ListaStronWWW;
-    case ZakladkaDokumenty: return ListaDokumentow;
-    case ZakladkaKartaGrobu: return ListaKartyGrobu;
-    default: return ListaZdjec;
+    case ZakladkaZdjeciaGrupowe:
+        return ListaZdjecGrupowych;
+    case ZakladkaAudioWideo:
+        return ListaAudioWideo;
+    case ZakladkaStronyWWW:
+        return ListaStronWWW;
+    case ZakladkaDokumenty:
+        return ListaDokumentow;
+    case ZakladkaKartaGrobu:
+        return ListaKartyGrobu;
+    default:
+        return ListaZdjec;
     }
 }
 
-void MultimediaAttachments::FillLista(int zakladka, int idDomyslne, int wybierz, bool przebuduj,
-                                      bool pozwolDomyslne, bool pokazZdjeciaGrupowe)
+void MultimediaAttachments::FillLista(int zakladka, int idDomyslne, int wybierz, bool przebuduj, bool pozwolDomyslne,
+                                      bool pokazZdjeciaGrupowe)
 {
     KVBaza& b = Baza();
     PlikWycinka = PlikSchowka();
     if (przebuduj) {
         PokazZdjeciaGrupowe = pokazZdjeciaGrupowe;
-        for (IdList* l : {&ListaZdjec, &ListaZdjecGrupowych, &ListaAudioWideo, &ListaStronWWW, &ListaDokumentow,
-                          &ListaInne})
+        for (IdList* l :
+             {&ListaZdjec, &ListaZdjecGrupowych, &ListaAudioWideo, &ListaStronWWW, &ListaDokumentow, &ListaInne})
             l->clear();
         for (int id : IdMultimediow) {
             const TZdjecie* z = b.FindZdjecie(id);
@@ -264,15 +275,17 @@ void MultimediaAttachments::UstawStan()
     s.zakladkaWidoczna[ZakladkaZdjeciaGrupowe] = PokazZdjeciaGrupowe;
     s.zakladkaWidoczna[ZakladkaKartaGrobu] = !ListaKartyGrobu.isEmpty();
     const QString podglad = GetTekst(998).toLower();
-    s.podpisZakladki[ZakladkaZdjecia] = podpis(TZdjecie::GetTypName(TypMultimediow::Zdjecie, true), static_cast<int>(ListaZdjec.size()));
+    s.podpisZakladki[ZakladkaZdjecia] =
+        podpis(TZdjecie::GetTypName(TypMultimediow::Zdjecie, true), static_cast<int>(ListaZdjec.size()));
     s.podpisZakladki[ZakladkaZdjeciaGrupowe] =
-        podpis(GetTekst(283) + QStringLiteral(" (tylko ") + podglad + QLatin1Char(')'), static_cast<int>(ListaZdjecGrupowych.size()));
+        podpis(GetTekst(283) + QStringLiteral(" (tylko ") + podglad + QLatin1Char(')'),
+               static_cast<int>(ListaZdjecGrupowych.size()));
     s.podpisZakladki[ZakladkaAudioWideo] = podpis(GetTekst(462), static_cast<int>(ListaAudioWideo.size()));
     s.podpisZakladki[ZakladkaStronyWWW] = podpis(GetTekst(463), static_cast<int>(ListaStronWWW.size()));
     s.podpisZakladki[ZakladkaDokumenty] = podpis(GetTekst(464), static_cast<int>(ListaDokumentow.size()));
-    s.podpisZakladki[ZakladkaKartaGrobu] = podpis(
-        QCoreApplication::translate("TFormZdjecia", "Karta grobu (tylko ") + podglad + QLatin1Char(')'),
-        static_cast<int>(ListaKartyGrobu.size()));
+    s.podpisZakladki[ZakladkaKartaGrobu] =
+        podpis(QCoreApplication::translate("TFormZdjecia", "Karta grobu (tylko ") + podglad + QLatin1Char(')'),
+               static_cast<int>(ListaKartyGrobu.size()));
     s.strzalkaSortowania = m_zakladka == ZakladkaZdjeciaGrupowe ? m_strzalka : -1;
     m_stan = s;
 }
@@ -306,8 +319,7 @@ QString MultimediaAttachments::PlikPodgladu() const
 QList<MultimediaAttachments::Znacznik> MultimediaAttachments::ZnacznikiWybranego() const
 {
     QList<Znacznik> wynik;
-    const ZG_Zdjecie* z =
-        m_zakladka == ZakladkaZdjeciaGrupowe ? Baza().FindZdjecieGrupowe(WybraneId()) : nullptr;
+    const ZG_Zdjecie* z = m_zakladka == ZakladkaZdjeciaGrupowe ? Baza().FindZdjecieGrupowe(WybraneId()) : nullptr;
     if (!z)
         return wynik;
     for (int idOsoby : {IdOsoby1, IdOsoby2}) {
@@ -404,16 +416,23 @@ void MultimediaAttachments::SortujKolumne(int kolumna)
     const int wybrane = WybraneId();
     const auto tekst = [klucz](const Wiersz& w) -> const QString& {
         switch (klucz) {
-        case 1: return w.tekst[KolNazwa];
-        case 2: return w.tekst[KolKategoria];
-        case 4: return w.tekst[KolPrywatne];
-        case 5: return w.tekst[KolDomyslny];
-        default: return w.tekst[KolPlik];
+        case 1:
+            return w.tekst[KolNazwa];
+        case 2:
+            return w.tekst[KolKategoria];
+        case 4:
+            return w.tekst[KolPrywatne];
+        case 5:
+            return w.tekst[KolDomyslny];
+        default:
+            return w.tekst[KolPlik];
         }
     };
     const bool rosnaco = m_rosnaco;
     std::stable_sort(m_wiersze.begin(), m_wiersze.end(), [&](const Wiersz& a, const Wiersz& c) {
-        const int r = klucz == 3 ? (a.kluczDaty < c.kluczDaty ? -1 : a.kluczDaty > c.kluczDaty ? 1 : 0)
+        const int r = klucz == 3 ? (a.kluczDaty < c.kluczDaty   ? -1
+                                    : a.kluczDaty > c.kluczDaty ? 1
+                                                                : 0)
                                  : CompareText(tekst(a), tekst(c));
         return rosnaco ? r < 0 : r > 0;
     });
@@ -475,10 +494,17 @@ int MultimediaAttachments::Dodaj(const QStringList& pliki)
         typ = TypMultimediow::Zdjecie;
         rodzajPliku = MediaKind::Zdjecie;
         break;
-    case ZakladkaAudioWideo: typ = TypMultimediow::AudioWideo; break;
-    case ZakladkaStronyWWW: typ = TypMultimediow::StronaWWW; break;
-    case ZakladkaDokumenty: typ = TypMultimediow::Dokument; break;
-    default: return -1;
+    case ZakladkaAudioWideo:
+        typ = TypMultimediow::AudioWideo;
+        break;
+    case ZakladkaStronyWWW:
+        typ = TypMultimediow::StronaWWW;
+        break;
+    case ZakladkaDokumenty:
+        typ = TypMultimediow::Dokument;
+        break;
+    default:
+        return -1;
     }
     const QStringList wybrane = typ == TypMultimediow::StronaWWW ? QStringList{QString()} : pliki;
     if (wybrane.isEmpty())
@@ -517,7 +543,8 @@ int MultimediaAttachments::DodajZeSchowka()
     if (!FileExistsEx(PlikWycinka))
         return -1;
     const bool pusta = AktywnaLista().isEmpty();
-    const QString cel = GetTekst(465) + QLatin1Char('_') + PrefiksObiektu + QLatin1Char('_') + QString::number(IdObiektu);
+    const QString cel =
+        GetTekst(465) + QLatin1Char('_') + PrefiksObiektu + QLatin1Char('_') + QString::number(IdObiektu);
     const int id = DodajPlik(true, true, PlikWycinka, GetTekst(1160), cel, TypMultimediow::Zdjecie, MediaKind::Zdjecie);
     if (id == -1)
         return -1;
@@ -537,8 +564,8 @@ int MultimediaAttachments::PoSkanowaniu(const QString& plikSkanu, const QString&
     // the multimedia folder.
     const bool struktura = UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow;
     UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow = false;
-    const int id = DodajPlik(true, true, plikSkanu, nazwaDokumentu, nazwaDokumentu, TypMultimediow::Zdjecie,
-                             MediaKind::Zdjecie);
+    const int id =
+        DodajPlik(true, true, plikSkanu, nazwaDokumentu, nazwaDokumentu, TypMultimediow::Zdjecie, MediaKind::Zdjecie);
     UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow = struktura;
     if (id == -1)
         return -1;
@@ -567,9 +594,8 @@ bool MultimediaAttachments::DodajUpuszczonyPlik(const QString& sciezka)
         kandydat = folder + NumberedFileName(nazwa, n);
     }
     QString uzyta;
-    switch (orma::askYesNoCancel(GetTekst(268) + QStringLiteral(" [") + UstawieniaGlobalne::PictureFolder +
-                                     QLatin1Char(']'),
-                                 GetTekst(49))) {
+    switch (orma::askYesNoCancel(
+        GetTekst(268) + QStringLiteral(" [") + UstawieniaGlobalne::PictureFolder + QLatin1Char(']'), GetTekst(49))) {
     case orma::Button::Yes:
         // The candidate is free: nothing of the user's is overwritten.
         if (!CopyFileTo(zrodlo, kandydat, true) || !QFileInfo(kandydat).isFile()) {
@@ -578,8 +604,11 @@ bool MultimediaAttachments::DodajUpuszczonyPlik(const QString& sciezka)
         }
         uzyta = kandydat;
         break;
-    case orma::Button::No: uzyta = zrodlo; break;
-    default: return false;
+    case orma::Button::No:
+        uzyta = zrodlo;
+        break;
+    default:
+        return false;
     }
     KVBaza& b = Baza();
     auto z = std::make_unique<TZdjecie>();
@@ -587,7 +616,7 @@ bool MultimediaAttachments::DodajUpuszczonyPlik(const QString& sciezka)
     z->Nazwa = nazwaBezRozszerzenia(uzyta);
     z->SetPlik(uzyta);
     const QString rozszerzenie = FileExtensionOf(FileNameOf(uzyta)).toLower();
-    z->Typ = CzyPlikGraficzny(uzyta)               ? TypMultimediow::Zdjecie
+    z->Typ = CzyPlikGraficzny(uzyta)              ? TypMultimediow::Zdjecie
              : audioWideoUpuszczone(rozszerzenie) ? TypMultimediow::AudioWideo
                                                   : TypMultimediow::Dokument;
     z->ID = b.NextId();

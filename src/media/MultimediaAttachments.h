@@ -63,11 +63,11 @@ public:
         bool wGore = false;
         bool wDol = false;
         bool sortujWgDaty = false;
-        bool podglad = false;             // the preview panel
-        bool kolumnaDomyslny = false;     // column "Domyślny" shown
+        bool podglad = false;         // the preview panel
+        bool kolumnaDomyslny = false; // column "Domyślny" shown
         bool zakladkaWidoczna[LiczbaZakladek] = {true, false, true, true, true, false};
         QString podpisZakladki[LiczbaZakladek];
-        int strzalkaSortowania = -1;      // the column that shows the arrow (tab 1), -1 none
+        int strzalkaSortowania = -1; // the column that shows the arrow (tab 1), -1 none
     };
 
     // A person-marker slot of the picture viewer.
@@ -84,9 +84,9 @@ public:
         QString tytul;
         QString opis;
         int id = -1;
-        bool grupowe = false;      // a group photo
-        bool pojedyncze = false;   // no strip of other pictures
-        int wlasciciel = -1;       // the strip's owner (-1 none)
+        bool grupowe = false;    // a group photo
+        bool pojedyncze = false; // no strip of other pictures
+        int wlasciciel = -1;     // the strip's owner (-1 none)
         int rodzaj = 0;
         IdList pasek;              // the strip's ids
         QList<Znacznik> znaczniki; // filled slots, the first person's first

@@ -84,8 +84,8 @@ void MultimediaItemEditor::WybranoPlik(const QString& plik)
     if (WersjaPrzegladarki())
         return;
     if (plik != pola.plik)
-        pola.plik = AddPlikMultimedialny(plik, false, m_typ == 1 ? MediaKind::Zdjecie : MediaKind::Inne, -1,
-                                         QString(), QString(), true);
+        pola.plik = AddPlikMultimedialny(plik, false, m_typ == 1 ? MediaKind::Zdjecie : MediaKind::Inne, -1, QString(),
+                                         QString(), true);
     m_zmieniono = true;
 }
 
@@ -101,8 +101,9 @@ MultimediaItemEditor::Wynik MultimediaItemEditor::Zapisz()
     TZdjecie& z = *m_zdjecie;
     z.Data.Parse(pola.data);
     z.SetNazwa(pola.nazwa);
-    z.Opis = QString(pola.opis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(
-        QLatin1Char('\n'), QStringLiteral("\r\n"));
+    z.Opis = QString(pola.opis)
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                 .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     z.Prywatne = pola.prywatne ? 0 : 10;
     UstawDomyslne = pola.domyslne;
     // A picture kept in memory for drawing belongs to the old file.
@@ -125,9 +126,13 @@ bool MultimediaItemEditor::ZapytajOZapis()
     if (!m_zmieniono || WersjaPrzegladarki())
         return true;
     switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-    case orma::Button::Yes: Zapisz(); return !m_zmieniono;
-    case orma::Button::No: return true;
-    default: return false;
+    case orma::Button::Yes:
+        Zapisz();
+        return !m_zmieniono;
+    case orma::Button::No:
+        return true;
+    default:
+        return false;
     }
 }
 

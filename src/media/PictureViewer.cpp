@@ -37,8 +37,10 @@ bool mayRewrite(const QString& path)
 {
     if (WFolderzeMultimediow(path))
         return true;
-    orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Zmieniać można tylko pliki w folderze multimediów. Ten plik leży poza nim:\n%1")
-                          .arg(QDir::toNativeSeparators(path)));
+    orma::showMessage(
+        QCoreApplication::translate("TFormPwiekszenie",
+                                    "Zmieniać można tylko pliki w folderze multimediów. Ten plik leży poza nim:\n%1")
+            .arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
@@ -99,8 +101,8 @@ void DragHandle(ViewerSelection& s, int handle, QPoint p, QSize picture)
 
 QRect StripCell(int index, int panelWidth)
 {
-    return QRect(QPoint(10, 5 + kStripPitch * index), QPoint(panelWidth - 50 - 1, 5 + kStripPitch * index +
-                                                                                    kStripCellHeight - 1));
+    return QRect(QPoint(10, 5 + kStripPitch * index),
+                 QPoint(panelWidth - 50 - 1, 5 + kStripPitch * index + kStripCellHeight - 1));
 }
 
 QSize StripSize(int count, int panelWidth)
@@ -129,7 +131,8 @@ bool TurnViewerFile(const QString& path, int code)
     const char* format = formatOf(file);
     if (!format) {
         // Turning a GIF would lose its frames and its palette.
-        orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Tego pliku nie można obrócić: %1").arg(QDir::toNativeSeparators(file)));
+        orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Tego pliku nie można obrócić: %1")
+                              .arg(QDir::toNativeSeparators(file)));
         return false;
     }
     const QImage picture = LoadPicture(file);
@@ -147,14 +150,17 @@ bool ReplaceViewerFile(const QString& shown, const QString& dropped)
         return false;
     const QString a = QFileInfo(target).canonicalFilePath();
     if (!a.isEmpty() && a == QFileInfo(source).canonicalFilePath()) {
-        orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Upuszczony plik jest tym samym plikiem, który jest pokazany: %1")
+        orma::showMessage(QCoreApplication::translate("TFormPwiekszenie",
+                                                      "Upuszczony plik jest tym samym plikiem, który jest pokazany: %1")
                               .arg(QDir::toNativeSeparators(source)));
         return false;
     }
     if (!mayRewrite(target))
         return false;
-    if (orma::askYesNoCancel(QCoreApplication::translate("TFormPwiekszenie", "Czy zamienić obecne zdjęcie? [Operacji nie będzie można cofnąć!]"),
-                             orma::questionCaption()) != orma::Button::Yes)
+    if (orma::askYesNoCancel(
+            QCoreApplication::translate("TFormPwiekszenie",
+                                        "Czy zamienić obecne zdjęcie? [Operacji nie będzie można cofnąć!]"),
+            orma::questionCaption()) != orma::Button::Yes)
         return false;
     // The dropped file is the user's: it is copied, never moved.
     return CopyFileTo(source, target, false);

@@ -105,10 +105,10 @@ bool setOption(SANE_Handle h, const ScanOption& o, QString& error)
         SANE_Int info = 0;
         switch (d->type) {
         case SANE_TYPE_BOOL: {
-            SANE_Bool v = (o.value == QLatin1String("yes") || o.value == QLatin1String("1") ||
-                           o.value == QLatin1String("true"))
-                              ? SANE_TRUE
-                              : SANE_FALSE;
+            SANE_Bool v =
+                (o.value == QLatin1String("yes") || o.value == QLatin1String("1") || o.value == QLatin1String("true"))
+                    ? SANE_TRUE
+                    : SANE_FALSE;
             s = sane_control_option(h, i, SANE_ACTION_SET_VALUE, &v, &info);
             break;
         }
@@ -133,7 +133,8 @@ bool setOption(SANE_Handle h, const ScanOption& o, QString& error)
             s = sane_control_option(h, i, SANE_ACTION_SET_VALUE, v.data(), &info);
             break;
         }
-        default: break;
+        default:
+            break;
         }
         if (s != SANE_STATUS_GOOD) {
             error = QStringLiteral("%1: %2").arg(o.name, statusText(s));
@@ -184,7 +185,9 @@ QImage toImage(const SANE_Parameters& p, const QByteArray& data)
                     v[c] = s16 >> 8;
                     break;
                 }
-                default: v[c] = line[sample]; break;
+                default:
+                    v[c] = line[sample];
+                    break;
                 }
             }
             if (rgb)

@@ -83,7 +83,8 @@ ScanResult::Kind ScanSession::Skanuj(const QString& device, const QList<ScanOpti
         if (callback)
             callback(-1);
         return r.kind;
-    case ScanResult::Picture: break;
+    case ScanResult::Picture:
+        break;
     }
     const QString plik = nowyPlik();
     if (r.image.isNull() || !SavePicture(r.image, plik, "JPEG")) {
@@ -130,7 +131,9 @@ bool ScanSession::Wstaw(const QString& nazwa)
     const QString cel = FolderTymczasowy() + plik;
     const bool tenSam = QFileInfo(PlikSkanu).absoluteFilePath() == QFileInfo(cel).absoluteFilePath();
     if (!IsPlainFileName(plik) || (!tenSam && !CopyFileTo(PlikSkanu, cel, false))) {
-        orma::showMessage(QCoreApplication::translate("TFormSkanuj", "Nie można zapisać zeskanowanego zdjęcia do pliku:\n%1").arg(QDir::toNativeSeparators(cel)));
+        orma::showMessage(
+            QCoreApplication::translate("TFormSkanuj", "Nie można zapisać zeskanowanego zdjęcia do pliku:\n%1")
+                .arg(QDir::toNativeSeparators(cel)));
         return false;
     }
     NazwaDokumentu = nazwa;

@@ -15,7 +15,7 @@ namespace orma::media {
 
 struct ScannerDevice
 {
-    QString name;   // what the back-end opens it by
+    QString name; // what the back-end opens it by
     QString vendor;
     QString model;
     QString type;

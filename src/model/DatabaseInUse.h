@@ -15,8 +15,8 @@ class BazaWUzyciu
 public:
     enum Rodzaj { Zwykla, Kopia };
     explicit BazaWUzyciu(KVBaza& baza, Rodzaj rodzaj = Zwykla)
-        : m_poprzednia(gBaza)
-        , m_kopia(rodzaj == Kopia)
+        : m_poprzednia(gBaza),
+          m_kopia(rodzaj == Kopia)
     {
         gBaza = &baza;
         if (m_kopia)

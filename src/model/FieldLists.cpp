@@ -31,8 +31,8 @@ int AttributeCatalog::FindId(const QString& name, int notFound) const
 
 bool InsertSortedUnique(FieldList& sorted, const FieldListEntry& entry)
 {
-    const auto it = std::lower_bound(sorted.begin(), sorted.end(), entry,
-        [](const FieldListEntry& a, const FieldListEntry& b) {
+    const auto it =
+        std::lower_bound(sorted.begin(), sorted.end(), entry, [](const FieldListEntry& a, const FieldListEntry& b) {
             return CompareTextNoCase(a.caption, b.caption) < 0;
         });
     if (it != sorted.end() && CompareTextNoCase(it->caption, entry.caption) == 0)

@@ -150,10 +150,7 @@ public:
     }
     // True when the id has a setter (the record was changed).
     bool Store(Record& r, int id, const QString& text) const { return storeBy(Find(id), r, text); }
-    bool StoreAt(Record& r, int position, const QString& text) const
-    {
-        return storeBy(AtPosition(position), r, text);
-    }
+    bool StoreAt(Record& r, int position, const QString& text) const { return storeBy(AtPosition(position), r, text); }
     // Store for the editing commands: while the database in use counts the
     // changes of a bulk edit (LiczenieZmian), the text `before` gives (read
     // only then, before the change) and the new text go to CountChange. An

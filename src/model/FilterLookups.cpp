@@ -13,8 +13,8 @@ int CountTodoItemsOf(const KVTodoItemList& lista, int rodzaj, int idObiektu)
 }
 
 FilterLookups::FilterLookups(const KVBaza* baza, bool indeksuj)
-    : m_baza(baza)
-    , m_indeksuj(indeksuj)
+    : m_baza(baza),
+      m_indeksuj(indeksuj)
 {
 }
 

@@ -74,9 +74,8 @@ void CommaTextToIdList(const QString& text, IdList& ids, bool sorted)
     ids.clear();
     QStringList items = SplitCommaText(text);
     if (sorted) {
-        std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(items.begin(), items.end(),
+                  [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         items.erase(std::unique(items.begin(), items.end(),
                                 [](const QString& a, const QString& b) {
                                     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
@@ -113,8 +112,7 @@ QString KeepNumberChars(const QString& text)
 {
     QString out;
     for (QChar c : text) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',')
-            || c == QLatin1Char('.'))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.'))
             out += c;
     }
     return out;

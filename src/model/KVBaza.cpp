@@ -106,9 +106,9 @@ void KVBaza::Clear(KVBaza* records)
     // Every record deleted marks the database modified, persons and unions the
     // tree data changed as well.
     const bool drzewo = !Zwiazki.IsEmpty() || !Osoby.IsEmpty();
-    const bool rekordy = drzewo || !Zdarzenia.IsEmpty() || !Zdjecia.IsEmpty() || !Widoki.IsEmpty()
-                         || !ZdjeciaGrupowe.IsEmpty() || !Zrodla.IsEmpty() || !Odwolania.IsEmpty()
-                         || !KartyGrobow.IsEmpty() || !Miejsca.IsEmpty();
+    const bool rekordy = drzewo || !Zdarzenia.IsEmpty() || !Zdjecia.IsEmpty() || !Widoki.IsEmpty() ||
+                         !ZdjeciaGrupowe.IsEmpty() || !Zrodla.IsEmpty() || !Odwolania.IsEmpty() ||
+                         !KartyGrobow.IsEmpty() || !Miejsca.IsEmpty();
     if (records && records != this) {
         using std::swap;
         swap(Zwiazki, records->Zwiazki);
@@ -256,8 +256,7 @@ int KVBaza::GetWidokCount(bool tylkoWidoczne) const
 
 TWidok* KVBaza::GetWidokItem(int index, bool tylkoWidoczne) const
 {
-    return tylkoWidoczne ? visibleItem(Widoki, index, [](const TWidok& w) { return w.Widoczny; })
-                         : Widoki.At(index);
+    return tylkoWidoczne ? visibleItem(Widoki, index, [](const TWidok& w) { return w.Widoczny; }) : Widoki.At(index);
 }
 
 TDaneOsoby* KVBaza::FindOsoba(int id) const

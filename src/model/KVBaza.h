@@ -402,10 +402,10 @@ public:
     // up thousands of ids in a row.
     std::unordered_map<int, TDaneOsoby*> MapaOsob;
     std::unordered_map<int, TRodzina*> MapaZwiazkow;
-    SortedStringList NazwyPlikow;    // lower-case media paths for website file names
+    SortedStringList NazwyPlikow; // lower-case media paths for website file names
     bool Zmodyfikowana = false;
     bool JestDokumentacja = false;
-    QStringList KoloryZaznaczenia;   // colour marks in use, decimal, ascending as texts
+    QStringList KoloryZaznaczenia; // colour marks in use, decimal, ascending as texts
     bool Zapisywanie = false;
     bool Wczytywanie = false;
     bool ZmianyMultimediow = false;
@@ -473,7 +473,8 @@ private:
     std::unique_ptr<ReferenceIndex> m_referenceIndex;
     // The ids of Zakres as a set, valid while the list still has the size and
     // the buffer it had when the set was last brought up to date.
-    struct ZakresIndex {
+    struct ZakresIndex
+    {
         // Ids from 0 below a bound are bits (the website asks for every link
         // of every page, and a bit is found without a hash), others a set.
         std::vector<quint64> bity;

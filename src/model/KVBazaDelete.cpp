@@ -223,8 +223,7 @@ bool scrubHiddenIds(QString& ukryte, const IdSet& a, const IdSet& b)
     }
     if (kept.size() == parts.size())
         return false;
-    ukryte = kept.isEmpty() ? QString()
-                            : QLatin1Char(',') + kept.join(QLatin1Char(',')) + QLatin1Char(',');
+    ukryte = kept.isEmpty() ? QString() : QLatin1Char(',') + kept.join(QLatin1Char(',')) + QLatin1Char(',');
     return true;
 }
 
@@ -233,10 +232,10 @@ class Deletion
 {
 public:
     explicit Deletion(KVBaza& baza)
-        : m_baza(baza)
-        , m_findZdjecie(baza.Zdjecia)
-        , m_findZdarzenie(baza.Zdarzenia)
-        , m_findOdwolanie(baza.Odwolania)
+        : m_baza(baza),
+          m_findZdjecie(baza.Zdjecia),
+          m_findZdarzenie(baza.Zdarzenia),
+          m_findOdwolanie(baza.Odwolania)
     {
     }
     Deletion(const Deletion&) = delete;
@@ -285,9 +284,9 @@ public:
         const bool osoby = !m_osoby.isEmpty();
         const bool zwiazki = !m_zwiazki.isEmpty();
         const bool zdjecia = !m_zdjecia.isEmpty();
-        const bool inne = zwiazki || zdjecia || !m_zdarzenia.isEmpty() || !m_zrodla.isEmpty()
-                          || !m_odwolania.isEmpty() || !m_karty.isEmpty() || !m_miejsca.isEmpty()
-                          || !m_widoki.isEmpty() || !m_grupowe.isEmpty();
+        const bool inne = zwiazki || zdjecia || !m_zdarzenia.isEmpty() || !m_zrodla.isEmpty() ||
+                          !m_odwolania.isEmpty() || !m_karty.isEmpty() || !m_miejsca.isEmpty() || !m_widoki.isEmpty() ||
+                          !m_grupowe.isEmpty();
         forgetInIndex();
         free();
         if (osoby || zwiazki || m_zwiazkiZmienione)
@@ -310,19 +309,21 @@ private:
     {
         if (m_wyjmowane.isEmpty())
             return;
-        forEachRecord<TRodzina>(ReferenceIndex::Kind::Zwiazek, m_baza.Zwiazki, [this](auto&& named) {
-            for (int id : m_wyjmowaneIds)
-                named(ReferenceIndex::IdKey(ReferenceIndex::Target::Osoba, id));
-        }, [this](TRodzina& z) { takeOutOfUnion(z); });
+        forEachRecord<TRodzina>(
+            ReferenceIndex::Kind::Zwiazek, m_baza.Zwiazki,
+            [this](auto&& named) {
+                for (int id : m_wyjmowaneIds)
+                    named(ReferenceIndex::IdKey(ReferenceIndex::Target::Osoba, id));
+            },
+            [this](TRodzina& z) { takeOutOfUnion(z); });
     }
 
     void takeOutOfUnion(TRodzina& z)
     {
         {
             const size_t dzieci = z.Dzieci.size();
-            std::erase_if(z.Dzieci, [this](const std::unique_ptr<TDziecko>& d) {
-                return m_wyjmowane.contains(d->IdOsoby);
-            });
+            std::erase_if(z.Dzieci,
+                          [this](const std::unique_ptr<TDziecko>& d) { return m_wyjmowane.contains(d->IdOsoby); });
             if (z.Dzieci.size() != dzieci) {
                 z.DzieciTekst.clear();
                 m_zwiazkiZmienione = true;
@@ -399,9 +400,8 @@ private:
         std::vector<quint64> values(asked.size());
         std::transform(asked.begin(), asked.end(), values.begin(), &ReferenceIndex::HeardAs);
         const ReferenceWrites::Sightings heard = m_index->listener.Where(values);
-        if (heard.everywhere
-            || (withParts && heard.inUnionParts && kind == ReferenceIndex::Kind::Zwiazek)
-            || (withParts && heard.inPlaceParts && kind == ReferenceIndex::Kind::Miejsce))
+        if (heard.everywhere || (withParts && heard.inUnionParts && kind == ReferenceIndex::Kind::Zwiazek) ||
+            (withParts && heard.inPlaceParts && kind == ReferenceIndex::Kind::Miejsce))
             return false;
         QSet<const void*> seen;
         const auto take = [&](ReferenceIndex::Kind k, void* record) {
@@ -423,8 +423,7 @@ private:
     // of what goes: the named records when the index names them, else every
     // record of the list.
     template <class T, class Keys, class Clear>
-    void forEachRecord(ReferenceIndex::Kind kind, const OwnedList<T>& list, Keys keys, Clear clear,
-                       bool walk = false)
+    void forEachRecord(ReferenceIndex::Kind kind, const OwnedList<T>& list, Keys keys, Clear clear, bool walk = false)
     {
         std::vector<T*> named;
         if (!walk && namedRecords(kind, keys, named)) {
@@ -460,7 +459,8 @@ private:
     }
 
     // What goes, as the walks of clearLinks ask it.
-    struct Going {
+    struct Going
+    {
         bool persons;
         bool unions;
         bool media;
@@ -551,27 +551,31 @@ private:
             for (const TRodzina* z : spousesUnions)
                 named(ReferenceIndex::IdKey(Target::Zwiazek, z->ID));
         };
-        forEachRecord<TDaneOsoby>(Kind::Osoba, m_baza.Osoby, keys, [&, this](TDaneOsoby& o) {
-            if (going.persons) {
-                if (osoby.reset(o.IdMatkaCh) || m_osoby.contains(o.MatkaChOsoba))
-                    o.MatkaChOsoba = nullptr;
-                if (osoby.reset(o.IdOjciecCh) || m_osoby.contains(o.OjciecChOsoba))
-                    o.OjciecChOsoba = nullptr;
-            }
-            if ((going.persons && m_osoby.contains(o.WspOsoba)) || (going.unions && m_zwiazki.contains(o.WspZwiazek)))
-                o.ClearZwiazekInfo();
-            if (going.unions)
-                zwiazki.scrub(o.Zwiazki);
-            if (going.media) {
-                if (zdjecia.scrub(o.Zdjecia))
-                    o.LiczbaMultimediow = -1;
-                zdjecia.reset(o.IdZdjecieDomyslne);
-            }
-            if (going.events)
-                zdarzenia.scrub(o.Zdarzenia);
-            if (going.citations)
-                odwolania.scrub(o.Odwolania);
-        }, walkPersons);
+        forEachRecord<TDaneOsoby>(
+            Kind::Osoba, m_baza.Osoby, keys,
+            [&, this](TDaneOsoby& o) {
+                if (going.persons) {
+                    if (osoby.reset(o.IdMatkaCh) || m_osoby.contains(o.MatkaChOsoba))
+                        o.MatkaChOsoba = nullptr;
+                    if (osoby.reset(o.IdOjciecCh) || m_osoby.contains(o.OjciecChOsoba))
+                        o.OjciecChOsoba = nullptr;
+                }
+                if ((going.persons && m_osoby.contains(o.WspOsoba)) ||
+                    (going.unions && m_zwiazki.contains(o.WspZwiazek)))
+                    o.ClearZwiazekInfo();
+                if (going.unions)
+                    zwiazki.scrub(o.Zwiazki);
+                if (going.media) {
+                    if (zdjecia.scrub(o.Zdjecia))
+                        o.LiczbaMultimediow = -1;
+                    zdjecia.reset(o.IdZdjecieDomyslne);
+                }
+                if (going.events)
+                    zdarzenia.scrub(o.Zdarzenia);
+                if (going.citations)
+                    odwolania.scrub(o.Odwolania);
+            },
+            walkPersons);
     }
 
     void clearLinksInUnions(const Going& going)
@@ -760,8 +764,8 @@ private:
     {
         if (!coveredByIndex())
             return m_baza.HeldReferenceIndex();
-        const int records = m_osoby.count() + m_zwiazki.count() + m_zdjecia.count() + m_zdarzenia.count()
-                            + m_odwolania.count() + static_cast<int>(m_wyjmowaneIds.size());
+        const int records = m_osoby.count() + m_zwiazki.count() + m_zdjecia.count() + m_zdarzenia.count() +
+                            m_odwolania.count() + static_cast<int>(m_wyjmowaneIds.size());
         if (records > ManyRecords)
             return m_baza.HeldReferenceIndex();
         return m_baza.ReferenceIndexForDelete();
@@ -772,8 +776,8 @@ private:
     // index names the referring records of.
     bool coveredByIndex() const
     {
-        return m_zrodla.isEmpty() && m_karty.isEmpty() && m_miejsca.isEmpty() && m_widoki.isEmpty()
-               && m_grupowe.isEmpty();
+        return m_zrodla.isEmpty() && m_karty.isEmpty() && m_miejsca.isEmpty() && m_widoki.isEmpty() &&
+               m_grupowe.isEmpty();
     }
 
     // The records about to be freed are never read again through the index.
@@ -833,8 +837,8 @@ public:
     using Kind = ReferenceIndex::Kind;
 
     Filer(std::vector<ReferenceIndex::Entry>& entries, std::vector<ReferenceIndex::Span>& spans)
-        : m_entries(entries)
-        , m_spans(spans)
+        : m_entries(entries),
+          m_spans(spans)
     {
     }
 
@@ -1024,8 +1028,8 @@ void fileAppended(KVBaza& baza, ReferenceIndex& index)
     auto zrodla = baza.Zrodla.TakeAppended();
     auto zdjecia = baza.Zdjecia.TakeAppended();
     auto odwolania = baza.Odwolania.TakeAppended();
-    if (osoby.empty() && zwiazki.empty() && zdarzenia.empty() && miejsca.empty() && zrodla.empty()
-        && zdjecia.empty() && odwolania.empty())
+    if (osoby.empty() && zwiazki.empty() && zdarzenia.empty() && miejsca.empty() && zrodla.empty() && zdjecia.empty() &&
+        odwolania.empty())
         return;
     using Kind = ReferenceIndex::Kind;
     const auto takeBack = [&index](const auto& records, Kind kind) {
@@ -1246,8 +1250,8 @@ void KVBaza::DeleteRecords(const DeleteSet& zbior)
     // makes is left for a delete that has work (a pruning by a profile that
     // keeps everything asks with an empty set at every step).
     if (zbior.persons.isEmpty() && zbior.unions.isEmpty() && zbior.media.isEmpty() && zbior.events.isEmpty() &&
-        zbior.sources.isEmpty() && zbior.citations.isEmpty() && zbior.graveCards.isEmpty() &&
-        zbior.places.isEmpty() && zbior.views.isEmpty() && zbior.groupPhotos.isEmpty())
+        zbior.sources.isEmpty() && zbior.citations.isEmpty() && zbior.graveCards.isEmpty() && zbior.places.isEmpty() &&
+        zbior.views.isEmpty() && zbior.groupPhotos.isEmpty())
         return;
     Deletion d(*this);
     for (TDaneOsoby* o : zbior.persons) {

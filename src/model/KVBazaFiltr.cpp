@@ -47,8 +47,8 @@ TRodzina* KVBaza::FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const
 }
 
 KVBaza::IndeksDzieci::IndeksDzieci(KVBaza& baza)
-    : m_baza(baza)
-    , m_poprzedni(baza.m_indeksDzieci)
+    : m_baza(baza),
+      m_poprzedni(baza.m_indeksDzieci)
 {
     auto indeks = std::make_shared<std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>>();
     const int n = baza.Zwiazki.Count();

@@ -86,9 +86,7 @@ int compareInUse(KVSortSettings KVBaza::*settings, T* a, T* b, Compare compare)
 
 // The sort keys of the record kinds whose field tables give them, computed
 // once per record and sort; the other kinds compare pair by pair.
-constexpr auto keysOsoby = [](TDaneOsoby& o, int pole, SortKey& k) {
-    return TDaneOsoby::GetSortKey(&o, pole, k);
-};
+constexpr auto keysOsoby = [](TDaneOsoby& o, int pole, SortKey& k) { return TDaneOsoby::GetSortKey(&o, pole, k); };
 constexpr auto keysZwiazki = [](TRodzina& z, int pole, SortKey& k) { return z.GetSortKey(pole, k); };
 constexpr auto keysZdjecia = [](TZdjecie& z, int pole, SortKey& k) { return TZdjecie::GetSortKey(z, pole, k); };
 constexpr auto noKeys = [](auto&, int, SortKey&) { return false; };
@@ -96,8 +94,7 @@ constexpr auto noKeys = [](auto&, int, SortKey&) { return false; };
 // Sorts the list while its own settings are active, by the keys of the
 // settings in use.
 template <class T, class Compare, class KeyOf>
-void sortList(OwnedList<T>& list, const KVSortSettings& own, const KVSortSettings& inUse, Compare compare,
-              KeyOf keyOf)
+void sortList(OwnedList<T>& list, const KVSortSettings& own, const KVSortSettings& inUse, Compare compare, KeyOf keyOf)
 {
     if (!own.Aktywne)
         return;
@@ -371,9 +368,7 @@ void inParts(int rows, Work work)
         work(0, rows);
         return;
     }
-    (*runner)(parts, [&](size_t p) {
-        work(SearchPartBegin(rows, parts, p), SearchPartBegin(rows, parts, p + 1));
-    });
+    (*runner)(parts, [&](size_t p) { work(SearchPartBegin(rows, parts, p), SearchPartBegin(rows, parts, p + 1)); });
 }
 
 // The records lie apart in memory and a search reads and writes one flag of
@@ -599,8 +594,7 @@ bool CompareStatystykaPozycji(const NameStatisticsEntry& a, const NameStatistics
 
 void KVBaza::SortOsoby()
 {
-    sortList(Osoby, SortSettingsOsoby, settingsInUse(&KVBaza::SortSettingsOsoby, *this), compareOsoby,
-             keysOsoby);
+    sortList(Osoby, SortSettingsOsoby, settingsInUse(&KVBaza::SortSettingsOsoby, *this), compareOsoby, keysOsoby);
 }
 
 void KVBaza::SortZwiazki()
@@ -617,26 +611,22 @@ void KVBaza::SortZdjecia()
 
 void KVBaza::SortZdjeciaGrupowe()
 {
-    sortList(ZdjeciaGrupowe, SortSettingsZG, settingsInUse(&KVBaza::SortSettingsZG, *this), compareZG,
-             noKeys);
+    sortList(ZdjeciaGrupowe, SortSettingsZG, settingsInUse(&KVBaza::SortSettingsZG, *this), compareZG, noKeys);
 }
 
 void KVBaza::SortWidoki()
 {
-    sortList(Widoki, SortSettingsWidoki, settingsInUse(&KVBaza::SortSettingsWidoki, *this), compareWidoki,
-             noKeys);
+    sortList(Widoki, SortSettingsWidoki, settingsInUse(&KVBaza::SortSettingsWidoki, *this), compareWidoki, noKeys);
 }
 
 void KVBaza::SortZrodla()
 {
-    sortList(Zrodla, SortSettingsZrodla, settingsInUse(&KVBaza::SortSettingsZrodla, *this), compareZrodla,
-             noKeys);
+    sortList(Zrodla, SortSettingsZrodla, settingsInUse(&KVBaza::SortSettingsZrodla, *this), compareZrodla, noKeys);
 }
 
 void KVBaza::SortKartyGrobow()
 {
-    sortList(KartyGrobow, SortSettingsKG, settingsInUse(&KVBaza::SortSettingsKG, *this), compareKG,
-             noKeys);
+    sortList(KartyGrobow, SortSettingsKG, settingsInUse(&KVBaza::SortSettingsKG, *this), compareKG, noKeys);
 }
 
 void KVBaza::SortMiejsca()
@@ -644,8 +634,7 @@ void KVBaza::SortMiejsca()
     // Places with as many uses of the chosen kind follow one another by name.
     if (SortSettingsMiejsca.Kol1 == TMiejsce::PoleLiczbaOdwolan)
         SortSettingsMiejsca.Kol2 = 5;
-    sortList(Miejsca, SortSettingsMiejsca, settingsInUse(&KVBaza::SortSettingsMiejsca, *this), compareMiejsca,
-             noKeys);
+    sortList(Miejsca, SortSettingsMiejsca, settingsInUse(&KVBaza::SortSettingsMiejsca, *this), compareMiejsca, noKeys);
 }
 
 // ---- quick searches -----------------------------------------------------------------------
@@ -698,10 +687,11 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
     const PlainSignsScope plainSigns;
     const bool ageField = fieldId == PoleWiek;
     const auto texts = [&](const auto& rowMade, bool& made) -> const PreparedTexts& {
-        return prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
-                        SearchFieldTexts::PersonFieldOnThreads(fieldId),
-                        [fieldId](TDaneOsoby& o, UnitBuffer& out) { o.AppendSearchText(fieldId, out); },
-                        prefetchPerson, rowMade, &made);
+        return prepared(
+            searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
+            SearchFieldTexts::PersonFieldOnThreads(fieldId),
+            [fieldId](TDaneOsoby& o, UnitBuffer& out) { o.AppendSearchText(fieldId, out); }, prefetchPerson, rowMade,
+            &made);
     };
     searchWords(Osoby, texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
 }
@@ -710,10 +700,11 @@ void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, boo
 {
     const PlainSignsScope plainSigns;
     const auto texts = [&](const auto& rowMade, bool& made) -> const PreparedTexts& {
-        return prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
-                        SearchFieldTexts::UnionFieldOnThreads(fieldId),
-                        [fieldId](TRodzina& z, UnitBuffer& out) { z.AppendSearchText(fieldId, out); },
-                        prefetchSpouses, rowMade, &made);
+        return prepared(
+            searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
+            SearchFieldTexts::UnionFieldOnThreads(fieldId),
+            [fieldId](TRodzina& z, UnitBuffer& out) { z.AppendSearchText(fieldId, out); }, prefetchSpouses, rowMade,
+            &made);
     };
     searchWords(Zwiazki, texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
 }
@@ -834,9 +825,7 @@ void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
         st.grupyMade = true;
         st.odwolania.Drop();
     }
-    const auto cytowane = [&st](int i) {
-        return static_cast<TZrodloOdwolanie*>(st.cytowane[static_cast<size_t>(i)]);
-    };
+    const auto cytowane = [&st](int i) { return static_cast<TZrodloOdwolanie*>(st.cytowane[static_cast<size_t>(i)]); };
 
     if (reset) {
         for (const SearchTexts::Group& g : st.grupy) {
@@ -910,8 +899,8 @@ void KVBaza::FilterMiejsca(int fieldId, const QString& tekst, bool reset, int ro
         bool visible = true;
         if (!tekst.isEmpty()) {
             const QString t = m->GetFieldText(fieldId);
-            visible = !t.isEmpty()
-                      && (zawiera ? t.contains(tekst, Qt::CaseInsensitive) : t.startsWith(tekst, Qt::CaseInsensitive));
+            visible = !t.isEmpty() &&
+                      (zawiera ? t.contains(tekst, Qt::CaseInsensitive) : t.startsWith(tekst, Qt::CaseInsensitive));
         }
         if (visible && rodzaj > 0)
             visible = m->GetReferenceCount(rodzaj) > 0;

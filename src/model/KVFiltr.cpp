@@ -83,9 +83,8 @@ int display(P& p, const QString& wartosc)
 // Fields compared by their stored text as it stands.
 const QSet<int>& storedTextFields()
 {
-    static const QSet<int> ids{1,  3,  4,  5,  12, 13, 14, 15, 16, 17,  18,  19,  20,  21,  22,  23,  27,
-                               28, 29, 30, 31, 32, 33, 34, 35, 39, 43,  80,  102, 222, 240, 250, 301, 306,
-                               307, 322, 330};
+    static const QSet<int> ids{1,  3,  4,  5,  12, 13, 14, 15, 16, 17,  18,  19,  20,  21,  22,  23,  27,  28, 29,
+                               30, 31, 32, 33, 34, 35, 39, 43, 80, 102, 222, 240, 250, 301, 306, 307, 322, 330};
     return ids;
 }
 
@@ -141,7 +140,8 @@ const QHash<int, Comparison>& comparisons()
         {417, &display<417>},
         {420, &display<420>},
         {430, [](P& p, const QString& v) { return FiltrCompareNumber(p.GetMultimediaCount(false), v, 0); }},
-        {450, [](P& p, const QString& v) { return FiltrCompareNumber(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first(), v, -1); }},
+        {450, [](P& p,
+                 const QString& v) { return FiltrCompareNumber(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first(), v, -1); }},
         {460, &display<460>},
         {461, &display<461>},
         {462, &display<462>},
@@ -203,29 +203,31 @@ bool KVFiltr::Matches(TDaneOsoby& osoba, const KVFiltr& filtr, FilterLookups* lo
     // always have.
     if (filtr.Zmarla != 0 && !(filtr.Zmarla == 1 && osoba.Zmarla) && !(filtr.Zmarla == 2 && !osoba.Zmarla))
         return false;
-    if (filtr.DaneKompletne != 0 && (osoba.Danekompletne == 0 || osoba.Danekompletne == 1)
-        && !(filtr.DaneKompletne == 1 && osoba.Danekompletne == 1)
-        && !(filtr.DaneKompletne == 2 && osoba.Danekompletne == 0))
+    if (filtr.DaneKompletne != 0 && (osoba.Danekompletne == 0 || osoba.Danekompletne == 1) &&
+        !(filtr.DaneKompletne == 1 && osoba.Danekompletne == 1) &&
+        !(filtr.DaneKompletne == 2 && osoba.Danekompletne == 0))
         return false;
 
     const int zwiazki = static_cast<int>(osoba.Zwiazki.size());
     const bool pass =
-        (filtr.BrakRodzicow == 0 || FiltrChoice(filtr.BrakRodzicow, !l.IsDziecko(osoba.Id, true)))
-        && FiltrChoice(filtr.BrakWspolmalzonkow, zwiazki == 0)
-        && FiltrChoice(filtr.Multimdia, !osoba.Zdjecia.isEmpty())
-        && FiltrChoice(filtr.Zrodla, !osoba.Odwolania.isEmpty())
-        && FiltrChoice(filtr.Komentarze, osoba.Komentarze.Count() > 0)
-        && (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyOsoba, osoba.Id) > 0))
-        && FiltrChoice(filtr.Zdarzenia, !osoba.Zdarzenia.isEmpty())
-        && FiltrChoice(filtr.Notatki, !osoba.Notatki.isEmpty())
-        && FiltrChoice(filtr.Opis, !osoba.OpisWidok().isEmpty())
-        && (filtr.KartaGrobu == 0 || FiltrChoice(filtr.KartaGrobu, l.HasKartaGrobu(osoba.Id)))
-        && (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(osoba.Id)))
+        (filtr.BrakRodzicow == 0 || FiltrChoice(filtr.BrakRodzicow, !l.IsDziecko(osoba.Id, true))) &&
+        FiltrChoice(filtr.BrakWspolmalzonkow, zwiazki == 0) && FiltrChoice(filtr.Multimdia, !osoba.Zdjecia.isEmpty()) &&
+        FiltrChoice(filtr.Zrodla, !osoba.Odwolania.isEmpty()) &&
+        FiltrChoice(filtr.Komentarze, osoba.Komentarze.Count() > 0) &&
+        (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyOsoba, osoba.Id) > 0)) &&
+        FiltrChoice(filtr.Zdarzenia, !osoba.Zdarzenia.isEmpty()) &&
+        FiltrChoice(filtr.Notatki, !osoba.Notatki.isEmpty()) && FiltrChoice(filtr.Opis, !osoba.OpisWidok().isEmpty()) &&
+        (filtr.KartaGrobu == 0 || FiltrChoice(filtr.KartaGrobu, l.HasKartaGrobu(osoba.Id))) &&
+        (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(osoba.Id)))
         // Exactly one union for 2: a person without unions fails both.
-        && (filtr.WiecejNizJedenZwiazek == 1 ? zwiazki > 1 : filtr.WiecejNizJedenZwiazek == 2 ? zwiazki == 1 : true)
-        && FiltrChoice(filtr.ZdjecieDomyslne, osoba.IdZdjecieDomyslne != -1)
-        && (filtr.Rocznice == 1 ? osoba.Rocznice == 1 : filtr.Rocznice == 2 ? osoba.Rocznice == 0 : true)
-        && (!filtr.BlednaDataZgonu || bornAfterDeath(osoba));
+        && (filtr.WiecejNizJedenZwiazek == 1   ? zwiazki > 1
+            : filtr.WiecejNizJedenZwiazek == 2 ? zwiazki == 1
+                                               : true) &&
+        FiltrChoice(filtr.ZdjecieDomyslne, osoba.IdZdjecieDomyslne != -1) &&
+        (filtr.Rocznice == 1   ? osoba.Rocznice == 1
+         : filtr.Rocznice == 2 ? osoba.Rocznice == 0
+                               : true) &&
+        (!filtr.BlednaDataZgonu || bornAfterDeath(osoba));
     if (!pass)
         return false;
 

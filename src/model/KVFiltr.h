@@ -81,10 +81,12 @@ public:
     bool Domyslne = false;
     int BrakPowiazaniaZPlikiem = 0;
     int DaneKompletne = 0;
-    bool Valid = false;       // the filter is in force
-    bool OperatorAnd = true;  // conditions joined by AND (else OR)
+    bool Valid = false;      // the filter is in force
+    bool OperatorAnd = true; // conditions joined by AND (else OR)
 
 private:
-    struct Bare {};
+    struct Bare
+    {
+    };
     explicit KVFiltr(Bare) {} // members at their reset values, no identity yet
 };

@@ -31,19 +31,29 @@ bool FiltrConditionHolds(int oper, const QString& value, Comparison comparison, 
         if (c == -100)
             return false;
         switch (oper) {
-        case 0: return c > 0;
-        case 1: return c < 0;
-        case 2: return c == 0;
-        case 3: return c >= 0;
-        default: return c <= 0;
+        case 0:
+            return c > 0;
+        case 1:
+            return c < 0;
+        case 2:
+            return c == 0;
+        case 3:
+            return c >= 0;
+        default:
+            return c <= 0;
         }
     }
     switch (oper) {
-    case 5: return MatchWildcard(fieldText(), QLatin1Char('*') + value + QLatin1Char('*'));
-    case 6: return !MatchWildcard(fieldText(), QLatin1Char('*') + value + QLatin1Char('*'));
-    case 7: return fieldText().isEmpty();
-    case 8: return !fieldText().isEmpty();
-    default: return false;
+    case 5:
+        return MatchWildcard(fieldText(), QLatin1Char('*') + value + QLatin1Char('*'));
+    case 6:
+        return !MatchWildcard(fieldText(), QLatin1Char('*') + value + QLatin1Char('*'));
+    case 7:
+        return fieldText().isEmpty();
+    case 8:
+        return !fieldText().isEmpty();
+    default:
+        return false;
     }
 }
 

@@ -27,8 +27,7 @@ QString KVTodoItem::GetDotyczyText() const
         return QString();
     case DotyczyZwiazek:
         if (const TRodzina* zwiazek = gBaza->FindZwiazek(DotyczyID)) {
-            return zwiazek->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ')
-                + zwiazek->GetZonaName(&OpisOsobyRaportu);
+            return zwiazek->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ') + zwiazek->GetZonaName(&OpisOsobyRaportu);
         }
         return QString();
     default:

@@ -48,13 +48,13 @@ public:
 
     // ---- data, in this order ---------------------------------------------------
     int ID = -1;
-    int DotyczyID = -1;              // the person or union, -1 none
+    int DotyczyID = -1; // the person or union, -1 none
     int DotyczyTyp = DotyczyNic;
-    QString Temat;                   // subject
-    QString Uwagi;                   // notes, lines joined by CR LF
+    QString Temat; // subject
+    QString Uwagi; // notes, lines joined by CR LF
     int Priorytet = PriorytetNormalny;
     int Status = StatusNierozpoczete;
-    QString Data;                    // the day the task was made, as FormatDaty; never edited
+    QString Data; // the day the task was made, as FormatDaty; never edited
 };
 
 // The database's task list, in the order of creation (and of the data file).

@@ -4,16 +4,16 @@
 
 KV_OpisOsoby OpisOsobyRaportu;
 
-KV_OpisOsoby::KV_OpisOsoby(bool surnameFirst_, bool maidenName_, bool birthDate_, bool birthPlace_,
-                           bool deathDate_, bool deathPlace_, bool burialPlace_, bool showId_)
-    : surnameFirst(surnameFirst_)
-    , maidenName(maidenName_)
-    , birthDate(birthDate_)
-    , deathDate(deathDate_)
-    , birthPlace(birthPlace_)
-    , deathPlace(deathPlace_)
-    , burialPlace(burialPlace_)
-    , showId(showId_)
+KV_OpisOsoby::KV_OpisOsoby(bool surnameFirst_, bool maidenName_, bool birthDate_, bool birthPlace_, bool deathDate_,
+                           bool deathPlace_, bool burialPlace_, bool showId_)
+    : surnameFirst(surnameFirst_),
+      maidenName(maidenName_),
+      birthDate(birthDate_),
+      deathDate(deathDate_),
+      birthPlace(birthPlace_),
+      deathPlace(deathPlace_),
+      burialPlace(burialPlace_),
+      showId(showId_)
 {
     BuildName();
 }
@@ -90,8 +90,8 @@ void KV_OpisOsoby::BuildName()
     if (burialPlace)
         death += QStringLiteral(" /m. poch./");
     if (birthDate || birthPlace || deathDate || deathPlace || burialPlace)
-        name = start + QStringLiteral(" (*") + birth.trimmed() + QStringLiteral(", +") + death.trimmed()
-               + QStringLiteral(")");
+        name = start + QStringLiteral(" (*") + birth.trimmed() + QStringLiteral(", +") + death.trimmed() +
+               QStringLiteral(")");
     else
         name = start;
 }

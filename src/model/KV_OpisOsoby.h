@@ -14,8 +14,8 @@ public:
 
     KV_OpisOsoby() = default;
     // The eight flags of the named formats; the rest at the defaults, the name built.
-    KV_OpisOsoby(bool surnameFirst, bool maidenName, bool birthDate, bool birthPlace, bool deathDate,
-                 bool deathPlace, bool burialPlace, bool showId);
+    KV_OpisOsoby(bool surnameFirst, bool maidenName, bool birthDate, bool birthPlace, bool deathDate, bool deathPlace,
+                 bool burialPlace, bool showId);
 
     // Resets to a preset kind: 0 no dates, places or id (name order and maiden
     // name kept); 1 first name first with the maiden name; 2 surname first with
@@ -26,10 +26,10 @@ public:
     // Rebuilds the caption from the flags.
     void BuildName();
 
-    bool fieldList = false;      // tagged mode: the fields joined by the separator
-    QString name;                // caption shown in combo boxes
+    bool fieldList = false; // tagged mode: the fields joined by the separator
+    QString name;           // caption shown in combo boxes
     bool surnameFirst = false;
-    bool idFirst = false;        // the id before the name (else at the end)
+    bool idFirst = false; // the id before the name (else at the end)
     bool maidenName = false;
     bool birthDate = true;
     bool deathDate = true;
@@ -37,13 +37,13 @@ public:
     bool deathPlace = true;
     bool burialPlace = false;
     bool showId = false;
-    bool idWithPrefix = true;    // "ID: " / "Id: " before the id
-    QString separator;           // separator of the tagged mode
-    bool suffix = false;         // the name suffix after the name
+    bool idWithPrefix = true; // "ID: " / "Id: " before the id
+    QString separator;        // separator of the tagged mode
+    bool suffix = false;      // the name suffix after the name
     int birthDateLiving = DataPelna;
     int birthDateDeceased = DataPelna;
     int deathDateStyle = DataPelna;
-    bool hideRestricted = false;     // persons hidden by the privacy rules get a restricted line
+    bool hideRestricted = false;      // persons hidden by the privacy rules get a restricted line
     bool restrictedShowsName = false; // that line is the name with a mark, not "{dane zastrzeżone}"
     bool hideLiving = false;          // the living are hidden as the restricted are (a website run's option)
 };

@@ -162,15 +162,15 @@ public:
     PartSort(std::vector<SortColumn>& columns, const std::vector<T*>& records, std::vector<int>& order,
              const std::vector<SortKey>& firstKeys, KeyOf& keyOf, const ListSortRunner& runner, size_t parts,
              size_t recordsPerPart)
-        : m_columns(columns)
-        , m_records(records)
-        , m_order(order)
-        , m_firstKeys(firstKeys)
-        , m_keyOf(keyOf)
-        , m_runner(runner)
-        , m_parts(parts)
-        , m_recordsPerPart(recordsPerPart)
-        , m_bounds(parts + 1)
+        : m_columns(columns),
+          m_records(records),
+          m_order(order),
+          m_firstKeys(firstKeys),
+          m_keyOf(keyOf),
+          m_runner(runner),
+          m_parts(parts),
+          m_recordsPerPart(recordsPerPart),
+          m_bounds(parts + 1)
     {
         for (size_t p = 0; p <= parts; ++p)
             m_bounds[p] = PartBegin(order.size(), parts, p);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace {
 
 // The place texts of a person, each with the kind of its use: the first two
@@ -72,8 +71,8 @@ class Rejestrator
 {
 public:
     Rejestrator(KVBaza& baza, bool zIndeksem)
-        : m_baza(baza)
-        , m_zIndeksem(zIndeksem)
+        : m_baza(baza),
+          m_zIndeksem(zIndeksem)
     {
         if (!m_zIndeksem)
             return;
@@ -118,16 +117,13 @@ public:
 
     void Osoba(const TDaneOsoby& osoba)
     {
-        forEachPoleOsoby(osoba, [&](int rodzaj, const QString& nazwa) {
-            Dodaj(nazwa, rodzaj, osoba.Id, drugieOsoby);
-        });
+        forEachPoleOsoby(osoba, [&](int rodzaj, const QString& nazwa) { Dodaj(nazwa, rodzaj, osoba.Id, drugieOsoby); });
     }
 
     void Zwiazek(const TRodzina& zwiazek)
     {
-        forEachPoleZwiazku(zwiazek, [&](int rodzaj, const QString& nazwa) {
-            Dodaj(nazwa, rodzaj, zwiazek.ID, drugieZwiazku);
-        });
+        forEachPoleZwiazku(zwiazek,
+                           [&](int rodzaj, const QString& nazwa) { Dodaj(nazwa, rodzaj, zwiazek.ID, drugieZwiazku); });
     }
 
     void Zdarzenie(const TZdarzenie& zdarzenie)
@@ -155,8 +151,7 @@ private:
 
 } // namespace
 
-void RegisterMiejsce(KVBaza& baza, TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu,
-                     int idDrugie)
+void RegisterMiejsce(KVBaza& baza, TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie)
 {
     baza.NoteDataChanged(); // place uses are texts of the place list
     if (miejsce) {
@@ -203,8 +198,8 @@ void RebuildMiejscaIndex(KVBaza& baza)
 struct MiejscaIndexRebuild::State
 {
     explicit State(KVBaza& b)
-        : baza(b)
-        , rejestrator(b, true)
+        : baza(b),
+          rejestrator(b, true)
     {
     }
 
@@ -277,8 +272,8 @@ void MiejscaIndexRebuild::Look(size_t part)
     // The place fields of the records of run `run` of `list`, `fields` slots a
     // record, a field of kind k in slot k - `firstKind`.
     State::SameTexts same(State::SameTextSlots);
-    const auto lookFields = [&s, &same](const auto& list, std::vector<TMiejsce*>& slots, size_t fields,
-                                        int firstKind, size_t run, const auto& forEachField) {
+    const auto lookFields = [&s, &same](const auto& list, std::vector<TMiejsce*>& slots, size_t fields, int firstKind,
+                                        size_t run, const auto& forEachField) {
         const size_t begin = run * State::RecordsPerPart;
         const size_t end = std::min(begin + State::RecordsPerPart, static_cast<size_t>(list.Count()));
         for (size_t i = begin; i < end; ++i) {
@@ -327,16 +322,14 @@ void MiejscaIndexRebuild::Finish()
     for (int i = 0, n = baza.Osoby.Count(); i < n; ++i) {
         const TDaneOsoby& o = *baza.Osoby[i];
         TMiejsce* const* slot = &s.osoby[static_cast<size_t>(i) * PolaOsoby];
-        forEachPoleOsoby(o, [&](int rodzaj, const QString& nazwa) {
-            add(slot[rodzaj - 1], nazwa, rodzaj, o.Id, drugieOsoby);
-        });
+        forEachPoleOsoby(
+            o, [&](int rodzaj, const QString& nazwa) { add(slot[rodzaj - 1], nazwa, rodzaj, o.Id, drugieOsoby); });
     }
     for (int i = 0, n = baza.Zwiazki.Count(); i < n; ++i) {
         const TRodzina& z = *baza.Zwiazki[i];
         TMiejsce* const* slot = &s.zwiazki[static_cast<size_t>(i) * PolaZwiazku];
-        forEachPoleZwiazku(z, [&](int rodzaj, const QString& nazwa) {
-            add(slot[rodzaj - 11], nazwa, rodzaj, z.ID, drugieZwiazku);
-        });
+        forEachPoleZwiazku(
+            z, [&](int rodzaj, const QString& nazwa) { add(slot[rodzaj - 11], nazwa, rodzaj, z.ID, drugieZwiazku); });
     }
     for (int i = 0, n = baza.Zdarzenia.Count(); i < n; ++i) {
         const TZdarzenie& e = *baza.Zdarzenia[i];

@@ -22,8 +22,7 @@ class TZdarzenie;
 // place of that name (made with the name as its name and town, and the next
 // id, when there is none; NoweMiejsca set) gets the use (kind, owner, second
 // id), repeats included, and the database is marked modified.
-void RegisterMiejsce(KVBaza& baza, TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu,
-                     int idDrugie);
+void RegisterMiejsce(KVBaza& baza, TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie);
 // The person's six place fields (kinds 1 to 6, second id -1).
 void RegisterMiejscaOsoby(KVBaza& baza, const TDaneOsoby& osoba);
 // The union's four place fields (kinds 11 to 14, second id -2).

@@ -24,8 +24,8 @@ public:
     OwnedList() = default;
     // A list moved into or out of gives up every record it had.
     OwnedList(OwnedList&& o) noexcept
-        : m_items(std::move(o.m_items))
-        , m_changes(o.m_changes)
+        : m_items(std::move(o.m_items)),
+          m_changes(o.m_changes)
     {
         o.m_items.clear();
         o.removed();
@@ -137,9 +137,7 @@ public:
     void Sort(Less less)
     {
         std::sort(m_items.begin(), m_items.end(),
-                  [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-                      return less(a.get(), b.get());
-                  });
+                  [&less](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return less(a.get(), b.get()); });
     }
 
     void Clear()

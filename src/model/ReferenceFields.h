@@ -23,8 +23,7 @@ namespace ReferenceWrites {
 // What a field lies in: a record itself (or anything else that is no part
 // of a record: a copy an editor keeps), a union's child entry, or one use
 // of a place's name.
-enum class Holder : quint8
-{
+enum class Holder : quint8 {
     Record,
     UnionPart,
     PlacePart,
@@ -35,7 +34,10 @@ enum class Holder : quint8
 extern std::atomic<int> Listening;
 
 // Heard values: an id as its 32 bits, an address with the top bit set.
-constexpr quint64 IdValue(int id) { return quint64(quint32(id)); }
+constexpr quint64 IdValue(int id)
+{
+    return quint64(quint32(id));
+}
 inline quint64 AddressValue(const void* p)
 {
     return (quint64(1) << 63) | quint64(reinterpret_cast<quintptr>(p));

@@ -35,8 +35,7 @@ class TZrodloOdwolanie;
 struct ReferenceIndex
 {
     // The records that refer.
-    enum class Kind : quint8
-    {
+    enum class Kind : quint8 {
         Osoba,
         Zwiazek,
         Zdarzenie,
@@ -45,15 +44,14 @@ struct ReferenceIndex
         Inny, // a record that refers to nothing the index files
     };
     // What is referred to.
-    enum class Target : quint8
-    {
+    enum class Target : quint8 {
         Osoba,
         Zwiazek,
         Zdjecie,
         Zdarzenie,
         Odwolanie,
-        WskaznikOsoby,    // a cached link to the person record
-        WskaznikZwiazku,  // a cached link to the union record
+        WskaznikOsoby,   // a cached link to the person record
+        WskaznikZwiazku, // a cached link to the union record
     };
     // The kind rides in the top byte of the record's address, which user
     // space addresses leave clear: sixteen bytes an entry.
@@ -63,8 +61,8 @@ struct ReferenceIndex
         quint64 tagged = 0;
         Entry() = default;
         Entry(quint64 k, void* record, Kind kind)
-            : key(k)
-            , tagged((quint64(kind) << 56) | quint64(reinterpret_cast<quintptr>(record)))
+            : key(k),
+              tagged((quint64(kind) << 56) | quint64(reinterpret_cast<quintptr>(record)))
         {
         }
         explicit Entry(quint64 k)
@@ -92,7 +90,7 @@ struct ReferenceIndex
     }
 
     ReferenceWrites::Listener listener;
-    quint64 removals = 0; // the lists' removals as the index last knew them
+    quint64 removals = 0;    // the lists' removals as the index last knew them
     bool duplicates = false; // two records of a list share an id
     // Runs of entries, each by key: the slices of the lists as they were
     // made (a lookup asks each; merging them would cost more than it saves),
@@ -138,8 +136,7 @@ struct ReferenceIndex
         const quint64 a = quint64(reinterpret_cast<quintptr>(at));
         for (size_t r = 0; r <= spanRuns.size(); ++r) {
             const std::vector<Span>& run = r < spanRuns.size() ? spanRuns[r] : recentSpans;
-            auto it = std::upper_bound(run.begin(), run.end(), a,
-                                       [](quint64 v, const Span& s) { return v < s.begin; });
+            auto it = std::upper_bound(run.begin(), run.end(), a, [](quint64 v, const Span& s) { return v < s.begin; });
             while (it != run.begin()) {
                 --it;
                 if (it->begin + largestSpan <= a)

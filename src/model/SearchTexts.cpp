@@ -51,8 +51,8 @@ void foldInPlace(char16_t* u, size_t n)
         const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmpgt_epi16(afterZ, v));
         _mm_storeu_si128(at, _mm_add_epi16(v, _mm_and_si128(capital, toLower)));
         // Two mask bits for each unit beyond ASCII, folded on its own.
-        auto beyond = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero)))
-                      & 0xFFFFu;
+        auto beyond =
+            static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero))) & 0xFFFFu;
         while (beyond != 0) {
             const size_t k = i + static_cast<size_t>(__builtin_ctz(beyond)) / 2;
             u[k] = foldUnit(u[k]);
@@ -78,8 +78,7 @@ const char16_t* findRun(const char16_t* from, const char16_t* to, const char16_t
     const __m128i last = _mm_set1_epi16(static_cast<short>(run[m - 1]));
     for (; to - from >= m - 1 + 8; from += 8) {
         const __m128i atFirst = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), first);
-        const __m128i atLast =
-            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1)), last);
+        const __m128i atLast = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1)), last);
         // Two mask bits for each place.
         auto both = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(atFirst, atLast)));
         while (both != 0) {
@@ -142,8 +141,7 @@ bool FoldedPattern::segmentAt(const Segment& s, QStringView text, qsizetype at) 
     const QChar* t = text.data() + at;
     if (!s.anyUnit)
         return std::char_traits<char16_t>::compare(reinterpret_cast<const char16_t*>(p),
-                                                   reinterpret_cast<const char16_t*>(t), size_t(s.size))
-               == 0;
+                                                   reinterpret_cast<const char16_t*>(t), size_t(s.size)) == 0;
     for (qsizetype k = 0; k < s.size; ++k) {
         if (p[k] != QLatin1Char('?') && p[k] != t[k])
             return false;
@@ -218,9 +216,9 @@ bool FoldedPattern::Matches(QStringView text) const
 
 bool FoldedPattern::MatchesEverything() const
 {
-    return m_kind == Kind::All
-           || (m_kind == Kind::Glob && m_star
-               && std::all_of(m_segments.begin(), m_segments.end(), [](const Segment& s) { return s.size == 0; }));
+    return m_kind == Kind::All ||
+           (m_kind == Kind::Glob && m_star &&
+            std::all_of(m_segments.begin(), m_segments.end(), [](const Segment& s) { return s.size == 0; }));
 }
 
 std::vector<char> FoldedPattern::MatchRows(const PreparedTexts& texts) const
@@ -345,21 +343,20 @@ namespace {
 // mark at once. A field added later stays on one thread until its text is
 // read as these were. Stored-only fields (no text) need no threads.
 constexpr std::array kPersonFieldsOnThreads{
-    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   12,   13,   14,   15,   16,   17,   18,
-    19,   20,   21,   22,   23,   27,   28,   29,   30,   31,   32,   33,   34,   35,   36,   37,   38,
-    39,   40,   41,   42,   43,   80,   90,   100,  101,  102,  110,  141,  222,  240,  250,  300,  301,
-    306,  307,  310,  311,  312,  313,  315,  316,  320,  321,  322,  330,  331,  332,  333,  340,  341,
-    410,  411,  412,  413,  414,  415,  416,  417,  420,  430,  440,  441,  450,  461,  462,  470,  480,
-    500,  510,  520,  530,  1000, 1001, 1002, 2000, 10000, 10100, 99999, 310311,
+    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,   12,   13,   14,   15,    16,    17,    18,     19,  20,  21,
+    22,  23,  27,  28,  29,  30,  31,  32,  33,  34,   35,   36,   37,   38,    39,    40,    41,     42,  43,  80,
+    90,  100, 101, 102, 110, 141, 222, 240, 250, 300,  301,  306,  307,  310,   311,   312,   313,    315, 316, 320,
+    321, 322, 330, 331, 332, 333, 340, 341, 410, 411,  412,  413,  414,  415,   416,   417,   420,    430, 440, 441,
+    450, 461, 462, 470, 480, 500, 510, 520, 530, 1000, 1001, 1002, 2000, 10000, 10100, 99999, 310311,
 };
 
 // Every union field with a text: the spouses' names are made by the const
 // TDaneOsoby::DisplayName, and the spouse fields by person fields (2, 102,
 // 10100) that only read.
 constexpr std::array kUnionFieldsOnThreads{
-    1,  2,  3,  7,  10, 11,  12,  19,  20,  21,  22,  30,  31,   32,   40,   41,   42,   50,    51,    52,
-    80, 101, 102, 103, 104, 110, 111, 112, 113, 120, 130, 142, 143, 150, 160, 161, 170, 171, 180, 181,
-    182, 183, 1000, 1001, 1002, 2151, 10000, 10100, 19999, 29999, 99999,
+    1,   2,   3,   7,   10,  11,  12,  19,  20,   21,   22,   30,   31,    32,    40,    41,    42,
+    50,  51,  52,  80,  101, 102, 103, 104, 110,  111,  112,  113,  120,   130,   142,   143,   150,
+    160, 161, 170, 171, 180, 181, 182, 183, 1000, 1001, 1002, 2151, 10000, 10100, 19999, 29999, 99999,
 };
 
 template <size_t N>

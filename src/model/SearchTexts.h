@@ -12,7 +12,6 @@
 #include "model/ListSort.h"
 #include "model/UnitBuffer.h"
 
-
 // The texts the quick searches compare, prepared once per list and kept
 // between searches. Typing into a search box searches the same field again
 // and again; working out 100,000 display texts for every keystroke is what
@@ -48,9 +47,9 @@ struct SearchKey
     int fieldId = 0;
     qint64 day = 0;
     bool plainSigns = false;
-    size_t settings = 0;          // the display settings' fingerprint
-    const void* inUse = nullptr;  // the program's database in use, when another
-    quint64 inUseStamp = 0;       // and its data stamp
+    size_t settings = 0;         // the display settings' fingerprint
+    const void* inUse = nullptr; // the program's database in use, when another
+    quint64 inUseStamp = 0;      // and its data stamp
 
     bool operator==(const SearchKey&) const = default;
 };
@@ -98,14 +97,13 @@ private:
     bool segmentAt(const Segment& s, QStringView text, qsizetype at) const;
     qsizetype find(const Segment& s, QStringView text, qsizetype from) const;
 
-    enum class Kind
-    {
+    enum class Kind {
         All,
         UnknownOnly,
         Glob,
     };
     Kind m_kind = Kind::All;
-    QString m_pattern; // folded
+    QString m_pattern;   // folded
     bool m_star = false; // any "*" at all
     bool m_anchoredStart = false;
     bool m_anchoredEnd = false;
@@ -145,8 +143,8 @@ public:
     // and its text as kept, right after the text is made (on the thread that
     // made it, while the record and the text are still in the cache).
     template <class RecordOf, class TextOf, class RowMade = NothingPerRow>
-    void Make(const SearchKey& key, int rows, bool fold, const ListSortRunner* runner, RecordOf recordOf,
-              TextOf textOf, RowMade rowMade = {})
+    void Make(const SearchKey& key, int rows, bool fold, const ListSortRunner* runner, RecordOf recordOf, TextOf textOf,
+              RowMade rowMade = {})
     {
         m_made = false;
         const size_t parts = SearchParts(rows, runner);

@@ -125,8 +125,8 @@ void SortKey::Collate(SortKeyCollation& collation)
 }
 
 SortKeyCollation::SortKeyCollation()
-    : m_ranks(&TextPrimaryRanks::ForLists())
-    , m_collator(OwnTextCollator())
+    : m_ranks(&TextPrimaryRanks::ForLists()),
+      m_collator(OwnTextCollator())
 {
 }
 

@@ -48,7 +48,8 @@ private:
     {
         bool isText = false;
         bool ranked = false; // a collated text whose every unit has a first-level rank
-        union {
+        union
+        {
             // Of a ranked text: the ranks of its first HeadUnits units, the
             // first in the top byte; 0 past the end.
             quint64 head[2] = {};

@@ -67,10 +67,12 @@ void TDaneOsoby::CopyAsNew(const TDaneOsoby& inna)
     // What belongs to the other person alone is not copied.
     for (QString* s : {&Notatki, &ImieOjca, &ImieMatki, &NazwiskoMatki, &ZnakZodiaku})
         s->clear();
-    for (int pole : {PoleAtrName1, PoleAtrName2, PoleAtrName3, PoleAtrName4, PoleAtrValue1, PoleAtrValue2,
-                     PoleAtrValue3, PoleAtrValue4, PoleO1, PoleO2, PoleO3, PoleO4, PoleO5, PoleO6, PoleO7, PoleO1P,
-                     PoleO2P, PoleO3P, PoleO4P, PoleO5P, PoleO6P, PoleO7P, PoleO1Tekst, PoleO2Tekst, PoleO3Tekst,
-                     PoleO4Tekst, PoleO5Tekst, PoleO6Tekst, PoleO7Tekst, PoleMatkaCh, PoleOjciecCh})
+    for (int pole :
+         {PoleAtrName1,  PoleAtrName2, PoleAtrName3, PoleAtrName4, PoleAtrValue1, PoleAtrValue2, PoleAtrValue3,
+          PoleAtrValue4, PoleO1,       PoleO2,       PoleO3,       PoleO4,        PoleO5,        PoleO6,
+          PoleO7,        PoleO1P,      PoleO2P,      PoleO3P,      PoleO4P,       PoleO5P,       PoleO6P,
+          PoleO7P,       PoleO1Tekst,  PoleO2Tekst,  PoleO3Tekst,  PoleO4Tekst,   PoleO5Tekst,   PoleO6Tekst,
+          PoleO7Tekst,   PoleMatkaCh,  PoleOjciecCh})
         SetRareText(pole, QString());
     Zdjecia.clear();
     Zdarzenia.clear();
@@ -134,8 +136,8 @@ bool TDaneOsoby::HasDaneDodatkowe() const
 
 bool TDaneOsoby::HasDaneKontaktowe() const
 {
-    for (int pole : {PoleMiejscowosc, PoleKod, PolePanstwo, PoleWoj, PoleUlica, PoleUlicaNumer, PolePoczta,
-                     PoleTelefon, PoleTelefon2, PoleEmail, PoleEMail2, PoleWWW}) {
+    for (int pole : {PoleMiejscowosc, PoleKod, PolePanstwo, PoleWoj, PoleUlica, PoleUlicaNumer, PolePoczta, PoleTelefon,
+                     PoleTelefon2, PoleEmail, PoleEMail2, PoleWWW}) {
         if (!RareText(pole).isEmpty())
             return true;
     }
@@ -236,8 +238,8 @@ int TDaneOsoby::GetFieldAlignment(int fieldId)
 void TDaneOsoby::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
     static constexpr std::pair<int, int> columns[] = {
-        {101, 90},  {102, 100}, {420, 250}, {2, 150}, {3, 120},  {4, 100},  {110, 80}, {250, 80}, {310, 80},
-        {311, 80},  {312, 120}, {6, 40},    {7, 120}, {12, 120}, {8, 50},   {9, 90},   {10, 120}, {14, 120},
+        {101, 90}, {102, 100}, {420, 250}, {2, 150}, {3, 120},  {4, 100}, {110, 80}, {250, 80}, {310, 80},
+        {311, 80}, {312, 120}, {6, 40},    {7, 120}, {12, 120}, {8, 50},  {9, 90},   {10, 120}, {14, 120},
     };
     for (const auto& [id, width] : columns)
         AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
@@ -265,17 +267,17 @@ void fillFieldList(FieldList& lista, bool bezWierszaWyboru, std::initializer_lis
 void TDaneOsoby::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
 {
     fillFieldList(lista, bezWierszaWyboru,
-                  {99999, 4, 5, 2, 3, 6, 7, 12, 500, 9, 10, 13, 510, 320, 14, 520, 321, 322, 530, 250, 310, 311,
-                   420, 450, 461, 460, 462, 315, 316, 470, 480},
-                  {330, 331, 100, 102, 8, 110, 312, 313, 35, 34, 43, 39, 40, 440, 441, 41, 332, 141, 430,
-                   15, 16, 17, 18, 19, 20, 21, 22, 23, 240, 1, 27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 80,
-                   90, 306, 307, 300, 301, 302, 303, 333, 340, 341, 411, 413, 415, 417, 101, 222});
+                  {99999, 4,   5,   2,   3,   6,   7,   12,  500, 9,   10,  13,  510, 320, 14, 520,
+                   321,   322, 530, 250, 310, 311, 420, 450, 461, 460, 462, 315, 316, 470, 480},
+                  {330, 331, 100, 102, 8,   110, 312, 313, 35,  34,  43,  39,  40,  440, 441, 41,  332, 141, 430,
+                   15,  16,  17,  18,  19,  20,  21,  22,  23,  240, 1,   27,  28,  29,  30,  31,  32,  33,  36,
+                   37,  38,  80,  90,  306, 307, 300, 301, 302, 303, 333, 340, 341, 411, 413, 415, 417, 101, 222});
 }
 
 void TDaneOsoby::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 {
     fillFieldList(lista, bezWierszaWyboru, {4, 5, 2, 3, 12, 13, 14, 250},
-                  {330, 331, 101, 102, 35, 43, 34, 39, 40, 41, 322, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                   240, 1, 27, 28, 29, 30, 31, 32, 33, 80, 90, 301, 307, 306, 36, 110, 340, 341, 333, 222,
-                   410, 411, 412, 413, 414, 415, 416, 417});
+                  {330, 331, 101, 102, 35,  43,  34,  39,  40,  41,  322, 15,  16,  17,  18,  19,
+                   20,  21,  22,  23,  240, 1,   27,  28,  29,  30,  31,  32,  33,  80,  90,  301,
+                   307, 306, 36,  110, 340, 341, 333, 222, 410, 411, 412, 413, 414, 415, 416, 417});
 }

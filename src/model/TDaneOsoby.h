@@ -89,10 +89,10 @@ public:
     void PrefetchTexts() const;
     // ukryjZastrzezone: nothing for a person the privacy rules hide, the
     // living too with zyjaceJakZastrzezone (a website run's option).
-    QString GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
-                             const QString& symbol, const QString& separator, bool zyjaceJakZastrzezone = false);
-    QString GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
-                        const QString& symbol, const QString& separator, bool zyjaceJakZastrzezone = false);
+    QString GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone, const QString& symbol,
+                             const QString& separator, bool zyjaceJakZastrzezone = false);
+    QString GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone, const QString& symbol,
+                        const QString& separator, bool zyjaceJakZastrzezone = false);
     QString GetFormattedText(int kod, bool rodowe);
     static QString GetDataMiejsceText(int styl, const KVData& data, const QString& miejsce);
     bool MatchesKind(int rodzaj) const;
@@ -295,7 +295,7 @@ public:
     RefLink<TDaneOsoby> OjciecChOsoba; // resolved godfather
     RefLink<TDaneOsoby> WspOsoba;      // remembered spouse of the spouse texts
     RefLink<TRodzina> WspZwiazek;      // remembered union of the spouse texts
-    double Datawstawienia = 0; // days since 30 December 1899; 10 or less: no date
+    double Datawstawienia = 0;         // days since 30 December 1899; 10 or less: no date
     double Dataaktualizacji = 0;
     KVData DataChrztu;
     KVData Dataur;

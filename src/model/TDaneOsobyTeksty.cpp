@@ -47,8 +47,8 @@ void replaceSeparators(const char16_t* from, qsizetype n, char16_t one, char16_t
     const __m128i with = _mm_set1_epi16(static_cast<short>(one));
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(v, dash)),
-                                         _mm_cmpeq_epi16(v, slash));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(v, dash)), _mm_cmpeq_epi16(v, slash));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
                          _mm_or_si128(_mm_and_si128(hit, with), _mm_andnot_si128(hit, v)));
     }
@@ -129,9 +129,8 @@ void birthInto(Line& out, const TDaneOsoby& p, int stylZyjacy, int stylZmarly, b
 // The death text of a deceased person into the line: the prefix (even
 // alone), the date, the place after the separator, the burial place between
 // slashes.
-void deathInto(Line& out, const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku,
-               bool ukryjZastrzezone, bool zyjaceJakZastrzezone, QStringView prefix, QStringView separator,
-               bool ending)
+void deathInto(Line& out, const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
+               bool zyjaceJakZastrzezone, QStringView prefix, QStringView separator, bool ending)
 {
     if (!p.Zmarla || (ukryjZastrzezone && !IsOsobaVisible(p, zyjaceJakZastrzezone)))
         return;
@@ -268,10 +267,10 @@ bool TDaneOsoby::AppendTaggedName(const KV_OpisOsoby& opis, bool bezKoncowkiDat,
 
 void TDaneOsoby::PrefetchLines() const
 {
-    for (const void* at : {static_cast<const void*>(&Nazwisko), static_cast<const void*>(&ImiePierwsze),
-                           static_cast<const void*>(&Miejscezg), static_cast<const void*>(&Dataur),
-                           static_cast<const void*>(&Datazg), static_cast<const void*>(&Datapog),
-                           static_cast<const void*>(&Id), static_cast<const void*>(&Zmarla)})
+    for (const void* at :
+         {static_cast<const void*>(&Nazwisko), static_cast<const void*>(&ImiePierwsze),
+          static_cast<const void*>(&Miejscezg), static_cast<const void*>(&Dataur), static_cast<const void*>(&Datazg),
+          static_cast<const void*>(&Datapog), static_cast<const void*>(&Id), static_cast<const void*>(&Zmarla)})
         __builtin_prefetch(at);
 }
 
@@ -438,8 +437,8 @@ QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)
     switch (kod) {
     case 150: {
         const QString death = Zmarla ? QString(z + year(Datazg)) : QString();
-        return QLatin1Char('(') + TrimBlanksAndControls(b + year(GetDataUrodzenia()) + QLatin1Char(' ') + death)
-               + QLatin1Char(')');
+        return QLatin1Char('(') + TrimBlanksAndControls(b + year(GetDataUrodzenia()) + QLatin1Char(' ') + death) +
+               QLatin1Char(')');
     }
     case 200:
         if (rodowe && !Rodowe.isEmpty() && Nazwisko.toUpper() != Rodowe.toUpper())
@@ -449,8 +448,8 @@ QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)
         return f + QLatin1Char(' ') + FormatNazwisko(Nazwisko, true);
     case 500: {
         // HTML lines: record texts are escaped, the line breaks are ours.
-        const QString t = JoinTextTrim(TextToHtml(GetDataUrodzenia().ToDisplayText(false, true)), kHtmlIndent,
-                                       TextToHtml(Miejsceur));
+        const QString t =
+            JoinTextTrim(TextToHtml(GetDataUrodzenia().ToDisplayText(false, true)), kHtmlIndent, TextToHtml(Miejsceur));
         return t.isEmpty() ? t : TextToHtml(b) + QLatin1Char(' ') + t;
     }
     case 501: {

@@ -62,8 +62,8 @@ QString ymdText(double from, double to)
     int m = 0;
     int d = 0;
     DateDifferenceYMD(from, to, y, m, d);
-    return QString::number(y) + QStringLiteral(" l. ") + QString::number(m) + QStringLiteral(" m. ")
-           + QString::number(d) + QStringLiteral(" d.");
+    return QString::number(y) + QStringLiteral(" l. ") + QString::number(m) + QStringLiteral(" m. ") +
+           QString::number(d) + QStringLiteral(" d.");
 }
 
 } // namespace
@@ -156,16 +156,16 @@ bool TDaneOsoby::CheckDataUrodzeniaDziecka(TDaneOsoby* rodzic, TDaneOsoby* dziec
     const QString separator = QStringLiteral(": \n\n");
     QDateTime rodzicNajwczesniej;
     QDateTime dzieckoNajpozniej;
-    if (urodzenieRodzica.GetEarliestDateTime(rodzicNajwczesniej)
-        && urodzenieDziecka.GetLatestDateTime(dzieckoNajpozniej) && dzieckoNajpozniej < rodzicNajwczesniej) {
+    if (urodzenieRodzica.GetEarliestDateTime(rodzicNajwczesniej) &&
+        urodzenieDziecka.GetLatestDateTime(dzieckoNajpozniej) && dzieckoNajpozniej < rodzicNajwczesniej) {
         komunikat = GetTekst(172) + separator + rodzic->GetDisplayName(OpisOsobyRaportu);
         return false;
     }
     QDateTime zgonNajpozniej;
     QDateTime dzieckoNajwczesniej;
-    if (rodzic->Zmarla && rodzic->Datazg.GetLatestDateTime(zgonNajpozniej)
-        && urodzenieDziecka.GetEarliestDateTime(dzieckoNajwczesniej)
-        && dzieckoNajwczesniej > zgonNajpozniej.addDays(300)) {
+    if (rodzic->Zmarla && rodzic->Datazg.GetLatestDateTime(zgonNajpozniej) &&
+        urodzenieDziecka.GetEarliestDateTime(dzieckoNajwczesniej) &&
+        dzieckoNajwczesniej > zgonNajpozniej.addDays(300)) {
         komunikat = GetTekst(173) + separator + rodzic->GetDisplayName(OpisOsobyRaportu);
         return false;
     }

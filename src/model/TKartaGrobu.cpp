@@ -105,9 +105,9 @@ void TKartaGrobu::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 
 void TKartaGrobu::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
-    AppendColumns(kolumny, &GetFieldName,
-                  {{1, 250}, {2, 100}, {3, 100}, {10, 150}, {20, 150}, {22, 100}, {30, 150}, {50, 150}, {80, 100},
-                   {90, 100}});
+    AppendColumns(
+        kolumny, &GetFieldName,
+        {{1, 250}, {2, 100}, {3, 100}, {10, 150}, {20, 150}, {22, 100}, {30, 150}, {50, 150}, {80, 100}, {90, 100}});
 }
 
 QString TKartaGrobu::GetFieldText(int fieldId) const

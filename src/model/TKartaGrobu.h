@@ -65,22 +65,22 @@ public:
     QString Chara1;
     QString Chara2;
     QString Chara3;
-    QString Rodzina;      // family name the card belongs to
-    QString CmNazwa;      // cemetery name
-    QString CmAdres;      // cemetery address
-    QString CmKwatera;    // location of the grave in the cemetery
-    QString CmKartaNr;    // card number
+    QString Rodzina;   // family name the card belongs to
+    QString CmNazwa;   // cemetery name
+    QString CmAdres;   // cemetery address
+    QString CmKwatera; // location of the grave in the cemetery
+    QString CmKartaNr; // card number
     QString CmTyp1;
     QString CmTyp2;
     QString CmTyp3;
     QString Inskrypcja;
-    QString Opiekun;      // person who looks after the grave
+    QString Opiekun;       // person who looks after the grave
     QString DataOplacenia; // paid until, as entered
     QString Uwagi;
     QString Opis;
-    QString Fi;           // latitude, decimal degrees as entered
-    QString La;           // longitude, decimal degrees as entered
-    IdList Osoby;         // persons of the grave, in the order added
-    RefIdList Zdjecia;    // multimedia of the card
-    RefId IdDomyslne;     // multimedia item shown for the card, -1 none
+    QString Fi;        // latitude, decimal degrees as entered
+    QString La;        // longitude, decimal degrees as entered
+    IdList Osoby;      // persons of the grave, in the order added
+    RefIdList Zdjecia; // multimedia of the card
+    RefId IdDomyslne;  // multimedia item shown for the card, -1 none
 };

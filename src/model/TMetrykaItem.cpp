@@ -17,8 +17,8 @@ void TMetrykaItem::Set(const QString& czcionka, int kolorCzcionki, double odstep
 QString TMetrykaItem::ToText() const
 {
     const QChar sep(u'#');
-    return font + sep + QString::number(colour) + sep + FormatDecimalText(offset, 2) + sep
-           + QString::number(alignment) + sep + FormatDecimalText(size, 2);
+    return font + sep + QString::number(colour) + sep + FormatDecimalText(offset, 2) + sep +
+           QString::number(alignment) + sep + FormatDecimalText(size, 2);
 }
 
 bool TMetrykaItem::FromText(const QString& text)

@@ -21,11 +21,11 @@ public:
     // number keeps its previous value.
     bool FromText(const QString& text);
 
-    QString font;          // "Tahoma, 18pt", as the font chooser writes it
+    QString font; // "Tahoma, 18pt", as the font chooser writes it
     int colour = 0;
-    double offset = 0.0;   // centimetres above the item
-    int alignment = 0;     // 0 left, 1 centre, 2 right
-    double size = 0.0;     // centimetres; the picture's height, 0 for the others
+    double offset = 0.0; // centimetres above the item
+    int alignment = 0;   // 0 left, 1 centre, 2 right
+    double size = 0.0;   // centimetres; the picture's height, 0 for the others
 
     bool operator==(const TMetrykaItem&) const = default;
 };

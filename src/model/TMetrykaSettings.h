@@ -15,14 +15,14 @@ public:
     // centred and 6 cm high; a grey separator line; 30 cm wide.
     void SetDefaults();
 
-    TMetrykaItem ParamT;        // title
-    TMetrykaItem ParamTS;       // subtitle
-    TMetrykaItem ParamS;        // sentence
-    TMetrykaItem ParamM;        // record text of the chart
-    TMetrykaItem ParamP;        // picture
-    int LS = 1;                 // draw the separator line
-    int LC = 0x808080;          // its colour
-    double PW = 30.0;           // page width, centimetres
+    TMetrykaItem ParamT;  // title
+    TMetrykaItem ParamTS; // subtitle
+    TMetrykaItem ParamS;  // sentence
+    TMetrykaItem ParamM;  // record text of the chart
+    TMetrykaItem ParamP;  // picture
+    int LS = 1;           // draw the separator line
+    int LC = 0x808080;    // its colour
+    double PW = 30.0;     // page width, centimetres
 
     bool operator==(const TMetrykaSettings&) const = default;
 };

@@ -138,8 +138,17 @@ void TMiejsce::FillColumnList(FieldList& lista)
 void TMiejsce::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
     AppendColumns(kolumny, &GetFieldName,
-                  {{5, 200}, {10, 100}, {15, 100}, {18, 80}, {20, 140}, {21, 50}, {25, 140}, {40, 110}, {42, 110},
-                   {45, 100}, {50, 100}});
+                  {{5, 200},
+                   {10, 100},
+                   {15, 100},
+                   {18, 80},
+                   {20, 140},
+                   {21, 50},
+                   {25, 140},
+                   {40, 110},
+                   {42, 110},
+                   {45, 100},
+                   {50, 100}});
 }
 
 QString TMiejsce::GetAdresText(int ktory) const

@@ -244,8 +244,8 @@ QString TRodzina::GetFieldName(int fieldId, bool zNazwamiZwiazku, const TRodzina
         return own ? zwiazek->Ceremonia2.GetName(false) : QStringLiteral("Ceremonia #2");
     case 180:
     case 182:
-        return GetTekst(608) + (fieldId == 180 ? QStringLiteral(" #1 (") : QStringLiteral(" #2 (")) + GetTekst(121)
-               + QLatin1Char(')');
+        return GetTekst(608) + (fieldId == 180 ? QStringLiteral(" #1 (") : QStringLiteral(" #2 (")) + GetTekst(121) +
+               QLatin1Char(')');
     case 181:
         return own ? zwiazek->Atr1N : QString(GetTekst(608) + QStringLiteral(" #1"));
     case 183:

@@ -141,8 +141,7 @@ public:
     // (record texts escaped), 4 (wedding) and 3 (end) the sign forms. Date
     // modes: 0 none, 1 full, 2 the year alone, 3 the year alone while a
     // spouse lives. With checkRestricted a restricted union gives "".
-    QString GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
-                        bool miejsceJakoMiejscowosc);
+    QString GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie, bool miejsceJakoMiejscowosc);
     QString GetZakonczenieText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
                                bool miejsceJakoMiejscowosc);
     // One labelled section of the union (0, 1 the ceremonies, 2 the

@@ -150,24 +150,24 @@ bool TRodzina::MatchesFiltr(const KVFiltr& filtr, FilterLookups* lookups)
     FilterLookups& l = lookups ? *lookups : bezposrednio;
 
     // A stored data-complete flag other than 0 and 1 passes both choices.
-    const bool daneKompletne = (DaneKompletne != 0 && DaneKompletne != 1)
-                               || FiltrChoice(filtr.DaneKompletne, DaneKompletne == 1);
+    const bool daneKompletne =
+        (DaneKompletne != 0 && DaneKompletne != 1) || FiltrChoice(filtr.DaneKompletne, DaneKompletne == 1);
     QString komunikat;
     const bool pass =
-        daneKompletne && spouseChoice(filtr.PierwszaZyje, Maz, MazOsoba)
-        && spouseChoice(filtr.DrugaZyje, Zona, ZonaOsoba) && FiltrChoice(filtr.ZwiazkiNiepelne, IsNiepelny())
-        && FiltrChoice(filtr.BrakDzieci, Dzieci.empty()) && FiltrChoice(filtr.ZdjecieDomyslne, IdZdjecieDom != -1)
-        && FiltrChoice(filtr.Multimdia, !Zdjecia.isEmpty()) && FiltrChoice(filtr.Zrodla, !Odwolania.isEmpty())
-        && FiltrChoice(filtr.Zdarzenia, !Zdarzenia.isEmpty()) && FiltrChoice(filtr.Komentarze, Komentarze.Count() > 0)
-        && (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyZwiazek, ID) > 0))
-        && (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(ID)))
-        && FiltrChoice(filtr.Notatki, !Notatki.isEmpty()) && FiltrChoice(filtr.Opis, !Opis.isEmpty())
-        && (!filtr.BledneZwiazki || !CheckMalzonkowie(komunikat))
-        && childStatus(*this, filtr.DzieciStatusAdopcja, filtr.DzieciStatusWatpliwe)
-        && (!filtr.BrakRodziciowMaz || spouseHasNoParents(MazOsoba, l))
-        && (!filtr.BrakRodziciowZona || spouseHasNoParents(ZonaOsoba, l))
-        && (!filtr.BrakInnychZwiazkowMaz || spouseHasOneUnion(MazOsoba))
-        && (!filtr.BrakInnychZwiazkowZona || spouseHasOneUnion(ZonaOsoba));
+        daneKompletne && spouseChoice(filtr.PierwszaZyje, Maz, MazOsoba) &&
+        spouseChoice(filtr.DrugaZyje, Zona, ZonaOsoba) && FiltrChoice(filtr.ZwiazkiNiepelne, IsNiepelny()) &&
+        FiltrChoice(filtr.BrakDzieci, Dzieci.empty()) && FiltrChoice(filtr.ZdjecieDomyslne, IdZdjecieDom != -1) &&
+        FiltrChoice(filtr.Multimdia, !Zdjecia.isEmpty()) && FiltrChoice(filtr.Zrodla, !Odwolania.isEmpty()) &&
+        FiltrChoice(filtr.Zdarzenia, !Zdarzenia.isEmpty()) && FiltrChoice(filtr.Komentarze, Komentarze.Count() > 0) &&
+        (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyZwiazek, ID) > 0)) &&
+        (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(ID))) &&
+        FiltrChoice(filtr.Notatki, !Notatki.isEmpty()) && FiltrChoice(filtr.Opis, !Opis.isEmpty()) &&
+        (!filtr.BledneZwiazki || !CheckMalzonkowie(komunikat)) &&
+        childStatus(*this, filtr.DzieciStatusAdopcja, filtr.DzieciStatusWatpliwe) &&
+        (!filtr.BrakRodziciowMaz || spouseHasNoParents(MazOsoba, l)) &&
+        (!filtr.BrakRodziciowZona || spouseHasNoParents(ZonaOsoba, l)) &&
+        (!filtr.BrakInnychZwiazkowMaz || spouseHasOneUnion(MazOsoba)) &&
+        (!filtr.BrakInnychZwiazkowZona || spouseHasOneUnion(ZonaOsoba));
     if (!pass)
         return false;
 

@@ -109,15 +109,14 @@ QString TRodzina::GetZakonczenieText(int uklad, int trybDaty, bool zMiejscem, bo
         if (END < 1 || END > 5)
             return QString();
         const QString separator2 = !tresc.isEmpty() && !h ? QStringLiteral(": ") : QStringLiteral(" ");
-        return trimmed(etykieta + separator1 + html(betweenSlashes(GetStatusText(1)), h) + separator2
-                       + html(tresc, h));
+        return trimmed(etykieta + separator1 + html(betweenSlashes(GetStatusText(1)), h) + separator2 + html(tresc, h));
     }
     // Not ended: the line tells only that a spouse's death ended it.
     if (uklad == 3 || !IsAnySpouseDeceased())
         return QString();
     const QString separator2 = QStringLiteral(" ");
-    return trimmed(etykieta + separator1 + separator2 + QLatin1Char('/') + html(GetTekst(296).toLower(), h)
-                   + QLatin1Char('/'));
+    return trimmed(etykieta + separator1 + separator2 + QLatin1Char('/') + html(GetTekst(296).toLower(), h) +
+                   QLatin1Char('/'));
 }
 
 QString TRodzina::GetSectionHtml(int sekcja, int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
@@ -196,9 +195,9 @@ QString TRodzina::GetSectionHtml(int sekcja, int uklad, int trybDaty, bool zMiej
     case 1:
         return trimmed(nazwa + separator + QLatin1Char(' ') + tresc);
     case UkladHtml:
-        return trimmed(QStringLiteral("<tr><td align=\"right\" width=\"150px\">") + TextToHtml(nazwa) + separator
-                       + QStringLiteral(":  </td><td width=\"5\" valign=\"top\">&nbsp;</td><td>") + TextToHtml(tresc)
-                       + QStringLiteral("</td></tr>"));
+        return trimmed(QStringLiteral("<tr><td align=\"right\" width=\"150px\">") + TextToHtml(nazwa) + separator +
+                       QStringLiteral(":  </td><td width=\"5\" valign=\"top\">&nbsp;</td><td>") + TextToHtml(tresc) +
+                       QStringLiteral("</td></tr>"));
     default:
         return QString();
     }

@@ -184,8 +184,7 @@ const Table& table()
         {32, "ENGA_P", &F::getText<&R::ENGA_P>, &F::setText<&R::ENGA_P>,
          [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &F::keyText<&R::ENGA_P>},
         {40, "END", &F::getNumber<&R::END>, &F::setLeadingNumber<&R::END, 0>,
-         [](R& r, const Opcje&) { return r.GetStatusText(2); },
-         [](R& r) { return TextKey(r.GetStatusText(2)); }},
+         [](R& r, const Opcje&) { return r.GetStatusText(2); }, [](R& r) { return TextKey(r.GetStatusText(2)); }},
         {41, "END_D", &F::getDate<&R::END_D>, &F::setDate<&R::END_D>,
          [](R& r, const Opcje&) {
              const QString t = dateText(r.GetDataZakonczenia());
@@ -255,8 +254,7 @@ const Table& table()
                               UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
          }},
         {1001, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return colourName(r.SelectColor); }, nullptr},
-        {1002, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.SelectColor); },
-         nullptr},
+        {1002, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.SelectColor); }, nullptr},
         {2151, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return dateText(r.GetDataSlubu()); },
          [](R& r) { return NumberKey(r.GetDataSlubu().GetSortKey()); }},
         {10000, nullptr, nullptr, nullptr,
@@ -373,8 +371,7 @@ const TCeremonial& TRodzina::GetSlubCeremonial(int numer, bool wgUstawienia) con
             return Ceremonia2;
         if (empty2)
             return Ceremonia1;
-        return Ceremonia2.DataCeremonii.GetSortKey() < Ceremonia1.DataCeremonii.GetSortKey() ? Ceremonia2
-                                                                                             : Ceremonia1;
+        return Ceremonia2.DataCeremonii.GetSortKey() < Ceremonia1.DataCeremonii.GetSortKey() ? Ceremonia2 : Ceremonia1;
     }
     default:
         return Ceremonia1;
@@ -474,9 +471,7 @@ bool TRodzina::ComputeDurationAndAges()
     QDateTime end;
     bool hasEnd = false;
     const bool both = MazOsoba && ZonaOsoba;
-    const auto earliest = [&end, &hasEnd](const KVData& d) {
-        hasEnd = d.GetEarliestDateTime(end);
-    };
+    const auto earliest = [&end, &hasEnd](const KVData& d) { hasEnd = d.GetEarliestDateTime(end); };
     if (END != 0) {
         if (!END_D.IsEmpty()) {
             earliest(END_D);
@@ -485,8 +480,8 @@ bool TRodzina::ComputeDurationAndAges()
     } else if (both && !MazOsoba->Zmarla && !ZonaOsoba->Zmarla) {
         end = today();
         hasEnd = true;
-    } else if (both && MazOsoba->Zmarla && ZonaOsoba->Zmarla && !MazOsoba->Datazg.IsEmpty()
-               && !ZonaOsoba->Datazg.IsEmpty()) {
+    } else if (both && MazOsoba->Zmarla && ZonaOsoba->Zmarla && !MazOsoba->Datazg.IsEmpty() &&
+               !ZonaOsoba->Datazg.IsEmpty()) {
         earliest(MazOsoba->Datazg);
         exact = exact && MazOsoba->Datazg.IsFullDate();
         QDateTime zona;
@@ -545,8 +540,8 @@ bool TRodzina::ComputeDurationAndAges()
 void TRodzina::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
 {
     FieldList sorted;
-    for (int id : {102, 103, 104, 7, 150, 10, 11, 12, 110, 111, 112, 113, 30, 31, 32, 50, 51, 52, 80, 120, 130,
-                   142, 143, 160, 161, 170, 171, 181, 183, 101})
+    for (int id : {102, 103, 104, 7,  150, 10,  11,  12,  110, 111, 112, 113, 30,  31,  32,
+                   50,  51,  52,  80, 120, 130, 142, 143, 160, 161, 170, 171, 181, 183, 101})
         sorted.append({id == 150 ? GetTekst(414) : GetFieldName(id), id});
     std::stable_sort(sorted.begin(), sorted.end(), [](const FieldListEntry& a, const FieldListEntry& b) {
         return CompareTextNoCase(a.caption, b.caption) < 0;
@@ -570,6 +565,17 @@ void TRodzina::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 void TRodzina::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
     AppendColumns(kolumny, [](int id) { return GetFieldName(id); },
-                  {{101, 90}, {1, 250}, {2, 250}, {102, 70}, {19, 100}, {20, 100}, {3, 70}, {21, 100}, {22, 100},
-                   {40, 120}, {41, 130}, {42, 130}, {7, 100}});
+                  {{101, 90},
+                   {1, 250},
+                   {2, 250},
+                   {102, 70},
+                   {19, 100},
+                   {20, 100},
+                   {3, 70},
+                   {21, 100},
+                   {22, 100},
+                   {40, 120},
+                   {41, 130},
+                   {42, 130},
+                   {7, 100}});
 }

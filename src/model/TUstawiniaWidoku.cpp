@@ -120,7 +120,7 @@ qint64 TUstawiniaWidoku::GetSzerokoscLiniiZycia() const
 }
 
 int TUstawiniaWidoku::SumaSzerokosciPokolen(const std::array<int, 2 * LiczbaPokolen>& szerokosci, bool pierwsza,
-                                             int liczba, int odstep)
+                                            int liczba, int odstep)
 {
     const int n = std::clamp(liczba, 0, LiczbaPokolen);
     const size_t base = pierwsza ? 0 : LiczbaPokolen;

@@ -23,7 +23,7 @@
 class TUstawiniaWidoku
 {
 public:
-    static constexpr int LiczbaPokolen = 100;   // entries per direction of SzerokosciPokolen
+    static constexpr int LiczbaPokolen = 100; // entries per direction of SzerokosciPokolen
 
     TUstawiniaWidoku();
 
@@ -66,20 +66,20 @@ public:
     // Sum over the first count generations of gap + widest box, from the first
     // direction's widths (flag set; then also plus the second direction's
     // first width) or from the second direction's.
-    static int SumaSzerokosciPokolen(const std::array<int, 2 * LiczbaPokolen>& szerokosci, bool pierwsza,
-                                     int liczba, int odstep);
+    static int SumaSzerokosciPokolen(const std::array<int, 2 * LiczbaPokolen>& szerokosci, bool pierwsza, int liczba,
+                                     int odstep);
 
     // ---- box geometry and run-time measurements ---------------------------------
-    int Szerokosc = 250;                     // working box width; negative: follows the text
-    int WciecieStruktury = 25;               // indent per generation of the linear structure
-    std::vector<int> PowtorzoneZwiazki;      // unions already placed by the build
+    int Szerokosc = 250;                // working box width; negative: follows the text
+    int WciecieStruktury = 25;          // indent per generation of the linear structure
+    std::vector<int> PowtorzoneZwiazki; // unions already placed by the build
     int MaxWysokoscOpisu = 0;
     int MaxSzerokoscTytulu = 0;
     std::array<int, 4> MaxSzerokoscLinii{};
     std::array<int, 2> MaxSzerokoscOpisuZwiazku{};
     std::array<int, 2 * LiczbaPokolen> SzerokosciPokolen{}; // [0..99] one direction, [100..199] the other
-    int IDZestaw = -1;                       // the view's parameter set; -1 the default set
-    ZestawParametrow Zestaw;                 // the view's working copy of that set
+    int IDZestaw = -1;                                      // the view's parameter set; -1 the default set
+    ZestawParametrow Zestaw;                                // the view's working copy of that set
 
     // ---- margins and spacings ---------------------------------------------------
     int MarginesDrzewaX = 40;
@@ -92,27 +92,27 @@ public:
     std::array<int, 3> PierscienieWachlarzaOrg{60, 160, 220};
 
     // ---- view type and options --------------------------------------------------
-    int Skala = 100;                         // zoom, per cent
-    int OrientacjaGrafuDrzewa = 1;           // 1-3 vertical layouts, 4-6 horizontal
+    int Skala = 100;               // zoom, per cent
+    int OrientacjaGrafuDrzewa = 1; // 1-3 vertical layouts, 4-6 horizontal
     int PokazRodzenstwo = 0;
     int RozwijajAdopcje = 0;
-    int Tryb = 1;                            // 1 descendants, 2 ancestors, 3 both, 4 fan, 5 All-In-One
+    int Tryb = 1; // 1 descendants, 2 ancestors, 3 both, 4 fan, 5 All-In-One
     int TrybDolaczWspl = 0;
     int WidokLustrzany = 0;
     int UkladPionowoPoziomy = 0;
     int UkladPionowoPoziomySingle = 0;
     int ZdjeciaZwiazkuJakoOsoby = 0;
-    int ZdjeciaType = 1;                     // 0 pictures, 1 pictures or avatars, 2 avatars, 3 none
-    int Zdjecia = 1;                         // legacy picture switch
+    int ZdjeciaType = 1; // 0 pictures, 1 pictures or avatars, 2 avatars, 3 none
+    int Zdjecia = 1;     // legacy picture switch
     int OdstepOsoby = 40;
     int OdstepPokolenia = 80;
     int OdstepOsobyOrg = 40;
     int OdstepPokoleniaOrg = 80;
     int WysNag = 16;
     int WysWiersz = 14;
-    int SzerokoscOrg = 250;                  // positive: fixed box width; negative: follows the text
+    int SzerokoscOrg = 250; // positive: fixed box width; negative: follows the text
     int SzerokoscOrgPicture = 100;
-    int OpisZwLiczbaLinii = 1;               // union description lines: 0, 1 or 2
+    int OpisZwLiczbaLinii = 1; // union description lines: 0, 1 or 2
     int WysNagRob = 16;
     int WysWierszRob = 14;
     int SzerokoscPicture = 100;
@@ -128,20 +128,20 @@ public:
     int SzerokoscLini = 1000;
     int PikseliNaRok = 4;
     int RokPoczatkowy = -1;
-    int RokBiezacy = 0;                      // the clock's year when the record was made
+    int RokBiezacy = 0; // the clock's year when the record was made
     int PrzesuniecieLinii = 8;
 
     // ---- header and footer ------------------------------------------------------
     bool NaglowekR = false;
     QString NaglowekT;
-    int NaglowekWY = 0;                      // 0 left, 1 centre, 2 right
+    int NaglowekWY = 0; // 0 left, 1 centre, 2 right
     QString NaglowekFN = QStringLiteral("Tahoma");
-    int NaglowekFS = 1;                      // 0 regular, 1 bold, 2 italic, 3 bold italic
+    int NaglowekFS = 1; // 0 regular, 1 bold, 2 italic, 3 bold italic
     int NaglowekFK = 0;
     int NagSize = 14;
     bool StopkaR = false;
     QString StopkaT;
-    bool StopkaDa = true;                    // append the print date and time
+    bool StopkaDa = true; // append the print date and time
     int StopkaWY = 0;
     QString StopkaFN = QStringLiteral("Tahoma");
     int StopkaFS = 1;
@@ -159,7 +159,7 @@ public:
     TMetrykaSettings Metryka;
 
     // ---- box content and branch options -----------------------------------------
-    bool WidokZdjec = false;                 // the picture stands above the data
+    bool WidokZdjec = false; // the picture stands above the data
     bool CentrujOpisy = true;
     int RodzOsoby = 0;
     int PokazPotomkiNaWidoku = 1;
@@ -174,8 +174,8 @@ public:
     QString PlikTla;
     int TloPolozeniePion = 2;
     int TloPolozeniePoz = 1;
-    int TloSposob = 1;                       // 1 stretched, 2 own size at the position
-    quint16 Wyroznienia = 0;                 // highlight criteria: bit n set = criterion n (0 to 15)
+    int TloSposob = 1;       // 1 stretched, 2 own size at the position
+    quint16 Wyroznienia = 0; // highlight criteria: bit n set = criterion n (0 to 15)
     int SzerokoscOkna = 0;
     int WysokoscOkna = 0;
     bool RysujWszystko = false;

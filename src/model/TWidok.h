@@ -24,8 +24,8 @@ class TWidok
 {
 public:
     // Ids with a special meaning.
-    static constexpr int IdDomyslny = -100;   // the default view new charts take their settings from
-    static constexpr int IdNiezapisany = -1;  // a view never stored
+    static constexpr int IdDomyslny = -100;  // the default view new charts take their settings from
+    static constexpr int IdNiezapisany = -1; // a view never stored
 
     // A new view: every default, view type 3 (ancestors and descendants),
     // orientation 5, scale 75, named after the tree word and its type.
@@ -74,21 +74,21 @@ public:
 
     // ---- data ----------------------------------------------------------------------
     int ID = IdNiezapisany;
-    bool Widoczny = true;                 // passes the quick search of the list of saved trees
+    bool Widoczny = true; // passes the quick search of the list of saved trees
     QString Nazwa;
-    QString Oznaczenie;                   // label
-    int cIdOsoby = -1;                    // root person
-    int LiczbaOsob = -1;                  // persons at the last statistics pass (-1 unknown)
-    int LiczbaOsobV = -1;                 // visible persons
-    int LiczbaOsobZ = -1;                 // persons with a default picture
-    int TypZob = 1;                       // 1 boxes, 2 linear structure
-    QString Ukryte;                       // hidden ids: ",12,34," (a comma before each, one after the last)
-    int MaxPrzodkow = 10;                 // ancestor generations; 10 = no limit
-    int MaxPotomkow = 10;                 // descendant levels counting the root's; 10 = no limit
-    int SkalaDruk = 0;                    // print scale
-    double DataAkt = -1.0;                // update date (day number; 10 or less = not set)
-    double DataUtw = -1.0;                // creation date
-    QString Rodzina;                      // family name
+    QString Oznaczenie;    // label
+    int cIdOsoby = -1;     // root person
+    int LiczbaOsob = -1;   // persons at the last statistics pass (-1 unknown)
+    int LiczbaOsobV = -1;  // visible persons
+    int LiczbaOsobZ = -1;  // persons with a default picture
+    int TypZob = 1;        // 1 boxes, 2 linear structure
+    QString Ukryte;        // hidden ids: ",12,34," (a comma before each, one after the last)
+    int MaxPrzodkow = 10;  // ancestor generations; 10 = no limit
+    int MaxPotomkow = 10;  // descendant levels counting the root's; 10 = no limit
+    int SkalaDruk = 0;     // print scale
+    double DataAkt = -1.0; // update date (day number; 10 or less = not set)
+    double DataUtw = -1.0; // creation date
+    QString Rodzina;       // family name
     TUstawiniaWidoku Ustawienia;
 };
 

@@ -234,7 +234,8 @@ const Table& table()
              w.Ustawienia.OrientacjaGrafuDrzewa = v;
          },
          nullptr, nullptr},
-        shown(integer<&U::Tryb, 1>(14, "Tryb"), [](W& w, const Opcje&) { return w.GetTypText(); }, &cmpByDisplay<14>),
+        shown(
+            integer<&U::Tryb, 1>(14, "Tryb"), [](W& w, const Opcje&) { return w.GetTypText(); }, &cmpByDisplay<14>),
         integer<&U::TrybDolaczWspl, 0>(141, "TrybDolaczWspl"),
         withWork<&U::OdstepOsobyOrg, &U::OdstepOsoby, 40, 10>(15, "OdstepOsobyOrg"),
         withWork<&U::OdstepPokoleniaOrg, &U::OdstepPokolenia, 80, 40>(16, "OdstepPokoleniaOrg"),
@@ -318,9 +319,10 @@ const Table& table()
         integer<&U::UkladPionowoPoziomy, 0>(260, "UkladPionowoPoziomy"),
         integer<&U::UkladPionowoPoziomySingle, 0>(261, "UkladPionowoPoziomySingle"),
         // 270 is also the display id of the parameter set's name.
-        shown(integer<&U::PokazLinieZycia, 1>(270, "PokazLinieZycia"),
-              [](W& w, const Opcje&) { return GetNazwaZestawu(ListaZestawowParametrow, w.Ustawienia.IDZestaw); },
-              &cmpByDisplay<270>),
+        shown(
+            integer<&U::PokazLinieZycia, 1>(270, "PokazLinieZycia"),
+            [](W& w, const Opcje&) { return GetNazwaZestawu(ListaZestawowParametrow, w.Ustawienia.IDZestaw); },
+            &cmpByDisplay<270>),
         flag<&U::MetrykaPokaz, 0>(280, "MetrykaPokaz"),
         lines<&U::MetrykaTytul>(281, "MetrykaTytul"),
         lines<&U::MetrykaTytulSub>(282, "MetrykaTytulSub"),

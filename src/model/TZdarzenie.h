@@ -36,13 +36,13 @@ public:
     bool IsPrywatne() const { return Prywatne != StatusPubliczny; }
 
     // ---- data, in this order ---------------------------------------------------
-    QString MON;          // monograph text, written only by the export variant of the writer
-    int ID = -1;          // given by the creator from the database's id counter
-    RefId ZdjDom;         // default multimedia item, -1 none
+    QString MON;  // monograph text, written only by the export variant of the writer
+    int ID = -1;  // given by the creator from the database's id counter
+    RefId ZdjDom; // default multimedia item, -1 none
     QString Nazwa;
-    QString Miejsce;      // place name, registered in the place index
-    QString Grupa;        // kind, shown under the caption "Typ"
-    QString Rodzina;      // family name the event belongs to
+    QString Miejsce; // place name, registered in the place index
+    QString Grupa;   // kind, shown under the caption "Typ"
+    QString Rodzina; // family name the event belongs to
     KVData Data;
     QString Opis;
     // Privacy status: 10 public, anything else private. A new event is public,

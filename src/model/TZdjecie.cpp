@@ -295,8 +295,7 @@ bool TZdjecie::MatchesFiltr(const KVFiltr& filtr) const
         }
     }
 
-    return pass
-           && MatchesFiltrConditions(
-               filtr, [this](int id, const QString& v) { return CompareWithText(id, v); },
-               [this](int id) { return GetFieldText(id); });
+    return pass && MatchesFiltrConditions(
+                       filtr, [this](int id, const QString& v) { return CompareWithText(id, v); },
+                       [this](int id) { return GetFieldText(id); });
 }

@@ -24,9 +24,9 @@ class TZdjecie
 public:
     // Kinds of item (`Typ`).
     static constexpr int TypZdjecie = 1;
-    static constexpr int TypAudioWideo = 2;      // as the data file holds audio and video
-    static constexpr int TypAudioWideoNowe = 3;  // as the multimedia commands create it
-    static constexpr int TypStronaWWW = 4;       // `Plik` is a web address
+    static constexpr int TypAudioWideo = 2;     // as the data file holds audio and video
+    static constexpr int TypAudioWideoNowe = 3; // as the multimedia commands create it
+    static constexpr int TypStronaWWW = 4;      // `Plik` is a web address
     static constexpr int TypDokument = 5;
 
     // Public when [Ustawienia] ZdjeciaPubliczne is on, else private.
@@ -102,24 +102,24 @@ public:
     QString GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const KontekstSerwisu* serwis = nullptr) const;
 
     // ---- data, in this order ---------------------------------------------------------
-    QString Plik;            // path as stored: absolute, "[#]" relative, or a web address (type 4)
-    QString Nazwa;           // name (title)
-    bool Widoczne = true;    // passes the multimedia filter or quick search
-    QString Hash;            // SHA-256 of the file's content, kept and written unchanged
-    int ID = -1;             // given by the creator
+    QString Plik;         // path as stored: absolute, "[#]" relative, or a web address (type 4)
+    QString Nazwa;        // name (title)
+    bool Widoczne = true; // passes the multimedia filter or quick search
+    QString Hash;         // SHA-256 of the file's content, kept and written unchanged
+    int ID = -1;          // given by the creator
     KVData Data;
-    int Prywatne = 0;        // privacy: 10 public, anything else private
+    int Prywatne = 0; // privacy: 10 public, anything else private
     QString Opis;
     QString Kategoria;
-    QString NowaSciezka;     // new path chosen by the relink tool
+    QString NowaSciezka; // new path chosen by the relink tool
     int Typ = TypZdjecie;
-    int WWWID = -1;          // record under which the website lists the item
-    int WWWTYP = -1;         // owner kind as the owner rebuild sets it
+    int WWWID = -1;                         // record under which the website lists the item
+    int WWWTYP = -1;                        // owner kind as the owner rebuild sets it
     QString WWWOPIS = QStringLiteral("-1"); // owner description for the website's index
     // Owner data, derived at load and after edits, never stored.
-    bool Domyslne = false;   // the item is its owner's default picture
-    int DotyczyTyp = -10;    // owner kind: 1 person, 2 union, 3 event, 4 grave card, 5 place, 6 source
+    bool Domyslne = false; // the item is its owner's default picture
+    int DotyczyTyp = -10;  // owner kind: 1 person, 2 union, 3 event, 4 grave card, 5 place, 6 source
     int DotyczyId = -1;
-    QString DotyczyOpis;     // the owner's name or title
-    QString Dotyczy;         // caption of the owner kind
+    QString DotyczyOpis; // the owner's name or title
+    QString Dotyczy;     // caption of the owner kind
 };

@@ -109,8 +109,8 @@ void writePicturePage(const KontekstSerwisu& ctx, const TZdjecie& z, const QStri
         opis += QStringLiteral("<BR>");
     opis += TextToHtml(z.Opis);
     const QString page = fillTemplate(ctx.szablonZdjecia, {{QStringLiteral("#ZDJECIE_NAZWA"), HtmlEscape(z.Nazwa)},
-                                                            {QStringLiteral("#ZDJECIE_OPIS"), opis},
-                                                            {QStringLiteral("#ZDJECIE_PLIK"), HtmlEscape(plik)}});
+                                                           {QStringLiteral("#ZDJECIE_OPIS"), opis},
+                                                           {QStringLiteral("#ZDJECIE_PLIK"), HtmlEscape(plik)}});
     if (ctx.zapiszStrone) {
         ctx.zapiszStrone(strona, page);
         return;
@@ -129,20 +129,20 @@ QString TZdjecie::GetHtmlThumbnail(bool zLinkiem, int wysokosc) const
     const QString p = GetFilePath(false);
     if (Typ == TypZdjecie) {
         const QString img = QStringLiteral("<img style=\"vertical-align: top;padding: 0px;border:1px solid #bebebe;"
-                                           "background-color: #ffffff; \" src=\"")
-                            + HtmlEscape(fileUrl(p)) + QStringLiteral("\" height=\"")
-                            + QString::number(photoHeight(p, wysokosc)) + QStringLiteral("\">");
+                                           "background-color: #ffffff; \" src=\"") +
+                            HtmlEscape(fileUrl(p)) + QStringLiteral("\" height=\"") +
+                            QString::number(photoHeight(p, wysokosc)) + QStringLiteral("\">");
         if (!zLinkiem)
             return img;
-        return QStringLiteral("<a href=\"zd") + QString::number(ID) + QStringLiteral(".html\">") + img
-               + QStringLiteral("</a>");
+        return QStringLiteral("<a href=\"zd") + QString::number(ID) + QStringLiteral(".html\">") + img +
+               QStringLiteral("</a>");
     }
     if (!zLinkiem)
         return HtmlEscape(Nazwa) + QStringLiteral(": ") + HtmlEscape(p) + QStringLiteral("<BR>");
     if (Typ == TypStronaWWW)
         return webLink(QStringLiteral("<a href=\""), p, Nazwa);
-    return QStringLiteral("<a href=\"") + HtmlEscape(fileUrl(p)) + QStringLiteral("\">") + HtmlEscape(Nazwa)
-           + QStringLiteral("</a><BR>");
+    return QStringLiteral("<a href=\"") + HtmlEscape(fileUrl(p)) + QStringLiteral("\">") + HtmlEscape(Nazwa) +
+           QStringLiteral("</a><BR>");
 }
 
 QString TZdjecie::GetHtmlImage(int wysokosc) const
@@ -150,8 +150,8 @@ QString TZdjecie::GetHtmlImage(int wysokosc) const
     const QString p = GetFilePath(false);
     if (Typ != TypZdjecie)
         return HtmlEscape(p) + QStringLiteral("<BR>");
-    return QStringLiteral("<img src=\"") + HtmlEscape(fileUrl(p)) + QStringLiteral("\" align=\"top\" height=\"")
-           + QString::number(photoHeight(p, wysokosc)) + QStringLiteral("\" border=\"0\">");
+    return QStringLiteral("<img src=\"") + HtmlEscape(fileUrl(p)) + QStringLiteral("\" align=\"top\" height=\"") +
+           QString::number(photoHeight(p, wysokosc)) + QStringLiteral("\" border=\"0\">");
 }
 
 QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const KontekstSerwisu* serwis) const
@@ -183,14 +183,14 @@ QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const
             writePicturePage(*serwis, *this, strona,
                              skopiowane ? QStringLiteral("../media/") + n + lowerExtension(p) : fileUrl(b));
             c = (wKorzeniu ? QString() : QStringLiteral("../")) + strona;
-            return QStringLiteral("<a onclick=\"tt_show('") + HtmlEscape(c)
-                   + QStringLiteral("')\" href=\"javascript:void(0);\"><img src=\"") + HtmlEscape(bUrl)
-                   + QStringLiteral("\" title=\"") + HtmlEscape(Nazwa) + QStringLiteral("\" height=\"") + h
-                   + (skopiowane ? QStringLiteral("\" border=\"0\"  ></a>") : QStringLiteral("\" border=\"0\"></a>"));
+            return QStringLiteral("<a onclick=\"tt_show('") + HtmlEscape(c) +
+                   QStringLiteral("')\" href=\"javascript:void(0);\"><img src=\"") + HtmlEscape(bUrl) +
+                   QStringLiteral("\" title=\"") + HtmlEscape(Nazwa) + QStringLiteral("\" height=\"") + h +
+                   (skopiowane ? QStringLiteral("\" border=\"0\"  ></a>") : QStringLiteral("\" border=\"0\"></a>"));
         }
-        return QStringLiteral("<a href=\"") + HtmlEscape(fileUrl(c)) + QStringLiteral("\" target=\"_blank\"><img src=\"")
-               + HtmlEscape(bUrl) + QStringLiteral("\" title=\"") + HtmlEscape(Nazwa) + QStringLiteral("\" height=\"")
-               + h + QStringLiteral("\" border=\"0\"></a>");
+        return QStringLiteral("<a href=\"") + HtmlEscape(fileUrl(c)) +
+               QStringLiteral("\" target=\"_blank\"><img src=\"") + HtmlEscape(bUrl) + QStringLiteral("\" title=\"") +
+               HtmlEscape(Nazwa) + QStringLiteral("\" height=\"") + h + QStringLiteral("\" border=\"0\"></a>");
     }
 
     if (!zLinkiem)
@@ -198,12 +198,12 @@ QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const
     c = slashes(c);
     const bool audioWideo = Typ == TypAudioWideo || Typ == TypAudioWideoNowe;
     if (audioWideo && serwis && !serwis->szablonWideo.isEmpty()) {
-        return HtmlEscape(Nazwa) + QStringLiteral("<BR>")
-               + QString(serwis->szablonWideo).replace(QStringLiteral("{FILE-NAME}"), HtmlEscape(c));
+        return HtmlEscape(Nazwa) + QStringLiteral("<BR>") +
+               QString(serwis->szablonWideo).replace(QStringLiteral("{FILE-NAME}"), HtmlEscape(c));
     }
     if (Typ == TypStronaWWW)
         return webLink(QStringLiteral("<a target=\"_blank\" href=\""), c, Nazwa);
     const QString href = skopiowane ? c : fileUrl(c);
-    return QStringLiteral("<a target=\"_blank\" href=\"") + HtmlEscape(href) + QStringLiteral("\">")
-           + HtmlEscape(Nazwa) + QStringLiteral("</a><BR>");
+    return QStringLiteral("<a target=\"_blank\" href=\"") + HtmlEscape(href) + QStringLiteral("\">") +
+           HtmlEscape(Nazwa) + QStringLiteral("</a><BR>");
 }

@@ -97,9 +97,9 @@ void TZrodlo::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 
 void TZrodlo::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
-    AppendColumns(kolumny, &GetFieldName,
-                  {{1, 300}, {2, 200}, {3, 100}, {9, 100}, {4, 120}, {5, 150}, {40, 100}, {42, 100}, {44, 150},
-                   {46, 150}});
+    AppendColumns(
+        kolumny, &GetFieldName,
+        {{1, 300}, {2, 200}, {3, 100}, {9, 100}, {4, 120}, {5, 150}, {40, 100}, {42, 100}, {44, 150}, {46, 150}});
 }
 
 int TZrodlo::Compare(const TZrodlo* a, const TZrodlo* b, int fieldId, bool malejaco)

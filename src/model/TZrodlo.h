@@ -24,7 +24,7 @@ public:
     // Field ids without an attribute.
     static constexpr int PoleLiczbaOdwolan = 9; // number of citations
     static constexpr int PoleId = 99999;
-    static constexpr int PoleWybierz = -2;      // the "choose" row of field lists
+    static constexpr int PoleWybierz = -2; // the "choose" row of field lists
 
     TZrodlo() = default;
 
@@ -77,7 +77,7 @@ public:
     QString ZespolNazwa;
     QString Miejsce;
     QString MiejsceAdres;
-    RefId IdDomyslne;    // default multimedia item, -1 none
+    RefId IdDomyslne; // default multimedia item, -1 none
     RefIdList Zdjecia;
     RefIdList Odwolania;
 };

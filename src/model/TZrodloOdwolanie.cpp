@@ -104,15 +104,15 @@ bool isSafeLinkTarget(const QString& target)
     const QString scheme = m.captured(1).toLower();
     if (scheme.size() == 1)
         return true;
-    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
+    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),  QStringLiteral("ftp"),
                                      QStringLiteral("ftps"), QStringLiteral("mailto"), QStringLiteral("file")};
     return allowed.contains(scheme);
 }
 
 QString link(const QString& href, const QString& label)
 {
-    return QStringLiteral("<a href=\"") + HtmlEscape(href) + QStringLiteral("\">") + TextToHtml(label)
-           + QStringLiteral("</a>");
+    return QStringLiteral("<a href=\"") + HtmlEscape(href) + QStringLiteral("\">") + TextToHtml(label) +
+           QStringLiteral("</a>");
 }
 
 } // namespace
@@ -187,8 +187,8 @@ bool TZrodloOdwolanie::UpdateObjectName()
         const TRodzina* zwiazek = baza ? baza->FindZwiazek(IdObiektu) : nullptr;
         if (!zwiazek)
             return false;
-        NazwaObiektu = zwiazek->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ')
-                       + zwiazek->GetZonaName(&OpisOsobyRaportu);
+        NazwaObiektu =
+            zwiazek->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ') + zwiazek->GetZonaName(&OpisOsobyRaportu);
         return true;
     }
     default:
@@ -230,7 +230,7 @@ QString TZrodloOdwolanie::GetWebHtml(bool withLinks, bool plainWithoutLinks, boo
             d += TextToHtml(p);
         } else if (copied && FileExistsEx(p)) {
             const QString name = baza->GetNazwaPlikuWWW(ID, QLatin1Char('_') + QString::number(numer), p,
-                                                           serwis && serwis->nazwyPlikowZId);
+                                                        serwis && serwis->nazwyPlikowZId);
             d += link(QStringLiteral("../media/") + name + extensionOf(p).toLower(), label);
         } else if (isSafeLinkTarget(p)) {
             d += link(p, label);

@@ -67,10 +67,10 @@ public:
     QString Plik;  // first scan: a file path, the "[#]" form or a web address
     QString Plik2; // second scan
     int ID = -1;
-    int IdObiektu = -1;  // the cited person or union
-    QString PlikHash1;   // digest of the first file, kept unchanged
+    int IdObiektu = -1; // the cited person or union
+    QString PlikHash1;  // digest of the first file, kept unchanged
     QString PlikHash2;
-    bool Widoczne = true; // matches the source list's search by a citation field
+    bool Widoczne = true;      // matches the source list's search by a citation field
     int TypObiektu = TypOsoba; // creators always set it
     int IdZrodla = -1;
     QString Strona;

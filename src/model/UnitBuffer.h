@@ -18,7 +18,8 @@ public:
     UnitBuffer() = default;
     UnitBuffer(const UnitBuffer& other) { Put(other.View()); }
     UnitBuffer(UnitBuffer&& other) noexcept
-        : m_data(std::move(other.m_data)), m_size(std::exchange(other.m_size, 0)),
+        : m_data(std::move(other.m_data)),
+          m_size(std::exchange(other.m_size, 0)),
           m_capacity(std::exchange(other.m_capacity, 0))
     {
     }

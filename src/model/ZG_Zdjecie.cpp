@@ -28,8 +28,8 @@
 
 // ---- ZG_Element ------------------------------------------------------------------------
 
-ZG_Element ZG_Element::Make(const QString& tytul, const QString& opis, int idOsoby, int x2, int y2, int w,
-                            int h, int attachTo, int attachAlign)
+ZG_Element ZG_Element::Make(const QString& tytul, const QString& opis, int idOsoby, int x2, int y2, int w, int h,
+                            int attachTo, int attachAlign)
 {
     ZG_Element e;
     e.Tytul = tytul;
@@ -98,9 +98,8 @@ void ZG_Element::CalcLabelGeometry(bool anchorAtMarker, double scale, int labelW
     }
     }
 
-    const QPoint anchor = anchorAtMarker && UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz
-        ? PunktZnacznika
-        : PunktZdjecia;
+    const QPoint anchor =
+        anchorAtMarker && UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz ? PunktZnacznika : PunktZdjecia;
     const int left = anchor.x() + dx - labelW / 2;
     const int top = anchor.y() + dy;
     const int right = anchor.x() + dx + labelW / 2;
@@ -381,8 +380,8 @@ void FillZdjecieGrupowePola(FieldList& lista, bool full, bool leaveOutDateAndId)
     lista.clear();
     QList<int> codes;
     if (full) {
-        codes = {Z::PoleNazwa, Z::PoleKategoria, Z::PolePrywatne, Z::PolePlik, Z::PoleRodzina, Z::PoleData,
-                 Z::PoleOpis, Z::PoleId};
+        codes = {Z::PoleNazwa,   Z::PoleKategoria, Z::PolePrywatne, Z::PolePlik,
+                 Z::PoleRodzina, Z::PoleData,      Z::PoleOpis,     Z::PoleId};
     } else {
         codes = {Z::PoleNazwa, Z::PolePlik, Z::PoleKategoria, Z::PoleRodzina};
         if (!leaveOutDateAndId)
@@ -396,16 +395,21 @@ void FillZdjecieGrupowePola(FieldList& lista, bool full, bool leaveOutDateAndId)
 void FillZdjecieGrupoweKolumny(QList<RaportItem>& kolumny)
 {
     AppendColumns(kolumny, &ZG_Zdjecie::GetFieldName,
-                  {{Z::PoleNazwa, 250}, {Z::PoleData, 100}, {Z::PoleKategoria, 100}, {Z::PolePrywatne, 70},
-                   {Z::PoleLiczbaOsob, 100}, {Z::PoleRodzina, 120}, {Z::PolePlik, 400}});
+                  {{Z::PoleNazwa, 250},
+                   {Z::PoleData, 100},
+                   {Z::PoleKategoria, 100},
+                   {Z::PolePrywatne, 70},
+                   {Z::PoleLiczbaOsob, 100},
+                   {Z::PoleRodzina, 120},
+                   {Z::PolePlik, 400}});
 }
 
 // ---- markers of older data files ------------------------------------------------------------------
 
 LegacyMarkerGeometry::LegacyMarkerGeometry(const ZG_Zdjecie& zdjecie, ResolutionReader reader)
-    : m_path(zdjecie.GetPlik(false))
-    , m_wysokosc(zdjecie.Wysokosc)
-    , m_reader(std::move(reader))
+    : m_path(zdjecie.GetPlik(false)),
+      m_wysokosc(zdjecie.Wysokosc),
+      m_reader(std::move(reader))
 {
 }
 

@@ -37,10 +37,10 @@ struct ZG_Element
         int H = -1;
     };
 
-    int IdOsoby = -1;  // the marked person, -1 none
-    QString Kod;       // shown number ("1" to "n"), recomputed by renumberMarkers
-    QString Tytul;     // title ("Nazwa znacznika")
-    int X2 = -1;       // top-left corner of the box, picture pixels
+    int IdOsoby = -1; // the marked person, -1 none
+    QString Kod;      // shown number ("1" to "n"), recomputed by renumberMarkers
+    QString Tytul;    // title ("Nazwa znacznika")
+    int X2 = -1;      // top-left corner of the box, picture pixels
     int Y2 = -1;
     SavedRect ZapisanyProstokat;
     // Computed by CalcLabelGeometry, in output coordinates.
@@ -50,19 +50,19 @@ struct ZG_Element
     // The label box; Windows-style edges: right() + 1 and bottom() + 1 are
     // the exclusive right and bottom edges of the box.
     QRect RamkaEtykiety;
-    int W = -1;            // box size in picture pixels; -1 stands for DomyslnyRozmiar
+    int W = -1; // box size in picture pixels; -1 stands for DomyslnyRozmiar
     int H = -1;
-    int AttachTo = -1;     // side of the label line, DoGory .. DoPrawej
-    int AttachAlign = -1;  // 1, 2, 3: the line leaves the box at 0.2, 0.5, 0.8 of its side
+    int AttachTo = -1;       // side of the label line, DoGory .. DoPrawej
+    int AttachAlign = -1;    // 1, 2, 3: the line leaves the box at 0.2, 0.5, 0.8 of its side
     bool Zaznaczony = false; // selected in the editor
-    int KrawedzX = -1;     // edge dragged horizontally: -1 none, 1 left, 3 right
-    int KrawedzY = -1;     // edge dragged vertically: -1 none, 1 top, 3 bottom
-    QString Opis;          // description
-    int IdZnacznika = -1;  // unique within its photo, given by ZG_Zdjecie::AddElement
+    int KrawedzX = -1;       // edge dragged horizontally: -1 none, 1 left, 3 right
+    int KrawedzY = -1;       // edge dragged vertically: -1 none, 1 top, 3 bottom
+    QString Opis;            // description
+    int IdZnacznika = -1;    // unique within its photo, given by ZG_Zdjecie::AddElement
 
     // A marker with these values; Kod empty, not selected, no id yet.
-    static ZG_Element Make(const QString& tytul, const QString& opis, int idOsoby, int x2, int y2, int w,
-                           int h, int attachTo, int attachAlign);
+    static ZG_Element Make(const QString& tytul, const QString& opis, int idOsoby, int x2, int y2, int w, int h,
+                           int attachTo, int attachAlign);
 
     // The box size used for drawing and numbering (-1 counts as DomyslnyRozmiar).
     int DrawnW() const { return W == -1 ? DomyslnyRozmiar : W; }
@@ -79,8 +79,8 @@ struct ZG_Element
     // setting PokazZdjecieGrupoweZnacznikKrawedz on) the label sits at the
     // box end of the line, otherwise at the picture edge. A side outside 1 to 4
     // is laid out as DoGory, an anchor outside 1 to 3 as the middle.
-    void CalcLabelGeometry(bool anchorAtMarker, double scale, int labelW, int labelH, int offX, int offY,
-                           int picW, int picH);
+    void CalcLabelGeometry(bool anchorAtMarker, double scale, int labelW, int labelH, int offX, int offY, int picW,
+                           int picH);
 
     // The marker's one-line caption in person lists, by the setting
     // PokazSposobGrupoweListaOsob: 0 the person (else the title), 1 the title
@@ -110,7 +110,7 @@ public:
     static constexpr int PoleOpis = 40;
     static constexpr int PoleId = 99999;
 
-    static constexpr int Publiczne = 10;  // Prywatne value of a public photo
+    static constexpr int Publiczne = 10;                // Prywatne value of a public photo
     static constexpr int DomyslnyKolorLinii = 0xFF0000; // blue as 0x00BBGGRR
     static constexpr int DomyslnaSzerokoscEksport = 800;
 
@@ -166,25 +166,25 @@ public:
     static int Compare(const ZG_Zdjecie& a, const ZG_Zdjecie& b, int code, bool descending);
 
     // ---- data, in this order ------------------------------------------------------
-    QString Plik;              // picture path as stored (absolute, or "[#]" in the portable edition)
+    QString Plik; // picture path as stored (absolute, or "[#]" in the portable edition)
     int ID = -1;
-    bool Widoczne = true;      // passes the group-photo quick search
-    QString NowyPlik;          // new path set by the portable import; written in the relink mode
-    int Prywatne = 0;          // 10 public, any other value not public
+    bool Widoczne = true; // passes the group-photo quick search
+    QString NowyPlik;     // new path set by the portable import; written in the relink mode
+    int Prywatne = 0;     // 10 public, any other value not public
     QString Kategoria;
     QString Nazwa;
     QString Opis;
-    QString Rodzina;           // family names, ";"-separated
-    int Szerokosc = -1;        // picture size in pixels, -1 not known
+    QString Rodzina;    // family names, ";"-separated
+    int Szerokosc = -1; // picture size in pixels, -1 not known
     int Wysokosc = -1;
-    int NastepnyNumer = 1;     // id of the next marker; not stored
-    QString Hash;              // SHA-256 of the picture file, lower-case hex
+    int NastepnyNumer = 1; // id of the next marker; not stored
+    QString Hash;          // SHA-256 of the picture file, lower-case hex
     KVData Data;
     int SzerokoscEksport = DomyslnaSzerokoscEksport; // picture width in the HTML page
-    int KolorLinii = DomyslnyKolorLinii;  // colour of marker frames and label lines
-    QList<ZG_Element> Znaczniki;          // the markers, in shown-number order after renumbering
-    QList<int> LinkPersonIds;             // persons the HTML page may link (set by the website)
-    bool LinkPersonIdsOnly = false;       // link only the persons of LinkPersonIds
+    int KolorLinii = DomyslnyKolorLinii;             // colour of marker frames and label lines
+    QList<ZG_Element> Znaczniki;                     // the markers, in shown-number order after renumbering
+    QList<int> LinkPersonIds;                        // persons the HTML page may link (set by the website)
+    bool LinkPersonIdsOnly = false;                  // link only the persons of LinkPersonIds
 };
 
 // Gives the markers their shown numbers 1 to n around the picture (top edge

@@ -13,11 +13,11 @@
 // field attribute2. A line is defined while either attribute is not -1.
 struct DescriptionLine
 {
-    QString prefix;       // "Początek": before the line
-    QString prefix2;      // before the second attribute
-    int attribute1 = -1;  // person field id, -1 none
-    QString separator;    // "Odstęp": between the two attributes
-    int attribute2 = -1;  // person field id, -1 none
+    QString prefix;      // "Początek": before the line
+    QString prefix2;     // before the second attribute
+    int attribute1 = -1; // person field id, -1 none
+    QString separator;   // "Odstęp": between the two attributes
+    int attribute2 = -1; // person field id, -1 none
 
     bool IsDefined() const { return attribute1 != -1 || attribute2 != -1; }
     bool operator==(const DescriptionLine&) const = default;
@@ -34,7 +34,7 @@ struct DescriptionLine
 class ZestawParametrow
 {
 public:
-    static constexpr int LiczbaStylow = 11;     // box kinds 0 to 10
+    static constexpr int LiczbaStylow = 11; // box kinds 0 to 10
     static constexpr int LiczbaKolorowPokolen = 10;
 
     // Id -1, the name "Domyślny" from the text table, the eleven box styles
@@ -54,11 +54,11 @@ public:
 
     int ID = -1;
     QString Nazwa;
-    std::vector<TUstawieniaElementu> Ustawienia;  // indexed by box kind
-    int KolorDzieci = 0x000080;                   // child lines from the first union
-    int KolorDzieci2 = 0x000080;                  // from the second union
-    int KolorDzieci3 = 0x000080;                  // from the third and further unions
-    int KolorDzieciNN = 0x000080;                 // from unions with an unknown partner
+    std::vector<TUstawieniaElementu> Ustawienia; // indexed by box kind
+    int KolorDzieci = 0x000080;                  // child lines from the first union
+    int KolorDzieci2 = 0x000080;                 // from the second union
+    int KolorDzieci3 = 0x000080;                 // from the third and further unions
+    int KolorDzieciNN = 0x000080;                // from unions with an unknown partner
     int KolorZwiazki = 0x000000;
     int KolorPrzodki = 0x008000;
     int DzieciKolorWatpliwe = 0x0000FF;
@@ -69,8 +69,8 @@ public:
     int Z_GruboscDzieciOdstep = 4;
     int GruboscZwiazki = 2;
     int GruboscPrzodki = 2;
-    int PrzodkiStylLinii = 0;                     // 0 broken line, 1 straight line, 2 curve
-    int TypWZ = 3;                                // deceased mark
+    int PrzodkiStylLinii = 0; // 0 broken line, 1 straight line, 2 curve
+    int TypWZ = 3;            // deceased mark
     int KolorZ = 0x000000;
     int TypWyrWsp = 1;
     int TypWyrDzieci = 1;
@@ -105,7 +105,7 @@ public:
     int Z_ZwiazkiMiejsce = 1;
     int Z_PokazIDZwiazku = 0;
     int FormatOpisu = 9;
-    int POKKOL = 0;                               // 0 none, 1 by generation, 2 by side
+    int POKKOL = 0; // 0 none, 1 by generation, 2 by side
     int POKPOT_CO = 0;
     int POKPRZOD_CO = 0;
     int POKKOL_PRO = 0xFF0000;
@@ -114,11 +114,11 @@ public:
     int KolorSchWspolmalzonek = 0xFFECD9;
     std::array<int, LiczbaKolorowPokolen> POKKOL_POT{};
     std::array<int, LiczbaKolorowPokolen> POKKOL_PRZ{};
-    int Tytul = 8;                                // box title format
+    int Tytul = 8; // box title format
     bool PokazTytul = false;
     bool PokazPrzyrostek = false;
-    std::array<DescriptionLine, 4> LinieOpisu;    // c1LOP ... c4LOA2
-    int frameKind = 0;                            // below 0: the view widens its margins (not stored)
+    std::array<DescriptionLine, 4> LinieOpisu; // c1LOP ... c4LOA2
+    int frameKind = 0;                         // below 0: the view widens its margins (not stored)
 
     bool operator==(const ZestawParametrow&) const = default;
 };

@@ -61,8 +61,8 @@ class ZapisZeSkrotem : public QIODevice
 {
 public:
     explicit ZapisZeSkrotem(QIODevice& cel)
-        : m_cel(cel)
-        , m_skrot(QCryptographicHash::Sha256)
+        : m_cel(cel),
+          m_skrot(QCryptographicHash::Sha256)
     {
         open(QIODevice::WriteOnly);
     }
@@ -86,26 +86,27 @@ private:
 } // namespace
 
 BackupFileInfo::BackupFileInfo(double size_, const QString& hash_, const QString& modifyTime_, int kind_, int record_)
-    : size(size_)
-    , hash(hash_)
-    , modifyTime(modifyTime_)
-    , kind(kind_)
-    , record(record_)
+    : size(size_),
+      hash(hash_),
+      modifyTime(modifyTime_),
+      kind(kind_),
+      record(record_)
 {
 }
 
 BackupFileInfo::BackupFileInfo(const QString& hash_, const QString& description_, int kind_, int record_)
-    : hash(hash_)
-    , description(description_)
-    , kind(kind_)
-    , record(record_)
+    : hash(hash_),
+      description(description_),
+      kind(kind_),
+      record(record_)
 {
 }
 
 bool BackupServiceFiles::Add(const QString& name, const BackupFileInfo& info)
 {
-    const auto it = std::lower_bound(m_files.begin(), m_files.end(), name,
-                                     [](const BackupFileEntry& e, const QString& n) { return porownaj(e.first, n) < 0; });
+    const auto it =
+        std::lower_bound(m_files.begin(), m_files.end(), name,
+                         [](const BackupFileEntry& e, const QString& n) { return porownaj(e.first, n) < 0; });
     if (it != m_files.end() && it->first == name)
         return false;
     m_files.insert(it, BackupFileEntry(name, info));
@@ -233,7 +234,8 @@ bool Backuonlineapi::BackupApiGetAccountInfo(const QString& email, const QString
                                                 {QStringLiteral("email"), email},
                                                 {QStringLiteral("pin"), pin},
                                                 {QStringLiteral("token"), token}}));
-    if (!wynikJson(r, Forma::Formularz) && (!r.replied || r.status != 200 || BackupApiLastStatus == QLatin1String("ERROR")))
+    if (!wynikJson(r, Forma::Formularz) &&
+        (!r.replied || r.status != 200 || BackupApiLastStatus == QLatin1String("ERROR")))
         return false;
     BackupApiReadAccount(ObiektJson(r.body), BackupApiAccount, files);
     return BackupApiLastStatus == QLatin1String("OK");

@@ -63,12 +63,12 @@ private:
 // The account's figures as the service sends them (empty when missing).
 struct BackupApiAccountInfo
 {
-    QString maxSize;     // account.account_maxsize (MB)
-    QString fileLimit;   // account.account_filelimit
-    QString created;     // account.account_create
-    QString maxDbFiles;  // account.account_max_db_files_num
-    QString count;       // account.count
-    QString size;        // account.size (MB)
+    QString maxSize;    // account.account_maxsize (MB)
+    QString fileLimit;  // account.account_filelimit
+    QString created;    // account.account_create
+    QString maxDbFiles; // account.account_max_db_files_num
+    QString count;      // account.count
+    QString size;       // account.size (MB)
 };
 
 // The client of the maker's online backup service: one request per
@@ -145,11 +145,11 @@ public:
     // given), or decrypts the input file (none: the buffer) in place; false
     // with "Niepoprawne hasło!" or "Plik kopii jest uszkodzony." when it
     // cannot be read back.
-    bool BackupApiCryptFile(bool encrypt, const QString& inputPath, const QString& outputPath,
-                            const QString& password);
+    bool BackupApiCryptFile(bool encrypt, const QString& inputPath, const QString& outputPath, const QString& password);
 
     // The figures and the files of an "account_info" reply (the files appended).
-    static void BackupApiReadAccount(const QJsonObject& reply, BackupApiAccountInfo& account, BackupServiceFiles& files);
+    static void BackupApiReadAccount(const QJsonObject& reply, BackupApiAccountInfo& account,
+                                     BackupServiceFiles& files);
 
     static QString BackupApiBase64Encode(const QString& text);
     static QString BackupApiBase64Decode(const QString& text);

@@ -38,7 +38,8 @@ constexpr quint64 MaxPamieciScrypt = quint64(64) << 20;
 
 const QByteArray EtykietaSprawdzenia = QByteArrayLiteral("Ormadesk online copy key check");
 
-struct CtxDeleter {
+struct CtxDeleter
+{
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
@@ -119,8 +120,8 @@ bool rowne(const QByteArray& a, const QByteArray& b)
 } // namespace
 
 SzyfrKopii::SzyfrKopii(const QString& haslo, int koszt)
-    : m_haslo(haslo)
-    , m_koszt(koszt)
+    : m_haslo(haslo),
+      m_koszt(koszt)
 {
 }
 

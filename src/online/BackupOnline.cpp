@@ -69,7 +69,10 @@ QByteArray kodowanieDeklaracji(const QByteArray& bytes)
     if (koniec < 0)
         return {};
     static const QRegularExpression kodowanie(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    return kodowanie.match(QString::fromLatin1(bytes.mid(poczatek, koniec - poczatek))).captured(1).toLatin1().toLower();
+    return kodowanie.match(QString::fromLatin1(bytes.mid(poczatek, koniec - poczatek)))
+        .captured(1)
+        .toLatin1()
+        .toLower();
 }
 
 // A copy of the earliest form carries no check of its content: a block
@@ -279,9 +282,9 @@ void BackupOnline::RefreshAccount(bool clearLog)
             accountLoaded = true;
         } else {
             pokaz();
-            orma::showMessage(m_api.BackupApiLastMessage + QStringLiteral("\n\n") +
-                              tekst(QT_TRANSLATE_NOOP("TBackupOnlineForm",
-                                                      "Sprawdź ustawienia na formularzu: [Dane konta]")));
+            orma::showMessage(
+                m_api.BackupApiLastMessage + QStringLiteral("\n\n") +
+                tekst(QT_TRANSLATE_NOOP("TBackupOnlineForm", "Sprawdź ustawienia na formularzu: [Dane konta]")));
         }
         LabelOstatniaKopia = LastCopyAgeText(LastCopyStamp(false, lastCopyKey, settingsPath));
     }
@@ -460,8 +463,8 @@ void BackupOnline::ButtonTworzKopieClick()
     if (!uwagi.isEmpty() && !IsValidFileName(uwagi, false)) {
         fokus = QStringLiteral("AdvEditKopiaDanychOpis");
         pokaz();
-        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TBackupOnlineForm", "Pole [Uwagi]")) + QLatin1Char(' ') +
-                          zakazane + Zakazane);
+        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TBackupOnlineForm", "Pole [Uwagi]")) + QLatin1Char(' ') + zakazane +
+                          Zakazane);
         return;
     }
 
@@ -589,10 +592,18 @@ void BackupOnline::ListViewKopieColumnClick(int column)
     std::stable_sort(kopie.begin(), kopie.end(), [&](const WierszKopii& a, const WierszKopii& b) {
         int c = 0;
         switch (tag) {
-        case 1: c = collator.compare(a.nazwa, b.nazwa); break;
-        case 2: c = collator.compare(a.uwagi, b.uwagi); break;
-        case 3: c = collator.compare(a.info.modifyTime, b.info.modifyTime); break;
-        default: c = a.info.size < b.info.size ? -1 : a.info.size > b.info.size ? 1 : 0; break;
+        case 1:
+            c = collator.compare(a.nazwa, b.nazwa);
+            break;
+        case 2:
+            c = collator.compare(a.uwagi, b.uwagi);
+            break;
+        case 3:
+            c = collator.compare(a.info.modifyTime, b.info.modifyTime);
+            break;
+        default:
+            c = a.info.size < b.info.size ? -1 : a.info.size > b.info.size ? 1 : 0;
+            break;
         }
         return malejaco ? c > 0 : c < 0;
     });
@@ -628,8 +639,8 @@ void BackupOnline::ButtonWczytajClick()
     KursorOczekiwania kursor;
     running = true;
     downloadedCopyPath = tempFolder + NewGuidText(false);
-    bool ok = m_api.BackupApiGetFile(email, pin, token, password, w.nazwaUslugi, QString(), downloadedCopyPath,
-                                     QString());
+    bool ok =
+        m_api.BackupApiGetFile(email, pin, token, password, w.nazwaUslugi, QString(), downloadedCopyPath, QString());
     QString powod = m_api.BackupApiLastMessage;
     // The service keeps no digest of a data file: a copy whose encryption
     // did not vouch for it is taken only when it reads as a data file.
@@ -801,8 +812,8 @@ void BackupOnline::OdtworzPliki()
                    tekst(QT_TRANSLATE_NOOP("TBackupOnlineForm", "Pominięto: plik jest na dysku")));
             continue;
         }
-        const bool ok = m_api.BackupApiGetFile(email, pin, token, password, f.second.hash, f.second.hash, f.first,
-                                               folderZapasowy);
+        const bool ok =
+            m_api.BackupApiGetFile(email, pin, token, password, f.second.hash, f.second.hash, f.first, folderZapasowy);
         AddLog(plikNr, f.first);
         if (ok) {
             if (m_api.BackupApiSavedElsewhere && relinkCallback)

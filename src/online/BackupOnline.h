@@ -103,8 +103,8 @@ public:
     QString LabelLiczbaPlikowDowyslania = QStringLiteral("?");
     QString LabelLiczbaPlikowDowyslaniaSize = QStringLiteral("? MB");
     QString LabelLiczbaBrakujacychPlikow = QStringLiteral("?");
-    QString nazwaKopii; // AdvEditKopiaDanychNazwa
-    QString uwagiKopii; // AdvEditKopiaDanychOpis
+    QString nazwaKopii;    // AdvEditKopiaDanychNazwa
+    QString uwagiKopii;    // AdvEditKopiaDanychOpis
     bool pominDuze = true; // CheckBoxSkip5MB
     bool ButtonTworzKopieDostepny = false;
     // While a copy runs the size box is disabled and the two fields read-only.
@@ -159,8 +159,7 @@ public:
     // The main window's handler: operation 1 "list the files again", 2 "the
     // record's file now lies at the path"; kind and record id of the entry.
     using Relink = std::function<int(int operacja, int rodzaj, int rekord, const QString& sciezka)>;
-    void AddFileToRestore(int kind, int record, const QString& path, const QString& label,
-                          const QString& storedHash);
+    void AddFileToRestore(int kind, int record, const QString& path, const QString& label, const QString& storedHash);
     int GetMultimediaCount() const { return static_cast<int>(files.size()); }
     void SetRelinkCallback(Relink callback) { relinkCallback = std::move(callback); }
     void FillImportList();

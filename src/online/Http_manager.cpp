@@ -273,9 +273,8 @@ QString Http_manager::WyslijPlik(const QString& host, const QString& path, const
     return wyslij(nullptr, host, path, pola, plik, nazwaPliku);
 }
 
-QString Http_manager::WyslijPlikPostep(const std::function<void(int)>& pasek, const QString& host,
-                                       const QString& path, const UTILStrStrList& pola, const QString& plik,
-                                       const QString& nazwaPliku)
+QString Http_manager::WyslijPlikPostep(const std::function<void(int)>& pasek, const QString& host, const QString& path,
+                                       const UTILStrStrList& pola, const QString& plik, const QString& nazwaPliku)
 {
     const std::function<void(int)> bezPaska = [](int) {};
     return wyslij(pasek ? &pasek : &bezPaska, host, path, pola, plik, nazwaPliku);

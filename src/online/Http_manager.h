@@ -46,8 +46,8 @@ public:
     // czytajKlucze is set, and the texts of the array at sciezkaTablicy
     // ("account.items") are appended to wartosci when given. The result is
     // the reply's "token". No reply: "ERROR" and "Błąd połączenia z serwerem!".
-    QString WyslijFormularz(const QString& host, const QString& path, const UTILStrStrList& pola,
-                            QStringList* wartosci, const QString& sciezkaTablicy, bool czytajKlucze);
+    QString WyslijFormularz(const QString& host, const QString& path, const UTILStrStrList& pola, QStringList* wartosci,
+                            const QString& sciezkaTablicy, bool czytajKlucze);
     // The fields, "filename" = nazwaPliku and the local file as the part
     // "file"; the caller reads the two texts (the result is always empty).
     // A file that cannot be read sends nothing: "Nie można wczytać pliku!".
@@ -55,9 +55,8 @@ public:
                        const QString& nazwaPliku);
     // The same with the windows usable meanwhile and the bar told the
     // percentage: 95 % of what was sent while it goes, 100 at the end.
-    QString WyslijPlikPostep(const std::function<void(int procent)>& pasek, const QString& host,
-                             const QString& path, const UTILStrStrList& pola, const QString& plik,
-                             const QString& nazwaPliku);
+    QString WyslijPlikPostep(const std::function<void(int procent)>& pasek, const QString& host, const QString& path,
+                             const UTILStrStrList& pola, const QString& plik, const QString& nazwaPliku);
     // The address into the local file (replaced only when the whole body
     // came); with zachowaj an existing file is kept and counts as done,
     // leaving the two texts as they were.

@@ -45,8 +45,8 @@ namespace {
 const QString kPortalPath = QStringLiteral("/rd.php");
 
 // The eight list kinds whose column sets travel with the viewer, in order.
-const char* const kListy[] = {"zdjecia", "osoby", "widoki", "zwiazki", "zdjeciagrupowe", "zrodla", "kartygrobow",
-                              "miejsca"};
+const char* const kListy[] = {"zdjecia",        "osoby",  "widoki",      "zwiazki",
+                              "zdjeciagrupowe", "zrodla", "kartygrobow", "miejsca"};
 
 QString dateTimeText(const QDateTime& t)
 {
@@ -116,7 +116,10 @@ QString exportTargetName(const QString& otwartyPlik, const ExportNameOptions& o,
 // ---------------------------------------------------------------------------
 
 KvViewJob::KvViewJob(KVBaza& otwarta, KvViewOptions opcje, Http_manager& http)
-    : m_otwarta(otwarta), m_o(std::move(opcje)), m_http(http), m_batch(std::make_unique<AtomicBatchWriter>())
+    : m_otwarta(otwarta),
+      m_o(std::move(opcje)),
+      m_http(http),
+      m_batch(std::make_unique<AtomicBatchWriter>())
 {
     if (!m_o.teraz.isValid())
         m_o.teraz = QDateTime::currentDateTime();
@@ -329,7 +332,7 @@ bool KvViewJob::exportTarget(const QString& folder, QString& cel, QString& folde
         (QFileInfo(cel).absoluteFilePath() == QFileInfo(m_plik).absoluteFilePath() ||
          (QFileInfo::exists(cel) && QFileInfo(cel).canonicalFilePath() == QFileInfo(m_plik).canonicalFilePath()))) {
         komunikat = QStringLiteral("Eksport zastąpiłby otwarty plik danych. Wybierz inny folder lub "
-                                 "zaznacz dodanie nazwy albo daty do nazwy pliku.");
+                                   "zaznacz dodanie nazwy albo daty do nazwy pliku.");
         return false;
     }
     folderMedia = QStringLiteral("multimedia");
@@ -416,7 +419,8 @@ void KvViewJob::monografiePelnejKopii(KVBaza& kopia)
 {
     kopia.MonografieEksportu.clear();
     auto consider = [&](int id) {
-        if (m_otwarta.HasMonografia(id) && QFileInfo::exists(m_monografie + QString::number(id) + QStringLiteral(".rvf")))
+        if (m_otwarta.HasMonografia(id) &&
+            QFileInfo::exists(m_monografie + QString::number(id) + QStringLiteral(".rvf")))
             kopia.MonografieEksportu.append(id);
     };
     for (const auto& o : kopia.Osoby)
@@ -500,8 +504,8 @@ bool KvViewJob::viewerFiles(const QString& p)
         optional(QLatin1String(f));
 
     QStringList kolumny;
-    const QString folderKolumn = m_o.folderKolumn.isEmpty() ? Foldery().ColumnSetFolder
-                                                            : IncludeTrailingSlash(m_o.folderKolumn);
+    const QString folderKolumn =
+        m_o.folderKolumn.isEmpty() ? Foldery().ColumnSetFolder : IncludeTrailingSlash(m_o.folderKolumn);
     for (const char* lista : kListy) {
         const QString name = QLatin1String(lista) +
                              (m_o.jezykAngielski ? QStringLiteral("_Kolumny_en.ini") : QStringLiteral("_Kolumny.ini"));
@@ -514,8 +518,8 @@ bool KvViewJob::viewerFiles(const QString& p)
             m_doUsuniecia.append(p + QStringLiteral("columns/") + name);
         }
     }
-    const QString folderFiltrow = m_o.folderFiltrow.isEmpty() ? Foldery().FilterFolder
-                                                              : IncludeTrailingSlash(m_o.folderFiltrow);
+    const QString folderFiltrow =
+        m_o.folderFiltrow.isEmpty() ? Foldery().FilterFolder : IncludeTrailingSlash(m_o.folderFiltrow);
     for (const char* f : {"f_osoby.ini", "f_zwiazki.ini", "f_multimedia.ini"}) {
         const QString name = QLatin1String(f);
         if (m_o.kopiujFiltry) {
@@ -538,8 +542,7 @@ bool KvViewJob::viewerFiles(const QString& p)
         return false;
 
     // The program itself: without it there is no package.
-    const QString program =
-        m_o.plikProgramu.isEmpty() ? QCoreApplication::applicationFilePath() : m_o.plikProgramu;
+    const QString program = m_o.plikProgramu.isEmpty() ? QCoreApplication::applicationFilePath() : m_o.plikProgramu;
     if (!stage(program, p + QStringLiteral("KVView"))) {
         if (m_blad.isEmpty())
             m_blad = QStringLiteral("Nie można skopiować programu: %1").arg(program);
@@ -558,15 +561,14 @@ bool KvViewJob::viewerParameterSets(const QString& dane)
 {
     const QString plik = m_tmp + QStringLiteral("zestawy.xml");
     QString blad;
-    if (!ZapiszZestawyProgramu(plik, &blad) ||
-        !stage(plik, dane + QStringLiteral("zestawy.xml"))) {
+    if (!ZapiszZestawyProgramu(plik, &blad) || !stage(plik, dane + QStringLiteral("zestawy.xml"))) {
         if (m_blad.isEmpty())
             m_blad = blad.isEmpty() ? QStringLiteral("%1: nie można zapisać").arg(dane + QStringLiteral("zestawy.xml"))
                                     : blad;
         return false;
     }
-    const QString folder = m_o.folderZestawow.isEmpty() ? Foldery().ParameterSetFolder
-                                                        : IncludeTrailingSlash(m_o.folderZestawow);
+    const QString folder =
+        m_o.folderZestawow.isEmpty() ? Foldery().ParameterSetFolder : IncludeTrailingSlash(m_o.folderZestawow);
     QSet<QString> skopiowane;
     for (const ZestawParametrow* z : std::as_const(ListaZestawowParametrow)) {
         const QString nazwa = z ? ObrazWlasnyZestawu(*z) : QString();
@@ -733,7 +735,8 @@ QByteArray viewerIni(const QByteArray& starszy, const KvViewOptions& o, const QS
     for (const Section& s : std::as_const(sections)) {
         out += '[' + s.name.toUtf8() + "]\n";
         for (const auto& kv : s.keys)
-            out += kv.first.toUtf8() + '=' + QString(kv.second).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8() + '\n';
+            out += kv.first.toUtf8() + '=' + QString(kv.second).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8() +
+                   '\n';
         out += '\n';
     }
     return out;
@@ -833,8 +836,8 @@ bool KvViewJob::portalLogin(QString& komunikat)
     m_token = m_http.WyslijFormularz(m_o.portalHost, kPortalPath, pola, &m_accountItems,
                                      QStringLiteral("account.items"), false);
     if (m_token.isEmpty()) {
-        komunikat = m_http.OstatniKomunikat.isEmpty() ? QStringLiteral("Błąd połączenia z serwerem!")
-                                                      : m_http.OstatniKomunikat;
+        komunikat =
+            m_http.OstatniKomunikat.isEmpty() ? QStringLiteral("Błąd połączenia z serwerem!") : m_http.OstatniKomunikat;
         status(QStringLiteral("Logowanie: ") + komunikat);
         return false;
     }
@@ -869,7 +872,8 @@ QString KvViewJob::uploadFileToPortal(bool plikDanych, const QString& plik, cons
 bool KvViewJob::uploadPortalData(KVBaza& kopia, QString& komunikat)
 {
     // A stop ends the file that is going, not only the next one.
-    struct Przerwanie {
+    struct Przerwanie
+    {
         Http_manager& http;
         std::function<bool()> poprzednie;
         ~Przerwanie() { http.przerwij = std::move(poprzednie); }
@@ -903,9 +907,9 @@ bool KvViewJob::uploadPortalData(KVBaza& kopia, QString& komunikat)
         if (stopped())
             return false;
     }
-    const QString folder = IncludeTrailingSlash(m_o.folderDokumentow.isEmpty() ? Foldery().ConfigFolder
-                                                                               : m_o.folderDokumentow) +
-                           QStringLiteral("RD/");
+    const QString folder =
+        IncludeTrailingSlash(m_o.folderDokumentow.isEmpty() ? Foldery().ConfigFolder : m_o.folderDokumentow) +
+        QStringLiteral("RD/");
     QDir().mkpath(folder);
     const QString plik = folder + QStringLiteral("baza.json");
     QString blad;
@@ -1026,13 +1030,27 @@ private:
             m_out.append(run, p - run);
             run = p + 1;
             switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\b': m_out += "\\b"; break;
-            case '\f': m_out += "\\f"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
+            case '"':
+                m_out += "\\\"";
+                break;
+            case '\\':
+                m_out += "\\\\";
+                break;
+            case '\b':
+                m_out += "\\b";
+                break;
+            case '\f':
+                m_out += "\\f";
+                break;
+            case '\n':
+                m_out += "\\n";
+                break;
+            case '\r':
+                m_out += "\\r";
+                break;
+            case '\t':
+                m_out += "\\t";
+                break;
             default:
                 static const char hex[] = "0123456789abcdef";
                 m_out += "\\u00";
@@ -1071,14 +1089,29 @@ private:
             } else {
                 const char* escape = nullptr;
                 switch (c) {
-                case '"': escape = "\\\""; break;
-                case '\\': escape = "\\\\"; break;
-                case '\b': escape = "\\b"; break;
-                case '\f': escape = "\\f"; break;
-                case '\n': escape = "\\n"; break;
-                case '\r': escape = "\\r"; break;
-                case '\t': escape = "\\t"; break;
-                default: break;
+                case '"':
+                    escape = "\\\"";
+                    break;
+                case '\\':
+                    escape = "\\\\";
+                    break;
+                case '\b':
+                    escape = "\\b";
+                    break;
+                case '\f':
+                    escape = "\\f";
+                    break;
+                case '\n':
+                    escape = "\\n";
+                    break;
+                case '\r':
+                    escape = "\\r";
+                    break;
+                case '\t':
+                    escape = "\\t";
+                    break;
+                default:
+                    break;
                 }
                 if (escape) {
                     *out++ = escape[0];
@@ -1116,9 +1149,9 @@ class PortalJson
 {
 public:
     PortalJson(KVBaza& kopia, const FiltrDanych& profil)
-        : m_kopia(kopia)
-        , m_profil(profil)
-        , m_opis(ListaOpisowOsoby().GetOpis(profil.RodzajOpisu))
+        : m_kopia(kopia),
+          m_profil(profil),
+          m_opis(ListaOpisowOsoby().GetOpis(profil.RodzajOpisu))
     {
         m_nazwy.reserve(kopia.GetOsobaCount(false));
         // The first union in list order, adopted children too.
@@ -1150,7 +1183,8 @@ public:
 private:
     // Whether the copy holds the id, and the name ("N.N." for an id it does
     // not hold).
-    struct Nazwa {
+    struct Nazwa
+    {
         bool jest = false;
         QString tekst;
     };
@@ -1360,8 +1394,8 @@ private:
             else
                 documents.append(idZ);
         }
-        for (const auto& [k, a] : {std::pair{"Pictures", &pictures}, std::pair{"Documents", &documents},
-                                   std::pair{"Url", &urls}}) {
+        for (const auto& [k, a] :
+             {std::pair{"Pictures", &pictures}, std::pair{"Documents", &documents}, std::pair{"Url", &urls}}) {
             j.key(k);
             j.begin('[');
             for (const int v : std::as_const(*a))

@@ -46,8 +46,8 @@ struct ExportNameOptions
     bool nazwaRodziny = false; // the family list or the view's name (data-file export)
     bool data = false;         // the date and time of the run
     Ograniczenie ograniczenie = Ograniczenie::Brak;
-    QString rodziny;           // the family list text
-    QString wierszWidoku;      // the views list's row ("1) Dziadkowie {osób: 12 ID: 10450}")
+    QString rodziny;      // the family list text
+    QString wierszWidoku; // the views list's row ("1) Dziadkowie {osób: 12 ID: 10450}")
 };
 // The export's file name (no folder) for the open data file: its base name,
 // the suffix of the name options cleaned of the characters a file name may
@@ -62,30 +62,30 @@ QString viewRowText(int pozycja, const QString& nazwa, int liczbaOsob, int id);
 struct KvViewOptions
 {
     KvViewMode mode = KvViewMode::EksportKv;
-    QString folder;                // the chosen folder (not used by the portal)
-    int profil = 0;                // export profile kind 0 "Pełny" .. 3 "Użytkownika"
+    QString folder; // the chosen folder (not used by the portal)
+    int profil = 0; // export profile kind 0 "Pełny" .. 3 "Użytkownika"
     Ograniczenie ograniczenie = Ograniczenie::Brak;
-    QString rodziny;               // family list of the limitation "dla rodzin"
-    int idWidoku = -1;             // the chosen view of the limitation "dla widoku drzewa"
-    QString wierszWidoku;          // that view's row in the views list
-    ExportNameOptions nazwa;       // name options (ograniczenie, rodziny and the row are filled by the job)
+    QString rodziny;         // family list of the limitation "dla rodzin"
+    int idWidoku = -1;       // the chosen view of the limitation "dla widoku drzewa"
+    QString wierszWidoku;    // that view's row in the views list
+    ExportNameOptions nazwa; // name options (ograniczenie, rodziny and the row are filled by the job)
     bool folderMultimediowZData = false;
     // Viewer package.
     bool kopiujKolumny = true;
     bool kopiujFiltry = true;
-    QString stronaStartowa;        // start-page file; empty: none
+    QString stronaStartowa; // start-page file; empty: none
     bool pokazOknoMax = true;
     int idOsobyFormularza = -1;
-    QString plikProgramu;          // the running program (empty: the application's own)
-    QString folderProgramu;        // templates and modules (empty: the program folder)
-    QString folderKolumn;          // column sets (empty: the program's)
-    QString folderFiltrow;         // filter presets (empty: the program's)
-    QString folderZestawow;        // the parameter sets' own pictures (empty: the folder of zestawy.xml)
-    bool jezykAngielski = false;   // column sets of the English interface
+    QString plikProgramu;        // the running program (empty: the application's own)
+    QString folderProgramu;      // templates and modules (empty: the program folder)
+    QString folderKolumn;        // column sets (empty: the program's)
+    QString folderFiltrow;       // filter presets (empty: the program's)
+    QString folderZestawow;      // the parameter sets' own pictures (empty: the folder of zestawy.xml)
+    bool jezykAngielski = false; // column sets of the English interface
     // Portal.
     QString portalHost;
     QString konto, uzytkownik, haslo;
-    QString folderDokumentow;      // where RD/baza.json goes (empty: the program's documents folder)
+    QString folderDokumentow; // where RD/baza.json goes (empty: the program's documents folder)
     // The open data file (empty: the path the database was read from).
     QString otwartyPlik;
     // The monographs of the open file (empty: beside the open data file).
@@ -103,10 +103,10 @@ struct KvViewResult
 {
     bool ok = false;
     bool przerwano = false;
-    QString komunikat;      // the message for the user (empty when there is nothing to say)
-    QString cel;            // the data file or package folder written
+    QString komunikat;         // the message for the user (empty when there is nothing to say)
+    QString cel;               // the data file or package folder written
     QStringList nieskopiowane; // source files that could not be copied
-    bool zalogowano = false; // the portal accepted the login
+    bool zalogowano = false;   // the portal accepted the login
 };
 
 // One job; the window makes one per Generate.
@@ -173,13 +173,13 @@ private:
     Status m_status;
     std::function<bool()> m_stop;
     std::unique_ptr<AtomicBatchWriter> m_batch;
-    QString m_tmp;                        // the job's temporary folder
-    QString m_monografie;                 // the open file's monograph folder
-    QString m_plik;                       // the open data file
-    QHash<QString, QString> m_uzyte;      // target (lower case) -> the source copied there
-    QHash<QString, QString> m_skroty;     // source -> its SHA-256, once read
+    QString m_tmp;                    // the job's temporary folder
+    QString m_monografie;             // the open file's monograph folder
+    QString m_plik;                   // the open data file
+    QHash<QString, QString> m_uzyte;  // target (lower case) -> the source copied there
+    QHash<QString, QString> m_skroty; // source -> its SHA-256, once read
     QStringList m_nieskopiowane;
-    QStringList m_doUsuniecia;            // files of an older package to delete once the job ends well
+    QStringList m_doUsuniecia; // files of an older package to delete once the job ends well
     QStringList m_accountItems;
     QString m_token;
     QString m_blad;

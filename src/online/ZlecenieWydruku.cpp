@@ -185,8 +185,8 @@ void ZlecenieWydruku::Timer1Timer()
         if (m_http.OstatniStatus != QLatin1String("OK")) {
             AdvCircularProgress1Widoczny = false;
             pokaz();
-            orma::showMessage(tekst(QT_TRANSLATE_NOOP("TFormZlecenieWydruku",
-                                                      "Nie można pobrać aktualnego cennika wydruku.")));
+            orma::showMessage(
+                tekst(QT_TRANSLATE_NOOP("TFormZlecenieWydruku", "Nie można pobrać aktualnego cennika wydruku.")));
             if (zamknijPozniej)
                 zamknijPozniej();
             return;
@@ -296,11 +296,12 @@ void ZlecenieWydruku::ButtonZamowWydrukClick()
     wysylanie = false;
     QFile::remove(zaszyfrowany);
     if (m_http.OstatniStatus == QLatin1String("OK")) {
-        HTMLabelLink = QStringLiteral("<p align=\"center\">") +
-                       tekst(QT_TRANSLATE_NOOP("TFormZlecenieWydruku", "Plik został zaszyfrowny i wysłany na serwer. ")) +
-                       QStringLiteral("<a href=\"") + HtmlEscape(m_http.OstatniKomunikat) + QStringLiteral("\">") +
-                       tekst(QT_TRANSLATE_NOOP("TFormZlecenieWydruku", "Kliknij, aby złożyć zamówienie.")) +
-                       QStringLiteral("</a></p>");
+        HTMLabelLink =
+            QStringLiteral("<p align=\"center\">") +
+            tekst(QT_TRANSLATE_NOOP("TFormZlecenieWydruku", "Plik został zaszyfrowny i wysłany na serwer. ")) +
+            QStringLiteral("<a href=\"") + HtmlEscape(m_http.OstatniKomunikat) + QStringLiteral("\">") +
+            tekst(QT_TRANSLATE_NOOP("TFormZlecenieWydruku", "Kliknij, aby złożyć zamówienie.")) +
+            QStringLiteral("</a></p>");
         zgodyDostepne = false;
         ButtonZamowWydrukDostepny = false;
         HTMLabelLinkWidoczny = true;

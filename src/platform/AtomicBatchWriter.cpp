@@ -307,7 +307,7 @@ bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIOD
             const bool written = writer(device, &writerError);
             const bool flushed = device.flush();
             if (!written)
-                reason = !writerError.isEmpty() ? writerError
+                reason = !writerError.isEmpty()                   ? writerError
                          : device.error() != QFileDevice::NoError ? device.errorString()
                                                                   : QStringLiteral("the file could not be written");
             else if (!flushed)

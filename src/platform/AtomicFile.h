@@ -19,8 +19,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // false when it fails (a failed write of the file, or a failure of its own);
 // the target is then left as it was. A writer that fails on its own may set
 // *error first; otherwise the file's error is reported.
-bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
-                         QString* error = nullptr);
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error = nullptr);
 
 // Writes a throw-away file that only this run reads back (a snapshot or an
 // intermediate file in the run's own temporary folder): the writer streams
@@ -28,8 +27,7 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
 // crash loses nothing but the temporary. Never for a file the user keeps:
 // a failure leaves no old contents, it removes the file. The same writer and
 // errors as WriteFileAtomically.
-bool WriteTemporaryFile(const QString& path, const std::function<bool(QIODevice&)>& writer,
-                        QString* error = nullptr);
+bool WriteTemporaryFile(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error = nullptr);
 
 // Creates a new, empty file with a unique name in the temporary folder (or in
 // `folder` when given) whose name ends with `extension` ("jpg" or ".jpg"), so

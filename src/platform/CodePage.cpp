@@ -80,14 +80,35 @@ QString decodeWith(QByteArrayView bytes, QStringConverter::Encoding encoding)
 
 } // namespace
 
-QByteArray EncodeWindows1250(const QString& text) { return encodeSingleByte(text, kWindows1250); }
-QString DecodeWindows1250(const QByteArray& bytes) { return decodeWith(bytes, kWindows1250); }
-QByteArray EncodeIso88592(const QString& text) { return encodeSingleByte(text, kIso88592); }
-QString DecodeIso88592(const QByteArray& bytes) { return decodeWith(bytes, kIso88592); }
+QByteArray EncodeWindows1250(const QString& text)
+{
+    return encodeSingleByte(text, kWindows1250);
+}
+QString DecodeWindows1250(const QByteArray& bytes)
+{
+    return decodeWith(bytes, kWindows1250);
+}
+QByteArray EncodeIso88592(const QString& text)
+{
+    return encodeSingleByte(text, kIso88592);
+}
+QString DecodeIso88592(const QByteArray& bytes)
+{
+    return decodeWith(bytes, kIso88592);
+}
 
-QString AnsiCodePageName() { return QString::fromLatin1(kWindows1250); }
-QByteArray ToAnsi(const QString& text) { return EncodeWindows1250(text); }
-QString FromAnsi(const QByteArray& bytes) { return DecodeWindows1250(bytes); }
+QString AnsiCodePageName()
+{
+    return QString::fromLatin1(kWindows1250);
+}
+QByteArray ToAnsi(const QString& text)
+{
+    return EncodeWindows1250(text);
+}
+QString FromAnsi(const QByteArray& bytes)
+{
+    return DecodeWindows1250(bytes);
+}
 
 bool IsValidUtf8(const QByteArray& bytes)
 {

@@ -40,5 +40,4 @@ DownloadResult DownloadFile(const QString& address, const QString& target, const
 // The download of the online services: the address into the target file
 // (replaced); with skipExisting an existing target is kept and counts as
 // done. True on success, false on any failure.
-bool PobierzPlik(const QString& address, const QString& target, bool skipExisting,
-                 const DownloadOptions& options = {});
+bool PobierzPlik(const QString& address, const QString& target, bool skipExisting, const DownloadOptions& options = {});

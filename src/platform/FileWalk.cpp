@@ -44,4 +44,3 @@ void FileWalk::Walk(const QString& folder, const QString& mask, bool recursive)
     if (entryDone)
         entryDone();
 }
-

@@ -185,8 +185,7 @@ QNetworkRequest makeRequest(const HttpsRequest& rq)
 {
     QNetworkRequest request(rq.url);
     if (rq.followRedirects) {
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setMaximumRedirectsAllowed(5);
     } else {
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -280,8 +279,7 @@ void receive(Receiving& in)
             in.fail(in.r.tooLarge);
             return;
         }
-        if ((rq.downloadProgress && !rq.downloadProgress(got, total)) ||
-            (rq.stopRequested && rq.stopRequested()))
+        if ((rq.downloadProgress && !rq.downloadProgress(got, total)) || (rq.stopRequested && rq.stopRequested()))
             in.stop();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

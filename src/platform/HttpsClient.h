@@ -70,8 +70,8 @@ struct HttpsReply
     bool stopped = false;
     bool timedOut = false;
     bool tooLarge = false;
-    bool refused = false;   // not sent at all: the address is not allowed
-    QString error;          // why it failed, empty when a reply came
+    bool refused = false; // not sent at all: the address is not allowed
+    QString error;        // why it failed, empty when a reply came
 };
 
 HttpsReply SendHttps(const HttpsRequest& request);

@@ -11,10 +11,11 @@
 // address, a geocoding answer, the version script. Other schemes are refused
 // before any connection is made. The request itself is the platform's https
 // client's (platform/HttpsClient.h).
-struct HttpsFetchResult {
+struct HttpsFetchResult
+{
     bool ok = false;
-    int status = 0;   // the HTTP status, 0 when no reply came
-    QString error;    // why it failed
+    int status = 0; // the HTTP status, 0 when no reply came
+    QString error;  // why it failed
     QByteArray body;
 };
 // extraTrustedCa: authorities trusted besides the system's own for this one

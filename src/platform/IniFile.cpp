@@ -49,7 +49,8 @@ bool parseInteger(QStringView text, int* out)
     }
     if (text.isEmpty())
         return false;
-    if (text.size() > 2 && text[0] == QLatin1Char('0') && (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X'))) {
+    if (text.size() > 2 && text[0] == QLatin1Char('0') &&
+        (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X'))) {
         quint64 value = 0;
         for (const QChar c : text.sliced(2)) {
             int digit;

@@ -62,12 +62,14 @@ public:
     bool IsModified() const { return m_modified; }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         QString key;
         QString value;
         bool raw = false; // a comment or other line kept as it stands (text in `value`)
     };
-    struct Section {
+    struct Section
+    {
         QString name;
         QVector<Entry> entries;
         // Case-folded key -> position of the entry read for it, so that a
@@ -82,13 +84,15 @@ private:
     // as it is on disk when it is written, so another IniFile that saved the
     // same file meanwhile keeps its changes (as with a file written through
     // key by key).
-    struct Change {
+    struct Change
+    {
         enum Kind { Write, Delete, Erase } kind;
         QString section;
         QString key;
         QString value;
     };
-    struct Content {
+    struct Content
+    {
         QStringList preamble; // lines before the first section
         QVector<Section> sections;
         QHash<QString, qsizetype> index; // case-folded section name -> position

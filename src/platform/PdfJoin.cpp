@@ -27,15 +27,15 @@ class DevicePipeline : public Pipeline
 {
 public:
     explicit DevicePipeline(QIODevice& device)
-        : Pipeline("orma device", nullptr)
-        , m_device(device)
+        : Pipeline("orma device", nullptr),
+          m_device(device)
     {
     }
 
     void write(unsigned char const* data, size_t len) override
     {
-        if (m_ok && m_device.write(reinterpret_cast<const char*>(data), static_cast<qint64>(len)) !=
-                        static_cast<qint64>(len))
+        if (m_ok &&
+            m_device.write(reinterpret_cast<const char*>(data), static_cast<qint64>(len)) != static_cast<qint64>(len))
             m_ok = false;
     }
     void finish() override {}
@@ -52,8 +52,7 @@ namespace {
 
 // Joins documents held in memory (each named for messages); the buffers
 // stay alive until the joined file is written.
-bool joinDocuments(const QList<QByteArray>& parts, const QStringList& names, const QString& target,
-                   QString* error)
+bool joinDocuments(const QList<QByteArray>& parts, const QStringList& names, const QString& target, QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -72,8 +71,7 @@ bool joinDocuments(const QList<QByteArray>& parts, const QStringList& names, con
             auto pdf = std::make_unique<QPDF>();
             pdf->setSuppressWarnings(true);
             const QByteArray description = reading.toUtf8();
-            pdf->processMemoryFile(description.constData(), parts[i].constData(),
-                                   static_cast<size_t>(parts[i].size()));
+            pdf->processMemoryFile(description.constData(), parts[i].constData(), static_cast<size_t>(parts[i].size()));
             sources.push_back(std::move(pdf));
         }
         reading.clear();

@@ -92,8 +92,8 @@ QByteArray appendedPages(const QByteArray& bytes, QPDF& pdf, std::vector<QPDFPag
             return {};
         const QPDFObjGen og = h.getObjGen();
         offsets.emplace_back(og, out.size());
-        out += QByteArray::number(og.getObj()) + ' ' + QByteArray::number(og.getGen()) + " obj\n"
-               + QByteArray::fromStdString(h.unparseResolved()) + "\nendobj\n";
+        out += QByteArray::number(og.getObj()) + ' ' + QByteArray::number(og.getGen()) + " obj\n" +
+               QByteArray::fromStdString(h.unparseResolved()) + "\nendobj\n";
     }
     std::sort(offsets.begin(), offsets.end(),
               [](const auto& a, const auto& b) { return a.first.getObj() < b.first.getObj(); });
@@ -102,8 +102,8 @@ QByteArray appendedPages(const QByteArray& bytes, QPDF& pdf, std::vector<QPDFPag
     for (const auto& [og, offset] : offsets) {
         // Each entry is exactly 20 bytes: offset, generation, "n", blank and line feed.
         out += QByteArray::number(og.getObj()) + " 1\n";
-        out += QByteArray::number(offset).rightJustified(10, '0') + ' '
-               + QByteArray::number(og.getGen()).rightJustified(5, '0') + " n \n";
+        out += QByteArray::number(offset).rightJustified(10, '0') + ' ' +
+               QByteArray::number(og.getGen()).rightJustified(5, '0') + " n \n";
     }
     QPDFObjectHandle nowy = QPDFObjectHandle::newDictionary();
     for (const std::string& key : trailer.getKeys()) {
@@ -111,8 +111,8 @@ QByteArray appendedPages(const QByteArray& bytes, QPDF& pdf, std::vector<QPDFPag
             nowy.replaceKey(key, trailer.getKey(key));
     }
     nowy.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
-    out += "trailer\n" + QByteArray::fromStdString(nowy.unparse()) + "\nstartxref\n" + QByteArray::number(xref)
-           + "\n%%EOF\n";
+    out += "trailer\n" + QByteArray::fromStdString(nowy.unparse()) + "\nstartxref\n" + QByteArray::number(xref) +
+           "\n%%EOF\n";
     return out;
 }
 
@@ -139,8 +139,7 @@ double unitOf(QPDFPageObjectHelper& page)
 
 // Changes every page's dictionary and writes the document to `output`
 // (none: `path`).
-bool changePages(const QString& path, const QString& output,
-                 const std::function<void(QPDFPageObjectHelper&)>& change)
+bool changePages(const QString& path, const QString& output, const std::function<void(QPDFPageObjectHelper&)>& change)
 {
     return guarded([&] {
         QFile file(path);
@@ -242,8 +241,8 @@ bool DrawPageOnPage(const QString& target, int targetPage, const QString& source
         auto src = openPdf(source);
         auto dstPages = QPDFPageDocumentHelper(*dst).getAllPages();
         auto srcPages = QPDFPageDocumentHelper(*src).getAllPages();
-        if (targetPage < 1 || targetPage > static_cast<int>(dstPages.size()) || sourcePage < 1
-            || sourcePage > static_cast<int>(srcPages.size()))
+        if (targetPage < 1 || targetPage > static_cast<int>(dstPages.size()) || sourcePage < 1 ||
+            sourcePage > static_cast<int>(srcPages.size()))
             return false;
         QPDFPageObjectHelper& page = dstPages[targetPage - 1];
         QPDFObjectHandle form = dst->copyForeignObject(srcPages[sourcePage - 1].getFormXObjectForPage());
@@ -261,8 +260,8 @@ bool DrawPageOnPage(const QString& target, int targetPage, const QString& source
         const std::string name = resources.getUniqueResourceName("/Fx", suffix);
         xobjects.replaceKey(name, form);
         const auto box = boxOf(page);
-        const QPDFObjectHandle::Rectangle place(box.llx + rect.left(), box.ury - rect.bottom(),
-                                                box.llx + rect.right(), box.ury - rect.top());
+        const QPDFObjectHandle::Rectangle place(box.llx + rect.left(), box.ury - rect.bottom(), box.llx + rect.right(),
+                                                box.ury - rect.top());
         const std::string content = "q\n" + page.placeFormXObject(form, name, place, true, true, true) + "\nQ\n";
         page.addPageContents(QPDFObjectHandle::newStream(dst.get(), content), false);
         return writePdf(*dst, output);
@@ -373,8 +372,7 @@ bool AddBackground(const QString& path, const QString& picture, const QString& o
         if (pages.empty())
             return false;
         QPDFObjectHandle img = QPDFObjectHandle::newStream(pdf.get());
-        img.replaceStreamData(jpeg.toStdString(), QPDFObjectHandle::newName("/DCTDecode"),
-                              QPDFObjectHandle::newNull());
+        img.replaceStreamData(jpeg.toStdString(), QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
         QPDFObjectHandle imgDict = img.getDict();
         imgDict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
         imgDict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
@@ -413,11 +411,10 @@ bool AddBackground(const QString& path, const QString& picture, const QString& o
             const std::string name = resources.getUniqueResourceName("/Bg", suffix);
             xobjects.replaceKey(name, form);
             const auto box = boxOf(page);
-            const std::string content = "q " + QByteArray::number(box.urx - box.llx, 'f', 4).toStdString() + " 0 0 "
-                                        + QByteArray::number(box.ury - box.lly, 'f', 4).toStdString() + " "
-                                        + QByteArray::number(box.llx, 'f', 4).toStdString() + " "
-                                        + QByteArray::number(box.lly, 'f', 4).toStdString() + " cm " + name
-                                        + " Do Q\n";
+            const std::string content = "q " + QByteArray::number(box.urx - box.llx, 'f', 4).toStdString() + " 0 0 " +
+                                        QByteArray::number(box.ury - box.lly, 'f', 4).toStdString() + " " +
+                                        QByteArray::number(box.llx, 'f', 4).toStdString() + " " +
+                                        QByteArray::number(box.lly, 'f', 4).toStdString() + " cm " + name + " Do Q\n";
             page.addPageContents(QPDFObjectHandle::newStream(pdf.get(), content), true);
         }
         return writePdf(*pdf, output.isEmpty() ? path : output);
@@ -478,10 +475,10 @@ QByteArray encodePage(const QImage& drawn, int format)
     if (format != Html)
         return bytes;
     return QByteArrayLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head>\r\n"
-                             "<body style=\"margin:0\">\r\n<img alt=\"\" width=\"")
-           + QByteArray::number(picture.width()) + QByteArrayLiteral("\" height=\"")
-           + QByteArray::number(picture.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
-           + bytes.toBase64() + QByteArrayLiteral("\">\r\n</body></html>\r\n");
+                             "<body style=\"margin:0\">\r\n<img alt=\"\" width=\"") +
+           QByteArray::number(picture.width()) + QByteArrayLiteral("\" height=\"") +
+           QByteArray::number(picture.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,") +
+           bytes.toBase64() + QByteArrayLiteral("\">\r\n</body></html>\r\n");
 }
 
 } // namespace
@@ -508,9 +505,8 @@ bool RenderPages(const QString& path, int format, int dpi,
     std::future<QByteArray> poprzednia;
     for (int p = 1; p <= n; ++p) {
         QImage drawn = renderImage(doc, p, format, dpi);
-        std::future<QByteArray> biezaca = std::async(std::launch::async, [drawn = std::move(drawn), format] {
-            return encodePage(drawn, format);
-        });
+        std::future<QByteArray> biezaca =
+            std::async(std::launch::async, [drawn = std::move(drawn), format] { return encodePage(drawn, format); });
         if (poprzednia.valid() && !strona(p - 1, n, poprzednia.get()))
             return false; // the page being encoded is waited for and dropped
         poprzednia = std::move(biezaca);

@@ -46,7 +46,8 @@ QStringList splitKeyPath(const QString& path, bool* ok)
 // Value names may hold "/" and "\" (the settings file would take them for
 // key separators): they are stored escaped. "%" is escaped first and restored
 // last, so decoding walks the table backwards.
-struct NameEscape {
+struct NameEscape
+{
     QLatin1String plain;
     QLatin1String coded;
 };
@@ -100,8 +101,7 @@ QString variantText(const QVariant& v)
 
 Registry::Registry()
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QString::fromLatin1(kOrganization),
-                                             QString::fromLatin1(kApplication)))
+                                             QString::fromLatin1(kOrganization), QString::fromLatin1(kApplication)))
 {
 }
 
@@ -163,8 +163,8 @@ bool Registry::DeleteKey(const QString& path)
     if (!resolveKey(path, false, &actual) || actual.isEmpty())
         return false;
     m_settings->remove(actual);
-    if (m_current.compare(actual, Qt::CaseInsensitive) == 0
-        || m_current.startsWith(actual + QLatin1Char('/'), Qt::CaseInsensitive))
+    if (m_current.compare(actual, Qt::CaseInsensitive) == 0 ||
+        m_current.startsWith(actual + QLatin1Char('/'), Qt::CaseInsensitive))
         m_current.clear();
     return true;
 }

@@ -250,8 +250,8 @@ RichTextReadResult ReadRichTextBytes(const QByteArray& input, const QString& bas
             const qsizetype comma = value.indexOf(',');
             QByteArray picture;
             if (comma > 0 && value.left(comma).endsWith(";base64"))
-                picture = QByteArray::fromBase64(QByteArray::fromRawData(value.constData() + comma + 1,
-                                                                         value.size() - comma - 1));
+                picture = QByteArray::fromBase64(
+                    QByteArray::fromRawData(value.constData() + comma + 1, value.size() - comma - 1));
             if (!pictureFormat(picture).isEmpty())
                 name = addPicture(doc, picture);
             else
@@ -324,7 +324,8 @@ QByteArray RichTextDocumentBytes(const QTextDocument& doc)
     // The pictures' bytes first, so the file is put together in one buffer
     // of the right size.
     static const QByteArray srcKey = "<img src=\"";
-    struct Picture {
+    struct Picture
+    {
         qsizetype start, end;
         QByteArray format, bytes;
     };
@@ -394,7 +395,8 @@ QString HtmlFragmentOfDocument(const QTextDocument& doc,
     std::unique_ptr<QTextDocument> copy(doc.clone());
 
     // Every picture, in document order, before anything changes positions.
-    struct Picture {
+    struct Picture
+    {
         int position;
         QTextImageFormat format;
     };

@@ -22,7 +22,8 @@ class QTextDocument;
 // (invalid: none) and the background picture (its file's bytes; empty: none),
 // which is tiled over the colour. Kept in the document's root frame, so a
 // document carries its page wherever it goes.
-struct RichTextPage {
+struct RichTextPage
+{
     QMarginsF marginsMm{20, 20, 20, 20}; // left, top, right, bottom
     QColor background;
     QByteArray backgroundPicture;
@@ -31,7 +32,8 @@ struct RichTextPage {
 RichTextPage RichTextPageOf(const QTextDocument& doc);
 void SetRichTextPage(QTextDocument& doc, const RichTextPage& page);
 
-struct RichTextReadResult {
+struct RichTextReadResult
+{
     enum Status {
         Ok,
         Missing,     // no such file: the document is empty, nothing to report
@@ -81,7 +83,8 @@ QString HtmlFragmentOfDocument(const QTextDocument& doc,
 // size (its own size when its width or height is 0, 300 x 300 when it names
 // no size) and is addressed as
 // "index.php?show=zdj&zoom=1&name=<file name>".
-struct HtmlFragmentResult {
+struct HtmlFragmentResult
+{
     QStringList written; // full paths of the pictures written, in order
     QStringList failed;  // pictures that could not be drawn or written: left out of the HTML
     int lastNumber = 0;  // the number of the last picture met

@@ -23,7 +23,8 @@ const QString kPrefix = QStringLiteral("enc:v1:");
 // Binds the ciphertext to its format version.
 const QByteArray kAad = QByteArrayLiteral("enc:v1");
 
-struct CipherCtxFree {
+struct CipherCtxFree
+{
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
@@ -64,11 +65,11 @@ std::optional<QByteArray> runGcm(bool seal, const QByteArray& key, const QByteAr
     auto* o = reinterpret_cast<unsigned char*>(out.data());
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     int len = 0;
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, enc) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
-        || EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce), enc) != 1
-        || EVP_CipherUpdate(ctx.get(), nullptr, &len, bytes(kAad), int(kAad.size())) != 1
-        || EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, enc) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce), enc) != 1 ||
+        EVP_CipherUpdate(ctx.get(), nullptr, &len, bytes(kAad), int(kAad.size())) != 1 ||
+        EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
         return std::nullopt;
     int total = len;
     if (!seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1)
@@ -142,9 +143,9 @@ QString SecretStore::Unprotect(const QString& stored) const
         return stored;
     if (!stored.startsWith(kPrefix))
         return {};
-    const QByteArray blob = QByteArray::fromBase64Encoding(stored.mid(kPrefix.size()).toLatin1(),
-                                                           QByteArray::AbortOnBase64DecodingErrors)
-                                .decoded;
+    const QByteArray blob =
+        QByteArray::fromBase64Encoding(stored.mid(kPrefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors)
+            .decoded;
     if (blob.size() < kNonceSize + kTagSize)
         return {};
     const QByteArray key = loadKey(false);

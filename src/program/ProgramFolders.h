@@ -16,24 +16,25 @@ inline constexpr const char* WersjaProgramu = "4.32.1.0";
 inline constexpr const char* EdycjaPrzenosna = "RUDEZIRO";
 inline constexpr const char* EdycjaPrzegladarka = "KVVIEW";
 
-struct ProgramFolders {
-    QString ProgramFile;          // the running program's full path
-    QString ProgramFolder;        // its folder
-    QString PortableBase;         // <program folder>../ expanded (portable edition)
-    QString MyDocuments;          // initial folder of the data-file dialogs
-    QString CompanionFolder;      // <application data>/korvex/
-    QString ConfigFolder;         // configuration folder
-    QString WorkFolder;           // temporary files and outputs
-    QString ParameterSetFolder;   // folder of zestawy.xml
-    QString ColumnSetFolder;      // saved column sets
-    QString FilterFolder;         // person-filter presets
-    QString ThumbnailFolder;      // thumbnail cache
-    QString AnniversaryFolder;    // anniversary pages
-    QString MultimediaFolder;     // default multimedia folder
-    QString BackupFolder;         // backup copies of the data file
-    QString DataFileFolder;       // folder of the open data file
-    QString MonographFolder;      // <data folder><file name>_monografie/
-    QString SettingsFile;         // kv8.ini
+struct ProgramFolders
+{
+    QString ProgramFile;        // the running program's full path
+    QString ProgramFolder;      // its folder
+    QString PortableBase;       // <program folder>../ expanded (portable edition)
+    QString MyDocuments;        // initial folder of the data-file dialogs
+    QString CompanionFolder;    // <application data>/korvex/
+    QString ConfigFolder;       // configuration folder
+    QString WorkFolder;         // temporary files and outputs
+    QString ParameterSetFolder; // folder of zestawy.xml
+    QString ColumnSetFolder;    // saved column sets
+    QString FilterFolder;       // person-filter presets
+    QString ThumbnailFolder;    // thumbnail cache
+    QString AnniversaryFolder;  // anniversary pages
+    QString MultimediaFolder;   // default multimedia folder
+    QString BackupFolder;       // backup copies of the data file
+    QString DataFileFolder;     // folder of the open data file
+    QString MonographFolder;    // <data folder><file name>_monografie/
+    QString SettingsFile;       // kv8.ini
     // The program file with its extension changed (self-update leftovers).
     QString ProgramFileUpdate;
     QString ProgramFileOld;

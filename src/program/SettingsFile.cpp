@@ -15,7 +15,8 @@ namespace {
 const QString kUstawienia = QStringLiteral("Ustawienia");
 // The secrets no program-wide holder keeps: the online backup's logic reads
 // and writes them itself (online/BackupOnline.cpp).
-const struct {
+const struct
+{
     const char* section;
     const char* key;
 } kSendersSecrets[] = {{"BackupOnline", "Pin"}, {"BackupOnline", "Token"}, {"BackupOnline", "Password"}};
@@ -138,8 +139,8 @@ SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV
     return readValues(ini);
 }
 
-bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
-                       const KV_ColumnsSettings* columns, const SettingsFileValues* values)
+bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder, const KV_ColumnsSettings* columns,
+                       const SettingsFileValues* values)
 {
     if (viewer || !QFileInfo(path).isFile())
         return true;

@@ -65,8 +65,8 @@ SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV
 // viewer edition or when the file does not exist (true). False when the file
 // cannot be written; the file then keeps what it held, and the caller tells
 // the user (text 370).
-bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
-                       const KV_ColumnsSettings* columns, const SettingsFileValues* values = nullptr);
+bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder, const KV_ColumnsSettings* columns,
+                       const SettingsFileValues* values = nullptr);
 
 // The deferred start settles whether the family form opens at start: an
 // [Ogolne] Autostart of 100 was never chosen and counts as off, so it becomes

@@ -130,8 +130,8 @@ bool JestNowszaWersja(const QString& announcedText, const QString& runningText)
             // Digits only: the number reader stops at a NUL and takes signs,
             // so "9\0=x" or "+5" from a reply would pass for numbers.
             const QString digits = p.trimmed();
-            if (digits.isEmpty()
-                || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            if (digits.isEmpty() ||
+                !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
                 return false;
             bool ok = false;
             const int n = digits.toInt(&ok);
@@ -175,8 +175,8 @@ QUrl AdresStronyInformacji(const UpdateAddresses& a, const QString& editionCode,
 bool DozwolonyLinkZewnetrzny(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                             scheme == QLatin1String("mailto"));
+    return url.isValid() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"));
 }
 
 bool StronaInformacjiDostepna(const QUrl& page, int timeoutMs, const QList<QSslCertificate>& trustedCa)

@@ -16,7 +16,8 @@
 
 // The maker's addresses and product codes, from [Aktualizacja] of the settings
 // file (the defaults when a key is missing).
-struct UpdateAddresses {
+struct UpdateAddresses
+{
     QString versionScript;       // AdresSkryptu: the version script
     QString downloadPage;        // AdresPobierania: the download page
     QString infoPage;            // AdresInformacji: the page about a version
@@ -53,8 +54,7 @@ bool DozwolonyLinkZewnetrzny(const QUrl& url);
 // verified certificate and a page that is not empty. At start the window opens
 // only then, so a maker's server that is unreachable (or an address left at
 // its default) shows no empty window.
-bool StronaInformacjiDostepna(const QUrl& page, int timeoutMs = 8000,
-                              const QList<QSslCertificate>& trustedCa = {});
+bool StronaInformacjiDostepna(const QUrl& page, int timeoutMs = 8000, const QList<QSslCertificate>& trustedCa = {});
 
 // [AktualizacjaInfo] <version>: the new-version window was dismissed for it.
 bool InformacjaOdrzucona(const QString& settingsFile, const QString& version);

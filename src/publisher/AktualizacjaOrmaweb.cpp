@@ -91,8 +91,8 @@ bool NowaWersjaOrmaweb(const SprawdzenieWersjiOrmaweb& s)
         return false;
     // Only the download page of the settings, over https: never an address of the reply.
     const QUrl& strona = s.stronaPobierania;
-    if (!strona.isValid() || strona.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
-        || !s.otworzAdres) {
+    if (!strona.isValid() || strona.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 ||
+        !s.otworzAdres) {
         orma::showError(KomunikatBladSprawdzenia());
         return false;
     }

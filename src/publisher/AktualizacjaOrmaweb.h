@@ -50,6 +50,6 @@ StanWersji ZapytajOWersje(const SprawdzenieWersjiOrmaweb& s);
 bool NowaWersjaOrmaweb(const SprawdzenieWersjiOrmaweb& s);
 
 // The texts it shows.
-QString KomunikatWersjaAktualna();  // "Aktualizacja nie jest wymagana. Używasz najnowszej wersji programu."
+QString KomunikatWersjaAktualna(); // "Aktualizacja nie jest wymagana. Używasz najnowszej wersji programu."
 QString KomunikatBladSprawdzenia();
-QString PytanieNowaWersja();        // "Jest nowa wersja programu. Czy chcesz pobrać nową wersję?"
+QString PytanieNowaWersja(); // "Jest nowa wersja programu. Czy chcesz pobrać nową wersję?"

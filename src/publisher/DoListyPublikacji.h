@@ -15,10 +15,10 @@ struct OpcjePublikacji;
 // groups. The pointers live while the list window is shown.
 struct DoListyPublikacji
 {
-    QString folderRoboczy;      // the work folder, ending with "/"
-    QString folderKonfiguracji; // ending with "/"
-    QString plikUstawien;       // Ormaweb.ini: the remembered portal account
-    UstawieniaUslug uslugi;     // kv8.ini's [Services]: the portal's host and the time-out
+    QString folderRoboczy;               // the work folder, ending with "/"
+    QString folderKonfiguracji;          // ending with "/"
+    QString plikUstawien;                // Ormaweb.ini: the remembered portal account
+    UstawieniaUslug uslugi;              // kv8.ini's [Services]: the portal's host and the time-out
     PrzekazaniePublikacji przygotowanie; // folders of multimedia and monographs, monographs, scaling, files
     KVBaza* baza = nullptr;
     const GrupyDrzew* grupy = nullptr;

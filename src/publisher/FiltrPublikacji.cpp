@@ -33,13 +33,13 @@ bool Jest(std::initializer_list<int> ids, int id)
 }
 
 // Emptied for everybody.
-constexpr std::initializer_list<int> kKazdy = {1,  27, 28, 29, 102, 15, 32, 17, 33, 18, 222, 43,
-                                               34, 39, 40, 440, 41, 19, 20, 22, 23, 80, 90};
+constexpr std::initializer_list<int> kKazdy = {1,  27, 28, 29,  102, 15, 32, 17, 33, 18, 222, 43,
+                                               34, 39, 40, 440, 41,  19, 20, 22, 23, 80, 90};
 // Emptied for a restricted person. The four custom attributes (410-417) are
 // among them: their names and values are as personal as the rest.
 constexpr std::initializer_list<int> kZastrzezone = {
-    101, 35, 12, 13, 14, 322, 21, 240, 30, 31, 51, 52, 53, 54, 55, 56, 57, 61,  62,  63,  64,  65,  66,  67,
-    71,  72, 73, 74, 75, 76,  77, 250, 306, 307, 301, 304, 305, 410, 411, 412, 413, 414, 415, 416, 417};
+    101, 35, 12, 13, 14, 322, 21, 240, 30,  31,  51,  52,  53,  54,  55,  56,  57,  61,  62,  63,  64,  65, 66,
+    67,  71, 72, 73, 74, 75,  76, 77,  250, 306, 307, 301, 304, 305, 410, 411, 412, 413, 414, 415, 416, 417};
 constexpr std::initializer_list<int> kDaty = {7, 10, 321, 320, 300};
 constexpr std::initializer_list<int> kZera = {332, 333};
 constexpr std::initializer_list<int> kBrakOsoby = {302, 303};
@@ -324,8 +324,8 @@ void UsunZdarzeniaWykluczone(KVBaza& baza, const OpcjePublikacji& o)
             ids.insert(e->ID);
             continue;
         }
-        e->Zdjecia = Multimedia(ix, e->Zdjecia, e->Dotyczy, e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy,
-                                e->Nazwa);
+        e->Zdjecia = Multimedia(ix, e->Zdjecia, e->Dotyczy,
+                                e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy, e->Nazwa);
     }
     for (const auto& osoba : baza.Osoby) {
         if (Zastrzezona(*osoba))
@@ -366,7 +366,11 @@ void ZawezHistorie(KVBaza& baza, const OpcjePublikacji& o)
 // citations they leave out (deleted together afterwards).
 struct Przeglad
 {
-    explicit Przeglad(KVBaza& b) : baza(b), ix(b) {}
+    explicit Przeglad(KVBaza& b)
+        : baza(b),
+          ix(b)
+    {
+    }
     KVBaza& baza;
     Indeksy ix;
     Zbior odwolaniaWykluczone;
@@ -388,8 +392,7 @@ void ZawezDatyIDokumentacje(TDaneOsoby& osoba, const OpcjePublikacji& o)
         DoRoku(osoba.Datazg);
     for (int k = 1; k <= 7; ++k) {
         const bool publiczny = osoba.GetAttributeText(60 + k) == QLatin1String("1");
-        if (!o.CheckBoxDokumentacja ||
-            (o.ComboBoxDokumentacjaOsoby == OpcjePublikacji::TylkoPubliczne && !publiczny)) {
+        if (!o.CheckBoxDokumentacja || (o.ComboBoxDokumentacjaOsoby == OpcjePublikacji::TylkoPubliczne && !publiczny)) {
             osoba.SetAttributeText(50 + k, QString());
             osoba.SetAttributeText(70 + k, QString());
         }

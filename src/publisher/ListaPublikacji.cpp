@@ -62,9 +62,8 @@ bool Umiesc(const QStringList& pliki, const QString& cel, QStringList* umieszczo
             return false;
         }
         const QString docelowy = cel + QFileInfo(p).fileName();
-        if (!wsad.Write(docelowy, [&in](QIODevice& f, QString* error) {
-                return AtomicBatchWriter::CopyStream(in, f, error);
-            }))
+        if (!wsad.Write(docelowy,
+                        [&in](QIODevice& f, QString* error) { return AtomicBatchWriter::CopyStream(in, f, error); }))
             break;
         umieszczone->append(docelowy);
     }
@@ -123,7 +122,7 @@ bool CzyAdresSieciowy(const QString& sciezka)
 
 bool PrzeskalujZdjecie(const QString& zrodlo, const QString& cel, bool skaluj, int szerokosc)
 {
-    static const QStringList kPomijane{QStringLiteral(".TXT"), QStringLiteral(".XML"), QStringLiteral(".DOC"),
+    static const QStringList kPomijane{QStringLiteral(".TXT"),  QStringLiteral(".XML"), QStringLiteral(".DOC"),
                                        QStringLiteral(".HTML"), QStringLiteral(".RVF"), QStringLiteral(".PDF")};
     if (kPomijane.contains(Rozszerzenie(zrodlo).toUpper()))
         return false;
@@ -232,9 +231,8 @@ StronaDrzew UtworzStroneDrzew(const KVBaza& baza, const GrupyDrzew& grupy, const
         for (auto it = monografie.cbegin(); it != monografie.cend(); ++it) {
             const QString plik = roboczy.filePath(Monografia(it.key()));
             QString tresc;
-            if (roboczy.isValid() &&
-                EksportujStroneRVF(folderMonografii + MonografiaFileName(it.value()), plik,
-                                   QStringLiteral("monogr") + it.key(), nullptr))
+            if (roboczy.isValid() && EksportujStroneRVF(folderMonografii + MonografiaFileName(it.value()), plik,
+                                                        QStringLiteral("monogr") + it.key(), nullptr))
                 tresc = TekstPliku(plik);
             tekstMonografii += QStringLiteral("<div id=\"monografia_") + it.key() +
                                QStringLiteral("\" title=\"Monografia\">") + tresc + QStringLiteral("</div>");
@@ -257,7 +255,10 @@ StronaDrzew UtworzStroneDrzew(const KVBaza& baza, const GrupyDrzew& grupy, const
     return strona;
 }
 
-ListaPublikacji::ListaPublikacji(QObject* parent) : QAbstractTableModel(parent) {}
+ListaPublikacji::ListaPublikacji(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
 
 int ListaPublikacji::rowCount(const QModelIndex& parent) const
 {
@@ -375,9 +376,9 @@ void ListaPublikacji::Zbuduj(const ParametryListy& parametry)
                 dodaj({QString(), p, p, 0, QString::number(m.ID), QStringLiteral("2"), false});
         }
         const QSet<int> zapisane(parametry.pdfyDrzew.cbegin(), parametry.pdfyDrzew.cend());
-        const StronaDrzew strona = UtworzStroneDrzew(
-            *baza, parametry.grupy, parametry.folderMonografii,
-            [&](int id) { return zapisane.contains(id) && JestPlikiem(folder + NazwaPdfDrzewa(id)); });
+        const StronaDrzew strona = UtworzStroneDrzew(*baza, parametry.grupy, parametry.folderMonografii, [&](int id) {
+            return zapisane.contains(id) && JestPlikiem(folder + NazwaPdfDrzewa(id));
+        });
         for (const auto& pdf : strona.pdfy) {
             const QString p = folder + NazwaPdfDrzewa(pdf.first);
             WierszPublikacji w{QString(), p, p, 0, NazwaPdfDrzewa(pdf.first), QStringLiteral("5"), false};
@@ -503,12 +504,12 @@ bool ListaPublikacji::przygotuj(int wiersz, QString* plik, QStringList* dodatkow
 }
 
 ListaPublikacji::PodpietaSesja::PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja, bool calaKomenda)
-    : m_lista(lista)
-    , m_zewnetrzna(lista.m_zajety || !calaKomenda)
-    , m_sesja(sesja)
-    , m_przerwij(sesja.przerwij)
-    , m_postep(sesja.postep)
-    , m_wToku(sesja.wToku)
+    : m_lista(lista),
+      m_zewnetrzna(lista.m_zajety || !calaKomenda),
+      m_sesja(sesja),
+      m_przerwij(sesja.przerwij),
+      m_postep(sesja.postep),
+      m_wToku(sesja.wToku)
 {
     sesja.przerwij = [&lista] { return lista.m_stop; };
     sesja.postep = [&lista](qint64 a, qint64 b) { Q_EMIT lista.postep(a, b); };
@@ -535,8 +536,7 @@ void ListaPublikacji::ustawZajety(bool trwa)
     Q_EMIT zajety(trwa);
 }
 
-bool ListaPublikacji::wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QString& plik,
-                                   const QStringList& dodatkowe)
+bool ListaPublikacji::wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QString& plik, const QStringList& dodatkowe)
 {
     const WierszPublikacji& w = m_wiersze.at(wiersz);
     QStringList pliki{plik};

@@ -24,9 +24,9 @@ struct PrzekazaniePublikacji;
 // One file of the publication.
 struct WierszPublikacji
 {
-    QString stan;        // a state of StanPliku, empty when not yet checked
-    QString nazwa;       // "Nazwa pliku": a fixed description or the local path
-    QString plik;        // the local file
+    QString stan;  // a state of StanPliku, empty when not yet checked
+    QString nazwa; // "Nazwa pliku": a fixed description or the local path
+    QString plik;  // the local file
     double rozmiarKB = 0;
     QString nazwaZdalna; // the name that identifies the file on the portal
     QString kod;         // "1" fixed, "0"/"" a picture, "2" a monograph, "5" as it is
@@ -40,16 +40,16 @@ struct WierszPublikacji
 // What the main window hands over after "Dalej  >>" prepared the publication.
 struct ParametryListy
 {
-    KVBaza* baza = nullptr;          // the database as the privacy filter left it
+    KVBaza* baza = nullptr; // the database as the privacy filter left it
     GrupyDrzew grupy;
-    QString folderRoboczy;           // the work folder
-    QString folderMonografii;        // "<data file>_monografie/"
+    QString folderRoboczy;    // the work folder
+    QString folderMonografii; // "<data file>_monografie/"
     bool skalujZdjecia = false;
     int szerokoscZdjec = 0;
     // The tree views whose PDF the preparation wrote ("drzewo_<id>.pdf").
     QList<int> pdfyDrzew;
-    QString plikIni;                 // Ormaweb.ini
-    OknoLogowania logowanie;         // the login dialog
+    QString plikIni;         // Ormaweb.ini
+    OknoLogowania logowanie; // the login dialog
 };
 
 // The list's inputs after "Dalej  >>": the database the preparation cut

@@ -285,8 +285,8 @@ bool SesjaPortalu::Sprawdz(const QString& nazwaZdalna, qint64 rozmiarBajtow, QSt
     const QDateTime teraz = Clock::Now();
     const qint64 datam = QDateTime(teraz.date(), teraz.time(), Qt::UTC).toSecsSinceEpoch();
     const QString zapytanie = QStringLiteral("akcja=sprawdz&datam=") + QString::number(datam) +
-                              QStringLiteral("&rozmiar=") + QString::number(rozmiarBajtow) + QStringLiteral("&plikSpr=") +
-                              QString::fromLatin1(QUrl::toPercentEncoding(nazwaZdalna));
+                              QStringLiteral("&rozmiar=") + QString::number(rozmiarBajtow) +
+                              QStringLiteral("&plikSpr=") + QString::fromLatin1(QUrl::toPercentEncoding(nazwaZdalna));
     const QByteArray tresc = FormularzWindows1250({{QStringLiteral("login"), login}, {QStringLiteral("token"), token}});
     return wyslij(zapytanie, "application/x-www-form-urlencoded", tresc, false, odpowiedz);
 }
@@ -305,7 +305,6 @@ bool SesjaPortalu::Wyslij(const QString& plik, const QString& nazwaZdalna, QStri
                  QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toLatin1());
     const QByteArray typ = body.contentType();
     const QByteArray tresc = body.finish();
-    const QString zapytanie =
-        QStringLiteral("newname=") + QString::fromLatin1(QUrl::toPercentEncoding(nazwaZdalna));
+    const QString zapytanie = QStringLiteral("newname=") + QString::fromLatin1(QUrl::toPercentEncoding(nazwaZdalna));
     return wyslij(zapytanie, typ, tresc, true, odpowiedz);
 }

@@ -54,11 +54,11 @@ OdpowiedzLogowania CzytajOdpowiedzLogowania(const QString& odpowiedz);
 bool RozmiarDozwolony(int maksimumMB, double rozmiarMB);
 QString KomunikatRozmiaru(int maksimumMB); // "Rozmiar publikacji jest większy niż 75MB"
 
-QString KomunikatPrzerwania();   // "Połączenie zostało przerwane!"
-QString KomunikatZaloguj();      // "Przed wysłaniem danych na serwer należy się zalogować!"
-QString KomunikatZalogowano();   // "Użytkownik został zalogowany!"
-QString KomunikatZakonczono();   // "Przesyłanie danych zostało zakończone!"
-QString KomunikatTrwa();         // "Trwa przesyłanie danych. Wciśnij przycisk [STOP]"
+QString KomunikatPrzerwania(); // "Połączenie zostało przerwane!"
+QString KomunikatZaloguj();    // "Przed wysłaniem danych na serwer należy się zalogować!"
+QString KomunikatZalogowano(); // "Użytkownik został zalogowany!"
+QString KomunikatZakonczono(); // "Przesyłanie danych zostało zakończone!"
+QString KomunikatTrwa();       // "Trwa przesyłanie danych. Wciśnij przycisk [STOP]"
 
 // What the login dialog gave back.
 struct DaneLogowania

@@ -171,7 +171,8 @@ PrzekazaniePublikacji PrzygotujPublikacje(KVBaza& baza, OpcjePublikacji& opcje, 
     const bool wczytano = dm.WczytajBaze(baza, plik.absoluteFilePath(), true, &blad);
     orma::userInteraction().closeLoadProgress();
     if (!wczytano) {
-        const QString tekst = blad.isEmpty() ? KomunikatNieWczytano() : blad + QLatin1Char('\n') + KomunikatNieWczytano();
+        const QString tekst =
+            blad.isEmpty() ? KomunikatNieWczytano() : blad + QLatin1Char('\n') + KomunikatNieWczytano();
         return koniec(PrzekazaniePublikacji::Wynik::Blad, tekst);
     }
     WczytajZestawyProgramu(QDir(folderKonfiguracji).filePath(QStringLiteral("zestawy.xml")));
@@ -182,7 +183,8 @@ PrzekazaniePublikacji PrzygotujPublikacje(KVBaza& baza, OpcjePublikacji& opcje, 
 
     FiltrujDane(baza, opcje);
     baza.ZakresAktywny = false;
-    wynik.folderMonografii = plik.absolutePath() + QLatin1Char('/') + plik.completeBaseName() + QStringLiteral("_monografie/");
+    wynik.folderMonografii =
+        plik.absolutePath() + QLatin1Char('/') + plik.completeBaseName() + QStringLiteral("_monografie/");
     wynik.monografie = WybierzMonografie(baza, opcje, wynik.folderMonografii);
     baza.Monografie.clear();
     if (opcje.CheckBoxMonografie) {
@@ -214,7 +216,8 @@ PrzekazaniePublikacji PrzygotujPublikacje(KVBaza& baza, OpcjePublikacji& opcje, 
     QStringList nazwy;
     const QString dane = QStringLiteral("dane.xml");
     if (!dm.ZapiszBaze(baza, roboczy + dane, true, false, true, &blad))
-        return koniec(PrzekazaniePublikacji::Wynik::Blad, QDir::toNativeSeparators(katalog + dane) + QStringLiteral(": ") + blad);
+        return koniec(PrzekazaniePublikacji::Wynik::Blad,
+                      QDir::toNativeSeparators(katalog + dane) + QStringLiteral(": ") + blad);
     nazwy << dane;
     if (postep)
         postep->setValue(2);

@@ -9,7 +9,9 @@
 class GrupyDrzew;
 class KVBaza;
 struct OpcjePublikacji;
-namespace orma { class Progress; }
+namespace orma {
+class Progress;
+}
 
 // What the preparation of a publication hands on to the file list window.
 struct PrzekazaniePublikacji
@@ -24,15 +26,15 @@ struct PrzekazaniePublikacji
     QString folderMonografii;  // "<data file without extension>_monografie/"
     QList<int> monografie;     // the ids of the monographs selected, in the order found
     bool skalujZdjecia = false;
-    int szerokoscZdjec = 0;    // 600 at least when the pictures are scaled
+    int szerokoscZdjec = 0; // 600 at least when the pictures are scaled
     // The files placed in the work folder: dane.xml, then the PDFs of the trees.
     QStringList pliki;
 };
 
 // The texts of the checks before anything is read.
-QString KomunikatBrakKatalogu();                    // "Wskaż poprawny katalog na pliki publikacji!"
-QString KomunikatBrakPliku(const QString& plik);    // "Nie można odnaleźć pliku ! [" + path + "]"
-QString KomunikatNieWczytano();                     // "Nie można wczytać danych z pliku!"
+QString KomunikatBrakKatalogu();                 // "Wskaż poprawny katalog na pliki publikacji!"
+QString KomunikatBrakPliku(const QString& plik); // "Nie można odnaleźć pliku ! [" + path + "]"
+QString KomunikatNieWczytano();                  // "Nie można wczytać danych z pliku!"
 
 // The name of the PDF of a tree view in the work folder: "drzewo_<id>.pdf".
 QString NazwaPdfDrzewa(int idWidoku);

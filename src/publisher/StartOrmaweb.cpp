@@ -9,8 +9,8 @@
 
 QString TytulOrmaweb(bool przenosna)
 {
-    return (przenosna ? QStringLiteral("Ormaweb Mobile [v.u. ") : QStringLiteral("Ormaweb [v.u. "))
-           + QString::fromLatin1(WersjaOrmaweb) + QLatin1Char(']');
+    return (przenosna ? QStringLiteral("Ormaweb Mobile [v.u. ") : QStringLiteral("Ormaweb [v.u. ")) +
+           QString::fromLatin1(WersjaOrmaweb) + QLatin1Char(']');
 }
 
 bool CzyOrmawebPrzenosny(const QString& plikProgramu)
@@ -39,7 +39,8 @@ FolderyOrmaweb UstalFolderyOrmaweb(const QString& plikProgramu, const QString& a
     f.plikStary = ZmienRozszerzenieProgramu(f.plikProgramu, QStringLiteral(".old"));
     if (f.przenosna) {
         f.folderPrzenosny = IncludeTrailingSlash(QDir::cleanPath(f.folderProgramu + QStringLiteral("..")));
-        f.plikUstawienOrmadesk = SettingsFilePath(SettingsEdition::Portable, f.folderProgramu, appData, f.folderPrzenosny);
+        f.plikUstawienOrmadesk =
+            SettingsFilePath(SettingsEdition::Portable, f.folderProgramu, appData, f.folderPrzenosny);
         f.folderKonfiguracji = IncludeTrailingSlash(QFileInfo(f.plikUstawienOrmadesk).path());
         f.folderMiniatur = f.folderKonfiguracji + QStringLiteral("Miniatury/");
         f.folderRoboczy = f.folderKonfiguracji + QStringLiteral("rodelia_publikacja");

@@ -21,17 +21,17 @@ bool CzyOrmawebPrzenosny(const QString& plikProgramu);
 struct FolderyOrmaweb
 {
     bool przenosna = false;
-    QString plikProgramu;        // the running program's full path
-    QString folderProgramu;      // its folder
-    QString folderPrzenosny;     // the folder above the program folder (portable edition)
-    QString folderKonfiguracji;  // Ormaweb.ini, kv8.ini and zestawy.xml
-    QString folderMiniatur;      // the thumbnail cache
-    QString folderRoboczy;       // the default work folder
-    QString plikDanych;          // the portable edition's fixed data file, empty otherwise
+    QString plikProgramu;         // the running program's full path
+    QString folderProgramu;       // its folder
+    QString folderPrzenosny;      // the folder above the program folder (portable edition)
+    QString folderKonfiguracji;   // Ormaweb.ini, kv8.ini and zestawy.xml
+    QString folderMiniatur;       // the thumbnail cache
+    QString folderRoboczy;        // the default work folder
+    QString plikDanych;           // the portable edition's fixed data file, empty otherwise
     QString plikUstawienOrmadesk; // kv8.ini
     // Leftovers of a self-update of an older version, beside the program.
-    QString plikAktualizacji;    // <program>.update
-    QString plikStary;           // <program>.old
+    QString plikAktualizacji; // <program>.update
+    QString plikStary;        // <program>.old
 };
 
 // The folders of the edition the program file's name chooses. appData and

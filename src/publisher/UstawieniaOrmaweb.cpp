@@ -74,7 +74,8 @@ bool Zapisz(IniFile& ini, QString* blad)
     if (ini.UpdateFile())
         return true;
     if (blad)
-        *blad = QCoreApplication::translate("Ormaweb", "Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(ini.FileName()));
+        *blad = QCoreApplication::translate("Ormaweb", "Nie można zapisać pliku %1")
+                    .arg(QDir::toNativeSeparators(ini.FileName()));
     return false;
 }
 

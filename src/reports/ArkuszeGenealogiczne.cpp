@@ -336,8 +336,7 @@ QString WypelnijKarte(KVBaza& baza, TKartaGrobu& k, const QString& szablon, bool
 namespace {
 
 WynikArkuszy generujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& folder, const QString& folderSzablonow,
-                            const QString& jezyk, const std::function<void(int, int)>& postep,
-                            AtomicBatchWriter& pliki)
+                            const QString& jezyk, const std::function<void(int, int)>& postep, AtomicBatchWriter& pliki)
 {
     WynikArkuszy w;
     // Each template is read once a run, when the first sheet needs it.
@@ -418,9 +417,10 @@ WynikArkuszy generujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& 
         t = ReplaceTemplateTags(t, [&](const QString& tag, const QMap<QString, QString>&) {
             return TagZwiazku(baza, *u, tag, o.opisOsob);
         });
-        const QString plik = wyjscie + GetTekst(7510) + QLatin1Char('_') +
-                             TextToFileName(u->GetMazName(&nazwaPliku) + QLatin1Char('_') + u->GetZonaName(&nazwaPliku)) +
-                             QLatin1Char('_') + u->GetIdText(false) + QStringLiteral(".rtf");
+        const QString plik =
+            wyjscie + GetTekst(7510) + QLatin1Char('_') +
+            TextToFileName(u->GetMazName(&nazwaPliku) + QLatin1Char('_') + u->GetZonaName(&nazwaPliku)) +
+            QLatin1Char('_') + u->GetIdText(false) + QStringLiteral(".rtf");
         if (!zapisz(plik, t))
             return w;
     }

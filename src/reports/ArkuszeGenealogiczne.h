@@ -14,7 +14,8 @@ class TRodzina;
 // korvex_3 grave card) filled with a record's data, one file per record,
 // written in Windows-1250.
 
-struct OpcjeArkuszy {
+struct OpcjeArkuszy
+{
     enum Zakres { WybranaOsoba, Wszystko, WszystkieOsoby, WszystkieZwiazki, WybranyZwiazek };
     Zakres zakres = Wszystko;
     int idOsoby = -1;
@@ -30,7 +31,8 @@ QString RtfTekst(const QString& wartosc);
 
 // What a person's sheet looks up once rather than at every tag: the union
 // the person is a child of and the first grave card that lists the person.
-struct KontekstOsoby {
+struct KontekstOsoby
+{
     TRodzina* rodzice = nullptr;
     int idKarty = -1;
 };
@@ -43,9 +45,10 @@ QString TagZwiazku(KVBaza& baza, TRodzina& zwiazek, const QString& tag, bool opi
 // A grave card's sheet from its template: both passes.
 QString WypelnijKarte(KVBaza& baza, TKartaGrobu& karta, const QString& szablon, bool opisOsob);
 
-struct WynikArkuszy {
-    QStringList pliki;  // written, in order
-    QString blad;       // why the run stopped early; empty when it ran through
+struct WynikArkuszy
+{
+    QStringList pliki; // written, in order
+    QString blad;      // why the run stopped early; empty when it ran through
 };
 
 // One run: the sheets of the scope into the folder, the templates read once

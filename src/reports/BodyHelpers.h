@@ -39,7 +39,8 @@ QString bezKreski(const QString& value);
 
 // The documentation entry n (1 to 7) of a person: name, public mark ("1"
 // public), text.
-struct Dokument {
+struct Dokument
+{
     QString nazwa, status, tekst;
 };
 Dokument dokument(const TDaneOsoby& osoba, int n);
@@ -48,7 +49,10 @@ Dokument dokument(const TDaneOsoby& osoba, int n);
 class InicjalizatorKontenera
 {
 public:
-    explicit InicjalizatorKontenera(std::vector<int>& v) : m_v(v) {}
+    explicit InicjalizatorKontenera(std::vector<int>& v)
+        : m_v(v)
+    {
+    }
     InicjalizatorKontenera& operator()(int value)
     {
         m_v.push_back(value);

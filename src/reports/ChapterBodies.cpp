@@ -78,7 +78,8 @@ void ReportCanvas::SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka)
         }
     }
 
-    struct Zdjecie {
+    struct Zdjecie
+    {
         QString plik, podpis, szczegoly;
     };
     QList<Zdjecie> zdjecia;
@@ -101,8 +102,10 @@ void ReportCanvas::SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka)
         body::setParaStyle(cell, 17);
         QString szczegoly;
         szczegoly = JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), QStringLiteral("dot. "), o->Typ);
-        szczegoly = JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), GetTekst(1210) + QStringLiteral(": "), o->NumerAktu);
-        szczegoly = JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), GetTekst(340) + QStringLiteral(": "), o->Strona);
+        szczegoly =
+            JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), GetTekst(1210) + QStringLiteral(": "), o->NumerAktu);
+        szczegoly =
+            JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), GetTekst(340) + QStringLiteral(": "), o->Strona);
         szczegoly = JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), GetTekst(341) + QStringLiteral(": "),
                                        o->GetWiarygodnoscText());
         szczegoly = JoinTextPrefixTrim(szczegoly, QStringLiteral(", "), GetTekst(118) + QStringLiteral(": "),

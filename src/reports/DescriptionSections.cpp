@@ -225,7 +225,8 @@ void ReportCanvas::SekcjaZdarzen(const IdList& ids)
 
 namespace {
 
-struct ListyMultimediow {
+struct ListyMultimediow
+{
     QStringList audio, www, dokumenty;
     void add(const TZdjecie& z)
     {
@@ -328,8 +329,7 @@ int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* t
     return zdjecia + listy.write(*RVR, cel);
 }
 
-int ReportCanvas::SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportTable* tabela, int wiersz,
-                                           int kolumna)
+int ReportCanvas::SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportTable* tabela, int wiersz, int kolumna)
 {
     const FiltrDanych& p = ProfilWyswietlania;
     if (p.Multimedia == 0 || !gBaza)
@@ -390,7 +390,8 @@ void ReportCanvas::SekcjaOdwolan(const IdList& ids)
         if (n == 0)
             RVR->AddNL(naglowek(286), 12, 13);
         ++n;
-        QString line = QString::number(n) + QStringLiteral(") ") + (zrodlo->Tytul.isEmpty() ? zrodlo->Nazwa : zrodlo->Tytul);
+        QString line =
+            QString::number(n) + QStringLiteral(") ") + (zrodlo->Tytul.isEmpty() ? zrodlo->Nazwa : zrodlo->Tytul);
         if (!o->NumerAktu.isEmpty())
             line += QStringLiteral(", ") + o->NumerAktu;
         if (!o->Strona.isEmpty())

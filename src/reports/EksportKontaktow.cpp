@@ -150,8 +150,8 @@ QByteArray GraphvizTekst(KVBaza& baza)
             continue;
         const QString u = QString::number(z->ID);
         const QString slub = z->GetSlubText(4, 1, false, false, false).trimmed();
-        linie << u + QStringLiteral("[shape=ellipse,color=red,style=bold,label=\"") + EscapeDot(QStringLiteral("& ") + slub) +
-                     QStringLiteral("\"]");
+        linie << u + QStringLiteral("[shape=ellipse,color=red,style=bold,label=\"") +
+                     EscapeDot(QStringLiteral("& ") + slub) + QStringLiteral("\"]");
         const TDaneOsoby* maz = baza.FindOsoba(z->Maz);
         const TDaneOsoby* zona = baza.FindOsoba(z->Zona);
         if (!maz && !zona)

@@ -10,12 +10,13 @@ class KVBaza;
 // memory and written through a temporary file, so a failed write leaves
 // an existing file as it was.
 
-struct OpcjeVCard {
-    bool dataUr = true;          // "dodaj informację o urodzinach"
-    bool tylkoZyjace = true;     // "tylko osoby żyjące"
+struct OpcjeVCard
+{
+    bool dataUr = true;      // "dodaj informację o urodzinach"
+    bool tylkoZyjace = true; // "tylko osoby żyjące"
     bool tylkoPrzypominaj = false;
     bool tylkoZTelefonem = false;
-    bool rocznice = true;        // "dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)"
+    bool rocznice = true; // "dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)"
 };
 
 // The cards of every person that passes the options, in list order, lines

@@ -44,9 +44,12 @@ unsigned Zakres(const OpcjeFormularzaPokrewienstwa& o)
 QString NazwaTrybu(int tryb)
 {
     switch (tryb) {
-    case 2: return QCoreApplication::translate("FormularzPokrewienstwa", "Raport rodzice chrzestni");
-    case 3: return QCoreApplication::translate("FormularzPokrewienstwa", "Raport lista komentarzy");
-    default: return QCoreApplication::translate("FormularzPokrewienstwa", "Pokrewieństwo");
+    case 2:
+        return QCoreApplication::translate("FormularzPokrewienstwa", "Raport rodzice chrzestni");
+    case 3:
+        return QCoreApplication::translate("FormularzPokrewienstwa", "Raport lista komentarzy");
+    default:
+        return QCoreApplication::translate("FormularzPokrewienstwa", "Pokrewieństwo");
     }
 }
 
@@ -107,8 +110,8 @@ bool Generuj(const OpcjeFormularzaPokrewienstwa& o)
     }
     c.ZakonczRaport();
     if (o.tryb == 3 && zapisane == 0) {
-        orma::showMessage(
-            QCoreApplication::translate("FormularzPokrewienstwa", "Brak przypisanych komentarzy do wybranych obiektów"));
+        orma::showMessage(QCoreApplication::translate("FormularzPokrewienstwa",
+                                                      "Brak przypisanych komentarzy do wybranych obiektów"));
         return false;
     }
     c.PokazPodglad(false, QString(), false);

@@ -5,7 +5,8 @@
 // The kinship (mode 1), godparents (2) and comments (3) report form without
 // a window: its choices, the kinship scope they make and the report.
 
-struct OpcjeFormularzaPokrewienstwa {
+struct OpcjeFormularzaPokrewienstwa
+{
     int tryb = 1;
     int idOsoby = -100;
     QString tytul;
@@ -15,8 +16,8 @@ struct OpcjeFormularzaPokrewienstwa {
     int dataUrZyjacych = 1;   // 0 none, 1 full date, 2 year only
     int dataUrZmarlych = 1;
     int dataZg = 1;
-    int datyZwiazku = 1;      // 0 none, 1 full date, 2 year only, 3 year only while one of the two lives
-    int zwMiejsca = 1;        // 0 no, 1 yes
+    int datyZwiazku = 1; // 0 none, 1 full date, 2 year only, 3 year only while one of the two lives
+    int zwMiejsca = 1;   // 0 no, 1 yes
     bool liniaProsta = true, liniaWstepna = true, liniaZstepna = true;
     bool liniaBoczna = true, rodzenstwo = true, rodzenstwoPrzyrodnie = true, krewni3 = true, krewni4 = true;
     bool matkaChrzestna = true, ojciecChrzestny = true;

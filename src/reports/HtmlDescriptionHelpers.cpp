@@ -24,7 +24,8 @@ namespace {
 QString stylWiersza(int rodzaj)
 {
     switch (rodzaj) {
-    case 0: return {};
+    case 0:
+        return {};
     case 2:
         return QStringLiteral(" style=\"padding-top: 5px;padding-bottom: 5px;border-top: 1px solid #e4e4e4;"
                               "border-bottom: 1px solid #e4e4e4;background-color: #dfefff;\"");
@@ -73,10 +74,18 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
     const QString numer = QString::number(id);
     QString cel;
     switch (rodzaj) {
-    case 2: cel = raport ? QStringLiteral("zw") : QStringLiteral("../zwiazki/zw"); break;
-    case 3: cel = raport ? QStringLiteral("os") : QStringLiteral("../osoby/os"); break;
-    case 4: cel = QStringLiteral("zw"); break;
-    default: cel = QStringLiteral("os"); break;
+    case 2:
+        cel = raport ? QStringLiteral("zw") : QStringLiteral("../zwiazki/zw");
+        break;
+    case 3:
+        cel = raport ? QStringLiteral("os") : QStringLiteral("../osoby/os");
+        break;
+    case 4:
+        cel = QStringLiteral("zw");
+        break;
+    default:
+        cel = QStringLiteral("os");
+        break;
     }
     return link(cel + numer + QStringLiteral(".html"), tekst);
 }
@@ -85,9 +94,15 @@ QString ReportCanvas::LinkEdycji(int rodzaj, int id, const QString& tekst)
 {
     QString cel;
     switch (rodzaj) {
-    case 1: cel = QStringLiteral("edos"); break;
-    case 2: cel = QStringLiteral("edzw"); break;
-    default: cel = QStringLiteral("wstecz"); break;
+    case 1:
+        cel = QStringLiteral("edos");
+        break;
+    case 2:
+        cel = QStringLiteral("edzw");
+        break;
+    default:
+        cel = QStringLiteral("wstecz");
+        break;
     }
     return link(cel + QString::number(id) + QStringLiteral(".html"), tekst);
 }
@@ -317,13 +332,13 @@ bool ReportCanvas::CzyZareczynyMajaDane(const TRodzina& zwiazek)
     return !zwiazek.ENGA_D.IsEmpty() || !zwiazek.ENGA_P.isEmpty();
 }
 
-QString ReportCanvas::ZdjeciaHtml(int typ, const IdList& ids, int idDomyslne, bool kopiujMedia, bool linki,
-                                  bool raport, int kolumny)
+QString ReportCanvas::ZdjeciaHtml(int typ, const IdList& ids, int idDomyslne, bool kopiujMedia, bool linki, bool raport,
+                                  int kolumny)
 {
     if (kolumny < 1)
         kolumny = 1;
-    static const QString komorka = QStringLiteral(
-        "<td width=\"25%\" align=\"center\" class=\"KomorkaZdjecie\" style=\"border: 1px dashed #bbb8a9;padding:4px\">");
+    static const QString komorka = QStringLiteral("<td width=\"25%\" align=\"center\" class=\"KomorkaZdjecie\" "
+                                                  "style=\"border: 1px dashed #bbb8a9;padding:4px\">");
     QString h = QStringLiteral(
         " <table width=\"100%\" style=\"margin-top: 5px\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">");
     QString audioWideo, strony, dokumenty;
@@ -419,8 +434,8 @@ QString ReportCanvas::TabelaZdarzenHtml(const IdList& ids, bool kopiujMedia, boo
              HtmlEscape(z->Data.ToDisplayText(false, true));
         if (!z->Miejsce.isEmpty())
             h += QStringLiteral("<BR>") + HtmlEscape(z->Miejsce);
-        h += QStringLiteral("&nbsp;</td><td class=\"wiersz_tresc\" style=\"padding-left:15px\">") +
-             HtmlEscape(z->Nazwa);
+        h +=
+            QStringLiteral("&nbsp;</td><td class=\"wiersz_tresc\" style=\"padding-left:15px\">") + HtmlEscape(z->Nazwa);
         if (!z->Opis.trimmed().isEmpty())
             h += QStringLiteral("<div style=\"margin-top:5px\">") + TextToHtml(z->Opis) + QStringLiteral("</div>");
         h += ZdjeciaHtml(-1, z->Zdjecia, -1, kopiujMedia, linki, raport, 2) + QStringLiteral("</td></tr>");

@@ -20,9 +20,15 @@ public:
             if (b.pageBreakBefore)
                 out += QStringLiteral("<div style=\"page-break-before: always\"></div>\n");
             switch (b.kind) {
-            case ReportBlock::Paragraph: paragraph(b); break;
-            case ReportBlock::Picture: picture(b); break;
-            case ReportBlock::Table: table(b.asTable()); break;
+            case ReportBlock::Paragraph:
+                paragraph(b);
+                break;
+            case ReportBlock::Picture:
+                picture(b);
+                break;
+            case ReportBlock::Table:
+                table(b.asTable());
+                break;
             }
         }
     }
@@ -37,10 +43,17 @@ private:
                         .arg(ps.spaceAfter)
                         .arg(ps.leftIndent);
         switch (ps.align) {
-        case ReportParaStyle::Center: s += QStringLiteral(" text-align: center;"); break;
-        case ReportParaStyle::Right: s += QStringLiteral(" text-align: right;"); break;
-        case ReportParaStyle::Justify: s += QStringLiteral(" text-align: justify;"); break;
-        default: break;
+        case ReportParaStyle::Center:
+            s += QStringLiteral(" text-align: center;");
+            break;
+        case ReportParaStyle::Right:
+            s += QStringLiteral(" text-align: right;");
+            break;
+        case ReportParaStyle::Justify:
+            s += QStringLiteral(" text-align: justify;");
+            break;
+        default:
+            break;
         }
         if (ps.firstIndent)
             s += QStringLiteral(" text-indent: %1px;").arg(ps.firstIndent);
@@ -95,10 +108,11 @@ private:
     {
         const QByteArray& bytes = b.picture.jpeg;
         const QString mime = bytes.startsWith("\x89PNG") ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");
-        out += QStringLiteral("<p style=\"%1\"><img src=\"data:%2;base64,%3\" width=\"%4\" height=\"%5\" alt=\"\"/></p>\n")
-                   .arg(paragraphStyle(b.paraStyle), mime, QString::fromLatin1(bytes.toBase64()))
-                   .arg(b.picture.width)
-                   .arg(b.picture.height);
+        out +=
+            QStringLiteral("<p style=\"%1\"><img src=\"data:%2;base64,%3\" width=\"%4\" height=\"%5\" alt=\"\"/></p>\n")
+                .arg(paragraphStyle(b.paraStyle), mime, QString::fromLatin1(bytes.toBase64()))
+                .arg(b.picture.width)
+                .arg(b.picture.height);
     }
 
     void table(const ReportTable& t)
@@ -127,7 +141,9 @@ private:
                                          : cell.valign == ReportCell::Bottom ? QStringLiteral("bottom")
                                                                              : QStringLiteral("top"));
                 if (t.cellBorderWidth > 0)
-                    style += QStringLiteral(" border: %1px solid %2;").arg(t.cellBorderWidth).arg(colourText(t.borderColour));
+                    style += QStringLiteral(" border: %1px solid %2;")
+                                 .arg(t.cellBorderWidth)
+                                 .arg(colourText(t.borderColour));
                 else if (cell.topRule)
                     style += QStringLiteral(" border-top: 1px solid %1;").arg(colourText(t.borderColour));
                 if (cell.background != kNoColour)
@@ -147,7 +163,7 @@ private:
         }
         if (!t.rows.empty())
             out += t.headingRows >= static_cast<int>(t.rows.size()) ? QStringLiteral("</thead>\n")
-                                                                     : QStringLiteral("</tbody>\n");
+                                                                    : QStringLiteral("</tbody>\n");
         out += QStringLiteral("</table>\n");
     }
 };
@@ -160,11 +176,21 @@ QString EscapeHtml(const QString& text)
     out.reserve(text.size() + 16);
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&#39;"); break;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            out += QStringLiteral("&#39;");
+            break;
         default:
             // Characters XML does not allow are left out.
             if (ch.unicode() < 0x20 && ch != QLatin1Char('\n') && ch != QLatin1Char('\t'))

@@ -41,7 +41,8 @@ int MapaId::operator()(int stare)
 
 namespace {
 
-struct Zakres {
+struct Zakres
+{
     QList<int> ids;
     std::unordered_set<int> jest;
     bool dodaj(int id)
@@ -75,8 +76,8 @@ void dodajZwiazekIPotomkow(const KVBaza& b, Zakres& z, std::unordered_set<int>& 
     }
 }
 
-void dodajPrzodkow(const KVBaza& b, Zakres& z, std::unordered_set<int>& odwiedzone, const OpcjeImportu& o,
-                   int idOsoby, bool zeZwiazkami)
+void dodajPrzodkow(const KVBaza& b, Zakres& z, std::unordered_set<int>& odwiedzone, const OpcjeImportu& o, int idOsoby,
+                   bool zeZwiazkami)
 {
     if (idOsoby == -1)
         return;
@@ -124,7 +125,8 @@ void mapujListe(MapaId& m, RefIdList& lista)
 
 // The files this import placed in the open database's folders (not those
 // it found there already), removed again when the import stops.
-struct Kopie {
+struct Kopie
+{
     QSet<QString> byly;
     QStringList nowe;
     void zanotuj(const QString& sciezka)
@@ -162,7 +164,8 @@ QString kopiujMedia(const QString& zapisana, const QString& folderZrodla, int ro
         return QString();
     const QString wynik = AddPlikMultimedialny(plik, false, rodzaj, 0, folderMultimediow, QString(), true);
     if (!wynik.isEmpty() && !folderMultimediow.isEmpty() &&
-        QFileInfo(wynik).absolutePath() == QFileInfo(QDir(folderMultimediow).filePath(QStringLiteral("x"))).absolutePath())
+        QFileInfo(wynik).absolutePath() ==
+            QFileInfo(QDir(folderMultimediow).filePath(QStringLiteral("x"))).absolutePath())
         kopie.zanotuj(wynik);
     return wynik;
 }
@@ -235,12 +238,27 @@ FiltrDanych profilImportu()
 {
     FiltrDanych profil;
     profil.Historia = 0;
-    for (int* pole : {&profil.Zdarzenia, &profil.Dokumentacja, &profil.Multimedia, &profil.MonografieStatus,
-                      &profil.MonografieOsob, &profil.MonografieZwiazki, &profil.MonografieZdarzenia,
-                      &profil.OdwolaniaZrodla, &profil.ZdjeciaGrupowe, &profil.ZdjeciaGrupoweWithPerson,
-                      &profil.KartyGrobu, &profil.OsobaNotatki, &profil.ZwiazkiNotatki, &profil.ZwiazkiOpis,
-                      &profil.ZwiazkiSwiadkowie, &profil.ZwiazkiDaneDodatkowe, &profil.ZwiazkiDaneWyliczeniowe,
-                      &profil.ZwiazkiMiejsca, &profil.DataUrZyjacych, &profil.DataUrZmarlych, &profil.DataZgonu,
+    for (int* pole : {&profil.Zdarzenia,
+                      &profil.Dokumentacja,
+                      &profil.Multimedia,
+                      &profil.MonografieStatus,
+                      &profil.MonografieOsob,
+                      &profil.MonografieZwiazki,
+                      &profil.MonografieZdarzenia,
+                      &profil.OdwolaniaZrodla,
+                      &profil.ZdjeciaGrupowe,
+                      &profil.ZdjeciaGrupoweWithPerson,
+                      &profil.KartyGrobu,
+                      &profil.OsobaNotatki,
+                      &profil.ZwiazkiNotatki,
+                      &profil.ZwiazkiOpis,
+                      &profil.ZwiazkiSwiadkowie,
+                      &profil.ZwiazkiDaneDodatkowe,
+                      &profil.ZwiazkiDaneWyliczeniowe,
+                      &profil.ZwiazkiMiejsca,
+                      &profil.DataUrZyjacych,
+                      &profil.DataUrZmarlych,
+                      &profil.DataZgonu,
                       &profil.DatyZwiazkow})
         *pole = 1;
     profil.UsunDaneZastrzezone = false;
@@ -274,7 +292,8 @@ void nazwiskaChrzestnychISwiadkow(KVBaza& zrodlo)
 class PrzygotowanieImportu
 {
 public:
-    struct Monografia {
+    struct Monografia
+    {
         int id;
         int rodzaj;
         int prywatna;
@@ -282,12 +301,12 @@ public:
 
     PrzygotowanieImportu(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o, const FolderyImportu& f,
                          const std::unordered_set<int>& mediaMiejsc, Kopie& kopie)
-        : zrodlo(zrodlo)
-        , o(o)
-        , f(f)
-        , mediaMiejsc(mediaMiejsc)
-        , kopie(kopie)
-        , m(otwarta)
+        : zrodlo(zrodlo),
+          o(o),
+          f(f),
+          mediaMiejsc(mediaMiejsc),
+          kopie(kopie),
+          m(otwarta)
     {
         const QFileInfo plik(f.plikZrodla);
         folderZrodla = plik.absolutePath() + QLatin1Char('/');
@@ -510,7 +529,8 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
     Kopie kopie;
     kopie.byly = plikiFolderu(f.multimedia);
     // Should the preparation stop half-way, the copies made go again.
-    struct Wycofanie {
+    struct Wycofanie
+    {
         Kopie& k;
         bool aktywne = true;
         ~Wycofanie()

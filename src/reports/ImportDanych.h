@@ -12,7 +12,8 @@ class KVBaza;
 // step. Until that step the open database is not touched, and the copies
 // made are removed again when the import stops.
 
-struct OpcjeImportu {
+struct OpcjeImportu
+{
     enum Zakres { Osoba, ZwiazkiIDzieci, Potomkowie, Przodkowie, Wszystko };
     Zakres zakres = Osoba;
     int idOsoby = -1;
@@ -20,10 +21,11 @@ struct OpcjeImportu {
     bool przodkowieWspolmalzonkow = false;
     bool oznacz = false;
     int kolor = 0;
-    bool usunPrzed = false;      // the prepared records replace the open data
+    bool usunPrzed = false; // the prepared records replace the open data
 };
 
-struct WynikImportu {
+struct WynikImportu
+{
     int osoby = 0;
     int zwiazki = 0;
     int multimedia = 0;
@@ -33,10 +35,11 @@ struct WynikImportu {
 };
 
 // Where the files go and come from.
-struct FolderyImportu {
-    QString plikZrodla;       // the source data file
-    QString multimedia;       // the open database's multimedia folder ("/" at the end)
-    QString monografie;       // its monograph folder ("/" at the end), empty: none
+struct FolderyImportu
+{
+    QString plikZrodla; // the source data file
+    QString multimedia; // the open database's multimedia folder ("/" at the end)
+    QString monografie; // its monograph folder ("/" at the end), empty: none
 };
 
 // The ids kept for the chosen scope, walks guarded against cycles in the data.
@@ -47,7 +50,10 @@ QList<int> ZakresImportu(const KVBaza& zrodlo, const OpcjeImportu& opcje);
 class MapaId
 {
 public:
-    explicit MapaId(KVBaza& otwarta) : m_otwarta(otwarta) {}
+    explicit MapaId(KVBaza& otwarta)
+        : m_otwarta(otwarta)
+    {
+    }
     int operator()(int stare);
     int znane(int stare) const { return m_nowe.value(stare, -1); }
     const QList<int>& stare() const { return m_stare; }

@@ -109,7 +109,8 @@ public:
     }
 
 private:
-    struct Wpis {
+    struct Wpis
+    {
         int idOsoby;
         bool adopcja;
         TRodzina* zwiazek;
@@ -187,8 +188,7 @@ int pokolenieNaLiscie(const QList<QPair<int, int>>& lista, int idOsoby)
     return 0;
 }
 
-void pokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, int& g2,
-                       const DzieciZwiazkow& dzieci)
+void pokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, int& g2, const DzieciZwiazkow& dzieci)
 {
     // The same walk as the full kinship report's descending line: generation
     // by generation, every child of every union of each listed person, a

@@ -15,7 +15,8 @@ class TDaneOsoby;
 
 // The three labels of a person group: name (first name first, with the
 // maiden name), birth and death lines under the canvas's display profile.
-struct EtykietyOsoby {
+struct EtykietyOsoby
+{
     QString imie;
     QString urodzenie;
     QString zgon;
@@ -31,7 +32,8 @@ QString LiniaWyniku(const QString& tekst);
 // The ancestors of two persons as the chart engine places them, each with
 // its generation (1 parents), depth-first with the father's line first; and
 // whether either person is in the other's ancestor chart.
-struct PrzodkowieDwochOsob {
+struct PrzodkowieDwochOsob
+{
     QList<QPair<int, int>> lista1;
     QList<QPair<int, int>> lista2;
     bool drugaPrzodkiemPierwszej = false;
@@ -42,7 +44,8 @@ PrzodkowieDwochOsob ZbierzPrzodkow(KVBaza& baza, int id1, int id2);
 // The common ancestor nearest to the first person (the first in the first
 // list among equals) that the second list holds, and its generation on the
 // first list; -1 when none.
-int WspolnyPrzodek(const QList<QPair<int, int>>& lista1, const QList<QPair<int, int>>& lista2, int* pokolenie = nullptr);
+int WspolnyPrzodek(const QList<QPair<int, int>>& lista1, const QList<QPair<int, int>>& lista2,
+                   int* pokolenie = nullptr);
 
 // The generations at which the two persons appear in the kinship report's
 // descending walk from the root (the walk of the report, nothing written):
@@ -50,10 +53,11 @@ int WspolnyPrzodek(const QList<QPair<int, int>>& lista1, const QList<QPair<int, 
 void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, int& g2);
 
 // The outcome of one computation.
-struct WynikPokrewienstwa {
-    QString wynik;       // the one-line result
-    QStringList opis;    // the memo lines (empty: memo hidden)
-    int idPrzodka = -1;  // the common ancestor, or the one person that is the other's ancestor
+struct WynikPokrewienstwa
+{
+    QString wynik;      // the one-line result
+    QStringList opis;   // the memo lines (empty: memo hidden)
+    int idPrzodka = -1; // the common ancestor, or the one person that is the other's ancestor
     QString nazwaPrzodka;
     bool raport = false; // a kinship report exists (the report buttons are shown)
     int g1 = 0;

@@ -51,8 +51,9 @@ void KRIndexSort(KR_Indeks& indeks)
     for (int i = 0; i < static_cast<int>(indeks.Items.size()); ++i) {
         KR_IndeksItem& item = indeks.Items[i];
         indeks.m_klucze.insert(item.Klucz, i);
-        std::stable_sort(item.Wpisy.begin(), item.Wpisy.end(),
-                         [&c](const KR_IndexWpis& a, const KR_IndexWpis& b) { return c.compare(a.Nazwa, b.Nazwa) < 0; });
+        std::stable_sort(item.Wpisy.begin(), item.Wpisy.end(), [&c](const KR_IndexWpis& a, const KR_IndexWpis& b) {
+            return c.compare(a.Nazwa, b.Nazwa) < 0;
+        });
         item.m_wpisy.clear();
         for (int j = 0; j < static_cast<int>(item.Wpisy.size()); ++j)
             item.m_wpisy.insert(item.Wpisy[j].Nazwa, j);
@@ -73,7 +74,8 @@ void stylListy(ReportTable& t)
 }
 
 // One row per (number, name, references[, additional text]).
-struct WierszListy {
+struct WierszListy
+{
     QString nazwa;
     QString strony;
     QString opis;
@@ -89,8 +91,8 @@ void tabelaListy(ReportDocument& d, const std::vector<WierszListy>& wiersze, boo
     ReportTable& t = d.AddTable(static_cast<int>(wiersze.size()), 3);
     stylListy(t);
     for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) {
-        const QString numer = numerZOpisu && !wiersze[r].opis.isEmpty() ? wiersze[r].opis
-                                                                         : QString::number(r + 1) + QLatin1Char('.');
+        const QString numer =
+            numerZOpisu && !wiersze[r].opis.isEmpty() ? wiersze[r].opis : QString::number(r + 1) + QLatin1Char('.');
         ReportDocument::addParagraph(t.cell(r, 0).blocks, numer, 11, 8);
         ReportDocument::addParagraph(t.cell(r, 1).blocks, wiersze[r].nazwa, 11, 7);
         if (zOpisem)
@@ -108,14 +110,29 @@ void IndeksKroniki(ReportCanvas& canvas, const KR_Indeks& indeks, int rodzaj)
     ReportDocument& d = *canvas.RVR;
     QString naglowek;
     switch (rodzaj) {
-    case 2: naglowek = QCoreApplication::translate("KronikaIndeks", "Załączniki"); break;
-    case 3: naglowek = QCoreApplication::translate("KronikaIndeks", "Spis treści"); break;
-    case 4: naglowek = QCoreApplication::translate("KronikaIndeks", "Zdjęcia grupowe"); break;
-    case 5: naglowek = QCoreApplication::translate("KronikaIndeks", "Historia rodziny"); break;
-    case 6: naglowek = QCoreApplication::translate("KronikaIndeks", "Indeks monografii"); break;
-    case 7: naglowek = QCoreApplication::translate("KronikaIndeks", "Indeks kart grobów"); break;
-    case 8: naglowek = QCoreApplication::translate("KronikaIndeks", "Indeks żródeł"); break;
-    default: break;
+    case 2:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Załączniki");
+        break;
+    case 3:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Spis treści");
+        break;
+    case 4:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Zdjęcia grupowe");
+        break;
+    case 5:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Historia rodziny");
+        break;
+    case 6:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Indeks monografii");
+        break;
+    case 7:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Indeks kart grobów");
+        break;
+    case 8:
+        naglowek = QCoreApplication::translate("KronikaIndeks", "Indeks żródeł");
+        break;
+    default:
+        break;
     }
     if (!naglowek.isEmpty()) {
         d.AddNL(naglowek, 12, 1);

@@ -12,19 +12,22 @@ class ReportCanvas;
 // added to its entry. The chronicle fills them while it writes its
 // chapters and then writes each index chapter onto the report canvas.
 
-struct KR_IndexWpis {
+struct KR_IndexWpis
+{
     QString Nazwa;
     QString Strony; // references joined by ", " in the order added
     QString Opis;
 };
 
-struct KR_IndeksItem {
+struct KR_IndeksItem
+{
     QString Klucz;
     std::vector<KR_IndexWpis> Wpisy;
     QHash<QString, int> m_wpisy; // name → position in Wpisy (until sorted)
 };
 
-struct KR_Indeks {
+struct KR_Indeks
+{
     std::vector<KR_IndeksItem> Items;
     QHash<QString, int> m_klucze; // key → position in Items (until sorted)
 };

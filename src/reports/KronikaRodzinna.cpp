@@ -70,22 +70,24 @@ bool zastap(const QString& z, const QString& na)
 
 // One run's files: the staging folder inside "tempfiles", the chapter files
 // written through one batch, and the book's pages as they were appended.
-struct Kronika::Bieg {
+struct Kronika::Bieg
+{
     explicit Bieg(const QString& roboczy)
         : katalog(roboczy + QStringLiteral("kronika-XXXXXX"))
     {
     }
     QTemporaryDir katalog; // removed with the run, whatever its end
     AtomicBatchWriter pliki;
-    struct Plik {
+    struct Plik
+    {
         QString sciezka;
         QStringList etykiety; // one per page; "" a page without a label
         bool zalacznik = false;
     };
     std::vector<Plik> ksiazka;
     int numerPliku = 0;
-    bool cos = false;     // a chapter ran
-    bool bledy = false;   // the batch failed: the run ends
+    bool cos = false;   // a chapter ran
+    bool bledy = false; // the batch failed: the run ends
     QString folder() const { return slash(katalog.path()); }
 };
 
@@ -94,9 +96,9 @@ class Kronika::Rozdzial
 {
 public:
     Rozdzial(Kronika& k, PreviewLogic::ChapterPdf& pdf, const QString& plik)
-        : m_k(k)
-        , m_pdf(pdf)
-        , m_plik(plik)
+        : m_k(k),
+          m_pdf(pdf),
+          m_plik(plik)
     {
     }
     // ZapiszRozdzialPdf: the part from the rich-text file, numbered k, with
@@ -120,8 +122,8 @@ public:
             o.headerText.clear();
             if (m_k.U.PokazDateNaStronieTytulowej) {
                 const QDate d = Clock::Today();
-                o.footerPrefix = QString::number(d.day()) + QLatin1Char(' ') + MonthName(d.month()) +
-                                 QLatin1Char(' ') + QString::number(d.year()) + QStringLiteral(" r.");
+                o.footerPrefix = QString::number(d.day()) + QLatin1Char(' ') + MonthName(d.month()) + QLatin1Char(' ') +
+                                 QString::number(d.year()) + QStringLiteral(" r.");
                 o.withFooter = true;
                 o.labelCentred = true;
             } else {
@@ -158,7 +160,8 @@ QString Kronika::LiczbaRzymska(int liczba, bool kropka, bool rzymska)
 {
     QString s;
     if (rzymska && liczba > 0) {
-        static const struct {
+        static const struct
+        {
             int wartosc;
             const char* cyfry;
         } tabela[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
@@ -205,8 +208,7 @@ const QStringList& Kronika::PlikiOpisow()
 namespace {
 QString folderProgramu()
 {
-    return IncludeTrailingSlash(Kronika::FolderProgramu.isEmpty() ? ProgramFolder()
-                                                                          : Kronika::FolderProgramu);
+    return IncludeTrailingSlash(Kronika::FolderProgramu.isEmpty() ? ProgramFolder() : Kronika::FolderProgramu);
 }
 } // namespace
 
@@ -308,7 +310,8 @@ using Opcje = Kronika::Ustawienia;
 
 // config.ini's keys and the settings they hold. The reader and the writer
 // both walk this table; the writer in its order, which is the file's.
-struct KluczUstawien {
+struct KluczUstawien
+{
     const char* sekcja;
     const char* klucz; // UTF-8
     std::variant<bool Opcje::*, int Opcje::*, QString Opcje::*> pole;
@@ -352,7 +355,8 @@ const KluczUstawien kluczeUstawien[] = {
 };
 
 template <class... F>
-struct Przypadki : F... {
+struct Przypadki : F...
+{
     using F::operator()...;
 };
 template <class... F>
@@ -546,7 +550,8 @@ void Kronika::ZbierzMonografie()
 // One numbered chapter: whether the options and the data give it, its title
 // in the contents and the function that makes it. The contents and the run
 // both walk this one table, so a chapter has the same number in both.
-struct Kronika::OpisRozdzialu {
+struct Kronika::OpisRozdzialu
+{
     RodzajRozdzialu rodzaj;
     const char* tytul;
     bool (*jest)(const Kronika& k);
@@ -567,8 +572,7 @@ std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
         {R::Osoby, QT_TR_NOOP("Wykaz osób"), [](K k) { return k.U.WykazOsob; }, &Kronika::TworzWykazOsob},
         {R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"), [](K k) { return k.U.WstepDoZwiazkow; },
          &Kronika::TworzWstepDoZwiazkow},
-        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k) { return k.U.WykazZwiazkow; },
-         &Kronika::TworzWykazZwiazkow},
+        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k) { return k.U.WykazZwiazkow; }, &Kronika::TworzWykazZwiazkow},
         {R::Monografie, QT_TR_NOOP("Monografie"), [](K k) { return k.U.Monografie && k.LiczbaMonografii() > 0; },
          &Kronika::TworzMonografie},
         {R::ZdjeciaGrupowe, QT_TR_NOOP("Zdjęcia grupowe"),
@@ -579,8 +583,8 @@ std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
          &Kronika::TworzZrodla},
         {R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"), [](K k) { return k.U.IndeksOsob && k.U.WykazOsob; },
          &Kronika::TworzIndeksOsob},
-        {R::Zalaczniki, QT_TR_NOOP("Załączniki"),
-         [](K k) { return k.U.Zalaczniki && !k.U.PlikiZalacznikow.isEmpty(); }, &Kronika::TworzZalaczniki},
+        {R::Zalaczniki, QT_TR_NOOP("Załączniki"), [](K k) { return k.U.Zalaczniki && !k.U.PlikiZalacznikow.isEmpty(); },
+         &Kronika::TworzZalaczniki},
         {R::Zakonczenie, QT_TR_NOOP("Zakończenie"), [](K k) { return k.U.Zakonczenie; }, &Kronika::TworzZakonczenie},
     };
     // A row's place is its kind: the run finds a chapter's function so.
@@ -645,7 +649,8 @@ bool Kronika::Generuj()
 
     // The busy state, the loading-window setting and the database in use
     // come back on every path.
-    struct Stan {
+    struct Stan
+    {
         Kronika& k;
         bool ukryj = UstawieniaGlobalne::UkryjOknoWczytywania;
         explicit Stan(Kronika& kr)
@@ -781,7 +786,8 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
     if (!gBaza)
         return false;
     m_bieg = std::make_unique<Bieg>(m_folderRoboczy);
-    struct Koniec {
+    struct Koniec
+    {
         std::unique_ptr<Bieg>& b;
         ~Koniec() { b.reset(); }
     } koniec{m_bieg};
@@ -807,7 +813,8 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
     ZbierzMonografie();
     const QString poprzedniOsob = kanwa.PrefiksOsob;
     const QString poprzedniZwiazkow = kanwa.PrefiksZwiazkow;
-    struct Prefiksy {
+    struct Prefiksy
+    {
         ReportCanvas& k;
         QString o, z;
         ~Prefiksy()
@@ -871,16 +878,14 @@ bool Kronika::plikRozdzialu(const QString& nazwa, const std::function<void(Rozdz
         return pdf.Finish(error);
     });
     if (!ok)
-        return blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'),
-                    plik);
+        return blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'), plik);
     if (!etykiety.isEmpty())
         m_bieg->ksiazka.push_back({plik, etykiety, false});
     return true;
 }
 
 // A chapter of one of the user's texts in "Opisy/".
-void Kronika::rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa,
-                             const QString& tytul)
+void Kronika::rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa, const QString& tytul)
 {
     const QString l = Etykieta(w.numer);
     plikRozdzialu(nazwa, [&](Rozdzial& r) {
@@ -889,8 +894,8 @@ void Kronika::rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, cons
 }
 
 // An index part: composed on the canvas, saved, rendered.
-void Kronika::indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa,
-                              int k, bool zeStopka, const QString& l, const QString& tytul)
+void Kronika::indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa, int k,
+                              bool zeStopka, const QString& l, const QString& tytul)
 {
     ReportCanvas& kanwa = ReportCanvas::instance();
     plikRozdzialu(nazwa, [&](Rozdzial& r) {
@@ -1004,8 +1009,8 @@ void Kronika::TworzWykazOsob(const WpisSpisu& w)
             kanwa.ZakonczRaport();
             const QString plik = rvf(QStringLiteral("osoba"));
             if (zapiszKanwe(plik))
-                r.czesc(tr("generowanie: Dane osób...  {ID :") + QString::number(o->Id) + QLatin1Char('}'), plik,
-                        i + 1, true, l, tr("Osoby"));
+                r.czesc(tr("generowanie: Dane osób...  {ID :") + QString::number(o->Id) + QLatin1Char('}'), plik, i + 1,
+                        true, l, tr("Osoby"));
             if (postep)
                 postep(i + 1, dlugosc);
         }
@@ -1014,8 +1019,7 @@ void Kronika::TworzWykazOsob(const WpisSpisu& w)
 
 void Kronika::TworzWstepDoZwiazkow(const WpisSpisu& w)
 {
-    rozdzialZOpisu(w, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"),
-                   tr("Związki"));
+    rozdzialZOpisu(w, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"), tr("Związki"));
 }
 
 void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
@@ -1058,8 +1062,8 @@ void Kronika::TworzMonografie(const WpisSpisu& w)
             KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), l + QString::number(++k),
                             m_monografie[g][j].nazwa);
     }
-    indeksRozdzialu(m_indeksRoboczy, 6, tr("generowanie: ") + tr("indeks monografii..."),
-                    QStringLiteral("monografie"), 1, true, l, tr("Monografie"));
+    indeksRozdzialu(m_indeksRoboczy, 6, tr("generowanie: ") + tr("indeks monografii..."), QStringLiteral("monografie"),
+                    1, true, l, tr("Monografie"));
     plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
         int kk = 1;
         for (const auto& grupa : m_monografie) {
@@ -1080,8 +1084,8 @@ void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
     const QString l = Etykieta(w.numer);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa,
-                        l + QString::number(k + 2), QString());
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa, l + QString::number(k + 2),
+                        QString());
     indeksRozdzialu(m_indeksRoboczy, 4, tr("generowanie: ") + tr("indeks zdjęć grupowych..."),
                     QStringLiteral("indeksZG"), 1, true, l, tr("Zdjęcia grupowe"));
     for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
@@ -1118,8 +1122,8 @@ void Kronika::TworzKartyGrobow(const WpisSpisu& w)
     const QString l = Etykieta(w.numer);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa,
-                        l + QString::number(k + 2), QString());
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa, l + QString::number(k + 2),
+                        QString());
     indeksRozdzialu(m_indeksRoboczy, 7, tr("generowanie: ") + tr("indeks kart grobów..."),
                     QStringLiteral("indekKartGrobow"), 1, true, l, tr("Karty grobów"));
     plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
@@ -1152,8 +1156,8 @@ void Kronika::TworzZrodla(const WpisSpisu& w)
                             GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
         KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 2), opis);
     }
-    indeksRozdzialu(m_indeksRoboczy, 8, tr("generowanie: ") + tr("indeks źródeł..."), QStringLiteral("indekZrodel"),
-                    1, true, l, tr("Źródła"));
+    indeksRozdzialu(m_indeksRoboczy, 8, tr("generowanie: ") + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1,
+                    true, l, tr("Źródła"));
     plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
         for (int k = 0; k < baza.Zrodla.Count(); ++k) {
             const QString plik = rvf(QStringLiteral("zrodlo"));
@@ -1203,10 +1207,10 @@ QString Kronika::Podsumowanie() const
     const KVBaza& baza = *gBaza;
     const auto liczba = [](bool jest, qsizetype ile) { return QString::number(jest ? ile : 0); };
     QString podsumowanie = GetTekst(641);
-    for (const QString& s : {liczba(U.WykazOsob, baza.Osoby.Count()), liczba(U.WykazZwiazkow, baza.Zwiazki.Count()),
-                             liczba(U.ZdjeciaGrupowe, baza.ZdjeciaGrupowe.Count()),
-                             liczba(U.HistoriaRodziny, baza.Zdarzenia.Count()), liczba(U.Zrodla, baza.Zrodla.Count()),
-                             liczba(U.KartyGrobow, baza.KartyGrobow.Count())}) {
+    for (const QString& s :
+         {liczba(U.WykazOsob, baza.Osoby.Count()), liczba(U.WykazZwiazkow, baza.Zwiazki.Count()),
+          liczba(U.ZdjeciaGrupowe, baza.ZdjeciaGrupowe.Count()), liczba(U.HistoriaRodziny, baza.Zdarzenia.Count()),
+          liczba(U.Zrodla, baza.Zrodla.Count()), liczba(U.KartyGrobow, baza.KartyGrobow.Count())}) {
         const int i = podsumowanie.indexOf(QStringLiteral("%s"));
         if (i >= 0)
             podsumowanie.replace(i, 2, s);

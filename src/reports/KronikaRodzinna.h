@@ -31,7 +31,8 @@ class Kronika
 public:
     // One attached PDF file: the caption shown in the attachments index and
     // the stored path ("[#] name" for a copy in "PDF/", else a full path).
-    struct Zalacznik {
+    struct Zalacznik
+    {
         QString nazwa;
         QString plik;
     };
@@ -39,7 +40,8 @@ public:
     // The window's options as config.ini keeps them (and a few the run reads
     // that are not stored). The file's key of each lies in the table of
     // KronikaRodzinna.cpp that both the reader and the writer walk.
-    struct Ustawienia {
+    struct Ustawienia
+    {
         // The parts of the book the user chose; a numbered chapter is made
         // only when the data has something for it too.
         bool StronaTytulowa = true, SpisTresci = true, OdAutora = true, Wstep = true, HistoriaRodziny = true,
@@ -49,35 +51,36 @@ public:
         bool ZdjeciaGrupowe = true;
         bool ZdjeciaGrupowePolowaA4 = true; // each photo on half an A4 page, portrait
         bool KartyGrobow = true, Zrodla = true;
-        bool IndeksOsob = true;             // the alphabetical index, made only with the list of persons
+        bool IndeksOsob = true; // the alphabetical index, made only with the list of persons
         bool Zalaczniki = true, Zakonczenie = true;
-        bool NumeracjaRzymska = false;      // chapter numbers I, II, ... rather than 1, 2, ...
-        bool OsobyWedlugId = false;         // the persons' list by id, else by surname, name and birth
-        bool ZwiazkiWedlugId = false;       // the unions' list by id, else by husband and wife
-        bool DodajTytulRozdzialu = true;    // the header reads "Naglowek | chapter"
+        bool NumeracjaRzymska = false;   // chapter numbers I, II, ... rather than 1, 2, ...
+        bool OsobyWedlugId = false;      // the persons' list by id, else by surname, name and birth
+        bool ZwiazkiWedlugId = false;    // the unions' list by id, else by husband and wife
+        bool DodajTytulRozdzialu = true; // the header reads "Naglowek | chapter"
         bool NaglowekSrodek = false;
         bool StopkaSrodek = false;
-        bool DataWStopce = false;           // today's date before the page label
+        bool DataWStopce = false; // today's date before the page label
         bool PokazDateNaStronieTytulowej = true;
-        bool TloStron = true;               // the background picture under every page
-        int MarginesLewy = 20;              // millimetres
+        bool TloStron = true;  // the background picture under every page
+        int MarginesLewy = 20; // millimetres
         int MarginesPrawy = 20;
-        int LimitMultimediowMB = 10;        // the copy leaves out multimedia files larger than this
+        int LimitMultimediowMB = 10;                           // the copy leaves out multimedia files larger than this
         QString Naglowek = QStringLiteral("Kronika rodzinna"); // the pages' header and the book's title
         QList<Zalacznik> PlikiZalacznikow;
 
         // Not stored.
-        QString NazwaPlikuKsiazki;  // "" gives "kronika.pdf"
+        QString NazwaPlikuKsiazki; // "" gives "kronika.pdf"
         bool PokazPoWygenerowaniu = true;
-        int TypFiltru = 0;          // 0 none, 1 the families of ListaRodzin, 2 the view IdWidoku
+        int TypFiltru = 0; // 0 none, 1 the families of ListaRodzin, 2 the view IdWidoku
         QString ListaRodzin;
         int IdWidoku = -1;
     };
 
     // What the group-photo chapter needs of one photo's PDF output.
-    struct ZdjecieGrupowePdf {
-        bool polowaA4 = false;      // layout 11 (half A4 portrait), else 1
-        QString stopka;             // the footer text; "." and the page follow on photos of several pages
+    struct ZdjecieGrupowePdf
+    {
+        bool polowaA4 = false; // layout 11 (half A4 portrait), else 1
+        QString stopka;        // the footer text; "." and the page follow on photos of several pages
         QString naglowek;
         int marginesLewy = 20;
         int marginesPrawy = 20;
@@ -87,8 +90,7 @@ public:
     // Writes one group photo as PDF to the path; true when it was written.
     // Set by the program where the group-photo output is linked in; unset,
     // the chronicle has no group-photo chapter, as for a file without photos.
-    static inline std::function<bool(const ZG_Zdjecie& zdjecie, const ZdjecieGrupowePdf& opcje,
-                                     const QString& pdf)>
+    static inline std::function<bool(const ZG_Zdjecie& zdjecie, const ZdjecieGrupowePdf& opcje, const QString& pdf)>
         zdjecieGrupowe;
 
     Kronika();
@@ -192,7 +194,8 @@ public:
     // numbers. A chapter with a list at its head (history, monographs, group
     // photos, grave cards, sources, attachments) keeps its list as part 1
     // and its items as parts 2, 3, ... of the same number.
-    struct WpisSpisu {
+    struct WpisSpisu
+    {
         RodzajRozdzialu rodzaj;
         QString tytul;
         int numer = 0;
@@ -253,7 +256,8 @@ private:
 
     KR_Indeks m_indeksOsob;
     KR_Indeks m_indeksRoboczy;
-    struct Monografia {
+    struct Monografia
+    {
         QString plik;
         QString nazwa;
     };

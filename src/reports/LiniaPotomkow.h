@@ -8,7 +8,8 @@
 // and by the relationship calculator, which runs the same walk without
 // writing: one listing of a person and the listing it was reached from, so
 // that a person is not followed again along their own line.
-struct WezelLinii {
+struct WezelLinii
+{
     TDaneOsoby* osoba;
     int poprzedni;
 };

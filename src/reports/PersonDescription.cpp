@@ -65,17 +65,25 @@ QString body::bezKreski(const QString& value)
 body::Dokument body::dokument(const TDaneOsoby& o, int n)
 {
     switch (n) {
-    case 1: return {o.O1(), o.O1P(), o.O1Tekst()};
-    case 2: return {o.O2(), o.O2P(), o.O2Tekst()};
-    case 3: return {o.O3(), o.O3P(), o.O3Tekst()};
-    case 4: return {o.O4(), o.O4P(), o.O4Tekst()};
-    case 5: return {o.O5(), o.O5P(), o.O5Tekst()};
-    case 6: return {o.O6(), o.O6P(), o.O6Tekst()};
-    default: return {o.O7(), o.O7P(), o.O7Tekst()};
+    case 1:
+        return {o.O1(), o.O1P(), o.O1Tekst()};
+    case 2:
+        return {o.O2(), o.O2P(), o.O2Tekst()};
+    case 3:
+        return {o.O3(), o.O3P(), o.O3Tekst()};
+    case 4:
+        return {o.O4(), o.O4P(), o.O4Tekst()};
+    case 5:
+        return {o.O5(), o.O5P(), o.O5Tekst()};
+    case 6:
+        return {o.O6(), o.O6P(), o.O6Tekst()};
+    default:
+        return {o.O7(), o.O7P(), o.O7Tekst()};
     }
 }
 
-struct ReportCanvas::FamilyIndex {
+struct ReportCanvas::FamilyIndex
+{
     const KVBaza* baza = nullptr;
     std::unordered_map<int, TRodzina*> rodzice; // child -> the first union listing it
     // spouse -> the unions with that husband (wife), in the union list's order
@@ -123,8 +131,8 @@ bool ReportCanvas::indeksRodzin()
 }
 
 ReportCanvas::IndeksRodzin::IndeksRodzin(ReportCanvas& canvas)
-    : m_canvas(canvas)
-    , m_poprzedni(std::exchange(canvas.m_indeksRodzin, true))
+    : m_canvas(canvas),
+      m_poprzedni(std::exchange(canvas.m_indeksRodzin, true))
 {
     m_canvas.m_rodziny.reset();
 }
@@ -286,7 +294,8 @@ bool ReportCanvas::NaglowekOpisuOsoby(const TDaneOsoby& osoba, bool newPage)
     const FiltrDanych& p = ProfilWyswietlania;
     ReportDocument& d = *RVR;
     QString tytul = p.NaglowekOsobyPokazTytul ? osoba.Tytul() : QString();
-    tytul = JoinTextTrim(tytul, QStringLiteral(" "), JoinTextTrim(osoba.ImiePierwsze, QStringLiteral(" "), osoba.ImieDrugie));
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "),
+                         JoinTextTrim(osoba.ImiePierwsze, QStringLiteral(" "), osoba.ImieDrugie));
     tytul = JoinTextTrim(tytul, QStringLiteral(" "), FormatNazwisko(osoba.Nazwisko, true));
     tytul = JoinTextTrim(tytul, QStringLiteral(" "), GetRodoweZdText(osoba, QString()).trimmed());
     if (p.NaglowekOsobyPokazPrzyrostek)
@@ -334,8 +343,8 @@ void ReportCanvas::TabelaUrodzeniaIZgonu(TDaneOsoby& osoba)
     body::add(t.cell(0, 1), QString(), 11);
     ReportCell& daty = t.cell(0, 2);
     body::add(daty,
-              osoba.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                     p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" ")),
+              osoba.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0, p.UsunDaneZastrzezone,
+                                     QStringLiteral("*"), QStringLiteral(" ")),
               11);
     if (osoba.Zmarla)
         body::addNL(daty,
@@ -356,8 +365,8 @@ void ReportCanvas::LiniaSlubu(TRodzina* z)
         d.AddNL(slub, 11, 14);
         DodajLinieId(false, z->NumerKolejny);
     }
-    const QString koniec = z->GetSectionHtml(3, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone,
-                                             nullptr, nullptr, false);
+    const QString koniec =
+        z->GetSectionHtml(3, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, nullptr, nullptr, false);
     if (!koniec.isEmpty())
         d.AddNL(koniec, 11, 14);
 }
@@ -379,8 +388,7 @@ void ReportCanvas::OpisZwiazkowOsoby(const TDaneOsoby& osoba)
     const FiltrDanych& p = ProfilWyswietlania;
     ReportDocument& d = *RVR;
     const int n = static_cast<int>(osoba.Zwiazki.size());
-    d.AddNL(n == 1 ? naglowek(190)
-                   : GetTekst(358) + QStringLiteral(" {") + QString::number(n) + QStringLiteral("}:"),
+    d.AddNL(n == 1 ? naglowek(190) : GetTekst(358) + QStringLiteral(" {") + QString::number(n) + QStringLiteral("}:"),
             12, 13);
     for (int i = 0; i < n; ++i) {
         TRodzina* z = gBaza->FindZwiazek(osoba.Zwiazki[i]);
@@ -423,8 +431,8 @@ void ReportCanvas::OpisRodzenstwa(const TDaneOsoby* osoba, const TRodzina& rodzi
         if (!s)
             continue;
         ++k;
-        const QString line = QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsobyRaportu) +
-                             ZnacznikiDziecka(*dz);
+        const QString line =
+            QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsobyRaportu) + ZnacznikiDziecka(*dz);
         if (s == osoba) {
             d.AddNL(line, 13, 11);
         } else {
@@ -444,9 +452,9 @@ void ReportCanvas::OpisRodzenstwaPrzyrodniego(const TRodzina& rodzice)
             TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
             if (!s)
                 continue;
-            linie.append({s->GetDisplayName(OpisOsobyRaportu) +
-                              GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
-                          s->NumerKolejny});
+            linie.append(
+                {s->GetDisplayName(OpisOsobyRaportu) + GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
+                 s->NumerKolejny});
         }
     }
     if (!linie.isEmpty()) {
@@ -569,11 +577,12 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
         wiersze = true;
         // Every text of the card is escaped whole (& < > " '), not only the
         // angle brackets: a name with "&" or a quote must not become markup.
-        html += QStringLiteral("<tr><td style=\"border:0px solid black\" align=\"right\" width=\"150\" valign=\"top\">") +
-                htmlValue(TKartaGrobu::GetFieldName(pole)) +
-                QStringLiteral("</td><td  style=\"border:0px solid black\" width=\"5\"  valign=\"top\">:&nbsp;</td>"
-                               "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\">") +
-                htmlValue(value) + QStringLiteral("</td></tr>\r\n");
+        html +=
+            QStringLiteral("<tr><td style=\"border:0px solid black\" align=\"right\" width=\"150\" valign=\"top\">") +
+            htmlValue(TKartaGrobu::GetFieldName(pole)) +
+            QStringLiteral("</td><td  style=\"border:0px solid black\" width=\"5\"  valign=\"top\">:&nbsp;</td>"
+                           "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\">") +
+            htmlValue(value) + QStringLiteral("</td></tr>\r\n");
     }
     const QString zdjecia = ZdjeciaHtml(-1, karta->Zdjecia, -1, opcjaA != 0, opcjaB != 0, opcjaC != 0, 4);
     if (!zdjecia.isEmpty()) {
@@ -591,4 +600,3 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
         return {};
     return html + QStringLiteral("</table>");
 }
-

@@ -28,10 +28,11 @@ const QString kZnakNumeruMiejsca = QStringLiteral("\x03K\x03");
 QString Znacznik(const char* kolor, const char* obrys)
 {
     const QString svg =
-        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25\" height=\"41\" viewBox=\"0 0 25 41\">"
-                       "<path d=\"M12.5 1C6.2 1 1 6.1 1 12.4c0 8.6 11.5 27.6 11.5 27.6S24 21 24 12.4C24 6.1 18.8 1 12.5 1z\" "
-                       "fill=\"%1\" stroke=\"%2\" stroke-width=\"1.5\"/>"
-                       "<circle cx=\"12.5\" cy=\"12.5\" r=\"4.5\" fill=\"#ffffff\"/></svg>")
+        QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"25\" height=\"41\" viewBox=\"0 0 25 41\">"
+            "<path d=\"M12.5 1C6.2 1 1 6.1 1 12.4c0 8.6 11.5 27.6 11.5 27.6S24 21 24 12.4C24 6.1 18.8 1 12.5 1z\" "
+            "fill=\"%1\" stroke=\"%2\" stroke-width=\"1.5\"/>"
+            "<circle cx=\"12.5\" cy=\"12.5\" r=\"4.5\" fill=\"#ffffff\"/></svg>")
             .arg(QLatin1String(kolor), QLatin1String(obrys));
     return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svg.toUtf8().toBase64());
 }
@@ -254,16 +255,36 @@ QString TextToJs(const QString& text)
     w.reserve(text.size() + 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': w += QLatin1String("\\\\"); break;
-        case '\'': w += QLatin1String("\\'"); break;
-        case '"': w += QLatin1String("\\\""); break;
-        case '\n': w += QLatin1String("\\n"); break;
-        case '\r': w += QLatin1String("\\r"); break;
-        case '\t': w += QLatin1String("\\t"); break;
-        case '<': w += QLatin1String("\\x3C"); break;
-        case '>': w += QLatin1String("\\x3E"); break;
-        case 0x2028: w += QLatin1String("\\u2028"); break;
-        case 0x2029: w += QLatin1String("\\u2029"); break;
+        case '\\':
+            w += QLatin1String("\\\\");
+            break;
+        case '\'':
+            w += QLatin1String("\\'");
+            break;
+        case '"':
+            w += QLatin1String("\\\"");
+            break;
+        case '\n':
+            w += QLatin1String("\\n");
+            break;
+        case '\r':
+            w += QLatin1String("\\r");
+            break;
+        case '\t':
+            w += QLatin1String("\\t");
+            break;
+        case '<':
+            w += QLatin1String("\\x3C");
+            break;
+        case '>':
+            w += QLatin1String("\\x3E");
+            break;
+        case 0x2028:
+            w += QLatin1String("\\u2028");
+            break;
+        case 0x2029:
+            w += QLatin1String("\\u2029");
+            break;
         default:
             if (c.unicode() < 0x20)
                 w += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
@@ -330,8 +351,8 @@ QString odwolaniaMiejsca(const TMiejsce& m, const UstawieniaStronyMapy& u, const
             ++ile;
         }
         if (ile > 0) {
-            odwolania += HtmlEscape(TMiejsceOdw::GetKindCaption(rodzaj)) + QStringLiteral(": ") +
-                         QString::number(ile) + QStringLiteral("<OL>") + elementy + QStringLiteral("</OL>");
+            odwolania += HtmlEscape(TMiejsceOdw::GetKindCaption(rodzaj)) + QStringLiteral(": ") + QString::number(ile) +
+                         QStringLiteral("<OL>") + elementy + QStringLiteral("</OL>");
             R += ile;
         }
     }
@@ -353,8 +374,7 @@ QString stronaMapy(const UstawieniaStronyMapy& u, const QString& lista, const QS
         szablon.remove(QStringLiteral("//REMOVIE_WHEN_HTML"));
 
     QString adres = AdresKafelkowZUstawienia(u.biblioteka.adresKafelkow);
-    const QString atrybucja =
-        u.biblioteka.atrybucja.isEmpty() ? DomyslnaAtrybucjaKafelkow() : u.biblioteka.atrybucja;
+    const QString atrybucja = u.biblioteka.atrybucja.isEmpty() ? DomyslnaAtrybucjaKafelkow() : u.biblioteka.atrybucja;
     // The library's own text must not close the blocks it sits in.
     QString skrypt = u.biblioteka.skrypt;
     skrypt.replace(QLatin1String("</script"), QLatin1String("<\\/script"), Qt::CaseInsensitive);
@@ -366,12 +386,11 @@ QString stronaMapy(const UstawieniaStronyMapy& u, const QString& lista, const QS
     znaczniki.insert(QStringLiteral("#KV_MAPAPI_KEY#"), TextToJs(u.kluczApi));
     znaczniki.insert(QStringLiteral("#KV_WIDTH#"), QString::number(szerokoscMapy));
     znaczniki.insert(QStringLiteral("#KV_HEIGHT#"), QString::number(wysokoscMapy));
-    znaczniki.insert(QStringLiteral("#KV_PLACE_LIST#"),
-                     QStringLiteral("<td style=\"padding: 4px;\" valign=\"top\" align=\"center\"><div style=\"width: ") +
-                         QString::number(u.szerokoscListy) + QStringLiteral("px; height: ") +
-                         QString::number(wysokoscMapy) +
-                         QStringLiteral("px; overflow: scroll;text-align: left\">") + lista +
-                         QStringLiteral("</div></td>"));
+    znaczniki.insert(
+        QStringLiteral("#KV_PLACE_LIST#"),
+        QStringLiteral("<td style=\"padding: 4px;\" valign=\"top\" align=\"center\"><div style=\"width: ") +
+            QString::number(u.szerokoscListy) + QStringLiteral("px; height: ") + QString::number(wysokoscMapy) +
+            QStringLiteral("px; overflow: scroll;text-align: left\">") + lista + QStringLiteral("</div></td>"));
     znaczniki.insert(QStringLiteral("#KV_PLACE_ITEMS#"), pozycje);
     znaczniki.insert(QStringLiteral("#KV_TILES#"), TextToJs(adres));
     znaczniki.insert(QStringLiteral("#KV_ATTRIBUTION#"), TextToJs(atrybucja));
@@ -435,8 +454,8 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         QString komorkaNazwy;
         if (wspolrzedne)
             komorkaNazwy = QStringLiteral("<A HREF=\"#") + idText + QStringLiteral("\" onclick=\"return pokazPoz(") +
-                           kText + QLatin1Char(',') + fi + QLatin1Char(',') + la + QStringLiteral(")\">") +
-                           nazwa + QStringLiteral("</A>");
+                           kText + QLatin1Char(',') + fi + QLatin1Char(',') + la + QStringLiteral(")\">") + nazwa +
+                           QStringLiteral("</A>");
         else
             komorkaNazwy = nazwa;
         if (u.trybKarty)
@@ -445,7 +464,8 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         int R = 0;
         const QString odwolania = odwolaniaMiejsca(m, u, tekstOdwolania, R);
 
-        const QString zdjecia = u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4);
+        const QString zdjecia =
+            u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4);
         QString opis;
         if (!m.Opis.isEmpty())
             opis = QStringLiteral("<div style=\"margin-top:7px;margin-bottom:5px\">") + TextToHtml(m.Opis) +
@@ -465,33 +485,31 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         QString pozycja;
         if (!u.trybWWW || R > 0) {
             wpis += QStringLiteral("<table border=\"0\" width=\"100%\"><tr>"
-                                    "<td class=\"nazwaMiejsca\" valign=\"top\" align=\"right\" width=\"30\"><b>") +
-                     QString::number(r) +
-                     QStringLiteral("</b>. </td><td  valign=\"top\" class=\"nazwaMiejsca\"><b><a name=\"") + idText +
-                     QStringLiteral("\">") + komorkaNazwy + QStringLiteral("</a></b><BR>") + szczegoly +
-                     QStringLiteral("</td>");
+                                   "<td class=\"nazwaMiejsca\" valign=\"top\" align=\"right\" width=\"30\"><b>") +
+                    QString::number(r) +
+                    QStringLiteral("</b>. </td><td  valign=\"top\" class=\"nazwaMiejsca\"><b><a name=\"") + idText +
+                    QStringLiteral("\">") + komorkaNazwy + QStringLiteral("</a></b><BR>") + szczegoly +
+                    QStringLiteral("</td>");
             if (u.trybWWW)
                 wpis += QStringLiteral("<td  width=\"20\" valign=\"top\" align=\"right\" class=\"nazwaMiejsca\">") +
-                         monografia + QStringLiteral("</td>");
+                        monografia + QStringLiteral("</td>");
             wpis += QStringLiteral("<td  width=\"30\" valign=\"top\" align=\"right\" class=\"nazwaMiejsca\"><b>") +
-                     QString::number(R) +
-                     QStringLiteral("</b></td><td  width=\"25\" valign=\"top\" align=\"center\" "
-                                    "class=\"nazwaMiejsca\">") +
-                     przelacznik + QStringLiteral("</td></tr></table>") + kCrLf;
+                    QString::number(R) +
+                    QStringLiteral("</b></td><td  width=\"25\" valign=\"top\" align=\"center\" "
+                                   "class=\"nazwaMiejsca\">") +
+                    przelacznik + QStringLiteral("</td></tr></table>") + kCrLf;
             ++r;
         }
 
         if (wspolrzedne && (!u.trybWWW || R >= 1)) {
-            const QString podpowiedz = QStringLiteral("<div class=\"hintInfo\"><B>") + nazwa +
-                                       QStringLiteral("</B><BR>") + liczbaOdwolan + QString::number(R) +
-                                       QStringLiteral("<BR><BR><a href=\"#\" onClick=\"clickElement('p") + iText +
-                                       QStringLiteral("','sp") + iText + QStringLiteral("',") + kText +
-                                       QLatin1Char(',') + idText + QStringLiteral(")\">") + wskaz +
-                                       QStringLiteral("</a>");
-            pozycja = QStringLiteral("items[") + kText + QStringLiteral("] = new adressInfo('") +
-                       TextToJs(m.Nazwa) + QStringLiteral("','") + fi + QStringLiteral("','") + la +
-                       QStringLiteral("','") + TextToJs(podpowiedz) + QStringLiteral("',") + QString::number(R) +
-                       QStringLiteral(",0);") + kCrLf;
+            const QString podpowiedz =
+                QStringLiteral("<div class=\"hintInfo\"><B>") + nazwa + QStringLiteral("</B><BR>") + liczbaOdwolan +
+                QString::number(R) + QStringLiteral("<BR><BR><a href=\"#\" onClick=\"clickElement('p") + iText +
+                QStringLiteral("','sp") + iText + QStringLiteral("',") + kText + QLatin1Char(',') + idText +
+                QStringLiteral(")\">") + wskaz + QStringLiteral("</a>");
+            pozycja = QStringLiteral("items[") + kText + QStringLiteral("] = new adressInfo('") + TextToJs(m.Nazwa) +
+                      QStringLiteral("','") + fi + QStringLiteral("','") + la + QStringLiteral("','") +
+                      TextToJs(podpowiedz) + QStringLiteral("',") + QString::number(R) + QStringLiteral(",0);") + kCrLf;
             ++k;
         }
         if (u.miejsce) {

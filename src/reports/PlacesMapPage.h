@@ -19,7 +19,8 @@ namespace orma::commands {
 
 // What the map library needs inside the page: its script and style sheet
 // (embedded, so the page loads no script from elsewhere) and the tile layer.
-struct BibliotekaMapy {
+struct BibliotekaMapy
+{
     QString skrypt;
     QString styl;
     // Tile address with {z}, {x}, {y} (and maybe {s}); attribution as HTML.
@@ -34,15 +35,16 @@ QString DomyslnaAtrybucjaKafelkow();
 // {z}, {x} and {y} and no quotation marks or angle brackets; the default otherwise.
 QString AdresKafelkowZUstawienia(const QString& ustawienie);
 
-struct UstawieniaStronyMapy {
-    bool trybWWW = false;  // the website's form: no quick search, its own links
-    int typMiejsc = -2;    // the place type filter (TMiejsceOdw::MatchesKind)
-    QString kluczApi;      // replaces "#KV_MAPAPI_KEY#" of templates that have it
+struct UstawieniaStronyMapy
+{
+    bool trybWWW = false;   // the website's form: no quick search, its own links
+    int typMiejsc = -2;     // the place type filter (TMiejsceOdw::MatchesKind)
+    QString kluczApi;       // replaces "#KV_MAPAPI_KEY#" of templates that have it
     bool trybKarty = false; // the places tab: its links reach the tab
     int szerokoscMapy = 500;
     int wysokoscMapy = 500;
     int szerokoscListy = 440;
-    QString tytul;         // the export's heading; empty: none
+    QString tytul; // the export's heading; empty: none
     BibliotekaMapy biblioteka;
     // The multimedia table of a place (HTML built by the program); unset:
     // the report canvas's table of the pictures its profile admits.

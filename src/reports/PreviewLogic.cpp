@@ -78,7 +78,8 @@ ReportPageSetup chapterSetup(const PreviewLogic::ChapterOptions& o)
 
 } // namespace
 
-struct PreviewLogic::ChapterPdf::Writer {
+struct PreviewLogic::ChapterPdf::Writer
+{
     explicit Writer(QIODevice& device)
         : pdf(&device)
     {
@@ -155,8 +156,7 @@ int PreviewLogic::ChapterPdf::AddPart(const QString& rvfPath, const ChapterOptio
         }
         if (!o.headerText.isEmpty()) {
             const QRectF header(c.left(), 15 * mm - textH, c.width(), textH);
-            p.drawText(header, (o.headerCentred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::TextWordWrap,
-                       o.headerText);
+            p.drawText(header, (o.headerCentred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::TextWordWrap, o.headerText);
             p.drawLine(QLineF(c.left(), 15 * mm, c.right(), 15 * mm));
         }
         p.restore();
@@ -174,8 +174,7 @@ bool PreviewLogic::ChapterPdf::Finish(QString* error)
     return true;
 }
 
-bool PreviewLogic::SaveRvfAsPdf(const QString& pdfPath, const QString& rvfPath, const ChapterOptions& o,
-                                QString* error)
+bool PreviewLogic::SaveRvfAsPdf(const QString& pdfPath, const QString& rvfPath, const ChapterOptions& o, QString* error)
 {
     if (!QFileInfo::exists(rvfPath)) {
         if (error)

@@ -14,7 +14,8 @@ class QIODevice;
 // turning a chapter file into a PDF book chapter.
 namespace PreviewLogic {
 
-struct Zoom {
+struct Zoom
+{
     enum Kind { Percent, PageWidth, WholePage, Invalid };
     Kind kind = Invalid;
     int percent = 0;
@@ -38,7 +39,8 @@ bool SaveDocument(const std::shared_ptr<const ReportDocument>& document, const Q
 // chapter of one page, else the prefix, the chapter, "." and the page.
 QString ChapterLabel(const QString& prefix, int chapter, int pageCount, int page);
 
-struct ChapterOptions {
+struct ChapterOptions
+{
     int chapter = 0;
     bool withFooter = true;
     QString footerPrefix;

@@ -14,7 +14,8 @@ class IniFile;
 
 // The family history options made of the page's three choices (the
 // multimedia choice "Domyślne [Profilowe]" counts as "Tylko publiczne").
-struct OpcjeHistoriiRodziny {
+struct OpcjeHistoriiRodziny
+{
     QString grupa; // family names separated by ";", empty: all
     bool zdarzeniaWszystkie = false;
     bool multimedia = false;
@@ -25,7 +26,8 @@ struct OpcjeHistoriiRodziny {
 OpcjeHistoriiRodziny OpcjeHistorii(const QString& grupa, int zdarzenia, int multimedia, int monografie);
 
 // [Ustawienia] Miejsca_*: texts as typed.
-struct UstawieniaMapyMiejsc {
+struct UstawieniaMapyMiejsc
+{
     QString tytul = QStringLiteral("Mapa miejsc");
     QString szerokoscMapy = QStringLiteral("500");
     QString wysokoscMapy = QStringLiteral("500");
@@ -39,7 +41,8 @@ void ZapiszMapeMiejsc(IniFile& ini, const UstawieniaMapyMiejsc& u);
 
 // [Duplicats]: the search keys, the two date kinds (0 "tylko rok", 1
 // "pełna data") and the report's three options.
-struct UstawieniaDuplikatow {
+struct UstawieniaDuplikatow
+{
     OpcjeDuplikatow klucze;
     bool daneRodzicow = true;
     bool daneZwiazkow = true;

@@ -32,8 +32,9 @@ QString LataTemu(int lata)
 {
     const bool english = gTeksty && gTeksty->KodJezyka == QLatin1String("EN");
     if (english)
-        return QStringLiteral(" (%1 %2 ago)").arg(lata).arg(lata == 1 ? QStringLiteral("year")
-                                                                         : QStringLiteral("years"));
+        return QStringLiteral(" (%1 %2 ago)")
+            .arg(lata)
+            .arg(lata == 1 ? QStringLiteral("year") : QStringLiteral("years"));
     QString slowo = QStringLiteral("lat");
     const int jednosci = lata % 10;
     const int dziesiatki = lata % 100;
@@ -71,8 +72,8 @@ QString Naglowek(TDaneOsoby* osoba, const OpcjeListyOsob& opcje, const QDate& dz
         return QString();
     case PoleListyOsob::DataUrodzenia:
     case PoleListyOsob::DataZgonu: {
-        const int rok = opcje.pole == PoleListyOsob::DataUrodzenia ? osoba->GetDataUrodzenia().GetYear()
-                                                                   : osoba->Datazg.GetYear();
+        const int rok =
+            opcje.pole == PoleListyOsob::DataUrodzenia ? osoba->GetDataUrodzenia().GetYear() : osoba->Datazg.GetYear();
         if (rok < 2)
             return QStringLiteral("?");
         if (opcje.lataGrupuj && opcje.lata > 0)
@@ -195,7 +196,9 @@ QString TekstCsv(const QList<RaportItem>& kolumny, const QList<TDaneOsoby*>& oso
     return out;
 }
 
-TrybCsv::TrybCsv() : m_koncowka(GetDodajKoncowke()), m_znaki(KVData::PlainSigns)
+TrybCsv::TrybCsv()
+    : m_koncowka(GetDodajKoncowke()),
+      m_znaki(KVData::PlainSigns)
 {
     SetDodajKoncowke(false);
     KVData::PlainSigns = true;
@@ -207,7 +210,10 @@ TrybCsv::~TrybCsv()
     SetDodajKoncowke(m_koncowka);
 }
 
-ZachowajNaglowek::ZachowajNaglowek() : m_naglowek(UstawieniaGlobalne::RaportNaglowek) {}
+ZachowajNaglowek::ZachowajNaglowek()
+    : m_naglowek(UstawieniaGlobalne::RaportNaglowek)
+{
+}
 
 ZachowajNaglowek::~ZachowajNaglowek()
 {
@@ -299,8 +305,7 @@ QList<RaportItem> Wczytaj(const QString& path, const QString& nazwa, const Field
         QString etykieta = wartosc.mid(przecinek + 1);
         if (etykieta.isEmpty())
             etykieta = caption;
-        AddRaportItem(wpisy, etykieta, id, parseIntBounded(wartosc.left(przecinek), 100),
-                      NazwaWKV(etykieta, caption));
+        AddRaportItem(wpisy, etykieta, id, parseIntBounded(wartosc.left(przecinek), 100), NazwaWKV(etykieta, caption));
     }
     return wpisy;
 }

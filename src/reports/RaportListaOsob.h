@@ -26,7 +26,8 @@ constexpr int DataZgonu = 10;
 } // namespace PoleListyOsob
 
 // The grouping choices of the tab "Grupowanie danych" and the scope.
-struct OpcjeListyOsob {
+struct OpcjeListyOsob
+{
     int pole = PoleListyOsob::Brak; // group attribute; -1: one group of all persons
     bool dolaczLata = false;        // "Dołącz do roku liczbę lat, która mineła"
     bool lataGrupuj = false;        // "Łącz lata w grupy po"
@@ -160,7 +161,8 @@ public:
 // ---- the report-column dialog --------------------------------------------------------
 
 // The fields of one entry being edited: a column (kind 1) or a tile line (kind 2).
-struct PoleRaportu {
+struct PoleRaportu
+{
     QString NazwaPola;       // kind 1 the heading (editable), kind 2 the attribute's caption
     QString Etykieta;        // kind 2
     int Szerokosc = 0;       // kind 1
@@ -204,7 +206,8 @@ bool Zapisz(const QString& path, const QList<RaportItem>& wpisy);
 } // namespace Kafelki
 
 // The tile settings of the tab " Ustawienia " handed to the tiles renderer.
-struct UstawieniaKafelkow {
+struct UstawieniaKafelkow
+{
     int podzial = 1; // "30/70", "40/60", "50/50", "60/40"
     bool przytnijZdjecia = false;
     bool ramkaZdjecia = true;
@@ -223,7 +226,8 @@ namespace ListaOsob {
 // One column of the tree window's person list after its first (which is
 // never printed): the caption, whether it is shown, and its alignment as
 // 1 left, 2 centred, 3 right.
-struct KolumnaWidoku {
+struct KolumnaWidoku
+{
     QString naglowek;
     bool widoczna = true;
     int wyrownanie = 1;

@@ -43,7 +43,8 @@ const QString kBr = QStringLiteral("<BR>");
 const QString kNN = QStringLiteral("N.N.");
 
 // Sum, count, minimum and maximum of whole years; -999 while not set.
-struct Akumulator {
+struct Akumulator
+{
     int suma = 0;
     int liczba = 0;
     int min = -999;
@@ -85,7 +86,9 @@ QString idOsoby(TDaneOsoby* o)
 class TrybEksportu
 {
 public:
-    TrybEksportu() : m_koncowka(GetDodajKoncowke()), m_znaki(KVData::PlainSigns)
+    TrybEksportu()
+        : m_koncowka(GetDodajKoncowke()),
+          m_znaki(KVData::PlainSigns)
     {
         SetDodajKoncowke(false);
         KVData::PlainSigns = true;
@@ -121,7 +124,7 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(const OpcjeListyZwiaz
     ListaZwiazkowWidok w;
     const KV_OpisOsoby f = FormatOpisu(o);
     w.kolumny = {{GetTekst(206), 30}, {GetTekst(108), 300}, {GetTekst(68), 150}, {GetTekst(112), 40},
-                 {GetTekst(113), 40}, {GetTekst(114), 50}, {GetTekst(115), 50}, {GetTekst(116), 150}};
+                 {GetTekst(113), 40}, {GetTekst(114), 50},  {GetTekst(115), 50}, {GetTekst(116), 150}};
     int poszerzenie = 0;
     if (o.idZwiazku)
         w.kolumny.append({GetEtykietaId(false), 40});
@@ -153,7 +156,7 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(const OpcjeListyZwiaz
             z->ComputeDurationAndAges();
             row << wiek(z->WiekMeza) + kBr + wiek(z->WiekZony);
             row << (z->RoznicaWieku == TRodzina::Nieznany ? QStringLiteral("?")
-                                                           : YearsToText(std::abs(z->RoznicaWieku), false));
+                                                          : YearsToText(std::abs(z->RoznicaWieku), false));
             row << wiek(z->CzasTrwania);
             row << z->GetZakonczenieText(0, o.datyZwiazku, true, false, false);
             if (o.idZwiazku)
@@ -224,8 +227,8 @@ bool RaportListaZwiazkowLogika::GenerujRaport(OpcjeListyZwiazkow& o, bool toPdf)
     c.TytulRaportu = o.tytul;
     c.RaportListaZwiazkow(opis, widok, o.idOsob);
     c.ZakonczRaport();
-    const QString path = toPdf ? ReportCanvas::outputFolder() + TextToFileName(o.tytul) + QStringLiteral(".pdf")
-                               : QString();
+    const QString path =
+        toPdf ? ReportCanvas::outputFolder() + TextToFileName(o.tytul) + QStringLiteral(".pdf") : QString();
     return c.PokazPodglad(toPdf, path, true);
 }
 
@@ -259,13 +262,13 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(const OpcjeListyZwiazkow&
         cap << pzona + s;
     cap << pz + GetTekst(265) << pz + c1 << pz + c1 + QStringLiteral(" - ") + data
         << pz + c1 + QStringLiteral(" - ") + miejsce << pz + c2 << pz + c2 + QStringLiteral(" - ") + data
-        << pz + c2 + QStringLiteral(" - ") + miejsce << pz + zareczyny
-        << pz + zareczyny + QStringLiteral(" - ") + data << pz + zareczyny + QStringLiteral(" - ") + miejsce
-        << pz + GetTekst(112) << pz + GetTekst(7960) << pz + GetTekst(5142) << pz + GetTekst(5143)
-        << pz + GetTekst(414) << pz + GetTekst(5011) << pz + GetTekst(603) << pz + GetTekst(5010)
-        << pz + GetTekst(5120) << pz + GetTekst(608) + QStringLiteral(" #1") << pz + GetTekst(608) + QStringLiteral(" #2")
-        << pm + GetTekst(211) << pzona + GetTekst(211) << GetTekst(114) << pz + GetTekst(115) << pz + GetTekst(116)
-        << GetTekst(116) + QLatin1Char(' ') + data << GetTekst(116) + QLatin1Char(' ') + miejsce;
+        << pz + c2 + QStringLiteral(" - ") + miejsce << pz + zareczyny << pz + zareczyny + QStringLiteral(" - ") + data
+        << pz + zareczyny + QStringLiteral(" - ") + miejsce << pz + GetTekst(112) << pz + GetTekst(7960)
+        << pz + GetTekst(5142) << pz + GetTekst(5143) << pz + GetTekst(414) << pz + GetTekst(5011) << pz + GetTekst(603)
+        << pz + GetTekst(5010) << pz + GetTekst(5120) << pz + GetTekst(608) + QStringLiteral(" #1")
+        << pz + GetTekst(608) + QStringLiteral(" #2") << pm + GetTekst(211) << pzona + GetTekst(211) << GetTekst(114)
+        << pz + GetTekst(115) << pz + GetTekst(116) << GetTekst(116) + QLatin1Char(' ') + data
+        << GetTekst(116) + QLatin1Char(' ') + miejsce;
     if (o.dzieci)
         cap << GetTekst(212);
     cap << GetTekst(117) << GetTekst(257);

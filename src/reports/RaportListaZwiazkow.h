@@ -15,7 +15,8 @@ void SetDodajKoncowke(bool on);
 QString LiczbaTekst(int value);
 
 // The choices of the union list form, as its controls hold them.
-struct OpcjeListyZwiazkow {
+struct OpcjeListyZwiazkow
+{
     bool listaZw = true;        // "Lista związków"
     bool dzieci = true;         // "Dzieci"
     bool podsumowanie = true;   // "Podsumowanie "

@@ -55,8 +55,8 @@ bool RaportOsobyZestawienLogika::Grupy(const OpcjeZestawien& o, QList<GrupaZesta
         bool ok = false;
         rozmiar = o.lataRozmiar.trimmed().toInt(&ok);
         if (!ok || rozmiar <= 0) {
-            orma::showError(QCoreApplication::translate("RaportOsobyZestawien",
-                                                        "Liczba lat w grupie musi być liczbą całkowitą większą od zera."));
+            orma::showError(QCoreApplication::translate(
+                "RaportOsobyZestawien", "Liczba lat w grupie musi być liczbą całkowitą większą od zera."));
             return false;
         }
     }
@@ -105,10 +105,14 @@ int RaportOsobyZestawienLogika::PorownajGrupy(int kolejnosc, const GrupaZestawie
     const int nb = static_cast<int>(b.osoby.size());
     const int liczba = na < nb ? -1 : (na > nb ? 1 : 0);
     switch (kolejnosc) {
-    case 1: return -tekst;
-    case 2: return liczba != 0 ? liczba : tekst;
-    case 3: return liczba != 0 ? -liczba : tekst;
-    default: return tekst;
+    case 1:
+        return -tekst;
+    case 2:
+        return liczba != 0 ? liczba : tekst;
+    case 3:
+        return liczba != 0 ? -liczba : tekst;
+    default:
+        return tekst;
     }
 }
 
@@ -157,12 +161,23 @@ QList<WierszZbiorczy> RaportOsobyZestawienLogika::WierszeZbiorcze()
     }
     const auto sr = [](long long s, int n) { return n ? QString::number(s / n) : QString(); };
     const auto val = [](int v, bool known) { return known ? QString::number(v) : QString(); };
-    const QString wartosci[] = {QString::number(wszystkie), QString::number(kobiety), QString::number(mezczyzni),
-                                QString::number(nieokreslone), QString::number(zyjace), QString::number(zyjaceK),
-                                QString::number(zyjaceM), QString::number(wszystkie - zyjace),
-                                QString::number(kobiety - zyjaceK), QString::number(mezczyzni - zyjaceM),
-                                sr(suma, liczba), sr(sumaK, liczbaK), sr(sumaM, liczbaM), val(maks, maks >= 0),
-                                val(maksZ, maksZ >= 0), val(min, maks >= 0), val(minZ, maksZ >= 0)};
+    const QString wartosci[] = {QString::number(wszystkie),
+                                QString::number(kobiety),
+                                QString::number(mezczyzni),
+                                QString::number(nieokreslone),
+                                QString::number(zyjace),
+                                QString::number(zyjaceK),
+                                QString::number(zyjaceM),
+                                QString::number(wszystkie - zyjace),
+                                QString::number(kobiety - zyjaceK),
+                                QString::number(mezczyzni - zyjaceM),
+                                sr(suma, liczba),
+                                sr(sumaK, liczbaK),
+                                sr(sumaM, liczbaM),
+                                val(maks, maks >= 0),
+                                val(maksZ, maksZ >= 0),
+                                val(min, maks >= 0),
+                                val(minZ, maksZ >= 0)};
     QList<WierszZbiorczy> rows;
     for (int t = 69; t <= 85; ++t)
         rows.append({GetTekst(t), wartosci[t - 69]});

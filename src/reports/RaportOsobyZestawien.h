@@ -7,7 +7,8 @@
 #include "reports/ReportCanvas.h"
 
 // The choices of the summaries form, as its controls hold them.
-struct OpcjeZestawien {
+struct OpcjeZestawien
+{
     QString tytul = QStringLiteral("Nazwa raportu");
     bool tytulAutomatyczny = true;
     bool kolorujWiersze = true;
@@ -18,18 +19,20 @@ struct OpcjeZestawien {
     bool dolaczLata = false;        // "Dołącz do roku liczbę lat, która mineła": " (N lat temu)" after a year
     bool lataGrupuj = false;        // "Łącz lata w grupy po"
     QString lataRozmiar = QStringLiteral("10");
-    int kolejnosc = 0;              // 0..3: by value asc/desc, by count asc/desc
-    bool scalajPola = false;        // "Scalaj SKA->SKI, CKA->CKI, DZKA->DZKI"
+    int kolejnosc = 0;       // 0..3: by value asc/desc, by count asc/desc
+    bool scalajPola = false; // "Scalaj SKA->SKI, CKA->CKI, DZKA->DZKI"
 };
 
 // One group of the quantitative summary: its value and its persons.
-struct GrupaZestawienia {
+struct GrupaZestawienia
+{
     QString wartosc;
     IdList osoby;
 };
 
 // One row of the collective summary: the caption and the value ("" none).
-struct WierszZbiorczy {
+struct WierszZbiorczy
+{
     QString caption;
     QString wartosc;
 };

@@ -82,8 +82,8 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
 {
     WynikRaportuRamek wynik;
     if (plik.isEmpty())
-        plik = IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Raporty/") + TextToFileName(raport.Tytul)
-               + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".jpeg"));
+        plik = IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Raporty/") + TextToFileName(raport.Tytul) +
+               (pdf ? QStringLiteral(".pdf") : QStringLiteral(".jpeg"));
     const GeometriaRamek g = ObliczRamki(pionowo, o.kolumny, o.wiersze, o.podzial);
     const int kolumny = std::clamp(o.kolumny, 1, 10);
     const int wiersze = std::clamp(o.wiersze, 1, 10);
@@ -128,8 +128,7 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
             const int lewa = toInt(x);
             const int prawa = toInt(x + g.szerokoscRamki);
             const int dol = toInt(y + g.wysokoscKomorki);
-            RysujRamke(s, lewa, y, prawa, dol, 1, 0x808080, wypelnienie(o, *osoba), 0, nullptr, false, 0, -1, 1,
-                       true);
+            RysujRamke(s, lewa, y, prawa, dol, 1, 0x808080, wypelnienie(o, *osoba), 0, nullptr, false, 0, -1, 1, true);
             bool prawdziwe = false;
             QString zdjecie = zdjecieOsoby(baza, *osoba, o.awatar, prawdziwe);
             const int zl = lewa + 4;
@@ -149,8 +148,8 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
                     zdjecie = kadr;
             }
             if (!zdjecie.isEmpty())
-                RysujObraz(s, zdjecie, zl, zt, zr, zb, 1.0, 1, 1,
-                           o.przytnijZdjecia ? 1 : 0, o.ramkaZdjecia, 0x808080, 0xFFFFFF, false, true);
+                RysujObraz(s, zdjecie, zl, zt, zr, zb, 1.0, 1, 1, o.przytnijZdjecia ? 1 : 0, o.ramkaZdjecia, 0x808080,
+                           0xFFFFFF, false, true);
             // The text, shrunk by half points while it is too tall (not below 7).
             const QString tekst = GetRaportItemsText(*osoba, raport);
             const int tx = toInt(x + g.udzialZdjecia + 2.0);
@@ -158,8 +157,8 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
             const int th = toInt(g.wysokoscKomorki - 4);
             double r = rozmiar;
             const auto wysokosc = [&](double size) {
-                return RysujTekst(pomiar, tx, y + 4, 1.0, 0, 0, styl, o.czcionka.Color, size, tekst, czcionka, true,
-                                  tw, th, false, false);
+                return RysujTekst(pomiar, tx, y + 4, 1.0, 0, 0, styl, o.czcionka.Color, size, tekst, czcionka, true, tw,
+                                  th, false, false);
             };
             double h = wysokosc(r);
             while (o.skalujCzcionke && h > g.wysokoscKomorki - 8 && r - 0.5 >= 7) {

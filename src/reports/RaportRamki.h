@@ -16,8 +16,9 @@ class RaportWydruk;
 // a fixed grid of frames per A4 page, written as PDF or as JPEG pictures of
 // the pages.
 
-struct OpcjeRamekRaportu {
-    int podzial = 1;            // "30/70", "40/60", "50/50", "60/40"
+struct OpcjeRamekRaportu
+{
+    int podzial = 1; // "30/70", "40/60", "50/50", "60/40"
     bool przytnijZdjecia = true;
     bool ramkaZdjecia = true;
     bool awatar = true;         // the sex's avatar when a picture is missing
@@ -30,22 +31,24 @@ struct OpcjeRamekRaportu {
 };
 
 // The page geometry of a grid of frames, in points.
-struct GeometriaRamek {
+struct GeometriaRamek
+{
     double szerokoscStrony = 595;
     double wysokoscStrony = 842;
     int margines = 56;
     double szerokoscKomorki = 0;
     double wysokoscKomorki = 0;
     double szerokoscRamki = 0;
-    double udzialZdjecia = 0;   // the picture's share of the frame width
+    double udzialZdjecia = 0; // the picture's share of the frame width
 };
 GeometriaRamek ObliczRamki(bool pionowo, int kolumny, int wiersze, int podzial);
 
-struct WynikRaportuRamek {
+struct WynikRaportuRamek
+{
     WynikWydruku wynik = WynikWydruku::Blad;
     int strony = 0;
-    int przepelnione = 0;       // frames whose text did not fit
-    QStringList pliki;          // the files written
+    int przepelnione = 0; // frames whose text did not fit
+    QStringList pliki;    // the files written
 };
 
 // Writes the report; an empty file name is the work folder's "Raporty/",

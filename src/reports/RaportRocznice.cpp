@@ -39,12 +39,13 @@ namespace {
 
 const QString kBr = QStringLiteral("<BR>");
 
-struct Budowa {
+struct Budowa
+{
     int rok = 0;
     int miesiac = 1;
     bool html = false;
     TabelaRocznic t;
-    QStringList kody; // the two-letter code of every day column
+    QStringList kody;          // the two-letter code of every day column
     QStringList kreski, znaki; // every day column's text without and with the mark, shared by the rows
 
     void kolumny()
@@ -103,8 +104,8 @@ struct Budowa {
     {
         if (!p.Zmarla || !pasuje(p.Datazg))
             return;
-        wiersz(nazwaOsoby(p), tekst(p.Datazg.ToDisplayText(false, true)) + liczba(p.Datazg), p.Datazg.Part1.Day,
-               p.Id, true);
+        wiersz(nazwaOsoby(p), tekst(p.Datazg.ToDisplayText(false, true)) + liczba(p.Datazg), p.Datazg.Part1.Day, p.Id,
+               true);
     }
     void imieniny(TDaneOsoby& p)
     {
@@ -240,7 +241,7 @@ RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj)
 }
 
 TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone,
-                                             const RocznicePoMiesiacach* miesiace)
+                                              const RocznicePoMiesiacach* miesiace)
 {
     Budowa b;
     b.rok = rok;
@@ -304,15 +305,16 @@ QString RaportRocznicLogika::DomyslnySzablon()
 }
 
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
-                                        const QString& tytul, bool zyjaceJakZastrzezone,
-                                        const RocznicePoMiesiacach* miesiace)
+                                         const QString& tytul, bool zyjaceJakZastrzezone,
+                                         const RocznicePoMiesiacach* miesiace)
 {
     TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace);
     if (t.wiersze.size() <= 1)
         return QString();
-    std::stable_sort(t.wiersze.begin(), t.wiersze.end(), [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {
-        return CompareText(a.caption.trimmed(), b.caption.trimmed()) < 0;
-    });
+    std::stable_sort(t.wiersze.begin(), t.wiersze.end(),
+                     [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {
+                         return CompareText(a.caption.trimmed(), b.caption.trimmed()) < 0;
+                     });
 
     QString folder = folderSzablonow;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -343,9 +345,9 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
         return QString();
     };
     const auto niebieski = [](const QString& kod, const QString& s) {
-        return kod.mid(1, 1) == QLatin1String("B") ? QStringLiteral("<font color=blue><big>") + s +
-                                                          QStringLiteral("</big></font>")
-                                                    : s;
+        return kod.mid(1, 1) == QLatin1String("B")
+                   ? QStringLiteral("<font color=blue><big>") + s + QStringLiteral("</big></font>")
+                   : s;
     };
     return ReplaceTemplateTags(szablon, [&](const QString& name, const QMap<QString, QString>& params) -> QString {
         if (name == QLatin1String("RaportNazwa"))
@@ -372,8 +374,8 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
                     h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + szer + QLatin1Char('>') +
                          HtmlEscape(cap) + QStringLiteral("</td>");
                 else
-                    h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + kolor(cap) + QLatin1Char(' ') +
-                         szer + QLatin1Char('>') + niebieski(cap, cap.mid(2, 2)) + QStringLiteral("</td>");
+                    h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + kolor(cap) + QLatin1Char(' ') + szer +
+                         QLatin1Char('>') + niebieski(cap, cap.mid(2, 2)) + QStringLiteral("</td>");
             }
             return h;
         }

@@ -19,7 +19,8 @@ class TRodzina;
 // run that writes every month of the kind, so that each month looks at its
 // own records and not at the whole database. A record is only named here;
 // a month still checks it as it would have checked it among all of them.
-struct RocznicePoMiesiacach {
+struct RocznicePoMiesiacach
+{
     int rodzaj = 0;
     std::array<std::vector<TDaneOsoby*>, 13> osoby;
     std::array<std::vector<TRodzina*>, 13> zwiazki;
@@ -30,8 +31,10 @@ struct RocznicePoMiesiacach {
 // "Data", then per day a two-letter code and the day number) and rows. A
 // group row has a caption and no sub-items; an anniversary row the date
 // text and one "<code><mark>" per day.
-struct TabelaRocznic {
-    struct Wiersz {
+struct TabelaRocznic
+{
+    struct Wiersz
+    {
         QString caption;
         QStringList sub;
         int id = -1;       // the person or union (HTML mode)
@@ -42,7 +45,8 @@ struct TabelaRocznic {
 };
 
 // The choices of the anniversaries window.
-struct OpcjeRocznic {
+struct OpcjeRocznic
+{
     QString tytul = QStringLiteral("Nazwa raportu");
     bool tytulAutomatyczny = true;
     int miesiac = 1;
@@ -85,14 +89,16 @@ public:
 };
 
 // The planner of the calendar tab as the anniversary calendar reads it.
-struct PlanerRocznic {
-    struct Element {
-        int begin = 0;     // days after the period's first date
-        int position = 0;  // the column (kind)
+struct PlanerRocznic
+{
+    struct Element
+    {
+        int begin = 0;    // days after the period's first date
+        int position = 0; // the column (kind)
         QString caption;
         QStringList lines;
-        int tag = -1;      // the record: the person, or the union of a union entry
-        int conflict = 0;  // 0 for the first of the items sharing a cell
+        int tag = -1;     // the record: the person, or the union of a union entry
+        int conflict = 0; // 0 for the first of the items sharing a cell
         // What the calendar tab and the reminder read of an entry.
         int kind = 0;          // 0 birthday, 1 death, 2 union, 3 name day
         int years = 0;         // not set for name days
@@ -103,7 +109,7 @@ struct PlanerRocznic {
     QDate first;
     QDate last;
     int positions = 4;
-    QStringList captions; // caption 0 belongs to the date column
+    QStringList captions;            // caption 0 belongs to the date column
     int currentDayColour = 0xFFFF80; // 0xRRGGBB
     QList<Element> items;
 };

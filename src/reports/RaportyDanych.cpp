@@ -471,8 +471,8 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
                             wezly.push_back({dziecko, w});
                             nastepne.push_back(static_cast<int>(wezly.size()) - 1);
                             const bool wyr = dziecko->Id == first || dziecko->Id == second;
-                            addTextNL(d, QStringLiteral("%1. ").arg(n) + name(dziecko) + QLatin1Char(' '), wyr ? 13 : 11,
-                                      14, 14);
+                            addTextNL(d, QStringLiteral("%1. ").arg(n) + name(dziecko) + QLatin1Char(' '),
+                                      wyr ? 13 : 11, 14, 14);
                             d.Add(QStringLiteral("%1.%2").arg(k + 1).arg(count), 16);
                         }
                     }
@@ -629,9 +629,9 @@ void SzukajDuplikatow(const OpcjeDuplikatow& o)
             zg.clear();
             zmarly = false;
         }
-        const QString klucz = QStringList{imie, nazwisko, sufiks, rodowe, ur, zmarly ? QStringLiteral("1") : QString(),
-                                          zg, ojciec, matka}
-                                  .join(sep);
+        const QString klucz =
+            QStringList{imie, nazwisko, sufiks, rodowe, ur, zmarly ? QStringLiteral("1") : QString(), zg, ojciec, matka}
+                .join(sep);
         const auto it = indeks.constFind(klucz);
         if (it != indeks.constEnd()) {
             DuplicatItems[*it].persons.append(p->Id);
@@ -664,7 +664,8 @@ int RaportDuplikatow(ReportCanvas& canvas, bool parents, bool unions, bool idFir
     for (const DuplicatItem& e : std::as_const(DuplicatItems)) {
         if (e.persons.size() < 2 || e.description.trimmed().isEmpty())
             continue;
-        d.AddNL(QStringLiteral("%1) ").arg(numer) + e.description + QStringLiteral(" (%1)").arg(e.persons.size()), 10, 7);
+        d.AddNL(QStringLiteral("%1) ").arg(numer) + e.description + QStringLiteral(" (%1)").arg(e.persons.size()), 10,
+                7);
         ++numer;
         for (int id : e.persons) {
             TDaneOsoby* p = gBaza ? gBaza->FindOsoba(id) : nullptr;
@@ -718,7 +719,8 @@ bool SprawdzImie(bool male, const QString& name, const QString& exceptions)
         return true;
     // The delimited-text parsing splits at commas and blanks alike.
     QStringList wyjatki;
-    for (const QString& s : exceptions.toUpper().split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
+    for (const QString& s :
+         exceptions.toUpper().split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts))
         wyjatki << s.trimmed().remove(QLatin1Char('"'));
     const auto wyjatek = [&] { return wyjatki.contains(name, Qt::CaseInsensitive); };
     const QChar ostatni = name.back();

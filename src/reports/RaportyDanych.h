@@ -15,7 +15,8 @@ class ReportCanvas;
 // between the caller's begin and end of the report.
 
 // The options of the grave-card page of the report hub.
-struct OpcjeKartGrobow {
+struct OpcjeKartGrobow
+{
     enum Zakres { Filtr, Wszystkie, Wybrana };
     Zakres zakres = Filtr;
     int grupowanie = 0; // 0 none, 1 cemetery and address, 2 cemetery, 3 with location, 4 family
@@ -29,7 +30,8 @@ struct OpcjeKartGrobow {
 };
 
 // The options of the data verification.
-struct UstawieniaWeryfikacji {
+struct UstawieniaWeryfikacji
+{
     bool CheckPersonWiekOsoby = true;
     int PersonAge = 100;
     bool CheckValidPersonMaleName = true;
@@ -48,7 +50,8 @@ struct UstawieniaWeryfikacji {
 };
 
 // One finding of the data verification.
-struct KV_ErrorData {
+struct KV_ErrorData
+{
     int KodBledu = 0;
     int IdRekordu = -1;
     bool CzyOsoba = true;
@@ -57,7 +60,8 @@ struct KV_ErrorData {
 };
 
 // The choices of the duplicate search.
-struct OpcjeDuplikatow {
+struct OpcjeDuplikatow
+{
     bool nazwisko = true;
     bool imie = true;
     bool rodowe = true;

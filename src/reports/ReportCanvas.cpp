@@ -145,11 +145,21 @@ QString ReportCanvas::PodajZdjecieDomyslne(int kind)
 {
     QString name;
     switch (kind) {
-    case 3: name = QStringLiteral("k2.png"); break;
-    case 4: name = QStringLiteral("m2.png"); break;
-    case 100: name = QStringLiteral("n2.png"); break;
-    case 5: name = QStringLiteral("z2.png"); break;
-    default: name = QStringLiteral("no_photo.png"); break;
+    case 3:
+        name = QStringLiteral("k2.png");
+        break;
+    case 4:
+        name = QStringLiteral("m2.png");
+        break;
+    case 100:
+        name = QStringLiteral("n2.png");
+        break;
+    case 5:
+        name = QStringLiteral("z2.png");
+        break;
+    default:
+        name = QStringLiteral("no_photo.png");
+        break;
     }
     return QCoreApplication::applicationDirPath() + QStringLiteral("/RaportySzablony/") + name;
 }

@@ -24,13 +24,15 @@ class TZrodloOdwolanie;
 class ZG_Zdjecie;
 
 // The groups of the person list report: a caption and the persons' ids.
-struct GrupaOsobRaportu {
+struct GrupaOsobRaportu
+{
     QString caption;
     IdList ids;
 };
 
 // One row of a summary table: the value and how many records have it.
-struct WierszZestawienia {
+struct WierszZestawienia
+{
     QString tekst;
     int liczba = 0;
 };
@@ -38,7 +40,8 @@ struct WierszZestawienia {
 // The union list as its form left it in its list view: the columns (caption,
 // width in pixels) and the rows, each the item caption followed by its
 // subitems ("-5" summary rows, "-2" children rows, else union rows).
-struct ListaZwiazkowWidok {
+struct ListaZwiazkowWidok
+{
     QList<QPair<QString, int>> kolumny;
     QList<QStringList> wiersze;
 };
@@ -115,7 +118,8 @@ public:
 
     // What the website generator lends the pages while it runs; unset
     // outside a run.
-    struct PowiazaniaSerwisu {
+    struct PowiazaniaSerwisu
+    {
         // The monograph icon of a record (its page written and registered the
         // first time), "" when the record has no published monograph.
         std::function<QString(int idObiektu, const QString& nazwa, int rodzaj, const QString& prefiks)> linkMonografii;
@@ -208,8 +212,7 @@ public:
 
     // Sections shared by the descriptions.
     void SekcjaZdarzen(const IdList& ids);
-    int SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* tabela = nullptr, int wiersz = 0,
-                          int kolumna = 0);
+    int SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* tabela = nullptr, int wiersz = 0, int kolumna = 0);
     int SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportTable* tabela = nullptr, int wiersz = 0,
                                  int kolumna = 0);
     void SekcjaOdwolan(const IdList& ids);

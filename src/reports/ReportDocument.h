@@ -15,7 +15,8 @@
 constexpr int kNoColour = -1;
 
 // One text style of the canvas style sheet.
-struct ReportTextStyle {
+struct ReportTextStyle
+{
     const char* name;
     const char* font;
     int size; // points
@@ -28,7 +29,8 @@ struct ReportTextStyle {
 
 // One paragraph style. Indents and spacing are in the canvas's pixels
 // (1/96 inch), as the styles were designed.
-struct ReportParaStyle {
+struct ReportParaStyle
+{
     enum Align { Left, Center, Right, Justify };
     const char* name;
     Align align = Left;
@@ -52,25 +54,27 @@ const ReportParaStyle& para(int index);
 
 // A run of text in one text style. A run may carry its own font, size and
 // colour (rich text brought in from a file); otherwise the style decides.
-struct ReportRun {
+struct ReportRun
+{
     QString text;
     int style = 0;
-    QString font;          // empty: the style's
-    double size = 0;       // 0: the style's
+    QString font;    // empty: the style's
+    double size = 0; // 0: the style's
     int colour = kNoColour;
-    int bold = -1;         // -1 the style's, 0 off, 1 on
+    int bold = -1; // -1 the style's, 0 off, 1 on
     int italic = -1;
     int underline = -1;
-    QString link;          // hypertext target, kept as the item's tag
+    QString link; // hypertext target, kept as the item's tag
 };
 
 struct ReportBlock;
 
 // One table cell: a small document of its own.
-struct ReportCell {
+struct ReportCell
+{
     std::vector<ReportBlock> blocks;
-    int colSpan = 1;   // merged to the right
-    int rowSpan = 1;   // merged downwards
+    int colSpan = 1;      // merged to the right
+    int rowSpan = 1;      // merged downwards
     bool covered = false; // hidden under a merged neighbour
     int background = kNoColour;
     enum VAlign { Top, Middle, Bottom } valign = Top;
@@ -80,20 +84,22 @@ struct ReportCell {
     bool topRule = false;
 };
 
-struct ReportRow {
+struct ReportRow
+{
     std::vector<ReportCell> cells;
 };
 
-struct ReportTable {
+struct ReportTable
+{
     std::vector<ReportRow> rows;
-    int headingRows = 0;        // the first rows, repeated at the top of every page
-    int borderWidth = 1;        // pixels of the outer border; 0 none
-    int cellBorderWidth = 1;    // pixels of the cell borders; 0 none
+    int headingRows = 0;     // the first rows, repeated at the top of every page
+    int borderWidth = 1;     // pixels of the outer border; 0 none
+    int cellBorderWidth = 1; // pixels of the cell borders; 0 none
     int borderColour = 0x000000;
-    int cellPadding = 2;        // pixels
-    int cellSpacing = 0;        // pixels
+    int cellPadding = 2; // pixels
+    int cellSpacing = 0; // pixels
     int background = kNoColour;
-    int widthPercent = 100;     // of the width it sits in
+    int widthPercent = 100; // of the width it sits in
 
     int columnCount() const;
     // The cell at a row and column, added when missing.
@@ -102,13 +108,15 @@ struct ReportTable {
     void merge(int row, int column, int rowSpan, int colSpan);
 };
 
-struct ReportPicture {
-    QByteArray jpeg;      // the picture's bytes (JPEG, or any format Qt reads)
-    int width = 0;        // display size in pixels (1/96 inch)
+struct ReportPicture
+{
+    QByteArray jpeg; // the picture's bytes (JPEG, or any format Qt reads)
+    int width = 0;   // display size in pixels (1/96 inch)
     int height = 0;
 };
 
-struct ReportBlock {
+struct ReportBlock
+{
     enum Kind { Paragraph, Table, Picture };
     Kind kind = Paragraph;
     bool pageBreakBefore = false;
@@ -155,8 +163,7 @@ public:
     int LineCount() const;
 
     // Appends to a cell the way a body appends to the document.
-    static ReportBlock& addParagraph(std::vector<ReportBlock>& into, const QString& text, int textStyle,
-                                     int paraStyle);
+    static ReportBlock& addParagraph(std::vector<ReportBlock>& into, const QString& text, int textStyle, int paraStyle);
 
 private:
     bool m_pendingBreak = false;

@@ -37,7 +37,8 @@ QString pasekPolecen(const QString& szerokosc, int rodzajEdycji, int id)
                           "padding-left: 18px; padding-right: 18px;border-bottom: 1px solid #d7d7d7;"
                           "background-color: #fff7d7\">") +
            ReportCanvas::LinkEdycji(rodzajEdycji == 1 ? 3 : 4, 1, body::tekstHtml(498)) + QStringLiteral(" | ") +
-           ReportCanvas::LinkEdycji(rodzajEdycji, id, body::tekstHtml(303) + QStringLiteral(" ...")) + QStringLiteral("</div>");
+           ReportCanvas::LinkEdycji(rodzajEdycji, id, body::tekstHtml(303) + QStringLiteral(" ...")) +
+           QStringLiteral("</div>");
 }
 
 // One person's description as OpisOsobyRaport writes it: the page's options
@@ -47,12 +48,12 @@ class OpisOsobyHtml
 {
 public:
     OpisOsobyHtml(ReportCanvas& kanwa, bool kopiujMedia, bool linki, bool raport)
-        : k(kanwa)
-        , p(kanwa.ProfilWyswietlania)
-        , opis(OpisOsobyRaportu)
-        , kopiujMedia(kopiujMedia)
-        , linki(linki)
-        , raport(raport)
+        : k(kanwa),
+          p(kanwa.ProfilWyswietlania),
+          opis(OpisOsobyRaportu),
+          kopiujMedia(kopiujMedia),
+          linki(linki),
+          raport(raport)
     {
     }
 
@@ -84,8 +85,8 @@ public:
             TDaneOsoby* partner = z->GetPartner(osoba.Id);
             h += tabela(QStringLiteral("margin-top:20px"));
             h += ReportCanvas::WierszTabeli(body::tekstHtml(190) + QStringLiteral(" #") + QString::number(licznik),
-                                            zdjecie(partner), partner ? linkOsoby(*partner) : QStringLiteral("N.N."),
-                                            4, QStringLiteral("90"), false, QStringLiteral(":"));
+                                            zdjecie(partner), partner ? linkOsoby(*partner) : QStringLiteral("N.N."), 4,
+                                            QStringLiteral("90"), false, QStringLiteral(":"));
             h += linieZwiazku(*z);
             if (!z->Dzieci.empty() && p.Dzieci)
                 h += dzieciZwiazku(*z);
@@ -127,9 +128,9 @@ public:
                 continue;
             // Every value escaped, the godparents' too: the pane answers its
             // own links only.
-            wiersze += ReportCanvas::WierszTabeli(HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)),
-                                                  QStringLiteral("#"), TextToHtml(wartosc), 0,
-                                                  QStringLiteral("120"), true, QStringLiteral(":"));
+            wiersze +=
+                ReportCanvas::WierszTabeli(HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)), QStringLiteral("#"),
+                                           TextToHtml(wartosc), 0, QStringLiteral("120"), true, QStringLiteral(":"));
         }
         if (wiersze.isEmpty())
             return {};
@@ -212,8 +213,8 @@ private:
     QString dzieciZwiazku(const TRodzina& z) const
     {
         const QString s = QStringLiteral(" style=\"border-bottom: 1px solid #e4e4e4;\"");
-        QString h = QStringLiteral("<tr style=\"background-color: #f9f9f9;border-bottom: 1px solid #e4e4e4\"><td ") + s +
-                    QStringLiteral("></td><td ") + s + QStringLiteral(" ></td><td ") + s +
+        QString h = QStringLiteral("<tr style=\"background-color: #f9f9f9;border-bottom: 1px solid #e4e4e4\"><td ") +
+                    s + QStringLiteral("></td><td ") + s + QStringLiteral(" ></td><td ") + s +
                     QStringLiteral(" valign=\"top\" align=\"right\"></td><td ") + s + QStringLiteral(">") +
                     QStringLiteral("<table style=\"margin-top:5px;margin-bottom:5px\" width=\"100%\" border=\"0\">");
         int j = 0;
@@ -282,7 +283,9 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
                             QStringLiteral(":"));
     };
     const auto pole = [zwiazek](int id) -> QString { return HtmlEscape(zwiazek->GetFieldText(id, false)); };
-    const auto etykieta = [zwiazek](int id) -> QString { return HtmlEscape(TRodzina::GetFieldName(id, true, zwiazek)); };
+    const auto etykieta = [zwiazek](int id) -> QString {
+        return HtmlEscape(TRodzina::GetFieldName(id, true, zwiazek));
+    };
 
     QString h = pasekPolecen(SzerokoscBlokuHtml, 2, zwiazek->ID);
     for (const auto& [idOsoby, naglowek] : {std::pair<int, int>{zwiazek->Maz, 5001}, {zwiazek->Zona, 5002}}) {
@@ -299,16 +302,16 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
                    QStringLiteral("</td><td valign=\"top\" width=5 align=\"left\" >&nbsp;</td>"
                                   "<td valign=\"top\" align=\"left\" ><table width=\"100%\">");
     dane += wiersz(etykieta(19), pole(19));
-    for (const auto& [c, nr] : {std::pair<const TCeremonial*, int>{&zwiazek->Ceremonia1, 20}, {&zwiazek->Ceremonia2, 50}}) {
+    for (const auto& [c, nr] :
+         {std::pair<const TCeremonial*, int>{&zwiazek->Ceremonia1, 20}, {&zwiazek->Ceremonia2, 50}}) {
         if (!c->HasData())
             continue;
-        dane += wiersz(etykieta(nr), c->HasDateOrPlace()
-                                         ? pole(nr + 1) + QStringLiteral(" ") + pole(nr + 2)
-                                         : QStringLiteral("+"));
+        dane += wiersz(etykieta(nr),
+                       c->HasDateOrPlace() ? pole(nr + 1) + QStringLiteral(" ") + pole(nr + 2) : QStringLiteral("+"));
     }
     if (zwiazek->ENGA == 1)
-        dane += wiersz(etykieta(30), CzyZareczynyMajaDane(*zwiazek) ? pole(31) + QStringLiteral(" ") + pole(32)
-                                                                    : pole(30));
+        dane +=
+            wiersz(etykieta(30), CzyZareczynyMajaDane(*zwiazek) ? pole(31) + QStringLiteral(" ") + pole(32) : pole(30));
     if (zwiazek->END != 0) {
         dane += wiersz(etykieta(40), pole(40));
         dane += wiersz(etykieta(41), pole(41) + QStringLiteral(" ") + pole(42));

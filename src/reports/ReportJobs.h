@@ -19,7 +19,8 @@ inline std::function<void(TRodzina* zwiazek, bool newPage)> OpisSzczegolowyZwiaz
 // Jobs 3 (website pages) and 4 (tree-view regeneration), set by the
 // subsystems that own them: they move the bar through setPosition, ask
 // stopRequested between their steps and return the job's result text.
-struct LongJob {
+struct LongJob
+{
     int maximum = 0; // 0: the job sets it through setMaximum
     std::function<QString(const std::function<void(int)>& setPosition, const std::function<bool()>& stopRequested)> run;
     std::function<void()> requestStop; // the job's own stop request, set by the stop button

@@ -28,7 +28,8 @@ namespace {
 // Fonts are sized in pixels of the layout's unit (one point), so the same
 // font measures alike whatever device paints it: the painter's transform
 // alone maps points to the device.
-struct FontEntry {
+struct FontEntry
+{
     QFont font;
     QFontMetricsF metrics;
 };
@@ -37,7 +38,8 @@ struct FontEntry {
 // must not be shared with another (its engines live in the thread's font
 // cache). The entries are never freed: the threads that lay reports out are
 // few and live as long as the program (LayoutThreads).
-struct FontCache {
+struct FontCache
+{
     QHash<QString, FontEntry*> byKey;
     const FontEntry* byStyle[ReportStyles::kTextStyleCount] = {};
 };
@@ -83,9 +85,9 @@ const FontEntry& runFont(const ReportRun& run)
     const ReportTextStyle& st = ReportStyles::text(run.style);
     const QString family = run.font.isEmpty() ? QString::fromLatin1(st.font) : run.font;
     const double size = run.size > 0 ? run.size : st.size;
-    const FontEntry& fe = fontFor(family, size, run.bold < 0 ? st.bold : run.bold == 1,
-                                  run.italic < 0 ? st.italic : run.italic == 1,
-                                  run.underline < 0 ? st.underline : run.underline == 1);
+    const FontEntry& fe =
+        fontFor(family, size, run.bold < 0 ? st.bold : run.bold == 1, run.italic < 0 ? st.italic : run.italic == 1,
+                run.underline < 0 ? st.underline : run.underline == 1);
     if (slot)
         *slot = &fe;
     return fe;
@@ -103,7 +105,8 @@ QColor runColour(const ReportRun& run)
 // of its first line. A paragraph of one run that fits on one line is measured
 // with the font's metrics alone (the common table cell); any other is shaped
 // by the toolkit's text layout.
-struct Shaped {
+struct Shaped
+{
     std::unique_ptr<QTextLayout> layout;
     // The single-line case
     const FontEntry* font = nullptr;
@@ -173,16 +176,24 @@ Shaped shape(const ReportBlock& b, double width, bool oneLineFirst = true)
         pos += static_cast<int>(r.text.size());
     }
     if (!baseFont)
-        baseFont = &fontFor(QString::fromLatin1(ReportStyles::text(0).font), ReportStyles::text(0).size, false,
-                            false, false);
+        baseFont =
+            &fontFor(QString::fromLatin1(ReportStyles::text(0).font), ReportStyles::text(0).size, false, false, false);
     s.layout = std::make_unique<QTextLayout>(text, baseFont->font);
     QTextOption opt;
     opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     switch (ps.align) {
-    case ReportParaStyle::Center: opt.setAlignment(Qt::AlignHCenter); break;
-    case ReportParaStyle::Right: opt.setAlignment(Qt::AlignRight); break;
-    case ReportParaStyle::Justify: opt.setAlignment(Qt::AlignJustify); break;
-    default: opt.setAlignment(Qt::AlignLeft); break;
+    case ReportParaStyle::Center:
+        opt.setAlignment(Qt::AlignHCenter);
+        break;
+    case ReportParaStyle::Right:
+        opt.setAlignment(Qt::AlignRight);
+        break;
+    case ReportParaStyle::Justify:
+        opt.setAlignment(Qt::AlignJustify);
+        break;
+    default:
+        opt.setAlignment(Qt::AlignLeft);
+        break;
     }
     s.layout->setTextOption(opt);
     s.layout->setFormats(formats);
@@ -245,25 +256,28 @@ void translate(std::vector<ReportPageItem>& items, double dx, double dy)
 
 // ---- tables -------------------------------------------------------------------------
 
-struct Fragment {
+struct Fragment
+{
     std::vector<ReportPageItem> items;
     double height = 0;
 };
 
 Fragment flowUnpaged(const std::vector<ReportBlock>& blocks, double width, double maxPictureHeight);
 
-struct PlacedCell {
+struct PlacedCell
+{
     int row = 0;
     int col = 0;
     const ReportCell* cell = nullptr;
     Fragment content;
 };
 
-struct TableLayout {
-    std::vector<double> colX;  // left edge of each column, plus the right edge
-    std::vector<double> rowH;  // height per row
+struct TableLayout
+{
+    std::vector<double> colX;                        // left edge of each column, plus the right edge
+    std::vector<double> rowH;                        // height per row
     std::vector<std::vector<PlacedCell>> cellsByRow; // cells starting in the row
-    std::vector<int> groupEnd; // per row: the first row after its group of merged rows
+    std::vector<int> groupEnd;                       // per row: the first row after its group of merged rows
     double padding = 0;
     double border = 0;
     double tableWidth = 0;
@@ -508,7 +522,8 @@ Fragment flowUnpaged(const std::vector<ReportBlock>& blocks, double width, doubl
 
 // ---- the paged flow ---------------------------------------------------------------
 
-struct ReportLayout::Flow {
+struct ReportLayout::Flow
+{
     std::vector<std::vector<ReportPageItem>>& pages;
     QRectF content;
     const std::atomic<bool>* cancel = nullptr;
@@ -676,9 +691,15 @@ struct ReportLayout::Flow {
                 newPage();
             const ReportBlock* next = i + 1 < blocks.size() ? &blocks[i + 1] : nullptr;
             switch (b.kind) {
-            case ReportBlock::Paragraph: paragraph(b, next); break;
-            case ReportBlock::Picture: picture(b); break;
-            case ReportBlock::Table: table(b); break;
+            case ReportBlock::Paragraph:
+                paragraph(b, next);
+                break;
+            case ReportBlock::Picture:
+                picture(b);
+                break;
+            case ReportBlock::Table:
+                table(b);
+                break;
             }
         }
         return true;
@@ -745,8 +766,10 @@ private:
 // The pieces of the document between page breaks, laid out by the layout
 // threads (and by any thread waiting for a page) in document order, and
 // joined in that order into the pages.
-struct ReportLayout::Work {
-    struct Piece {
+struct ReportLayout::Work
+{
+    struct Piece
+    {
         size_t begin = 0;
         size_t end = 0;
         std::vector<std::vector<ReportPageItem>> pages;
@@ -766,15 +789,15 @@ struct ReportLayout::Work {
     // Guarded by mutex. A deque: pages handed out stay where they are while
     // more are added.
     std::deque<std::vector<ReportPageItem>> pages;
-    size_t joined = 0;  // pieces joined into pages
-    double lastY = 0;   // where the joined pages end
+    size_t joined = 0; // pieces joined into pages
+    double lastY = 0;  // where the joined pages end
     bool lastEmpty = false;
     bool complete = false;
-    int helpers = 0;    // pool tasks not finished
+    int helpers = 0; // pool tasks not finished
 
     Work(std::shared_ptr<const ReportDocument> doc, const QRectF& rect)
-        : document(std::move(doc))
-        , content(rect)
+        : document(std::move(doc)),
+          content(rect)
     {
         // A piece is one or more runs of blocks, each run starting at a page
         // break; small runs go together so a piece is worth a thread's hand-over.
@@ -790,7 +813,8 @@ struct ReportLayout::Work {
                 piece.begin = i;
                 weight = 0;
             }
-            weight += 1 + (blocks[i].kind == ReportBlock::Table ? static_cast<int>(blocks[i].asTable().rows.size()) : 0);
+            weight +=
+                1 + (blocks[i].kind == ReportBlock::Table ? static_cast<int>(blocks[i].asTable().rows.size()) : 0);
         }
         piece.end = blocks.size();
         pieces.push_back(std::move(piece));
@@ -798,10 +822,7 @@ struct ReportLayout::Work {
 
     // The pages nobody may change any more: all but a last page still empty,
     // which the next piece goes on filling.
-    size_t readyLocked() const
-    {
-        return pages.size() - (!complete && lastEmpty && !pages.empty() ? 1 : 0);
-    }
+    size_t readyLocked() const { return pages.size() - (!complete && lastEmpty && !pages.empty() ? 1 : 0); }
 
     // Lays out the next piece not taken; false when none is left or stopped.
     bool layoutOnePiece()
@@ -912,7 +933,8 @@ void RunOnReportThreads(int count, const std::function<void(int)>& task)
         return;
     // Shared with the pool's tasks: one may start only after every index is
     // taken and this call has returned.
-    struct Shared {
+    struct Shared
+    {
         std::function<void(int)> task;
         int count = 0;
         std::atomic<int> next{0};
@@ -962,9 +984,9 @@ QString ReportPageTexts::label(int page, int count) const
 }
 
 ReportLayout::ReportLayout(std::shared_ptr<const ReportDocument> document, const ReportPageSetup& setup, Start start)
-    : m_document(std::move(document))
-    , m_setup(setup)
-    , m_work(std::make_unique<Work>(m_document, m_setup.contentRect()))
+    : m_document(std::move(document)),
+      m_setup(setup),
+      m_work(std::make_unique<Work>(m_document, m_setup.contentRect()))
 {
     const int pieces = static_cast<int>(m_work->pieces.size());
     const int threads = LayoutThreads::instance().size();
@@ -1034,8 +1056,7 @@ void ReportLayout::paintPage(QPainter& painter, int index) const
                     const FontEntry& fe = runFont(run);
                     painter.setFont(fe.font);
                     painter.setPen(runColour(run));
-                    painter.drawText(QPointF(it.originX + it.singleLineX, it.originY + fe.metrics.ascent()),
-                                     run.text);
+                    painter.drawText(QPointF(it.originX + it.singleLineX, it.originY + fe.metrics.ascent()), run.text);
                 }
                 break;
             }
@@ -1099,8 +1120,7 @@ void ReportLayout::paintDecoration(QPainter& painter, int index, const ReportPag
     // Header: a rule over the print area with the header text right aligned above it.
     painter.drawLine(QLineF(c.left(), c.top() - 2, c.right(), c.top() - 2));
     if (!texts.header.isEmpty())
-        painter.drawText(QRectF(c.left(), c.top() - 15, c.width(), 12), Qt::AlignRight | Qt::AlignBottom,
-                         texts.header);
+        painter.drawText(QRectF(c.left(), c.top() - 15, c.width(), 12), Qt::AlignRight | Qt::AlignBottom, texts.header);
     painter.restore();
 }
 

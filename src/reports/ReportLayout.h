@@ -12,7 +12,8 @@
 class QPainter;
 
 // Page size and margins in points (1/72 inch).
-struct ReportPageSetup {
+struct ReportPageSetup
+{
     double width = 595;
     double height = 842;
     double left = 20 * 72 / 25.4;
@@ -26,7 +27,8 @@ struct ReportPageSetup {
 
 // The texts every page carries: the header above a rule, the footer and the
 // page label below one.
-struct ReportPageTexts {
+struct ReportPageTexts
+{
     QString header;
     QString footer;
     bool polishLabel = true; // "-- Strona %d z %d --", else "-- Page %d of %d --"
@@ -35,7 +37,8 @@ struct ReportPageTexts {
 };
 
 // One placed piece of a page (positions in points on the page).
-struct ReportPageItem {
+struct ReportPageItem
+{
     enum Kind { Lines, Box, Picture, Rule };
     Kind kind = Lines;
     // Lines: lines [firstLine, lastLine) of a paragraph shaped at `width`,

@@ -59,8 +59,8 @@ bool paintPdf(QIODevice& device, const ReportLayout& layout, const ReportPageTex
     return painted;
 }
 
-bool writeSingle(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path,
-                 const QString& title, QString* error)
+bool writeSingle(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path, const QString& title,
+                 QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -90,16 +90,16 @@ int ReportPdfPartCount(int pages, int threads)
     return std::clamp(pages / kMinPagesPerPart, 1, std::max(1, threads));
 }
 
-bool WriteReportPdf(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path,
-                    const QString& title, QString* error)
+bool WriteReportPdf(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path, const QString& title,
+                    QString* error)
 {
     const int pages = layout.pageCount();
     const int parts = ReportPdfPartCount(pages, ReportThreadCount());
     return WriteReportPdfInParts(layout, texts, path, parts, title, error);
 }
 
-bool WriteReportPdfInParts(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path,
-                           int parts, const QString& title, QString* error)
+bool WriteReportPdfInParts(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path, int parts,
+                           const QString& title, QString* error)
 {
     const int pages = layout.pageCount();
     parts = std::clamp(parts, 1, std::max(1, pages));

@@ -23,8 +23,8 @@ bool WriteReportPdf(const ReportLayout& layout, const ReportPageTexts& texts, co
 // The same written as `parts` page ranges at once on the layout threads and
 // joined into the file (1: one writer). WriteReportPdf picks the parts by
 // the page count and the threads at hand.
-bool WriteReportPdfInParts(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path,
-                           int parts, const QString& title = {}, QString* error = nullptr);
+bool WriteReportPdfInParts(const ReportLayout& layout, const ReportPageTexts& texts, const QString& path, int parts,
+                           const QString& title = {}, QString* error = nullptr);
 // How many parts a report of `pages` pages is written in with `threads`
 // threads: one for short reports, which one writer writes faster.
 int ReportPdfPartCount(int pages, int threads);

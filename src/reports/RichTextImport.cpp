@@ -36,10 +36,14 @@ ReportParaStyle::Align alignOf(Qt::Alignment a)
 int paraStyleFor(const QTextBlockFormat& f)
 {
     switch (alignOf(f.alignment())) {
-    case ReportParaStyle::Center: return 1;
-    case ReportParaStyle::Right: return 3;
-    case ReportParaStyle::Justify: return 4;
-    default: return 0;
+    case ReportParaStyle::Center:
+        return 1;
+    case ReportParaStyle::Right:
+        return 3;
+    case ReportParaStyle::Justify:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -90,8 +94,9 @@ void importBlock(QTextDocument& doc, const QTextBlock& block, std::vector<Report
             pic.kind = ReportBlock::Picture;
             pic.paraStyle = para.paraStyle;
             const int w = imf.width() > 0 ? qRound(imf.width()) : natural.width();
-            const int h = imf.height() > 0 ? qRound(imf.height())
-                          : (natural.width() > 0 ? natural.height() * w / natural.width() : natural.height());
+            const int h = imf.height() > 0
+                              ? qRound(imf.height())
+                              : (natural.width() > 0 ? natural.height() * w / natural.width() : natural.height());
             pic.picture = ReportPicture{bytes, w, h};
             out.push_back(std::move(pic));
             continue;

@@ -92,8 +92,12 @@ public:
             if (b.pageBreakBefore && depth == 0)
                 body += "\\page\r\n";
             switch (b.kind) {
-            case ReportBlock::Paragraph: paragraph(b, depth, last); break;
-            case ReportBlock::Picture: picture(b, depth, width, last); break;
+            case ReportBlock::Paragraph:
+                paragraph(b, depth, last);
+                break;
+            case ReportBlock::Picture:
+                picture(b, depth, width, last);
+                break;
             case ReportBlock::Table:
                 table(b.asTable(), depth + 1, width);
                 if (last)
@@ -113,10 +117,18 @@ private:
         if (depth > 0)
             body += "\\intbl\\itap" + QByteArray::number(depth);
         switch (ps.align) {
-        case ReportParaStyle::Center: body += "\\qc"; break;
-        case ReportParaStyle::Right: body += "\\qr"; break;
-        case ReportParaStyle::Justify: body += "\\qj"; break;
-        default: body += "\\ql"; break;
+        case ReportParaStyle::Center:
+            body += "\\qc";
+            break;
+        case ReportParaStyle::Right:
+            body += "\\qr";
+            break;
+        case ReportParaStyle::Justify:
+            body += "\\qj";
+            break;
+        default:
+            body += "\\ql";
+            break;
         }
         if (ps.leftIndent)
             body += "\\li" + QByteArray::number(ps.leftIndent * kTwipsPerPixel);
@@ -159,8 +171,7 @@ private:
             const QString family = r.font.isEmpty() ? QString::fromLatin1(st.font) : r.font;
             const double size = r.size > 0 ? r.size : st.size;
             const int c = r.colour != kNoColour ? r.colour : st.colour;
-            body += "{\\f" + QByteArray::number(font(family)) + "\\fs" +
-                    QByteArray::number(qRound(size * 2));
+            body += "{\\f" + QByteArray::number(font(family)) + "\\fs" + QByteArray::number(qRound(size * 2));
             if (r.bold < 0 ? st.bold : r.bold == 1)
                 body += "\\b";
             if (r.italic < 0 ? st.italic : r.italic == 1)
@@ -205,9 +216,9 @@ private:
         const int cols = static_cast<int>(colX.size()) - 1;
         const auto& cells = t.rows[row].cells;
         const QByteArray side = t.cellBorderWidth > 0
-            ? "\\brdrs\\brdrw" + QByteArray::number(t.cellBorderWidth * kTwipsPerPixel) + "\\brdrcf" +
-                  QByteArray::number(colour(t.borderColour))
-            : QByteArray("\\brdrnone");
+                                    ? "\\brdrs\\brdrw" + QByteArray::number(t.cellBorderWidth * kTwipsPerPixel) +
+                                          "\\brdrcf" + QByteArray::number(colour(t.borderColour))
+                                    : QByteArray("\\brdrnone");
         for (int c = 0; c < cols;) {
             const ReportCell* cell = c < static_cast<int>(cells.size()) ? &cells[c] : nullptr;
             int span = 1;
@@ -238,9 +249,9 @@ private:
             }
             span = std::min(span, cols - c);
             const QByteArray top = cell && cell->topRule && t.cellBorderWidth <= 0
-                ? "\\brdrs\\brdrw" + QByteArray::number(kTwipsPerPixel) + "\\brdrcf" +
-                      QByteArray::number(colour(t.borderColour))
-                : side;
+                                       ? "\\brdrs\\brdrw" + QByteArray::number(kTwipsPerPixel) + "\\brdrcf" +
+                                             QByteArray::number(colour(t.borderColour))
+                                       : side;
             def += "\\clbrdrt" + top + "\\clbrdrl" + side + "\\clbrdrb" + side + "\\clbrdrr" + side;
             def += "\\cellx" + QByteArray::number(qRound(colX[c + span] * kTwipsPerPoint));
             c += span;

@@ -10,7 +10,8 @@
 // page breaks; text outside plain ASCII as \uN escapes. The page header and
 // footer blocks, when given, come first, footer before header, as the
 // report canvas has always written them.
-struct RtfPageBlocks {
+struct RtfPageBlocks
+{
     QString header; // null: no header block
     QString footer; // null: no footer block
 };

@@ -38,10 +38,14 @@ enum Rodzaj { Dziadek = 1, Rodzic = 2, Malzonek = 3, Dziecko = 4, Rodzenstwo = 5
 int slot(int rodzaj)
 {
     switch (rodzaj) {
-    case Dziecko: return 0;
-    case Dziadek: return 2;
-    case Rodzic: return 3;
-    default: return 1;
+    case Dziecko:
+        return 0;
+    case Dziadek:
+        return 2;
+    case Rodzic:
+        return 3;
+    default:
+        return 1;
     }
 }
 
@@ -87,8 +91,8 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
         const QString ur = o->GetUrodzenieText(0, 0, true, true, QStringLiteral("*"), QStringLiteral(" "));
         szczegoly << (ur.isEmpty() ? pusta : ur);
         const bool zgon = p.MiejsceZgonu == 0 || p.MiejsceZgonu == 1;
-        const QString zg = o->GetZgonText(0, zgon, !zgon || p.MiejsceZgonu == 1, true, QStringLiteral("+"),
-                                          QStringLiteral(" "));
+        const QString zg =
+            o->GetZgonText(0, zgon, !zgon || p.MiejsceZgonu == 1, true, QStringLiteral("+"), QStringLiteral(" "));
         szczegoly << (zg.isEmpty() ? pusta : zg);
         if (p.PokazID)
             szczegoly << GetOsobaIdText(*o, true);
@@ -97,8 +101,9 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
         for (int i = 0; i < 4; ++i)
             szczegoly << QString(QChar(cienka));
     }
-    const int lewyMargines = wyrownanie == 2 ? p.WciecieZewnetrzne : wyrownanie == 0 ? p.WciecieOdPartnera
-                                                                                      : p.WciecieZewnetrzne;
+    const int lewyMargines = wyrownanie == 2   ? p.WciecieZewnetrzne
+                             : wyrownanie == 0 ? p.WciecieOdPartnera
+                                               : p.WciecieZewnetrzne;
     const int prawyMargines = wyrownanie == 2 ? p.WciecieOdPartnera : p.WciecieZewnetrzne;
     const QRect tekst(r.left() + lewyMargines, r.top(), r.width() - lewyMargines - prawyMargines, r.height());
     const int gora = r.top() + p.WysokoscZdjecia + p.OdstepZdjecia;
@@ -113,8 +118,8 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
                 x = tekst.left();
             else if (wyrownanie == 2)
                 x = tekst.right() - p.SzerokoscZdjecia;
-            RysujObraz(s, plik, x, r.top(), x + p.SzerokoscZdjecia, r.top() + p.WysokoscZdjecia, 1.0, 1, 1,
-                       p.StylRamki, p.TloZdjecia, p.KolorObwodki, p.KolorTlaZdjecia, false, true);
+            RysujObraz(s, plik, x, r.top(), x + p.SzerokoscZdjecia, r.top() + p.WysokoscZdjecia, 1.0, 1, 1, p.StylRamki,
+                       p.TloZdjecia, p.KolorObwodki, p.KolorTlaZdjecia, false, true);
         }
     }
     const double hImie = RysujTekst(s, tekst.left(), gora, 1.0, wyrownanie, 0, 1, p.KolorTekstu, p.RozmiarTekstu + 1,
@@ -126,8 +131,8 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
             if (!z)
                 continue;
             TDaneOsoby* partner = osobaZwiazku(z, z->Maz != o->Id);
-            reszta += QStringLiteral("\r\n") + QChar(0x25AA) + GetTekst(995)
-                      + (partner ? QStringLiteral(" z ") + GetOsobaNazwaPelna(*partner) : QStringLiteral(" z [?]"));
+            reszta += QStringLiteral("\r\n") + QChar(0x25AA) + GetTekst(995) +
+                      (partner ? QStringLiteral(" z ") + GetOsobaNazwaPelna(*partner) : QStringLiteral(" z [?]"));
             if (z->GetDzieckoCount() > 0)
                 reszta += QStringLiteral("\r\nDzieci: ") + z->GetDzieciText();
         }
@@ -173,8 +178,7 @@ void rysujPare(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect lewa, QRect pr
     if (!p.Pomiar && z->TYPE_F == 1) {
         RysujTekst(s, srodek, y, 1.0, 1, 1, 0, p.KolorTekstu, p.RozmiarTekstu, QString(QChar(0x221E)), p.Czcionka);
         if (koniec)
-            RysujTekst(s, srodek, y, 1.0, 1, 1, 0, p.KolorTekstu, p.RozmiarTekstu, QString(QChar(0x2014)),
-                       p.Czcionka);
+            RysujTekst(s, srodek, y, 1.0, 1, 1, 0, p.KolorTekstu, p.RozmiarTekstu, QString(QChar(0x2014)), p.Czcionka);
     }
     QStringList linie;
     for (int sekcja : {1, 2, 3}) {
@@ -343,8 +347,7 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
         if (p.RodzajTla == 1 && QFileInfo(tlo).isFile())
             RysujObraz(s, tlo, 0, 0, W, H, 1.0, -1, -1, 0, false, -1, -1, false, true);
         else
-            RysujRamke(s, 0, 0, W, H, 0, -1, p.KolorTlaDo, 0, nullptr, true, 0, p.KolorTlaOd,
-                       p.TypGradientu, false);
+            RysujRamke(s, 0, 0, W, H, 0, -1, p.KolorTlaDo, 0, nullptr, true, 0, p.KolorTlaOd, p.TypGradientu, false);
     }
     const int b = p.SzerokoscRamki;
     const int g = p.OdstepRamek;
@@ -353,9 +356,7 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
     const int zonaX = p.SrodekX + g + 2 * b + g / 2;
     const bool naDole = p.PrzodkowieNaDole;
     // Connectors leave a box on the side of the row they lead to.
-    const auto kraniec = [naDole](QRect r, bool doGory) {
-        return (doGory != naDole) ? r.top() : r.bottom();
-    };
+    const auto kraniec = [naDole](QRect r, bool doGory) { return (doGory != naDole) ? r.top() : r.bottom(); };
 
     // Grandparents and parents.
     const int gd = p.GoraDziadkow();
@@ -400,8 +401,8 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
                     };
                     if (widoczna(pOjca))
                         lacznik(s, p, ojciec.center().x(), kraniec(ojciec, true) + (naDole ? 2 * off : -2 * off),
-                                dziadkowie[static_cast<size_t>(pOjca)].left() + b, kraniec(wiersz, false) + (naDole ? -off : off),
-                                22);
+                                dziadkowie[static_cast<size_t>(pOjca)].left() + b,
+                                kraniec(wiersz, false) + (naDole ? -off : off), 22);
                     if (widoczna(pMatki))
                         lacznik(s, p, matka.center().x(), kraniec(matka, true) + (naDole ? 2 * off : -2 * off), x + b,
                                 kraniec(wiersz, false) + (naDole ? -off : off), 22);
@@ -452,7 +453,8 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
     const int n = p.Zwiazek ? p.Zwiazek->GetDzieckoCount() : 0;
     const int cw = p.SzerokoscDziecka();
     const int rzad = p.SzerokoscDzieci();
-    int cx = std::clamp(p.SrodekX - rzad / 2, p.MarginesBoczny, std::max(p.MarginesBoczny, W - p.MarginesBoczny - rzad));
+    int cx =
+        std::clamp(p.SrodekX - rzad / 2, p.MarginesBoczny, std::max(p.MarginesBoczny, W - p.MarginesBoczny - rzad));
     const int gc = p.GoraDzieci();
     const int hc = p.WysokosciWierszy[0];
     for (int i = 0; i < n; ++i) {
@@ -473,8 +475,8 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
     const int fw = W - 2 * p.MarginesBoczny;
     RysujTekst(s, p.MarginesBoczny, fy + 5, 1.0, 0, 0, 0, 0, 12, QStringLiteral("Wydruk z programu Ormadel"),
                QStringLiteral("Tahoma"), true, fw, 20);
-    RysujTekst(s, p.MarginesBoczny, fy + 5, 1.0, 2, 0, 0, 0, 12, GetStopkaRaportu(), QStringLiteral("Tahoma"), true,
-               fw, 20);
+    RysujTekst(s, p.MarginesBoczny, fy + 5, 1.0, 2, 0, 0, 0, 12, GetStopkaRaportu(), QStringLiteral("Tahoma"), true, fw,
+               20);
     if (!p.Tytul.isEmpty())
         RysujTekst(s, 0, toInt(MmNaPunkty * p.TytulPrzed), 1.0, 1, 0, 0, p.TytulKolor, MmNaPunkty * p.TytulRozmiar,
                    p.Tytul, p.TytulCzcionka, true, W, 0);

@@ -27,10 +27,10 @@ public:
     void UlozWiersze();
 
     // ---- geometry ---------------------------------------------------------------------
-    int TytulDol() const;          // bottom of the title block
+    int TytulDol() const; // bottom of the title block
     int WysokoscStrony() const;
-    int SzerokoscDziecka() const;  // one child box
-    int SzerokoscDzieci() const;   // the children's row
+    int SzerokoscDziecka() const; // one child box
+    int SzerokoscDzieci() const;  // the children's row
     bool DziadkowieUkryci() const;
     bool RodziceUkryci() const;
 
@@ -44,18 +44,18 @@ public:
     bool WidokCentralny = false;
     QString Tytul;
     QString TytulCzcionka = QStringLiteral("Tahoma");
-    int TytulRozmiar = 72;       // millimetres
+    int TytulRozmiar = 72; // millimetres
     int TytulKolor = 0;
-    int TytulPrzed = 30;         // mm
-    int TytulPo = 30;            // mm
+    int TytulPrzed = 30; // mm
+    int TytulPo = 30;    // mm
     QString PlikTla;
     bool PrzytnijTlo = false;
-    int RodzajTla = 0;           // 0 gradient, 1 picture
+    int RodzajTla = 0; // 0 gradient, 1 picture
     int KolorTlaDo = 0xFFFFFF;
     int KolorTlaOd = 0xFFFFFF;
-    int TypGradientu = 1;        // 1 vertical, 2 horizontal
-    int Dziadkowie = 0;          // 0 always, 1 never, 2 only when present
-    int Rodzice = 0;             // 0 always, 1 only when present
+    int TypGradientu = 1; // 1 vertical, 2 horizontal
+    int Dziadkowie = 0;   // 0 always, 1 never, 2 only when present
+    int Rodzice = 0;      // 0 always, 1 only when present
     bool ZastrzezoneTylkoImie = true;
     int IdWyroznionej = -1;
     QString PlikWyjsciowy;
@@ -68,7 +68,7 @@ public:
     bool PusteLinie = false;
     bool DopasujZdjecia = true;
     int StylRamki = 2;
-    int OpcjaZdjec = 1;          // 0 none, 1 pictures and avatars, 2 pictures only, 3 avatars only
+    int OpcjaZdjec = 1; // 0 none, 1 pictures and avatars, 2 pictures only, 3 avatars only
     int MiejsceZgonu = 1;
     int KolorObwodki = 0x808080;
     int KolorTlaZdjecia = 0xFFFFFF;
@@ -77,7 +77,7 @@ public:
     int RamkaDanychTlo = 0xFFFFFF;
     int RamkaDanychObwodka = 0;
     int RamkaDanychWidocznosc = 40;
-    int Powiekszenie = 0;        // per cent, -50 … 100
+    int Powiekszenie = 0; // per cent, -50 … 100
     int KolorLinii = 0x808080;
     int GruboscLinii = 0;
     int KolorTekstu = 0;

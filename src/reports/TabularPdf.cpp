@@ -58,12 +58,13 @@ int flagsOf(int align)
 double textBoxBottom(const QRectF& box, const QString& text, int font, int align)
 {
     const QFontMetricsF fm(fontOf(font));
-    const QRectF r = fm.boundingRect(QRectF(box.left(), box.top(), std::max(1.0, box.width()), kMaxBox),
-                                     flagsOf(align), text.isEmpty() ? QStringLiteral(" ") : text);
+    const QRectF r = fm.boundingRect(QRectF(box.left(), box.top(), std::max(1.0, box.width()), kMaxBox), flagsOf(align),
+                                     text.isEmpty() ? QStringLiteral(" ") : text);
     return box.top() + std::min(kMaxBox, r.height());
 }
 
-struct Cell {
+struct Cell
+{
     QString text;
     int align = 1;
 };
@@ -244,8 +245,7 @@ TabularLayout LayoutTabularReport(int mode, const RaportWydruk& report, const QL
                 x += widths[c];
             }
             const double rowBottom = clip.isEmpty() ? bottom : limit;
-            line(kMargin, rowBottom - 0.5 * kPtPerMm, kMargin + tableWidth, rowBottom - 0.5 * kPtPerMm,
-                 0.1 * kPtPerMm);
+            line(kMargin, rowBottom - 0.5 * kPtPerMm, kMargin + tableWidth, rowBottom - 0.5 * kPtPerMm, 0.1 * kPtPerMm);
             x = kMargin;
             for (size_t c = 0; c + 1 < cells.size(); ++c) {
                 x += widths[c];

@@ -13,7 +13,8 @@
 // One group of rows of a tabular report: its heading and its rows, one
 // entry per row (the id of the record the row shows, or for generic rows the
 // cell texts as a string list in Data1).
-struct TabularGroup {
+struct TabularGroup
+{
     QString heading;
     RaportWydruk rows;
 };
@@ -24,17 +25,19 @@ enum TabularMode { TabularMultimedia = 1, TabularPersons = 2, TabularGeneric = 1
 // A tabular report laid out into PDF pages, in whole points: pages as wide
 // as the table needs (the A4 proportions kept), rows never split, the column
 // header repeated on every page, every second row of a group banded.
-struct TabularLayout {
-    struct Op {
+struct TabularLayout
+{
+    struct Op
+    {
         enum Kind { Text, Line, Band };
         Kind kind = Text;
         QRectF rect; // Text: the box; Line: from topLeft to bottomRight; Band: the filled rectangle
         QString text;
-        int font = 0; // 0 cell, 1 header, 2 group heading, 3 title
+        int font = 0;  // 0 cell, 1 header, 2 group heading, 3 title
         int align = 1; // 1 left, 2 centre, 3 right
         double pen = 0;
         QColor colour;
-        QRectF clip; // not empty: a row taller than the page, cut at its bottom
+        QRectF clip;  // not empty: a row taller than the page, cut at its bottom
         int row = -1; // the row within its group, for bands and cells
     };
     int width = 595;

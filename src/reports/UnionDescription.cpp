@@ -117,8 +117,7 @@ void ReportCanvas::TabelaMalzonkow(TRodzina* zwiazek, const QString& maz, const 
         const int c = jestMaz ? 0 : 2;
         if (o) {
             const bool ukryty = p.UsunDaneZastrzezone && IsOsobaHidden(*o);
-            WstawZdjecieObiektu(jestMaz ? 3 : 4, &t, 10, 0, c, ukryty ? -1 : o->IdZdjecieDomyslne, nullptr,
-                                szerokosc);
+            WstawZdjecieObiektu(jestMaz ? 3 : 4, &t, 10, 0, c, ukryty ? -1 : o->IdZdjecieDomyslne, nullptr, szerokosc);
             t.cell(0, c).valign = ReportCell::Top;
             body::setParaStyle(t.cell(0, c), 10);
         }
@@ -165,8 +164,9 @@ void ReportCanvas::DanePodstawoweZwiazku(TRodzina* zwiazek)
     for (int s = 0; s <= sekcje; ++s) {
         QString etykieta;
         QString wartosc;
-        if (zwiazek->GetSectionHtml(s, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, &etykieta,
-                                    &wartosc, false)
+        if (zwiazek
+                ->GetSectionHtml(s, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, &etykieta,
+                                 &wartosc, false)
                 .isEmpty())
             continue;
         wiersz(etykieta + QLatin1Char(' '), wartosc);

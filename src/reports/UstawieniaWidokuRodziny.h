@@ -9,7 +9,8 @@ class TParamDrawPDFWidokRodziny;
 // hub's page holds them: texts where the page has editable boxes, item
 // indexes, colours (red in the low byte) and switches. Defaults are those
 // of a first use.
-struct UstawieniaWidokuRodziny {
+struct UstawieniaWidokuRodziny
+{
     QString tytulCzcionka = QStringLiteral("Georgia");
     QString tytulRozmiar = QStringLiteral("20");
     int tytulKolor = 0;

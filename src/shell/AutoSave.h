@@ -7,7 +7,8 @@
 // no unsaved changes (or since the last autosave), only while the main window
 // is the active window, and only for a database that already has a file: a
 // database never saved is left to the user's own "Zapisz jako".
-struct AutoSaveState {
+struct AutoSaveState
+{
     bool autoSave = false;   // [Ustawienia] AutoSave
     int minutes = 10;        // [Ustawienia] AutoSaveValue; below 1 counts as 10
     bool busy = false;       // the database is being loaded or saved

@@ -10,7 +10,8 @@
 #include <memory>
 
 namespace {
-struct ArchiveCloser {
+struct ArchiveCloser
+{
     void operator()(archive* a) const { archive_read_free(a); }
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
@@ -73,8 +74,8 @@ BackupExtraction RozpakujKopie(const QString& archivePath, const QString& tempRo
             return result;
     }
     // Second pass: the one file into a folder of its own.
-    const QString folder = QDir(tempRoot).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)) +
-                           QLatin1Char('/');
+    const QString folder =
+        QDir(tempRoot).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)) + QLatin1Char('/');
     if (!QDir().mkpath(folder))
         return result;
     const QString target = folder + name;

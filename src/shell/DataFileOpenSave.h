@@ -12,9 +12,9 @@ struct WynikPlikuDanych
 {
     enum class Wynik {
         Gotowe,
-        BrakPliku,   // nothing to open: nothing is said, nothing changed
-        Informacja,  // komunikat is a notice (a .kv copy of the old file already exists)
-        Blad         // komunikat is an error
+        BrakPliku,  // nothing to open: nothing is said, nothing changed
+        Informacja, // komunikat is a notice (a .kv copy of the old file already exists)
+        Blad        // komunikat is an error
     };
     Wynik wynik = Wynik::Blad;
     QString komunikat;

@@ -26,7 +26,6 @@ QString pathKey(int n)
     return QStringLiteral("TP_%1").arg(n);
 }
 
-
 } // namespace
 
 QList<Narzedzie> WczytajNarzedzia()

@@ -12,7 +12,8 @@ class QMenu;
 // TN_<n>, TP_<n>) in every edition. The list is read once at start and written
 // once at the end of the run.
 
-struct Narzedzie {
+struct Narzedzie
+{
     QString Nazwa;   // shown in the menu
     QString Sciezka; // a program, a document or a web address
 };
@@ -31,7 +32,8 @@ void ZapiszNarzedzia(const QList<Narzedzie>& narzedzia);
 // and mailto only); an executable file runs as a program of its own, with no
 // arguments and never through a shell; a document, picture, audio or video
 // file opens in its usual application. Anything else is not started.
-struct ToolLaunch {
+struct ToolLaunch
+{
     enum Kind { None, Url, Program, Document };
     Kind kind = None;
     QString target; // the address, or the local path
@@ -46,5 +48,4 @@ bool UruchomNarzedzie(const QString& path);
 // its name and carrying its index as data; choosing one calls onChoose with
 // that index (by default it starts the tool's path). Built with the windows
 // (shell/ui/ToolMenus.cpp).
-void BuildToolsMenu(QMenu* menu, const QList<Narzedzie>& narzedzia,
-                    std::function<void(int)> onChoose = {});
+void BuildToolsMenu(QMenu* menu, const QList<Narzedzie>& narzedzia, std::function<void(int)> onChoose = {});

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Row {
+struct Row
+{
     const char16_t* code;
     const char16_t* name;
     const char* modeCaption; // translatable, like the description

@@ -15,12 +15,13 @@ class QMenu;
 // the chosen person.
 
 // One row of the table.
-struct KORVEX_APP_Item {
-    QString Code;             // two-letter code of the companion program
-    QString Name;             // shown in the menu
-    QString Description;      // one sentence, shown by the report hub
-    QString ModeArgument;     // start mode appended to the arguments; empty for a plain start
-    QString ModeCaption;      // caption of that start mode; empty for a plain start
+struct KORVEX_APP_Item
+{
+    QString Code;         // two-letter code of the companion program
+    QString Name;         // shown in the menu
+    QString Description;  // one sentence, shown by the report hub
+    QString ModeArgument; // start mode appended to the arguments; empty for a plain start
+    QString ModeCaption;  // caption of that start mode; empty for a plain start
     bool Flag = true;
     QString InstalledVersion; // [Ogolne] Wersja of the companion's settings file
     QString ExePath;          // [Ogolne] Exe of the companion's settings file

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
-MediaFileStates::MediaFileStates(QObject* parent) : QObject(parent), m_pool(new QThreadPool(this))
+MediaFileStates::MediaFileStates(QObject* parent)
+    : QObject(parent),
+      m_pool(new QThreadPool(this))
 {
     // One reader at a time: the disk, not the processor, limits the work.
     m_pool->setMaxThreadCount(1);
@@ -53,8 +55,8 @@ QColor MediaFileStates::Colour(const QString& path, const QString& stored)
         // its context object, so `this` outlives both.
         m_pool->start([this, key, path] {
             const QString digest = FileSha256(path);
-            QMetaObject::invokeMethod(this, [this, key, path, digest] { Store(key, path, digest); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, key, path, digest] { Store(key, path, digest); }, Qt::QueuedConnection);
         });
     }
     return black;

@@ -54,8 +54,8 @@ ProducentStrony& Producent()
 
 bool JestObrazem(const QString& sciezka)
 {
-    static const QStringList rozszerzenia = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                             QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("tif"),
+    static const QStringList rozszerzenia = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+                                             QStringLiteral("bmp"),  QStringLiteral("gif"),  QStringLiteral("tif"),
                                              QStringLiteral("tiff"), QStringLiteral("webp")};
     return rozszerzenia.contains(QFileInfo(sciezka).suffix().toLower());
 }
@@ -89,7 +89,7 @@ Decyzja DecyzjaLinku(const QUrl& adres, const QString& folderTemp)
             // The longer prefixes first: "edos" before "os", "edzw" before "zw".
             static const std::pair<const char*, Akcja> komendy[] = {
                 {"edos", Akcja::EdytujOsobe}, {"edzw", Akcja::EdytujZwiazek}, {"os", Akcja::Osoba},
-                {"em", Akcja::EdytujMiejsce}, {"zw", Akcja::Zwiazek},        {"zd", Akcja::Multimedium}};
+                {"em", Akcja::EdytujMiejsce}, {"zw", Akcja::Zwiazek},         {"zd", Akcja::Multimedium}};
             for (const auto& [prefiks, akcja] : komendy) {
                 const QLatin1String p(prefiks);
                 if (nazwa.startsWith(p) && IdPoPrefiksie(nazwa, p.size(), id))
@@ -283,8 +283,8 @@ bool ZapiszStrone(int rodzaj, int id, const QString& prefix, const QString& fold
 
 QString PlikStronyPustej(int rodzaj, const QString& folder)
 {
-    const QString plik =
-        folder + (rodzaj == RodzajZwiazek ? QStringLiteral("podglad_zwiazek.html") : QStringLiteral("podglad_osoba.html"));
+    const QString plik = folder + (rodzaj == RodzajZwiazek ? QStringLiteral("podglad_zwiazek.html")
+                                                           : QStringLiteral("podglad_osoba.html"));
     if (!QFileInfo::exists(plik)) {
         QDir().mkpath(folder);
         WriteTextFile(StronaPusta(rodzaj), plik, false);
@@ -304,8 +304,10 @@ bool ObsluzLink(const QUrl& adres, const QString& folderTemp, const Okna& okna)
     const Decyzja d = DecyzjaLinku(adres, folderTemp);
     KVBaza& b = ProgramDatabase();
     switch (d.akcja) {
-    case Akcja::Wczytaj: return true;
-    case Akcja::Anuluj: return false;
+    case Akcja::Wczytaj:
+        return true;
+    case Akcja::Anuluj:
+        return false;
     case Akcja::Miejsce:
         if (okna.pokazMiejsce)
             okna.pokazMiejsce(d.id);
@@ -338,8 +340,8 @@ bool ObsluzLink(const QUrl& adres, const QString& folderTemp, const Okna& okna)
         }
         if (d.akcja == Akcja::EdytujZwiazek && okna.edytujZwiazek)
             okna.edytujZwiazek(d.id);
-        ZapiszStrone(RodzajZwiazek, d.id, d.akcja == Akcja::EdytujZwiazek ? QStringLiteral("edzw") : QStringLiteral("zw"),
-                     folderTemp);
+        ZapiszStrone(RodzajZwiazek, d.id,
+                     d.akcja == Akcja::EdytujZwiazek ? QStringLiteral("edzw") : QStringLiteral("zw"), folderTemp);
         return true;
     case Akcja::EdytujMiejsce:
         if (okna.edytujMiejsce)

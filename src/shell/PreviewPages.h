@@ -32,7 +32,8 @@ enum class Akcja {
     ObrazLokalny,  // a local picture file: the picture viewer
 };
 
-struct Decyzja {
+struct Decyzja
+{
     Akcja akcja = Akcja::Anuluj;
     int id = -1;
     friend bool operator==(const Decyzja&, const Decyzja&) = default;
@@ -83,10 +84,14 @@ QString PlikStronyPustej(int rodzaj, const QString& folder);
 // remembered width, 650 when that is 10 or less.
 int SzerokoscPoPrzelaczeniu(int szerokosc, int zapamietana);
 // The pane counts as open while wider than the collapsed 10 pixels.
-constexpr bool PanelOtwarty(int szerokosc) { return szerokosc > 10; }
+constexpr bool PanelOtwarty(int szerokosc)
+{
+    return szerokosc > 10;
+}
 
 // What a link handler reaches outside the pages. Unset members do nothing.
-struct Okna {
+struct Okna
+{
     std::function<void(int id)> edytujOsobe;   // modal person editor
     std::function<void()> poEdycjiOsoby;       // the person editor's follow-up
     std::function<void(int id)> edytujZwiazek; // modal union editor

@@ -115,15 +115,24 @@ Qt::Alignment WyrownanieKolumny(int lista, int f, bool idJakoLiczba)
         centre = In(f, {5, 6});
         right = right || In(f, {2, 70});
         break;
-    case ListaRodzaj::Widoki: right = right || In(f, {6, 101, 140, 145, 146, 240}); break;
+    case ListaRodzaj::Widoki:
+        right = right || In(f, {6, 101, 140, 145, 146, 240});
+        break;
     case ListaRodzaj::ZdjeciaGrupowe:
         centre = f == 1;
         right = right || In(f, {3, 30});
         break;
-    case ListaRodzaj::Zrodla: right = right || f == 9; break;
-    case ListaRodzaj::KartyGrobow: right = right || In(f, {2, 80, 90}); break;
-    case ListaRodzaj::Miejsca: right = right || In(f, {18, 30, 45, 50}); break;
-    default: break;
+    case ListaRodzaj::Zrodla:
+        right = right || f == 9;
+        break;
+    case ListaRodzaj::KartyGrobow:
+        right = right || In(f, {2, 80, 90});
+        break;
+    case ListaRodzaj::Miejsca:
+        right = right || In(f, {18, 30, 45, 50});
+        break;
+    default:
+        break;
     }
     if (centre)
         return Qt::AlignHCenter;
@@ -133,12 +142,18 @@ Qt::Alignment WyrownanieKolumny(int lista, int f, bool idJakoLiczba)
 bool PoleDokladne(int lista, int f)
 {
     switch (lista) {
-    case ListaRodzaj::Osoby: return In(f, {6, 8, 9, 36, 110, 141, 333, 340, 341, 430});
-    case ListaRodzaj::Zwiazki: return In(f, {3, 10, 30, 50, 120, 130, 150});
-    case ListaRodzaj::Zdjecia: return f == 5;
-    case ListaRodzaj::Widoki: return f == 140;
-    case ListaRodzaj::ZdjeciaGrupowe: return f == 1;
-    default: return false;
+    case ListaRodzaj::Osoby:
+        return In(f, {6, 8, 9, 36, 110, 141, 333, 340, 341, 430});
+    case ListaRodzaj::Zwiazki:
+        return In(f, {3, 10, 30, 50, 120, 130, 150});
+    case ListaRodzaj::Zdjecia:
+        return f == 5;
+    case ListaRodzaj::Widoki:
+        return f == 140;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        return f == 1;
+    default:
+        return false;
     }
 }
 
@@ -214,26 +229,56 @@ int WartoscZnacznika(const QColor& c)
 int KolorPodstawowy(int code)
 {
     switch (code) {
-    case 10: return 0x0000FF;
-    case 11: return 0x00FFFF;
-    case 12: return 0x008000;
-    case 13: return 0xFF0000;
-    default: return -1;
+    case 10:
+        return 0x0000FF;
+    case 11:
+        return 0x00FFFF;
+    case 12:
+        return 0x008000;
+    case 13:
+        return 0xFF0000;
+    default:
+        return -1;
     }
 }
 
 bool FiltrOznaczenia(int code, const QStringList& uzyteKolory, int& fieldId, QString& wzor)
 {
     switch (code) {
-    case 100: fieldId = -1; wzor.clear(); return true;
-    case 101: fieldId = 1000; wzor = QStringLiteral("SELECT"); return true;
-    case 102: fieldId = 1000; wzor = QStringLiteral("BLACK"); return true;
-    case 103: fieldId = 1001; wzor = QStringLiteral("RED"); return true;
-    case 104: fieldId = 1001; wzor = QStringLiteral("GREEN"); return true;
-    case 105: fieldId = 1001; wzor = QStringLiteral("BLUE"); return true;
-    case 106: fieldId = 1001; wzor = QStringLiteral("INNY"); return true;
-    case 107: fieldId = 1001; wzor = QStringLiteral("YELLOW"); return true;
-    default: break;
+    case 100:
+        fieldId = -1;
+        wzor.clear();
+        return true;
+    case 101:
+        fieldId = 1000;
+        wzor = QStringLiteral("SELECT");
+        return true;
+    case 102:
+        fieldId = 1000;
+        wzor = QStringLiteral("BLACK");
+        return true;
+    case 103:
+        fieldId = 1001;
+        wzor = QStringLiteral("RED");
+        return true;
+    case 104:
+        fieldId = 1001;
+        wzor = QStringLiteral("GREEN");
+        return true;
+    case 105:
+        fieldId = 1001;
+        wzor = QStringLiteral("BLUE");
+        return true;
+    case 106:
+        fieldId = 1001;
+        wzor = QStringLiteral("INNY");
+        return true;
+    case 107:
+        fieldId = 1001;
+        wzor = QStringLiteral("YELLOW");
+        return true;
+    default:
+        break;
     }
     const int i = code - 2000;
     if (i >= 0 && i < uzyteKolory.size()) {
@@ -288,7 +333,9 @@ QList<RaportItem> WczytajZestawKolumn(int lista, const QString& nazwa)
 
 // ---- the list model ---------------------------------------------------------------
 
-RecordListModel::RecordListModel(int lista, QObject* parent) : QAbstractTableModel(parent), m_lista(lista)
+RecordListModel::RecordListModel(int lista, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_lista(lista)
 {
 }
 
@@ -310,36 +357,72 @@ int RecordListModel::Refresh()
     if (m_baza) {
         KVBaza& b = *m_baza;
         switch (m_lista) {
-        case ListaRodzaj::Osoby: Collect(b.Osoby, [](const TDaneOsoby& r) { return r.Widoczna; }, positions); break;
-        case ListaRodzaj::Zwiazki: Collect(b.Zwiazki, [](const TRodzina& r) { return r.Widoczny; }, positions); break;
-        case ListaRodzaj::Zdjecia: Collect(b.Zdjecia, [](const TZdjecie& r) { return r.Widoczne; }, positions); break;
+        case ListaRodzaj::Osoby:
+            Collect(
+                b.Osoby, [](const TDaneOsoby& r) { return r.Widoczna; }, positions);
+            break;
+        case ListaRodzaj::Zwiazki:
+            Collect(
+                b.Zwiazki, [](const TRodzina& r) { return r.Widoczny; }, positions);
+            break;
+        case ListaRodzaj::Zdjecia:
+            Collect(
+                b.Zdjecia, [](const TZdjecie& r) { return r.Widoczne; }, positions);
+            break;
         case ListaRodzaj::Widoki:
             // The settings of new trees are no tree of the user's.
-            Collect(b.Widoki, [](const TWidok& r) { return r.Widoczny && r.ID != TWidok::IdDomyslny; }, positions);
+            Collect(
+                b.Widoki, [](const TWidok& r) { return r.Widoczny && r.ID != TWidok::IdDomyslny; }, positions);
             break;
         case ListaRodzaj::ZdjeciaGrupowe:
-            Collect(b.ZdjeciaGrupowe, [](const ZG_Zdjecie& r) { return r.Widoczne; }, positions);
+            Collect(
+                b.ZdjeciaGrupowe, [](const ZG_Zdjecie& r) { return r.Widoczne; }, positions);
             break;
-        case ListaRodzaj::Zrodla: Collect(b.Zrodla, [](const TZrodlo& r) { return r.Widoczne; }, positions); break;
+        case ListaRodzaj::Zrodla:
+            Collect(
+                b.Zrodla, [](const TZrodlo& r) { return r.Widoczne; }, positions);
+            break;
         case ListaRodzaj::KartyGrobow:
-            Collect(b.KartyGrobow, [](const TKartaGrobu& r) { return r.Widoczne; }, positions);
+            Collect(
+                b.KartyGrobow, [](const TKartaGrobu& r) { return r.Widoczne; }, positions);
             break;
-        case ListaRodzaj::Miejsca: Collect(b.Miejsca, [](const TMiejsce& r) { return r.Widoczne; }, positions); break;
-        default: break;
+        case ListaRodzaj::Miejsca:
+            Collect(
+                b.Miejsca, [](const TMiejsce& r) { return r.Widoczne; }, positions);
+            break;
+        default:
+            break;
         }
         m_rows.reserve(positions.size());
         for (int p : positions) {
             int id = -1;
             switch (m_lista) {
-            case ListaRodzaj::Osoby: id = b.Osoby.At(p)->Id; break;
-            case ListaRodzaj::Zwiazki: id = b.Zwiazki.At(p)->ID; break;
-            case ListaRodzaj::Zdjecia: id = b.Zdjecia.At(p)->ID; break;
-            case ListaRodzaj::Widoki: id = b.Widoki.At(p)->ID; break;
-            case ListaRodzaj::ZdjeciaGrupowe: id = b.ZdjeciaGrupowe.At(p)->ID; break;
-            case ListaRodzaj::Zrodla: id = b.Zrodla.At(p)->ID; break;
-            case ListaRodzaj::KartyGrobow: id = b.KartyGrobow.At(p)->ID; break;
-            case ListaRodzaj::Miejsca: id = b.Miejsca.At(p)->ID; break;
-            default: break;
+            case ListaRodzaj::Osoby:
+                id = b.Osoby.At(p)->Id;
+                break;
+            case ListaRodzaj::Zwiazki:
+                id = b.Zwiazki.At(p)->ID;
+                break;
+            case ListaRodzaj::Zdjecia:
+                id = b.Zdjecia.At(p)->ID;
+                break;
+            case ListaRodzaj::Widoki:
+                id = b.Widoki.At(p)->ID;
+                break;
+            case ListaRodzaj::ZdjeciaGrupowe:
+                id = b.ZdjeciaGrupowe.At(p)->ID;
+                break;
+            case ListaRodzaj::Zrodla:
+                id = b.Zrodla.At(p)->ID;
+                break;
+            case ListaRodzaj::KartyGrobow:
+                id = b.KartyGrobow.At(p)->ID;
+                break;
+            case ListaRodzaj::Miejsca:
+                id = b.Miejsca.At(p)->ID;
+                break;
+            default:
+                break;
             }
             m_rows.push_back({p, id});
         }
@@ -353,15 +436,24 @@ int RecordListModel::Total() const
     if (!m_baza)
         return 0;
     switch (m_lista) {
-    case ListaRodzaj::Osoby: return m_baza->Osoby.Count();
-    case ListaRodzaj::Zwiazki: return m_baza->Zwiazki.Count();
-    case ListaRodzaj::Zdjecia: return m_baza->Zdjecia.Count();
-    case ListaRodzaj::Widoki: return m_baza->Widoki.Count() - (m_baza->FindWidok(TWidok::IdDomyslny) ? 1 : 0);
-    case ListaRodzaj::ZdjeciaGrupowe: return m_baza->ZdjeciaGrupowe.Count();
-    case ListaRodzaj::Zrodla: return m_baza->Zrodla.Count();
-    case ListaRodzaj::KartyGrobow: return m_baza->KartyGrobow.Count();
-    case ListaRodzaj::Miejsca: return m_baza->Miejsca.Count();
-    default: return 0;
+    case ListaRodzaj::Osoby:
+        return m_baza->Osoby.Count();
+    case ListaRodzaj::Zwiazki:
+        return m_baza->Zwiazki.Count();
+    case ListaRodzaj::Zdjecia:
+        return m_baza->Zdjecia.Count();
+    case ListaRodzaj::Widoki:
+        return m_baza->Widoki.Count() - (m_baza->FindWidok(TWidok::IdDomyslny) ? 1 : 0);
+    case ListaRodzaj::ZdjeciaGrupowe:
+        return m_baza->ZdjeciaGrupowe.Count();
+    case ListaRodzaj::Zrodla:
+        return m_baza->Zrodla.Count();
+    case ListaRodzaj::KartyGrobow:
+        return m_baza->KartyGrobow.Count();
+    case ListaRodzaj::Miejsca:
+        return m_baza->Miejsca.Count();
+    default:
+        return 0;
     }
 }
 
@@ -411,30 +503,46 @@ void* RecordListModel::Record(int row) const
         TDaneOsoby* o = b.Osoby.At(e.index);
         return o && o->Id == e.id ? o : b.FindOsoba(e.id);
     }
-    case ListaRodzaj::Zwiazki: return pick(b.Zwiazki.At(e.index), [&] { return b.FindZwiazek(e.id); });
-    case ListaRodzaj::Zdjecia: return pick(b.Zdjecia.At(e.index), [&] { return b.FindZdjecie(e.id); });
-    case ListaRodzaj::Widoki: return pick(b.Widoki.At(e.index), [&] { return b.FindWidok(e.id); });
+    case ListaRodzaj::Zwiazki:
+        return pick(b.Zwiazki.At(e.index), [&] { return b.FindZwiazek(e.id); });
+    case ListaRodzaj::Zdjecia:
+        return pick(b.Zdjecia.At(e.index), [&] { return b.FindZdjecie(e.id); });
+    case ListaRodzaj::Widoki:
+        return pick(b.Widoki.At(e.index), [&] { return b.FindWidok(e.id); });
     case ListaRodzaj::ZdjeciaGrupowe:
         return pick(b.ZdjeciaGrupowe.At(e.index), [&] { return b.FindZdjecieGrupowe(e.id); });
-    case ListaRodzaj::Zrodla: return pick(b.Zrodla.At(e.index), [&] { return b.FindZrodlo(e.id); });
-    case ListaRodzaj::KartyGrobow: return pick(b.KartyGrobow.At(e.index), [&] { return b.FindKartaGrobu(e.id); });
-    case ListaRodzaj::Miejsca: return pick(b.Miejsca.At(e.index), [&] { return b.FindMiejsce(e.id); });
-    default: return nullptr;
+    case ListaRodzaj::Zrodla:
+        return pick(b.Zrodla.At(e.index), [&] { return b.FindZrodlo(e.id); });
+    case ListaRodzaj::KartyGrobow:
+        return pick(b.KartyGrobow.At(e.index), [&] { return b.FindKartaGrobu(e.id); });
+    case ListaRodzaj::Miejsca:
+        return pick(b.Miejsca.At(e.index), [&] { return b.FindMiejsce(e.id); });
+    default:
+        return nullptr;
     }
 }
 
 QString RecordListModel::Text(void* r, int fieldId) const
 {
     switch (m_lista) {
-    case ListaRodzaj::Osoby: return TDaneOsoby::GetFieldText(static_cast<TDaneOsoby*>(r), fieldId, false, false);
-    case ListaRodzaj::Zwiazki: return static_cast<TRodzina*>(r)->GetFieldText(fieldId, false);
-    case ListaRodzaj::Zdjecia: return static_cast<TZdjecie*>(r)->GetFieldText(fieldId);
-    case ListaRodzaj::Widoki: return static_cast<TWidok*>(r)->GetFieldText(fieldId);
-    case ListaRodzaj::ZdjeciaGrupowe: return static_cast<ZG_Zdjecie*>(r)->GetFieldText(fieldId);
-    case ListaRodzaj::Zrodla: return static_cast<TZrodlo*>(r)->GetFieldText(fieldId);
-    case ListaRodzaj::KartyGrobow: return static_cast<TKartaGrobu*>(r)->GetFieldText(fieldId);
-    case ListaRodzaj::Miejsca: return static_cast<TMiejsce*>(r)->GetFieldText(fieldId);
-    default: return {};
+    case ListaRodzaj::Osoby:
+        return TDaneOsoby::GetFieldText(static_cast<TDaneOsoby*>(r), fieldId, false, false);
+    case ListaRodzaj::Zwiazki:
+        return static_cast<TRodzina*>(r)->GetFieldText(fieldId, false);
+    case ListaRodzaj::Zdjecia:
+        return static_cast<TZdjecie*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::Widoki:
+        return static_cast<TWidok*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::ZdjeciaGrupowe:
+        return static_cast<ZG_Zdjecie*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::Zrodla:
+        return static_cast<TZrodlo*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::KartyGrobow:
+        return static_cast<TKartaGrobu*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::Miejsca:
+        return static_cast<TMiejsce*>(r)->GetFieldText(fieldId);
+    default:
+        return {};
     }
 }
 
@@ -503,7 +611,8 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
             return QString::number(row + 1);
         return Text(r, field);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -513,9 +622,12 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     const Kolumna& k = m_kolumny[section];
     switch (role) {
-    case Qt::DisplayRole: return k.caption;
-    case Qt::TextAlignmentRole: return int(k.alignment | Qt::AlignVCenter);
-    case FieldRole: return section == 0 ? -1 : k.fieldId;
+    case Qt::DisplayRole:
+        return k.caption;
+    case Qt::TextAlignmentRole:
+        return int(k.alignment | Qt::AlignVCenter);
+    case FieldRole:
+        return section == 0 ? -1 : k.fieldId;
     case SortImageRole:
     case Qt::DecorationRole: {
         const int image = section == 0 || !m_sort ? -1 : GetObrazekKolumny(*m_sort, k.fieldId);
@@ -527,7 +639,8 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
             return m_arrowDown;
         return {};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -547,7 +660,9 @@ void RecordListModel::RepaintId(int id)
 // ---- the fixed person-description column ------------------------------------------
 
 OpisyOsobModel::OpisyOsobModel(RecordListModel* osoby, QObject* parent)
-    : QAbstractTableModel(parent), m_osoby(osoby), m_opis(FormatOpisuStalejKolumny())
+    : QAbstractTableModel(parent),
+      m_osoby(osoby),
+      m_opis(FormatOpisuStalejKolumny())
 {
     // The list only ever resets or repaints its rows; the column does the same.
     connect(osoby, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
@@ -590,8 +705,10 @@ QVariant OpisyOsobModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case IdRole:
-    case MarkRole: return m_osoby->data(m_osoby->index(index.row(), 0), role);
-    default: return {};
+    case MarkRole:
+        return m_osoby->data(m_osoby->index(index.row(), 0), role);
+    default:
+        return {};
     }
 }
 

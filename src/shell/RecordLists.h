@@ -91,7 +91,8 @@ void ZapiszZestawKolumn(int lista, const QString& nazwa, const QList<RaportItem>
 QList<RaportItem> WczytajZestawKolumn(int lista, const QString& nazwa);
 
 // One column of a list model.
-struct Kolumna {
+struct Kolumna
+{
     QString caption;
     int fieldId = -1;
     int width = 80;
@@ -164,7 +165,8 @@ private:
     KVBaza* m_baza = nullptr;
     const KVSortSettings* m_sort = nullptr;
     QList<Kolumna> m_kolumny;
-    struct Entry {
+    struct Entry
+    {
         int index; // position in the database's list when taken
         int id;
     };
@@ -203,11 +205,12 @@ private:
 namespace orma::lists {
 
 // One group of the grouped multimedia list.
-struct GrupaMultimediow {
-    QString naglowek;   // header
-    QString podtytul;   // subtitle (owner kind name in the owner mode)
-    int id = 0;         // position in the sorted keys plus one
-    QList<int> ids;     // the items' ids, in list order
+struct GrupaMultimediow
+{
+    QString naglowek; // header
+    QString podtytul; // subtitle (owner kind name in the owner mode)
+    int id = 0;       // position in the sorted keys plus one
+    QList<int> ids;   // the items' ids, in list order
 };
 
 // Grouping modes of the multimedia list.

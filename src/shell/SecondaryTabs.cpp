@@ -49,7 +49,18 @@ QString PodpisOdwolan(int wiersze, int kandydaci)
 
 QStringList KolumnyOdwolan()
 {
-    static const char* const nazwy[] = {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "ID"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Osoba / Związek"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Dotyczy"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Data"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Numer aktu"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Strona"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Prywatne"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wiarygodność"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcie, skan #1"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcie, skan #2"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Test"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Uwagi")};
+    static const char* const nazwy[] = {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "ID"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Osoba / Związek"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Dotyczy"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Data"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Numer aktu"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Strona"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Prywatne"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wiarygodność"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcie, skan #1"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcie, skan #2"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Test"),
+                                        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Uwagi")};
     QStringList l;
     for (const char* n : nazwy)
         l << QCoreApplication::translate("TFormSlownikDrzew", n);
@@ -124,7 +135,10 @@ int StanSortowaniaOdwolan(int stan, int kolumna)
 QStringList KolumnyMonografii()
 {
     QStringList l;
-    static const char* const nazwyM[] = {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "LP"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "ID"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Dotyczy"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Typ monografii"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Prywatne"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Nazwa pliku")};
+    static const char* const nazwyM[] = {
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "LP"),       QT_TRANSLATE_NOOP("TFormSlownikDrzew", "ID"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Dotyczy"),  QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Typ monografii"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Prywatne"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Nazwa pliku")};
     for (const char* n : nazwyM)
         l << QCoreApplication::translate("TFormSlownikDrzew", n);
     return l;
@@ -133,7 +147,13 @@ QStringList KolumnyMonografii()
 QStringList RodzajeMonografii()
 {
     QStringList l;
-    static const char* const nazwyR[] = {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "wszystkie"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia osoby"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia związku"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia drzewa"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia zdarzenia z historii rodziny"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia miejsca")};
+    static const char* const nazwyR[] = {
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "wszystkie"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia osoby"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia związku"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia drzewa"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia zdarzenia z historii rodziny"),
+        QT_TRANSLATE_NOOP("TFormSlownikDrzew", "monografia miejsca")};
     for (const char* n : nazwyR)
         l << QCoreApplication::translate("TFormSlownikDrzew", n);
     return l;
@@ -174,13 +194,15 @@ QList<WierszMonografii> Monografie(KVBaza& baza, int rodzaj, const QString& fold
                 dotyczy = p->Nazwa;
             tekst = 589;
             break;
-        default: break;
+        default:
+            break;
         }
         WierszMonografii w;
         w.id = m.ID;
         w.rodzaj = m.Dotyczy;
         w.komorki << QString::number(wiersze.size() + 1) << QString::number(m.ID) << dotyczy
-                  << (tekst ? GetTekst(tekst) : QString()) << (m.Prywatne == 1 ? QStringLiteral("+") : QStringLiteral("-"))
+                  << (tekst ? GetTekst(tekst) : QString())
+                  << (m.Prywatne == 1 ? QStringLiteral("+") : QStringLiteral("-"))
                   << folderMonografii + MonografiaFileName(m.ID);
         wiersze << w;
     }
@@ -236,8 +258,8 @@ QList<UzycieMiejsca> UzyciaMiejsca(KVBaza& baza, const TMiejsce& miejsce, int ro
             break;
         if (!u.MatchesKind(rodzaj))
             continue;
-        uzycia << UzycieMiejsca{u.GetKindName(), GetMiejsceOdwText(baza, u, opis, 1), GetMiejsceOdwText(baza, u, opis, 2),
-                                u.IdObiektu};
+        uzycia << UzycieMiejsca{u.GetKindName(), GetMiejsceOdwText(baza, u, opis, 1),
+                                GetMiejsceOdwText(baza, u, opis, 2), u.IdObiektu};
     }
     std::stable_sort(uzycia.begin(), uzycia.end(), [](const UzycieMiejsca& a, const UzycieMiejsca& b) {
         return PorownajTeksty(a.dotyczy, b.dotyczy) < 0;

@@ -20,7 +20,8 @@ QString PodpisOdwolan(int wiersze, int kandydaci);
 
 // One citation row: cells of the columns "ID" to "Uwagi" (the hidden first
 // column left out) and the citation's id.
-struct WierszOdwolania {
+struct WierszOdwolania
+{
     int id = -1;
     QStringList komorki;
 };
@@ -37,7 +38,8 @@ int StanSortowaniaOdwolan(int stan, int kolumna);
 
 // One monograph row: "LP", "ID", "Dotyczy", "Typ monografii", "Prywatne",
 // "Nazwa pliku"; the object id and the kind.
-struct WierszMonografii {
+struct WierszMonografii
+{
     int id = -1;
     int rodzaj = 0;
     QStringList komorki;
@@ -54,7 +56,8 @@ void SortujMonografie(QList<WierszMonografii>& wiersze, int d);
 
 // The persons of a grave card: description and id, alphabetical; ids of
 // persons that are gone are skipped.
-struct OsobaKarty {
+struct OsobaKarty
+{
     QString opis;
     int id = -1;
 };
@@ -62,7 +65,8 @@ QList<OsobaKarty> OsobyKartyGrobu(KVBaza& baza, int idKarty);
 
 // One use of a place: kind caption, the using record's description, its class
 // code ("1" person, "2" union, "3" event) and id.
-struct UzycieMiejsca {
+struct UzycieMiejsca
+{
     QString dotyczy;
     QString opis;
     QString klasa;

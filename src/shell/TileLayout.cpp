@@ -10,12 +10,15 @@ QSize RozmiarKafelka(int lista)
 {
     switch (lista) {
     case ListaRodzaj::Osoby:
-    case ListaRodzaj::Zwiazki: return {340, 180};
+    case ListaRodzaj::Zwiazki:
+        return {340, 180};
     case ListaRodzaj::Zdjecia:
     case ListaRodzaj::ZdjeciaGrupowe:
     case ListaRodzaj::KartyGrobow:
-    case ListaRodzaj::Miejsca: return {190, 180};
-    default: return {};
+    case ListaRodzaj::Miejsca:
+        return {190, 180};
+    default:
+        return {};
     }
 }
 

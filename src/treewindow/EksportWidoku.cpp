@@ -36,8 +36,8 @@ QString tekst(const char* text)
 
 bool failed(const QString& path)
 {
-    orma::showError(tekst(QT_TRANSLATE_NOOP("EksportWidoku", "Nie można zapisać pliku: %1"))
-                        .arg(QDir::toNativeSeparators(path)));
+    orma::showError(
+        tekst(QT_TRANSLATE_NOOP("EksportWidoku", "Nie można zapisać pliku: %1")).arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
@@ -69,7 +69,10 @@ QString liczba(double v)
 class WszystkoNaRaz
 {
 public:
-    WszystkoNaRaz(TWidokChart& w, ChartOutput& out) : m_w(w), m_x(w.ScrollX), m_y(w.ScrollY)
+    WszystkoNaRaz(TWidokChart& w, ChartOutput& out)
+        : m_w(w),
+          m_x(w.ScrollX),
+          m_y(w.ScrollY)
     {
         out.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
         out.OutputPageWidth = w.SzerokoscWykresu;
@@ -113,16 +116,16 @@ QString TeksturaWidokuPng(TWidokChart& w)
 void HtmlCanvasDiv(ChartOutput& out, TWidokChart& w, double szer, double wys, bool tlo, const QString& teksturaPng)
 {
     const ZestawParametrow& z = w.Widok.Ustawienia.Zestaw;
-    QString styl = QStringLiteral("overflow:hidden;height:") + liczba(wys) + QStringLiteral("px;width:")
-                   + liczba(szer) + QStringLiteral("px;");
-    styl += QStringLiteral("border-style: solid;border-color: ") + KolorHtml(z.RamkaKolor)
-            + QStringLiteral(";border-width: 1px;");
+    QString styl = QStringLiteral("overflow:hidden;height:") + liczba(wys) + QStringLiteral("px;width:") +
+                   liczba(szer) + QStringLiteral("px;");
+    styl += QStringLiteral("border-style: solid;border-color: ") + KolorHtml(z.RamkaKolor) +
+            QStringLiteral(";border-width: 1px;");
     if (tlo) {
         if (teksturaPng.isEmpty())
             styl += QStringLiteral("background-color: ") + KolorHtml(z.KolorTla) + QLatin1Char(';');
         else
-            styl += QStringLiteral("background: ") + KolorHtml(z.KolorTla)
-                    + QStringLiteral(" url(data:image/png;base64,") + teksturaPng + QStringLiteral(");");
+            styl += QStringLiteral("background: ") + KolorHtml(z.KolorTla) +
+                    QStringLiteral(" url(data:image/png;base64,") + teksturaPng + QStringLiteral(");");
     }
     out.ListaHTML.prepend(QStringLiteral("<div id=\"canvas_view\" style=\"") + styl + QStringLiteral("\">"));
     out.ListaHTML.append(QStringLiteral("</div>"));
@@ -149,9 +152,9 @@ bool ZapiszHtmlWidoku(TWidokChart& w, const QString& plik, bool tlo, ChartPrintS
     out.Druk = druk;
     EksportHtmlGraficzny(out, w, tlo);
     strona.replace(QStringLiteral("<#TITLE_TREE>"), HtmlEscape(w.Widok.Nazwa));
-    const QString tekst = strona + QStringLiteral("\r\n") + out.ListaHTML.join(QStringLiteral("\r\n"))
-                          + QStringLiteral("\r\n") + out.ListaRysowania.join(QStringLiteral("\r\n"))
-                          + QStringLiteral("\r\n</BODY></HTML>");
+    const QString tekst = strona + QStringLiteral("\r\n") + out.ListaHTML.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n") + out.ListaRysowania.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n</BODY></HTML>");
     return WriteTextFile(tekst, plik, false) || failed(plik);
 }
 
@@ -169,9 +172,8 @@ bool ZapiszSvgWidoku(TWidokChart& w, const QString& plik)
     EksportSvg(out, w);
     QStringList linie;
     linie << QStringLiteral("<?xml version=\"1.0\"?>")
-          << QStringLiteral("<svg width=\"") + liczba(w.SzerokoscWykresu) + QStringLiteral("\" height=\"")
-                 + liczba(w.WysokoscWykresu)
-                 + QStringLiteral("\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">");
+          << QStringLiteral("<svg width=\"") + liczba(w.SzerokoscWykresu) + QStringLiteral("\" height=\"") +
+                 liczba(w.WysokoscWykresu) + QStringLiteral("\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">");
     linie += out.ListaHTML;
     linie += out.ListaRysowania;
     linie << QStringLiteral("</svg>");
@@ -202,16 +204,16 @@ QString StrukturaDrzewaHtml(TWidokChart& w, int tag)
     QString sekcja;
     switch (tag) {
     case 10:
-        sekcja = QStringLiteral("<b>") + GetTekst(208) + QStringLiteral("</b><BR><BR>")
-                 + HtmlStrukturaPrzodkow(w.Korzen, w, zdjecia, true);
+        sekcja = QStringLiteral("<b>") + GetTekst(208) + QStringLiteral("</b><BR><BR>") +
+                 HtmlStrukturaPrzodkow(w.Korzen, w, zdjecia, true);
         break;
     case 11:
-        sekcja = QStringLiteral("<b>") + GetTekst(208) + QStringLiteral("</b><BR><BR>")
-                 + HtmlStrukturaPrzodkowLiniowa(w.Korzen, w, w.Korzen.Osoba, w.Korzen.Id, zdjecia, true, true);
+        sekcja = QStringLiteral("<b>") + GetTekst(208) + QStringLiteral("</b><BR><BR>") +
+                 HtmlStrukturaPrzodkowLiniowa(w.Korzen, w, w.Korzen.Osoba, w.Korzen.Id, zdjecia, true, true);
         break;
     case 12:
-        sekcja = QStringLiteral("<b>") + GetTekst(209) + QStringLiteral("</b><BR><BR>")
-                 + HtmlStrukturaPotomkow(w.Korzen, w, -1, zdjecia, true);
+        sekcja = QStringLiteral("<b>") + GetTekst(209) + QStringLiteral("</b><BR><BR>") +
+                 HtmlStrukturaPotomkow(w.Korzen, w, -1, zdjecia, true);
         break;
     default:
         break;
@@ -235,8 +237,8 @@ bool ZapiszStruktureDrzewa(TWidokChart& w, int tag, const QString& plik)
 
 QString PlikHtmlWidoku(const TWidokChart& w, const QString& folderRoboczy)
 {
-    return IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + TextToFileName(w.Widok.Nazwa)
-           + QStringLiteral(".html");
+    return IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + TextToFileName(w.Widok.Nazwa) +
+           QStringLiteral(".html");
 }
 
 bool GrafikaWidokuDostepna(const TWidokChart& w)

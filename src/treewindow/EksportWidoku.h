@@ -43,6 +43,6 @@ bool ZapiszStruktureDrzewa(TWidokChart& widok, int tag, const QString& plik);
 QString PlikHtmlWidoku(const TWidokChart& widok, const QString& folderRoboczy);
 
 // Enabling of the export commands.
-bool GrafikaWidokuDostepna(const TWidokChart& widok);   // "SVG ...", "Format graficzny"
+bool GrafikaWidokuDostepna(const TWidokChart& widok); // "SVG ...", "Format graficzny"
 bool StrukturaPrzodkowDostepna(const TWidokChart& widok);
 bool StrukturaPotomkowDostepna(const TWidokChart& widok);

@@ -29,33 +29,39 @@ bool liczba(const QString& t, int& wartosc)
 // A value of the dialog and the setting of the view it stands for, stored as
 // it stands.
 template <class D, class V>
-struct Jak {
+struct Jak
+{
     D GenWidokDane::*dane;
     V TUstawiniaWidoku::*widok;
 };
 // A number typed into an edit.
-struct Liczba {
+struct Liczba
+{
     QString GenWidokDane::*dane;
     int TUstawiniaWidoku::*widok;
 };
 // The same, stored into the setting's working copy too.
-struct LiczbaZKopia {
+struct LiczbaZKopia
+{
     QString GenWidokDane::*dane;
     int TUstawiniaWidoku::*widok;
     int TUstawiniaWidoku::*kopia;
 };
 // A check box stored as 1 or 0, shown on when the setting is 1.
-struct FlagaJeden {
+struct FlagaJeden
+{
     bool GenWidokDane::*dane;
     int TUstawiniaWidoku::*widok;
 };
 // The same, shown on when the setting is not 0.
-struct FlagaNieZero {
+struct FlagaNieZero
+{
     bool GenWidokDane::*dane;
     int TUstawiniaWidoku::*widok;
 };
 // A check box stored as 1 or 0 that is never taken from the view.
-struct TylkoZapis {
+struct TylkoZapis
+{
     bool GenWidokDane::*dane;
     int TUstawiniaWidoku::*widok;
 };
@@ -118,7 +124,8 @@ const std::vector<UstawienieWidoku>& UstawieniaWidoku()
 }
 
 template <class... F>
-struct Kazdy : F... {
+struct Kazdy : F...
+{
     using F::operator()...;
 };
 template <class... F>
@@ -130,8 +137,7 @@ void zWidoku(const UstawienieWidoku& w, GenWidokDane& d, const TUstawiniaWidoku&
                      [&](const Liczba& l) { d.*l.dane = QString::number(u.*l.widok); },
                      [&](const LiczbaZKopia& l) { d.*l.dane = QString::number(u.*l.widok); },
                      [&](const FlagaJeden& f) { d.*f.dane = u.*f.widok == 1; },
-                     [&](const FlagaNieZero& f) { d.*f.dane = u.*f.widok != 0; },
-                     [](const TylkoZapis&) {}},
+                     [&](const FlagaNieZero& f) { d.*f.dane = u.*f.widok != 0; }, [](const TylkoZapis&) {}},
                w);
 }
 
@@ -316,15 +322,22 @@ GenWidokDane::Blad GenWidokDane::SprawdzRozmiary() const
 {
     int v = 0;
     if (MaksSzerokosc && (!liczba(Szerokosc, v) || v < 100))
-        return {QCoreApplication::translate("TFormGenWidok", "Szerokość ramki musi być większa niż 100!"), QStringLiteral("Szerokosc")};
+        return {QCoreApplication::translate("TFormGenWidok", "Szerokość ramki musi być większa niż 100!"),
+                QStringLiteral("Szerokosc")};
     if (!liczba(SzerokoscZdjecia, v) || v < 40)
-        return {QCoreApplication::translate("TFormGenWidok", "Szerokość/Wysokość ramki na zdjęcie musi być większa niż 40!"), QStringLiteral("SzerokoscZdjecia")};
+        return {QCoreApplication::translate("TFormGenWidok",
+                                            "Szerokość/Wysokość ramki na zdjęcie musi być większa niż 40!"),
+                QStringLiteral("SzerokoscZdjecia")};
     if (!liczba(WysNag, v) || v < 10 || v > 40)
-        return {QCoreApplication::translate("TFormGenWidok", "Wysokość linii z tytułem musi być z zakresu 10-40!"), QStringLiteral("WysNag")};
+        return {QCoreApplication::translate("TFormGenWidok", "Wysokość linii z tytułem musi być z zakresu 10-40!"),
+                QStringLiteral("WysNag")};
     if (!liczba(WysWiersz, v) || v < 10 || v > 40)
-        return {QCoreApplication::translate("TFormGenWidok", "Wysokość linii z opisem musi być z zakresu 10-40!"), QStringLiteral("WysWiersz")};
+        return {QCoreApplication::translate("TFormGenWidok", "Wysokość linii z opisem musi być z zakresu 10-40!"),
+                QStringLiteral("WysWiersz")};
     if (!liczba(WysWierszZw, v) || v < 10 || v > 40)
-        return {QCoreApplication::translate("TFormGenWidok", "Wysokość linii z opisem związku musi być z zakresu 10-40!"), QStringLiteral("WysWierszZw")};
+        return {
+            QCoreApplication::translate("TFormGenWidok", "Wysokość linii z opisem związku musi być z zakresu 10-40!"),
+            QStringLiteral("WysWierszZw")};
     return {};
 }
 
@@ -334,19 +347,23 @@ GenWidokDane::Blad GenWidokDane::Sprawdz() const
     if (Nazwa.trimmed().isEmpty())
         return {QCoreApplication::translate("TFormGenWidok", "Podaj nazwę drzewa!"), QStringLiteral("Nazwa")};
     if (!liczba(OdstepOsoby, v) || v < 10)
-        return {QCoreApplication::translate("TFormGenWidok", "Odstęp musi być większy lub równy 10!"), QStringLiteral("OdstepOsoby")};
+        return {QCoreApplication::translate("TFormGenWidok", "Odstęp musi być większy lub równy 10!"),
+                QStringLiteral("OdstepOsoby")};
     if (!liczba(OdstepPokolenia, v) || v < 40)
-        return {QCoreApplication::translate("TFormGenWidok", "Odstęp musi być większy lub równy 40!"), QStringLiteral("OdstepPokolenia")};
+        return {QCoreApplication::translate("TFormGenWidok", "Odstęp musi być większy lub równy 40!"),
+                QStringLiteral("OdstepPokolenia")};
     for (const auto& [tekst, pole] : {std::pair{MarginesX, "MarginesX"}, std::pair{MarginesGora, "MarginesGora"},
                                       std::pair{MarginesDol, "MarginesDol"}}) {
         if (!liczba(tekst, v) || v < 30)
-            return {QCoreApplication::translate("TFormGenWidok", "Margines musi być większy lub równy 30!"), QString::fromLatin1(pole)};
+            return {QCoreApplication::translate("TFormGenWidok", "Margines musi być większy lub równy 30!"),
+                    QString::fromLatin1(pole)};
     }
     Blad b = SprawdzRozmiary();
     if (!b.komunikat.isEmpty())
         return b;
     if (Typ == 0)
-        return {QCoreApplication::translate("TFormGenWidok", "Wybierz typ drzewa [potomków i przodków]!"), QStringLiteral("Typ")};
+        return {QCoreApplication::translate("TFormGenWidok", "Wybierz typ drzewa [potomków i przodków]!"),
+                QStringLiteral("Typ")};
     return {};
 }
 
@@ -401,7 +418,8 @@ QString PoprawPole(const QString& pole, const QString& tekst)
         return min(10);
     if (pole == QLatin1String("OdstepPokolenia"))
         return min(40);
-    if (pole == QLatin1String("MarginesX") || pole == QLatin1String("MarginesGora") || pole == QLatin1String("MarginesDol"))
+    if (pole == QLatin1String("MarginesX") || pole == QLatin1String("MarginesGora") ||
+        pole == QLatin1String("MarginesDol"))
         return min(30);
     if (pole == QLatin1String("Szerokosc"))
         return min(100);
@@ -421,50 +439,77 @@ QString PropozycjaNazwy(const KVBaza* baza, int idOsoby, int typ)
     const QString potomkow = QCoreApplication::translate("TFormGenWidok", "Drzewo potomków");
     const QString przodkow = QCoreApplication::translate("TFormGenWidok", "Drzewo przodków");
     switch (typ) {
-    case 1: t += potomkow; break;
-    case 2: t += przodkow; break;
-    case 3: t += QCoreApplication::translate("TFormGenWidok", "Drzewo przodków i potomków"); break;
-    case 4: t += przodkow + QStringLiteral(" [") + QCoreApplication::translate("TFormGenWidok", "Wachlarz") + QLatin1Char(']'); break;
-    case 5: t += potomkow + QStringLiteral(" [") + QCoreApplication::translate("TFormGenWidok", "Struktura liniowa") + QLatin1Char(']'); break;
-    case 6: t += przodkow + QStringLiteral(" [") + QCoreApplication::translate("TFormGenWidok", "Struktura liniowa") + QLatin1Char(']'); break;
-    case 7: t += QStringLiteral("All - In - One"); break;
-    default: break;
+    case 1:
+        t += potomkow;
+        break;
+    case 2:
+        t += przodkow;
+        break;
+    case 3:
+        t += QCoreApplication::translate("TFormGenWidok", "Drzewo przodków i potomków");
+        break;
+    case 4:
+        t += przodkow + QStringLiteral(" [") + QCoreApplication::translate("TFormGenWidok", "Wachlarz") +
+             QLatin1Char(']');
+        break;
+    case 5:
+        t += potomkow + QStringLiteral(" [") + QCoreApplication::translate("TFormGenWidok", "Struktura liniowa") +
+             QLatin1Char(']');
+        break;
+    case 6:
+        t += przodkow + QStringLiteral(" [") + QCoreApplication::translate("TFormGenWidok", "Struktura liniowa") +
+             QLatin1Char(']');
+        break;
+    case 7:
+        t += QStringLiteral("All - In - One");
+        break;
+    default:
+        break;
     }
     return t;
 }
 
 QString DomyslnaMetrykaTekst()
 {
-    const QStringList linie = {QCoreApplication::translate("TFormGenWidok", "Metryka wydruku:"),
-                               QString(),
-                               QCoreApplication::translate("TFormGenWidok", "Probant: #DANE_PROBANTA#"),
-                               QString(),
-                               QCoreApplication::translate("TFormGenWidok", "Typ drzewa: #TYP_DRZEWA#"),
-                               QString(),
-                               QCoreApplication::translate("TFormGenWidok", "Liczba osób: #LICZBA_OSOB#"),
-                               QCoreApplication::translate("TFormGenWidok", "Liczba kobiet: #LICZBA_KOBIET#"),
-                               QCoreApplication::translate("TFormGenWidok", "Liczba mężczyzn: #LICZBA_MEZCZYZN#"),
-                               QCoreApplication::translate("TFormGenWidok", "Liczba żyjących: #LICZBA_ZYJACYCH#"),
-                               QCoreApplication::translate("TFormGenWidok", "Liczba zmarłych: #LICZBA_ZMARLYCH#"),
-                               QString(),
-                               QCoreApplication::translate("TFormGenWidok", "Liczba pokoleń: przodków: #LICZBA_POKOLEN_PRZODKOW#, potomków: "
-                                  "#LICZBA_POKOLEN_POTOMKOW#"),
-                               QString(),
-                               QCoreApplication::translate("TFormGenWidok", "Data wydruku: #DATA#"),
-                               QCoreApplication::translate("TFormGenWidok", "Rozmiar: #SZEROKOSC# x #WYSOKOSC#"),
-                               QString(),
-                               QCoreApplication::translate("TFormGenWidok", "Autor: #AUTOR#")};
+    const QStringList linie = {
+        QCoreApplication::translate("TFormGenWidok", "Metryka wydruku:"),
+        QString(),
+        QCoreApplication::translate("TFormGenWidok", "Probant: #DANE_PROBANTA#"),
+        QString(),
+        QCoreApplication::translate("TFormGenWidok", "Typ drzewa: #TYP_DRZEWA#"),
+        QString(),
+        QCoreApplication::translate("TFormGenWidok", "Liczba osób: #LICZBA_OSOB#"),
+        QCoreApplication::translate("TFormGenWidok", "Liczba kobiet: #LICZBA_KOBIET#"),
+        QCoreApplication::translate("TFormGenWidok", "Liczba mężczyzn: #LICZBA_MEZCZYZN#"),
+        QCoreApplication::translate("TFormGenWidok", "Liczba żyjących: #LICZBA_ZYJACYCH#"),
+        QCoreApplication::translate("TFormGenWidok", "Liczba zmarłych: #LICZBA_ZMARLYCH#"),
+        QString(),
+        QCoreApplication::translate("TFormGenWidok", "Liczba pokoleń: przodków: #LICZBA_POKOLEN_PRZODKOW#, potomków: "
+                                                     "#LICZBA_POKOLEN_POTOMKOW#"),
+        QString(),
+        QCoreApplication::translate("TFormGenWidok", "Data wydruku: #DATA#"),
+        QCoreApplication::translate("TFormGenWidok", "Rozmiar: #SZEROKOSC# x #WYSOKOSC#"),
+        QString(),
+        QCoreApplication::translate("TFormGenWidok", "Autor: #AUTOR#")};
     return linie.join(QStringLiteral("\r\n"));
 }
 
 namespace {
 
-const std::pair<int, const char*> PolaMetryki[] = {
-    {1, "#IMIE_NAZWISKO_PROBANTA#"}, {2, "#DANE_PROBANTA#"},    {3, "#TYP_DRZEWA#"},
-    {4, "#LICZBA_POKOLEN_PRZODKOW#"}, {400, "#LICZBA_POKOLEN_POTOMKOW#"}, {5, "#LICZBA_OSOB#"},
-    {6, "#LICZBA_KOBIET#"},           {7, "#LICZBA_MEZCZYZN#"},   {8, "#LICZBA_ZYJACYCH#"},
-    {9, "#LICZBA_ZMARLYCH#"},         {13, "#SZEROKOSC#"},        {14, "#WYSOKOSC#"},
-    {15, "#AUTOR#"},                  {16, "#DATA#"}};
+const std::pair<int, const char*> PolaMetryki[] = {{1, "#IMIE_NAZWISKO_PROBANTA#"},
+                                                   {2, "#DANE_PROBANTA#"},
+                                                   {3, "#TYP_DRZEWA#"},
+                                                   {4, "#LICZBA_POKOLEN_PRZODKOW#"},
+                                                   {400, "#LICZBA_POKOLEN_POTOMKOW#"},
+                                                   {5, "#LICZBA_OSOB#"},
+                                                   {6, "#LICZBA_KOBIET#"},
+                                                   {7, "#LICZBA_MEZCZYZN#"},
+                                                   {8, "#LICZBA_ZYJACYCH#"},
+                                                   {9, "#LICZBA_ZMARLYCH#"},
+                                                   {13, "#SZEROKOSC#"},
+                                                   {14, "#WYSOKOSC#"},
+                                                   {15, "#AUTOR#"},
+                                                   {16, "#DATA#"}};
 
 } // namespace
 

@@ -18,11 +18,11 @@ struct GenWidokDane
     // "Ogólne"
     QString Nazwa, Rodzina, Oznaczenie;
     int IdOsoby = -1;
-    int Typ = 3;                          // "Typ" index 0 to 6
+    int Typ = 3; // "Typ" index 0 to 6
     int IdZestawu = -1;
     QString OdstepOsoby = QStringLiteral("40"), OdstepPokolenia = QStringLiteral("80");
     QString MarginesX = QStringLiteral("60"), MarginesGora = QStringLiteral("60"), MarginesDol = QStringLiteral("60");
-    bool MaksSzerokosc = true;            // "Maksymalna szerokość ramki opisu osoby"
+    bool MaksSzerokosc = true; // "Maksymalna szerokość ramki opisu osoby"
     QString Szerokosc = QStringLiteral("250");
     QString SzerokoscZdjecia = QStringLiteral("100");
     QString WysNag = QStringLiteral("16"), WysWiersz = QStringLiteral("14"), WysWierszZw = QStringLiteral("16");

@@ -114,8 +114,10 @@ int DodajRodzineWidoku(TWidokChart& widok, const QString& rodzina, int tag)
     const int licznik = baza->LiczbaZmianGrup;
     if (licznik > 0)
         baza->SetModified(true);
-    orma::showMessage(QCoreApplication::translate("TFormWidokDrzewa", "Operacja została zakończona.") + QStringLiteral("\n\n")
-                      + QCoreApplication::translate("TFormWidokDrzewa", "Liczba wpisów, którym zmodyfikowano pole Rodzina: [%1]").arg(licznik));
+    orma::showMessage(
+        QCoreApplication::translate("TFormWidokDrzewa", "Operacja została zakończona.") + QStringLiteral("\n\n") +
+        QCoreApplication::translate("TFormWidokDrzewa", "Liczba wpisów, którym zmodyfikowano pole Rodzina: [%1]")
+            .arg(licznik));
     return licznik;
 }
 
@@ -155,12 +157,15 @@ bool WpiszNumeryDoAtrybutu(TWidokChart& widok, int idPola)
     int osoby = 0;
     int zastapione = 0;
     PoliczNumeryDoAtrybutu(widok, idPola, osoby, zastapione);
-    const QString pytanie = QCoreApplication::translate("TFormWidokDrzewa", "Numer genealogiczny zostanie wpisany do pola [%1] %2 osób widocznych na drzewie.")
-                                .arg(TDaneOsoby::GetFieldName(idPola))
-                                .arg(osoby)
-                            + QStringLiteral("\n")
-                            + QCoreApplication::translate("TFormWidokDrzewa", "Liczba wypełnionych wartości, które zostaną zastąpione: %1.").arg(zastapione)
-                            + QStringLiteral("\n\n") + QCoreApplication::translate("TFormWidokDrzewa", "Czy kontynuować?");
+    const QString pytanie =
+        QCoreApplication::translate("TFormWidokDrzewa",
+                                    "Numer genealogiczny zostanie wpisany do pola [%1] %2 osób widocznych na drzewie.")
+            .arg(TDaneOsoby::GetFieldName(idPola))
+            .arg(osoby) +
+        QStringLiteral("\n") +
+        QCoreApplication::translate("TFormWidokDrzewa", "Liczba wypełnionych wartości, które zostaną zastąpione: %1.")
+            .arg(zastapione) +
+        QStringLiteral("\n\n") + QCoreApplication::translate("TFormWidokDrzewa", "Czy kontynuować?");
     if (!orma::askTakNie(pytanie))
         return false;
     WpiszNumerDoAtrybutu(widok, nullptr, idPola);
@@ -170,7 +175,8 @@ bool WpiszNumeryDoAtrybutu(TWidokChart& widok, int idPola)
 
 bool UsunRodzineWBazie(KVBaza& baza, int ktore, const QString& podpis)
 {
-    if (!orma::askTakNie(QCoreApplication::translate("TFormWidokDrzewa", "Czy chcesz usunąć: ") + podpis + QStringLiteral("?")))
+    if (!orma::askTakNie(QCoreApplication::translate("TFormWidokDrzewa", "Czy chcesz usunąć: ") + podpis +
+                         QStringLiteral("?")))
         return false;
     bool zmiana = false;
     if (ktore == 0) {

@@ -60,12 +60,20 @@ int kolumnaTagu(int tag)
 
 } // namespace
 
-ListaOsobModel::ListaOsobModel(QObject* parent) : QAbstractTableModel(parent)
+ListaOsobModel::ListaOsobModel(QObject* parent)
+    : QAbstractTableModel(parent)
 {
-    static const char* const naglowki[] = {"",           QT_TR_NOOP("LP"),          QT_TR_NOOP("ID/Ident."),
-                                           QT_TR_NOOP("Numer"), QT_TR_NOOP("Opis osoby"), QT_TR_NOOP("Płeć"),
-                                           QT_TR_NOOP("Data urodzenia"), QT_TR_NOOP("Miejsce ur."),
-                                           QT_TR_NOOP("Data zgonu"), QT_TR_NOOP("Miejsce zg."), QT_TR_NOOP("Tytuł")};
+    static const char* const naglowki[] = {"",
+                                           QT_TR_NOOP("LP"),
+                                           QT_TR_NOOP("ID/Ident."),
+                                           QT_TR_NOOP("Numer"),
+                                           QT_TR_NOOP("Opis osoby"),
+                                           QT_TR_NOOP("Płeć"),
+                                           QT_TR_NOOP("Data urodzenia"),
+                                           QT_TR_NOOP("Miejsce ur."),
+                                           QT_TR_NOOP("Data zgonu"),
+                                           QT_TR_NOOP("Miejsce zg."),
+                                           QT_TR_NOOP("Tytuł")};
     for (int i = 1; i <= KolTytul; ++i)
         m_naglowki[static_cast<size_t>(i)] = tr(naglowki[i]);
     for (int i = 1; i <= 6; ++i)
@@ -246,7 +254,10 @@ void ListaOsobModel::dodajWierszElementu(TElement& element, int numer, bool czes
             r.teksty[static_cast<size_t>(k)] = QStringLiteral("-");
         return;
     }
-    r.teksty[KolTytul] = QString(c->Tytul).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    r.teksty[KolTytul] = QString(c->Tytul)
+                             .replace(QLatin1String("\r\n"), QLatin1String(" "))
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                             .replace(QLatin1Char('\r'), QLatin1Char(' '));
     for (int i = 0; i < 4; ++i)
         r.teksty[static_cast<size_t>(KolTytul + 1 + i)] = c->Linie[static_cast<size_t>(i)];
     r.teksty[KolTytul + 5] = c->OpisZwiazku1;
@@ -333,8 +344,8 @@ void ListaOsobModel::kluczeSortowania(int tag)
     QCollator kolator;
     kolator.setCaseSensitivity(Qt::CaseSensitive);
     const int kolumna = kolumnaTagu(tag);
-    const bool tekst = tag == 2 || tag == 3 || tag == 10 || tag == 11 || tag == 6 || (tag >= 1000 && tag <= 1006)
-                       || (tag == 20 && !UstawieniaGlobalne::IDJakoLiczba);
+    const bool tekst = tag == 2 || tag == 3 || tag == 10 || tag == 11 || tag == 6 || (tag >= 1000 && tag <= 1006) ||
+                       (tag == 20 && !UstawieniaGlobalne::IDJakoLiczba);
     for (Wiersz& w : m_wiersze) {
         TDaneOsoby* o = w.osoba;
         w.kluczUr = o ? o->GetDataUrodzenia().GetSortKey() : -2;

@@ -39,9 +39,9 @@ public:
 
     struct Wiersz
     {
-        TElement* element = nullptr;   // the element the row comes from (none in an all-in-one view)
-        TDaneOsoby* osoba = nullptr;   // the row's person, none for "-" rows
-        int grupa = 0;                 // 0 own person, 5 couple partner, 10 + i union entry i's partner
+        TElement* element = nullptr; // the element the row comes from (none in an all-in-one view)
+        TDaneOsoby* osoba = nullptr; // the row's person, none for "-" rows
+        int grupa = 0;               // 0 own person, 5 couple partner, 10 + i union entry i's partner
         std::array<QString, LiczbaKolumn> teksty;
         // Sort keys, built once per fill.
         int kluczUr = -2;

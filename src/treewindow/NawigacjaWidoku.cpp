@@ -40,8 +40,8 @@ ObrazyWezlow obrazyWezlow()
         if (!wezel)
             return;
         // Nodes directly under the ancestors' root never carry a state image.
-        if (wezel->Rodzic && !wezel->Rodzic->Rodzic && !wezel->Rodzic->Element
-            && wezel->Rodzic->Obraz == StructureTreeNode::ObrazPrzodkowie)
+        if (wezel->Rodzic && !wezel->Rodzic->Rodzic && !wezel->Rodzic->Element &&
+            wezel->Rodzic->Obraz == StructureTreeNode::ObrazPrzodkowie)
             return;
         wezel->Stan = obraz;
     };
@@ -102,15 +102,24 @@ QPoint NawigacjaWidoku::KrokPada(int kierunek, int szerokosc, int wysokosc)
     const int sx = szerokosc / 5;
     const int sy = wysokosc / 5;
     switch (kierunek) {
-    case 1: return {-sx, -sy};
-    case 2: return {0, -sy};
-    case 3: return {sx, -sy};
-    case 4: return {-sx, 0};
-    case 6: return {sx, 0};
-    case 7: return {-sx, sy};
-    case 8: return {0, sy};
-    case 9: return {sx, sy};
-    default: return {0, 0};
+    case 1:
+        return {-sx, -sy};
+    case 2:
+        return {0, -sy};
+    case 3:
+        return {sx, -sy};
+    case 4:
+        return {-sx, 0};
+    case 6:
+        return {sx, 0};
+    case 7:
+        return {-sx, sy};
+    case 8:
+        return {0, sy};
+    case 9:
+        return {sx, sy};
+    default:
+        return {0, 0};
     }
 }
 
@@ -238,12 +247,13 @@ QString NawigacjaWidoku::TekstTytulu() const
     if (!m_widok)
         return {};
     TWidok& w = m_widok->Widok;
-    QString t = ParametrWidokuTekst(w, 100) + QStringLiteral(" [ ") + ParametrWidokuTekst(w, 14) + QStringLiteral(" ]")
-                + QLatin1Char(' ') + GetTekst(87) + QLatin1Char(' ') + QString::number(w.LiczbaOsobV);
+    QString t = ParametrWidokuTekst(w, 100) + QStringLiteral(" [ ") + ParametrWidokuTekst(w, 14) +
+                QStringLiteral(" ]") + QLatin1Char(' ') + GetTekst(87) + QLatin1Char(' ') +
+                QString::number(w.LiczbaOsobV);
     const int ukryte = w.LiczbaOsob - w.LiczbaOsobV;
     if (ukryte > 0)
-        t += QStringLiteral("  (") + GetTekst(607) + QLatin1Char(' ') + QString::number(ukryte) + GetTekst(478)
-             + QString::number(w.LiczbaOsob) + QLatin1Char(')');
+        t += QStringLiteral("  (") + GetTekst(607) + QLatin1Char(' ') + QString::number(ukryte) + GetTekst(478) +
+             QString::number(w.LiczbaOsob) + QLatin1Char(')');
     return t;
 }
 
@@ -656,8 +666,8 @@ void NawigacjaWidoku::PrzelaczWidocznosc(StructureTreeNode* wezel)
         else
             SetBranchVisible(*m_widok, &el, true, true, -1, false, true, widoczny, &obrazy);
     };
-    if (wezel->Stan == StructureTreeNode::StanWidoczny
-        || (nadrzedny && (nadrzedny->Stan == StructureTreeNode::StanWidoczny || nadrzedny->Stan == -1))) {
+    if (wezel->Stan == StructureTreeNode::StanWidoczny ||
+        (nadrzedny && (nadrzedny->Stan == StructureTreeNode::StanWidoczny || nadrzedny->Stan == -1))) {
         const bool widoczny = wezel->Stan != StructureTreeNode::StanWidoczny;
         if (e.IsZwiazek()) {
             galaz(e, widoczny);
@@ -731,17 +741,32 @@ bool NawigacjaWidoku::PokazUkryjOsoby(int tag)
         }
         break;
     case 10:
-    case 11: zmiana = SetBranchVisible(w, e, false, false, -1, false, true, widoczny, &obrazy); break;
+    case 11:
+        zmiana = SetBranchVisible(w, e, false, false, -1, false, true, widoczny, &obrazy);
+        break;
     case 20:
-    case 21: zmiana = SetBranchVisible(w, e, false, true, -1, false, false, widoczny, &obrazy); break;
+    case 21:
+        zmiana = SetBranchVisible(w, e, false, true, -1, false, false, widoczny, &obrazy);
+        break;
     case 30:
-    case 31: zmiana = SetBranchVisible(w, e, false, false, -1, true, false, widoczny, &obrazy); break;
+    case 31:
+        zmiana = SetBranchVisible(w, e, false, false, -1, true, false, widoczny, &obrazy);
+        break;
     case 40:
-    case 41: zmiana = PokazWspolmalzonkow(w, nullptr, widoczny, &obrazy); break;
-    case 50: zmiana = SetBranchVisible(w, nullptr, true, true, -1, true, true, true, &obrazy); break;
-    case 61: zmiana = PokazWgPlci(w, nullptr, true, true, false, &obrazy); break;
-    case 71: zmiana = PokazWgPlci(w, nullptr, true, false, true, &obrazy); break;
-    default: return false;
+    case 41:
+        zmiana = PokazWspolmalzonkow(w, nullptr, widoczny, &obrazy);
+        break;
+    case 50:
+        zmiana = SetBranchVisible(w, nullptr, true, true, -1, true, true, true, &obrazy);
+        break;
+    case 61:
+        zmiana = PokazWgPlci(w, nullptr, true, true, false, &obrazy);
+        break;
+    case 71:
+        zmiana = PokazWgPlci(w, nullptr, true, false, true, &obrazy);
+        break;
+    default:
+        return false;
     }
     if (zmiana)
         Zmieniony = true;
@@ -793,8 +818,8 @@ NawigacjaWidoku::StanMenu NawigacjaWidoku::StanMenuStruktury() const
     int t = 0;
     int u = 0;
     for (const TElement& r : e.Rodzice) {
-        const bool swoj = e.IsZwiazek() ? (r.IdDziecka == e.Para.IdPartnera || r.IdDziecka == e.Para.IdDrugi)
-                                        : r.IdDziecka == e.Id;
+        const bool swoj =
+            e.IsZwiazek() ? (r.IdDziecka == e.Para.IdPartnera || r.IdDziecka == e.Para.IdDrugi) : r.IdDziecka == e.Id;
         if (swoj) {
             ++u;
             t += r.Widoczny ? 1 : 0;

@@ -52,20 +52,20 @@ public:
     static QString TekstPodpowiedzi(const TElement& element);
 
     // ---- hooks the window fills (all may stay empty) -------------------------------
-    std::function<void()> naOdswiezenie;          // the bitmap changed: repaint the paint box
-    std::function<void()> naPaski;                // scroll bar ranges or positions changed
-    std::function<void()> naSuwak;                // the track bar position changed
-    std::function<void(bool start)> naStrukture;  // the structure tree is refilled (start / end)
-    std::function<void()> naStanyWezlow;          // node images or texts changed
+    std::function<void()> naOdswiezenie;                    // the bitmap changed: repaint the paint box
+    std::function<void()> naPaski;                          // scroll bar ranges or positions changed
+    std::function<void()> naSuwak;                          // the track bar position changed
+    std::function<void(bool start)> naStrukture;            // the structure tree is refilled (start / end)
+    std::function<void()> naStanyWezlow;                    // node images or texts changed
     std::function<void(StructureTreeNode*)> naZaznaczWezel; // select a node in the tree
-    std::function<void(bool)> naTimer;            // start or stop the animation timer
-    std::function<void()> naPodsumowanie;         // the summary and title changed
-    std::function<void()> naPrzyciski;            // type and layout buttons follow the view
-    std::function<void()> naOsoby;                // refill the persons list
+    std::function<void(bool)> naTimer;                      // start or stop the animation timer
+    std::function<void()> naPodsumowanie;                   // the summary and title changed
+    std::function<void()> naPrzyciski;                      // type and layout buttons follow the view
+    std::function<void()> naOsoby;                          // refill the persons list
     // The view's hidden-branch list and tree data outside this window.
-    std::function<void()> naZapisano;             // the view was stored into the list of trees
-    std::function<void()> naZapiszNowy;           // a new tree kept on closing: the window's save command, which names it
-    std::function<void()> naListeDrzew;           // a rebuild after new settings: the main window's list of trees
+    std::function<void()> naZapisano;   // the view was stored into the list of trees
+    std::function<void()> naZapiszNowy; // a new tree kept on closing: the window's save command, which names it
+    std::function<void()> naListeDrzew; // a rebuild after new settings: the main window's list of trees
 
     // ---- binding and display ------------------------------------------------------
     TWidokChart* Widok() const { return m_widok; }
@@ -186,7 +186,7 @@ public:
     bool SuwakMaFokus = false;
     bool CelMenuPokolen = false;
     StructureTreeNode* Zaznaczony = nullptr; // the structure tree's selected node
-    QStringList Log;                          // refresh log, newest first
+    QStringList Log;                         // refresh log, newest first
     int LicznikLogu = 1;
     StrukturaDrzewa Struktura;
     ChartBuildContext Kontekst;

@@ -81,11 +81,10 @@ void StrukturaDrzewa::DodajWezlyElementu(StructureTreeNode* rodzic, TElement& el
     N* wezel = rodzic->Dodaj(element.GetPartNode(0, 0, nullptr, nullptr), &element);
     element.Wezel = wezel;
     if (m_osobaDoZaznaczenia != -1 && !WezelOsobyDoZaznaczenia) {
-        const bool trafiony = element.IsZwiazek()
-                                  ? (element.Para.IdZwiazku == m_osobaDoZaznaczenia
-                                     || element.Para.IdPartnera == m_osobaDoZaznaczenia
-                                     || element.Para.IdDrugi == m_osobaDoZaznaczenia)
-                                  : element.Id == m_osobaDoZaznaczenia;
+        const bool trafiony = element.IsZwiazek() ? (element.Para.IdZwiazku == m_osobaDoZaznaczenia ||
+                                                     element.Para.IdPartnera == m_osobaDoZaznaczenia ||
+                                                     element.Para.IdDrugi == m_osobaDoZaznaczenia)
+                                                  : element.Id == m_osobaDoZaznaczenia;
         if (trafiony)
             WezelOsobyDoZaznaczenia = wezel;
     }
@@ -130,7 +129,8 @@ void StrukturaDrzewa::DodajWezlyElementu(StructureTreeNode* rodzic, TElement& el
             UstawIkoneWezla(w, 1, true, N::ObrazZwiazek, N::ObrazZwiazek);
         }
         if (!element.Dzieci.empty()) {
-            N* grupa = wezel->Dodaj(QCoreApplication::translate("StrukturaDrzewa", "Dzieci (%1)").arg(element.Dzieci.size()), nullptr);
+            N* grupa = wezel->Dodaj(
+                QCoreApplication::translate("StrukturaDrzewa", "Dzieci (%1)").arg(element.Dzieci.size()), nullptr);
             grupa->Obraz = N::ObrazGrupa;
             for (TElement& d : element.Dzieci)
                 DodajWezlyElementu(grupa, d, true, -1);
@@ -151,8 +151,7 @@ void StrukturaDrzewa::DodajWezlyElementu(StructureTreeNode* rodzic, TElement& el
     }
 }
 
-void StrukturaDrzewa::CzescWezla(const TElement& element, const StructureTreeNode* wezel, int& czesc,
-                                 int& indeks) const
+void StrukturaDrzewa::CzescWezla(const TElement& element, const StructureTreeNode* wezel, int& czesc, int& indeks) const
 {
     czesc = 0;
     indeks = 0;

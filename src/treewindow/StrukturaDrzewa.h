@@ -28,7 +28,7 @@ public:
     static constexpr int StanUkryty = 4;
 
     QString Tekst;
-    TElement* Element = nullptr;   // the element it stands for; none for group and root nodes
+    TElement* Element = nullptr; // the element it stands for; none for group and root nodes
     int Obraz = -1;
     int Stan = -1;
     bool Rozwiniety = true;

@@ -51,12 +51,13 @@ QString obrazek(const ObiektGraficzny& czesc, TWidokChart& w)
 
 // The rows of the stepped layout: each father's line above his child, each
 // mother's below, as the ancestor numbers 2n and 2n + 1 of row n.
-struct Wiersz {
+struct Wiersz
+{
     TElement* element = nullptr;
     const ObiektGraficzny* czesc = nullptr;
     bool zwiazek = false;
     int kolumna = 0;
-    int rodzic = -1;     // the row of the child
+    int rodzic = -1; // the row of the child
     bool matka = false;
 };
 
@@ -137,11 +138,11 @@ QString HtmlStrukturaPrzodkowLiniowa(TElement& e, TWidokChart& w, const ObiektGr
     const int h = (u.CountLinieOpisu() + u.CountTitleLines() + (u.Zestaw.ShowNumeracja > 0 ? 1 : 0)) * 18;
     QString wynik;
     if (pierwszy)
-        wynik = HtmlKomorkaOsoby(e, &czesc, false, true, false, w, true, -1, linieZwiazku, h)
-                + QStringLiteral("<BR>\r\n");
+        wynik =
+            HtmlKomorkaOsoby(e, &czesc, false, true, false, w, true, -1, linieZwiazku, h) + QStringLiteral("<BR>\r\n");
     else
-        wynik = HtmlKomorkaOsoby(e, &czesc, false, true, zdjecia, w, true, -1, linieZwiazku, h)
-                + QStringLiteral("\r\n");
+        wynik =
+            HtmlKomorkaOsoby(e, &czesc, false, true, zdjecia, w, true, -1, linieZwiazku, h) + QStringLiteral("\r\n");
     QString o;
     for (TElement& q : e.Rodzice) {
         if (q.IdDziecka != idOsoby)
@@ -162,8 +163,8 @@ QString HtmlStrukturaPrzodkowLiniowa(TElement& e, TWidokChart& w, const ObiektGr
         wynik += QStringLiteral("<table class=\"TabelaPotomkow\" border=0><tr>");
         if (!pierwszy)
             wynik += QStringLiteral("<td width=\"40\">&nbsp;</td>");
-        wynik += QStringLiteral("<td class=\"KomorkaPotomkow\" style=\"padding-left: 8px;\">") + o
-                 + QStringLiteral("</td></tr></table>");
+        wynik += QStringLiteral("<td class=\"KomorkaPotomkow\" style=\"padding-left: 8px;\">") + o +
+                 QStringLiteral("</td></tr></table>");
     }
     return wynik;
 }
@@ -174,8 +175,8 @@ QString HtmlStrukturaPrzodkow(TElement& korzen, TWidokChart& w, bool zdjecia, bo
     std::vector<Wiersz> wiersze;
     if (korzen.Widoczny)
         zbierz(korzen, korzen.Osoba, false, korzen.Id, 0, -1, false, wiersze);
-    int l = ((u.Zestaw.ShowNumeracja > 0 ? 1 : 0) + u.CountLinieOpisu() + u.CountTitleLines() + u.OpisZwLiczbaLinii)
-            * 18;
+    int l =
+        ((u.Zestaw.ShowNumeracja > 0 ? 1 : 0) + u.CountLinieOpisu() + u.CountTitleLines() + u.OpisZwLiczbaLinii) * 18;
     if (zdjecia && l < 79)
         l = 80;
     const int o = l + 2;
@@ -183,12 +184,11 @@ QString HtmlStrukturaPrzodkow(TElement& korzen, TWidokChart& w, bool zdjecia, bo
     QString wynik = QStringLiteral("<div id=\"przodkowie\" style=\"height:%1px\">").arg(o * n);
     for (int k = 0; k < n; ++k) {
         const Wiersz& r = wiersze[static_cast<size_t>(k)];
-        const QString c =
-            HtmlKomorkaOsoby(*r.element, r.czesc, r.zwiazek, true, zdjecia, w, true, -1, linieZwiazku, l);
+        const QString c = HtmlKomorkaOsoby(*r.element, r.czesc, r.zwiazek, true, zdjecia, w, true, -1, linieZwiazku, l);
         wynik += QStringLiteral("<div class=\"div_przodkowie_item\" style=\"left:%1px;top:%2px\">")
                      .arg(r.kolumna * 60)
-                     .arg(o * k)
-                 + c + QStringLiteral("</div>");
+                     .arg(o * k) +
+                 c + QStringLiteral("</div>");
     }
     wynik += QStringLiteral("</div><script type=\"text/javascript\">");
     for (int k = 0; k < n; ++k) {
@@ -215,15 +215,14 @@ QString HtmlStrukturaPotomkow(TElement& e, TWidokChart& w, int numer, bool zdjec
     for (TElementZwiazek& z : e.Zwiazki) {
         if (!z.Widoczny)
             continue;
-        wynik += HtmlKomorkaOsoby(e, &z.Obiekt, true, false, zdjecia, w, false, j + 1,
-                                  linieZwiazku, 0);
+        wynik += HtmlKomorkaOsoby(e, &z.Obiekt, true, false, zdjecia, w, false, j + 1, linieZwiazku, 0);
         ++j;
     }
     if (!e.Dzieci.empty()) {
-        wynik += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") + GetTekst(67) + QStringLiteral(": ")
-                 + QString::number(e.Dzieci.size())
-                 + QStringLiteral("<table class=\"TabelaPotomkow\" border=0><tr><td width=\"40\">&nbsp;</td><td "
-                                  "class=\"KomorkaPotomkow\" style=\"padding-left: 8px;\">");
+        wynik += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") + GetTekst(67) + QStringLiteral(": ") +
+                 QString::number(e.Dzieci.size()) +
+                 QStringLiteral("<table class=\"TabelaPotomkow\" border=0><tr><td width=\"40\">&nbsp;</td><td "
+                                "class=\"KomorkaPotomkow\" style=\"padding-left: 8px;\">");
         int k = 1;
         for (TElement& c : e.Dzieci)
             wynik += HtmlStrukturaPotomkow(c, w, k++, zdjecia, linieZwiazku);

@@ -33,7 +33,8 @@ int toInt(double v)
     return static_cast<int>(v);
 }
 
-struct Arkusz {
+struct Arkusz
+{
     double w;
     double h;
 };
@@ -51,8 +52,10 @@ QString zmienRozszerzenie(const QString& plik, const QString& rozszerzenie)
 }
 
 // The printout can be stopped while it runs, whatever way it ends.
-struct FlagiDruku {
-    explicit FlagiDruku(ChartPrintStop& druk) : m_druk(druk)
+struct FlagiDruku
+{
+    explicit FlagiDruku(ChartPrintStop& druk)
+        : m_druk(druk)
     {
         druk.Cancellable = true;
         druk.StopRequested = false;
@@ -69,17 +72,16 @@ private:
 
 const QStringList WydrukZakres::Typy = {QStringLiteral("PDF"), QStringLiteral("JPG"), QStringLiteral("PNG"),
                                         QStringLiteral("HTML")};
-const QStringList WydrukZakres::RozmiaryStron = {
-    QStringLiteral("Faktyczny rozmiar"),
-    QStringLiteral("A4"),
-    QStringLiteral("A3"),
-    QStringLiteral("A2"),
-    QStringLiteral("A1"),
-    QStringLiteral("A0"),
-    QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"),
-    QStringLiteral("Ploter: Rolka - 420 mm"),
-    QStringLiteral("Ploter: Rolka - 610 mm"),
-    QStringLiteral("Ploter: Rolka - 914 mm")};
+const QStringList WydrukZakres::RozmiaryStron = {QStringLiteral("Faktyczny rozmiar"),
+                                                 QStringLiteral("A4"),
+                                                 QStringLiteral("A3"),
+                                                 QStringLiteral("A2"),
+                                                 QStringLiteral("A1"),
+                                                 QStringLiteral("A0"),
+                                                 QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"),
+                                                 QStringLiteral("Ploter: Rolka - 420 mm"),
+                                                 QStringLiteral("Ploter: Rolka - 610 mm"),
+                                                 QStringLiteral("Ploter: Rolka - 914 mm")};
 
 WydrukZakres::WydrukZakres() = default;
 
@@ -138,8 +140,8 @@ void WydrukZakres::TypZmieniony()
             nazwa += Clock::Now().toString(QStringLiteral(" yyyy-MM-dd"));
         // The extension in lower case, as a name the user kept gets it: the
         // same printout made twice is one file, not two that differ in case.
-        Plik = IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + nazwa + QLatin1Char('.') +
-               typ.toLower();
+        Plik =
+            IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + nazwa + QLatin1Char('.') + typ.toLower();
     } else {
         Plik = zmienRozszerzenie(Plik.trimmed(), QLatin1Char('.') + typ.toLower());
     }
@@ -370,12 +372,13 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
         FlagiDruku flagi(Druk);
         zmiana();
         if (!tymczasowy.isValid()) {
-            orma::showError(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Nie można utworzyć folderu plików tymczasowych.")));
+            orma::showError(
+                tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Nie można utworzyć folderu plików tymczasowych.")));
             wynik = WynikWydruku::Blad;
         } else if (fan) {
             const QString wachlarz = tymczasowy.filePath(QStringLiteral("wachlarz.pdf"));
-            if (!ZapiszWachlarzPdf(w, wachlarz)
-                || !DrukujNaPloterze(w, wachlarz, pdf, tlo, wspolczynnik, rozmiar, pionowo, &Druk))
+            if (!ZapiszWachlarzPdf(w, wachlarz) ||
+                !DrukujNaPloterze(w, wachlarz, pdf, tlo, wspolczynnik, rozmiar, pionowo, &Druk))
                 wynik = WynikWydruku::Blad;
         } else if (Typ == 1 || Typ == 2) {
             // Pictures are drawn straight from the chart, their pages side by side.
@@ -420,8 +423,10 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
     if (wynik == WynikWydruku::Blad)
         return false;
     if (LiczbaPlikow > 1)
-        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Wydruk został podzielony na oddzielne pliki. Liczba utworzonych plików: "))
-                          + QString::number(LiczbaPlikow));
+        orma::showMessage(
+            tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres",
+                                    "Wydruk został podzielony na oddzielne pliki. Liczba utworzonych plików: ")) +
+            QString::number(LiczbaPlikow));
     if (zPrzycisku && Pokaz)
         PokazPlik();
     OstatniPlik = cel;
@@ -436,8 +441,8 @@ void WydrukZakres::Zatrzymaj()
 
 void WydrukZakres::OdswiezPostep()
 {
-    Postep = tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Postęp: ")) + QString::number(Druk.NumerStrony) + QLatin1Char('/')
-             + QString::number(Druk.LiczbaStron);
+    Postep = tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Postęp: ")) + QString::number(Druk.NumerStrony) +
+             QLatin1Char('/') + QString::number(Druk.LiczbaStron);
 }
 
 void WydrukZakres::PokazPlik()
@@ -449,8 +454,9 @@ void WydrukZakres::PokazPlik()
         return;
     }
     if (!QFileInfo(plik).isFile()) {
-        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Brak pliku lub plik nie został jeszcze utworzony!\nAby wygenerować plik, kliknij "
-                             "przycisk [Generuj wydruk].")));
+        orma::showMessage(tekst(QT_TRANSLATE_NOOP(
+            "TFormWydrukZakres", "Brak pliku lub plik nie został jeszcze utworzony!\nAby wygenerować plik, kliknij "
+                                 "przycisk [Generuj wydruk].")));
         return;
     }
     if (otworz)
@@ -478,12 +484,14 @@ void WydrukZakres::ZamowWydruk()
     OstatniPlik.clear();
     DlugoscWydruku = 0;
     if (Typ != 0) {
-        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Funkcja jest niedostępna jeżeli wybrano format inny niż PDF!")));
+        orma::showMessage(tekst(
+            QT_TRANSLATE_NOOP("TFormWydrukZakres", "Funkcja jest niedostępna jeżeli wybrano format inny niż PDF!")));
         return;
     }
     if (!ploter()) {
-        orma::showMessage(
-            tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Funkcja jest niedostępna, jeżeli wybrano rozmiar strony inny niż obsługiwany przez ploter!")));
+        orma::showMessage(tekst(QT_TRANSLATE_NOOP(
+            "TFormWydrukZakres",
+            "Funkcja jest niedostępna, jeżeli wybrano rozmiar strony inny niż obsługiwany przez ploter!")));
         return;
     }
     if (!Generuj(false) || OstatniPlik.isEmpty())

@@ -51,16 +51,16 @@ public:
     void OdswiezPostep();
 
     // ---- controls ------------------------------------------------------------------------
-    static const QStringList Typy;          // "PDF", "JPG", "PNG", "HTML"
+    static const QStringList Typy; // "PDF", "JPG", "PNG", "HTML"
     static const QStringList RozmiaryStron;
     int Typ = 0;
-    int Dpi = 0;                            // "72 DPI", "150 DPI", "300 DPI"
+    int Dpi = 0; // "72 DPI", "150 DPI", "300 DPI"
     bool DpiWidoczne = false;
     QString Plik;
     QString FiltrPliku;
     QString RozszerzeniePliku;
     int RozmiarStrony = 0;
-    int Orientacja = 1;                     // 0 "Pionowa", 1 "Pozioma"
+    int Orientacja = 1; // 0 "Pionowa", 1 "Pozioma"
     QString SkalaTekst = QStringLiteral("100");
     QString LiczbaStron;
     QString WymiaryStrony;
@@ -80,8 +80,8 @@ public:
     bool NazwaPlikuGraficznegoDostepna = false;
     bool Rozciagnij = false;
     bool RozciagnijDostepne = false;
-    int PolozenieH = 1;                     // "Lewo", "Środek", "Prawo"
-    int PolozenieV = 2;                     // "Góra", "Środek", "Dół"
+    int PolozenieH = 1; // "Lewo", "Środek", "Prawo"
+    int PolozenieV = 2; // "Góra", "Środek", "Dół"
     bool PolozeniaDostepne = false;
     bool Pokaz = true;
     bool DodajDate = false;
@@ -94,16 +94,16 @@ public:
     ChartPrintRun Druk;
     int LiczbaPlikow = 0;
     QString OstatniPlik;
-    int DlugoscWydruku = 0;                 // whole centimetres, for the print order
+    int DlugoscWydruku = 0; // whole centimetres, for the print order
     bool TrybZamowienia = false;
     int SzerokoscWykresu = 0;
     int WysokoscWykresu = 0;
 
     // ---- what the dialog works on and hands on -------------------------------------------
     TWidokChart* widok = nullptr;
-    QString folderRoboczy;                  // the work folder, ending with "/"
-    std::function<void(const QString& path)> otworz;        // open a file or folder with its program
-    std::function<void()> odswiez;                          // the window mirrors the fields again
+    QString folderRoboczy;                                              // the work folder, ending with "/"
+    std::function<void(const QString& path)> otworz;                    // open a file or folder with its program
+    std::function<void()> odswiez;                                      // the window mirrors the fields again
     std::function<void(const QString& plik, int dlugoscCm)> zamowienie; // the print-order window
 
 private:

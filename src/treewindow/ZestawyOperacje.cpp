@@ -29,8 +29,8 @@ bool ZwyklaNazwaPliku(const QString& nazwa)
 {
     if (nazwa.trimmed().isEmpty() || nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
         return false;
-    if (nazwa.contains(QLatin1Char('/')) || nazwa.contains(QLatin1Char('\\')) || nazwa.contains(QLatin1Char(':'))
-        || nazwa.contains(QChar(0)))
+    if (nazwa.contains(QLatin1Char('/')) || nazwa.contains(QLatin1Char('\\')) || nazwa.contains(QLatin1Char(':')) ||
+        nazwa.contains(QChar(0)))
         return false;
     return true;
 }
@@ -74,8 +74,9 @@ bool ZapiszZestawyProgramuZKomunikatem(const QString& folder)
     QString blad;
     if (ZapiszZestawyProgramu(plik, &blad))
         return true;
-    orma::showError(QCoreApplication::translate("ZestawyOperacje", "Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(plik))
-                    + (blad.isEmpty() ? QString() : QStringLiteral("\n\n") + blad));
+    orma::showError(QCoreApplication::translate("ZestawyOperacje", "Nie można zapisać pliku %1")
+                        .arg(QDir::toNativeSeparators(plik)) +
+                    (blad.isEmpty() ? QString() : QStringLiteral("\n\n") + blad));
     return false;
 }
 
@@ -171,8 +172,8 @@ QString ZapiszTeksture(const ZestawParametrow& zestaw, bool tekstura, const QStr
     // it is; deleting the previous copy first would delete the picture
     // that is to be copied.
     const QString poprzedniPlik = PlikTekstury(folder, poprzednia);
-    if (!poprzedniPlik.isEmpty() && wybranyPlik.isFile()
-        && wybranyPlik.absoluteFilePath() == QFileInfo(poprzedniPlik).absoluteFilePath())
+    if (!poprzedniPlik.isEmpty() && wybranyPlik.isFile() &&
+        wybranyPlik.absoluteFilePath() == QFileInfo(poprzedniPlik).absoluteFilePath())
         return poprzednia;
     if (!wybrana.isEmpty() && QDir::isAbsolutePath(wybrana) && wybranyPlik.isFile()) {
         const QString kopia = QStringLiteral("%1_%2").arg(zestaw.ID).arg(wybranyPlik.fileName().toLower());

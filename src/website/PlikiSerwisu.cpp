@@ -234,9 +234,8 @@ void PlikiSerwisu::pisz(size_t pisarz)
         bool ok = false;
         if (z.zrodlo) {
             QFile& in = *z.zrodlo;
-            ok = wsad.Write(z.sciezka, [&in](QIODevice& f, QString* error) {
-                return AtomicBatchWriter::CopyStream(in, f, error);
-            });
+            ok = wsad.Write(
+                z.sciezka, [&in](QIODevice& f, QString* error) { return AtomicBatchWriter::CopyStream(in, f, error); });
         } else if (!z.czesci.isEmpty()) {
             const QStringList& czesci = z.czesci;
             ok = wsad.Write(z.sciezka, [&czesci](QIODevice& f, QString*) {
@@ -337,7 +336,8 @@ QStringList PlikiSerwisu::ListaPoprzednia(const QString& folder)
 bool PlikiSerwisu::MaInnePliki(const QString& folder)
 {
     const QDir dir(folder);
-    for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& e :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (e.fileName() == NazwaListy() || (e.isDir() && e.fileName().startsWith(kPrefiksRoboczy)))
             continue;
         return true;

@@ -128,13 +128,13 @@ private:
     std::vector<Pisarz> m_pisarze;
     QStringList m_lista;
     QSet<QString> m_zapisane;
-    QSet<QString> m_foldery; // staging folders made so far
+    QSet<QString> m_foldery;                 // staging folders made so far
     mutable QHash<QString, bool> m_wewnatrz; // folders of the website asked whether they lie inside it
     QString m_blad;
 
     std::mutex m_zamek; // the queues, the bytes waiting and the failure
     std::condition_variable m_zmiana;
-    qint64 m_wKolejce = 0;   // bytes waiting, held under a bound
-    bool m_koniec = false;   // no more files come
-    QString m_bladPisania;   // the first file that failed on the thread
+    qint64 m_wKolejce = 0; // bytes waiting, held under a bound
+    bool m_koniec = false; // no more files come
+    QString m_bladPisania; // the first file that failed on the thread
 };

@@ -118,17 +118,17 @@ class StanProgramu
 {
 public:
     StanProgramu(KVBaza& baza, ReportCanvas& canvas)
-        : m_baza(baza)
-        , m_canvas(canvas)
-        , m_gBaza(gBaza)
-        , m_zakres(baza.Zakres)
-        , m_zakresAktywny(baza.ZakresAktywny)
-        , m_profil(canvas.ProfilWyswietlania)
-        , m_szerokosc(canvas.SzerokoscDanychWWW)
-        , m_opis(OpisOsobyRaportu)
-        , m_powiazania(canvas.Serwis)
-        , m_indeks(canvas)
-        , m_dzieci(baza)
+        : m_baza(baza),
+          m_canvas(canvas),
+          m_gBaza(gBaza),
+          m_zakres(baza.Zakres),
+          m_zakresAktywny(baza.ZakresAktywny),
+          m_profil(canvas.ProfilWyswietlania),
+          m_szerokosc(canvas.SzerokoscDanychWWW),
+          m_opis(OpisOsobyRaportu),
+          m_powiazania(canvas.Serwis),
+          m_indeks(canvas),
+          m_dzieci(baza)
     {
         gBaza = &baza;
     }
@@ -174,10 +174,10 @@ SrodowiskoSerwisu SrodowiskoSerwisu::Programu()
 
 SerwisWWW::SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisuWWW& ustawienia,
                      const SrodowiskoSerwisu& srodowisko)
-    : m_baza(baza)
-    , m_canvas(canvas)
-    , m_u(ustawienia.DlaGeneratora())
-    , m_sr(srodowisko)
+    : m_baza(baza),
+      m_canvas(canvas),
+      m_u(ustawienia.DlaGeneratora()),
+      m_sr(srodowisko)
 {
     const QString kat = NormalizePath(m_u.WWWKat.trimmed());
     if (!kat.isEmpty())
@@ -189,12 +189,11 @@ SerwisWWW::~SerwisWWW() = default;
 QStringList SerwisWWW::Szablony()
 {
     const QString h = szablonySerwisu();
-    return {h + QStringLiteral("szablon.htm"),     h + QStringLiteral("stylekv.css"),
-            h + QStringLiteral("drzewo.gif"),      h + QStringLiteral("monografia.gif"),
-            h + QStringLiteral("znakzwiazku.png"), h + QStringLiteral("znakzgonu.gif"),
-            h + QStringLiteral("close_button.png"), h + QStringLiteral("zdjecie_www.htm"),
-            h + QStringLiteral("szablonzg_www.html"),
-            QStringLiteral("RaportySzablony/arrow.png")};
+    return {h + QStringLiteral("szablon.htm"),        h + QStringLiteral("stylekv.css"),
+            h + QStringLiteral("drzewo.gif"),         h + QStringLiteral("monografia.gif"),
+            h + QStringLiteral("znakzwiazku.png"),    h + QStringLiteral("znakzgonu.gif"),
+            h + QStringLiteral("close_button.png"),   h + QStringLiteral("zdjecie_www.htm"),
+            h + QStringLiteral("szablonzg_www.html"), QStringLiteral("RaportySzablony/arrow.png")};
 }
 
 QString SerwisWWW::PlikStartowy() const
@@ -280,12 +279,17 @@ bool SerwisWWW::MiniaturaWWW(const QString& obraz, const QString& nazwa, int wys
 QString SerwisWWW::NazwaIndeksuMultimediow(int rodzaj)
 {
     switch (rodzaj) {
-    case 1: return QStringLiteral("m_zdjecie");
+    case 1:
+        return QStringLiteral("m_zdjecie");
     case 2:
-    case 3: return QStringLiteral("m_audio_wideo");
-    case 4: return QStringLiteral("m_url");
-    case 5: return QStringLiteral("m_inne");
-    default: return {};
+    case 3:
+        return QStringLiteral("m_audio_wideo");
+    case 4:
+        return QStringLiteral("m_url");
+    case 5:
+        return QStringLiteral("m_inne");
+    default:
+        return {};
     }
 }
 
@@ -360,28 +364,54 @@ QString SerwisWWW::zawartosc() const
              ? QStringLiteral("<tr><td align=\"center\" valign=\"top\">")
              : QStringLiteral("<tr><td valign=\"top\">");
     switch (RodzajStrony) {
-    case 1: z += m_u.MemoStartHtml.join(QStringLiteral("\r\n")); break;
-    case 101: z += QStringLiteral("<BR>") + m_u.MemoKontakt.join(QStringLiteral("\r\n")); break;
-    case 2: z += BiezacyWidok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>"); break;
-    case 30: z += QStringLiteral("<#MONOGRAFIA_LIST>"); break;
-    case 5: z += QStringLiteral("<#ZWIAZKI_LIST>"); break;
-    case 40: z += QStringLiteral("<#MIEJSCA_MAPA>"); break;
-    case 8: z += QStringLiteral("<#OSOBA>"); break;
-    case 9: z += QStringLiteral("<#ZWIAZEK>"); break;
-    case 12: z += BiezacaHistoria != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>"); break;
+    case 1:
+        z += m_u.MemoStartHtml.join(QStringLiteral("\r\n"));
+        break;
+    case 101:
+        z += QStringLiteral("<BR>") + m_u.MemoKontakt.join(QStringLiteral("\r\n"));
+        break;
+    case 2:
+        z += BiezacyWidok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
+        break;
+    case 30:
+        z += QStringLiteral("<#MONOGRAFIA_LIST>");
+        break;
+    case 5:
+        z += QStringLiteral("<#ZWIAZKI_LIST>");
+        break;
+    case 40:
+        z += QStringLiteral("<#MIEJSCA_MAPA>");
+        break;
+    case 8:
+        z += QStringLiteral("<#OSOBA>");
+        break;
+    case 9:
+        z += QStringLiteral("<#ZWIAZEK>");
+        break;
+    case 12:
+        z += BiezacaHistoria != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>");
+        break;
     case 15:
         z += BiezaceZdjecieGrupowe != -1 ? QStringLiteral("<#ZDJECIE_GRUPOWE>")
                                          : QStringLiteral("<#ZDJECIAGRUPOWE_LIST>");
         break;
-    case 20: z += BiezaceZrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>"); break;
+    case 20:
+        z += BiezaceZrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>");
+        break;
     case 21:
         if (BiezacyWidok != -1)
             z += QStringLiteral("<#WIDOK_HTML>");
         break;
-    case 50: z += QStringLiteral("<#KARTY_GROBOW_LIST>"); break;
-    case 11: z += QStringLiteral("<#STATYSTYKA>"); break;
+    case 50:
+        z += QStringLiteral("<#KARTY_GROBOW_LIST>");
+        break;
+    case 11:
+        z += QStringLiteral("<#STATYSTYKA>");
+        break;
     case 3:
-    case 4: z += SzablonIndeksuOsob(); break;
+    case 4:
+        z += SzablonIndeksuOsob();
+        break;
     case 6:
     case 7:
         z += QStringLiteral("<BR><CENTER> <b>Indeks chronologiczny</b><BR></CENTER>\r\n<CENTER>\r\n<#PRZEDZIALY>\r\n"
@@ -392,7 +422,8 @@ QString SerwisWWW::zawartosc() const
         z += QStringLiteral("<BR><CENTER> <b><#NAZWA></b><BR></CENTER>\r\n<CENTER>\r\n<#TYPY>\r\n</CENTER>\r\n<HR>\r\n"
                             "<#LISTA_PLIKOW>");
         break;
-    default: break; // the index, multimedia and statistics pages come with their writers
+    default:
+        break; // the index, multimedia and statistics pages come with their writers
     }
     z += QStringLiteral("</td></tr>");
     QString stopka = UstawieniaSerwisuWWW::MemoStopka().join(QStringLiteral("\r\n"));
@@ -427,8 +458,9 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
     if (tag == QLatin1String("FILE_CLOSE_BUTTON")) {
         // The same picture on every page: read once a run.
         if (m_przyciskZamknij.isNull())
-            m_przyciskZamknij = QStringLiteral("data:image/png;base64,") +
-                                FileToBase64(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("close_button.png"));
+            m_przyciskZamknij =
+                QStringLiteral("data:image/png;base64,") +
+                FileToBase64(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("close_button.png"));
         return m_przyciskZamknij;
     }
     if (tag == QLatin1String("STYLE_STRONY"))
@@ -561,11 +593,13 @@ QString SerwisWWW::IndeksZwiazkow()
             if (!m_canvas.CzyDaneZwiazkuUkryte(*z))
                 for (int id : z->Zdjecia)
                     AddToZakres(m_baza, id);
-            m_listaZwiazkow.emplace_back(nazwaMalzonka(z, true, opis) + QLatin1Char(' ') + nazwaMalzonka(z, false, opis), z);
+            m_listaZwiazkow.emplace_back(
+                nazwaMalzonka(z, true, opis) + QLatin1Char(' ') + nazwaMalzonka(z, false, opis), z);
         }
         SortujIndeks(m_listaZwiazkow);
-        m_stronyZwiazkow = StronyIndeksu::Podziel(static_cast<int>(m_listaZwiazkow.size()),
-                                                  Stronicuj ? m_u.GrupujIndeksyPo : static_cast<int>(m_listaZwiazkow.size()));
+        m_stronyZwiazkow =
+            StronyIndeksu::Podziel(static_cast<int>(m_listaZwiazkow.size()),
+                                   Stronicuj ? m_u.GrupujIndeksyPo : static_cast<int>(m_listaZwiazkow.size()));
     }
     const StronyIndeksu& s = m_stronyZwiazkow;
     const int wpisow = s.wpisow;
@@ -573,10 +607,10 @@ QString SerwisWWW::IndeksZwiazkow()
     const int doWpisu = Stronicuj ? s.Do(NumerStrony) : wpisow;
 
     QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(165)) +
-                QStringLiteral("</b><BR></CENTER><HR><Title>") + HtmlEscape(GetTekst(165)) + QStringLiteral("</title>") +
-                HtmlEscape(GetTekst(638)) + QStringLiteral(": ") + QString::number(wpisow) + QLatin1Char(' ') +
-                (Stronicuj ? s.Odnosniki(PlikIndeksu, NumerStrony, QString()) : QString()) +
-                QStringLiteral("<BR><BR>");
+                QStringLiteral("</b><BR></CENTER><HR><Title>") + HtmlEscape(GetTekst(165)) +
+                QStringLiteral("</title>") + HtmlEscape(GetTekst(638)) + QStringLiteral(": ") +
+                QString::number(wpisow) + QLatin1Char(' ') +
+                (Stronicuj ? s.Odnosniki(PlikIndeksu, NumerStrony, QString()) : QString()) + QStringLiteral("<BR><BR>");
     h += QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>"
                         "<tr class=\"WierszNaglowek\" height=\"25\"><td  width=25>") +
          HtmlEscape(GetTekst(206)) + QStringLiteral("</td><td  >") + HtmlEscape(GetTekst(117)) +
@@ -607,8 +641,9 @@ QString SerwisWWW::IndeksZwiazkow()
         TDaneOsoby* zona = z->Zona != -1 ? m_baza.FindOsoba(z->Zona) : nullptr;
         const QString nazwaMeza = HtmlEscape(nazwaMalzonka(z, true, opis));
         const QString nazwaZony = HtmlEscape(nazwaMalzonka(z, false, opis));
-        h += QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td valign=\"top\" width=25>") +
-             QString::number(i + 1) + QStringLiteral("</td><td  width=200>");
+        h += QStringLiteral("<tr class=\"") + KlasaWiersza(i) +
+             QStringLiteral("\" height=\"25\"><td valign=\"top\" width=25>") + QString::number(i + 1) +
+             QStringLiteral("</td><td  width=200>");
         // A spouse the profile hides is named as the lists name him, without
         // a link to his page.
         const auto malzonek = [this](TDaneOsoby* o, const QString& nazwa) -> QString {
@@ -633,8 +668,9 @@ QString SerwisWWW::IndeksZwiazkow()
              (zona ? zgon(zona) : QString());
         h += QStringLiteral("</td><td align=\"right\">");
         if (!daneUkryte)
-            h += LinkMonografii(z->ID, nazwaMalzonka(z, true, opis) + QStringLiteral(" i ") + nazwaMalzonka(z, false, opis),
-                                2, QString());
+            h += LinkMonografii(z->ID,
+                                nazwaMalzonka(z, true, opis) + QStringLiteral(" i ") + nazwaMalzonka(z, false, opis), 2,
+                                QString());
         h += QStringLiteral(" <A HREF=\"zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html\">") +
              HtmlEscape(GetTekst(205)) + QStringLiteral("</A></td></tr>");
     }
@@ -679,10 +715,14 @@ constexpr int kWlascicieliNaStronie = 500;
 int tekstRodzajuMultimediow(int rodzaj)
 {
     switch (rodzaj) {
-    case 1: return 460;
-    case 2: return 462;
-    case 4: return 463;
-    default: return 464;
+    case 1:
+        return 460;
+    case 2:
+        return 462;
+    case 4:
+        return 463;
+    default:
+        return 464;
     }
 }
 } // namespace
@@ -755,11 +795,11 @@ QString SerwisWWW::ListaMultimediow()
             if (l.isEmpty())
                 continue;
             const QString nazwa = o->GetDisplayName(opis);
-            m_listaWlascicieli.emplace_back(nazwa, WlascicielMultimediow{
-                                                       QStringLiteral("<a href=\"../osoby/os") + QString::number(o->Id) +
-                                                           QStringLiteral(".html\">") + HtmlEscape(nazwa) +
-                                                           QStringLiteral("</a>"),
-                                                       l});
+            m_listaWlascicieli.emplace_back(
+                nazwa,
+                WlascicielMultimediow{QStringLiteral("<a href=\"../osoby/os") + QString::number(o->Id) +
+                                          QStringLiteral(".html\">") + HtmlEscape(nazwa) + QStringLiteral("</a>"),
+                                      l});
         }
         for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
             TRodzina* z = m_baza.GetZwiazekItem(i, false);
@@ -770,12 +810,12 @@ QString SerwisWWW::ListaMultimediow()
                 continue;
             const QString maz = nazwaMalzonka(z, true, opis);
             const QString zona = nazwaMalzonka(z, false, opis);
-            m_listaWlascicieli.emplace_back(maz + QStringLiteral("<BR>") + zona,
-                                            WlascicielMultimediow{QStringLiteral("<a href=\"../zwiazki/zw") +
-                                                                      QString::number(z->ID) + QStringLiteral(".html\">") +
-                                                                      HtmlEscape(maz) + QStringLiteral("<BR>") +
-                                                                      HtmlEscape(zona) + QStringLiteral("</a>"),
-                                                                  l});
+            m_listaWlascicieli.emplace_back(
+                maz + QStringLiteral("<BR>") + zona,
+                WlascicielMultimediow{QStringLiteral("<a href=\"../zwiazki/zw") + QString::number(z->ID) +
+                                          QStringLiteral(".html\">") + HtmlEscape(maz) + QStringLiteral("<BR>") +
+                                          HtmlEscape(zona) + QStringLiteral("</a>"),
+                                      l});
         }
         SortujIndeks(m_listaWlascicieli);
         const int n = static_cast<int>(m_listaWlascicieli.size());
@@ -785,17 +825,18 @@ QString SerwisWWW::ListaMultimediow()
     const int od = Stronicuj ? s.Od(NumerStrony) : 0;
     const int doWpisu = Stronicuj ? s.Do(NumerStrony) : s.wpisow;
     const QString nazwa = HtmlEscape(GetTekst(tekstRodzajuMultimediow(rodzaj)));
-    QString h = nazwa + QStringLiteral(" - <Title>Multimedia [") + nazwa + QStringLiteral("]</title>") +
-                QString::number(s.wpisow) + QLatin1Char(' ') +
-                (Stronicuj ? s.Odnosniki(PlikIndeksu, NumerStrony, QStringLiteral("../indeksy/")) : QString()) +
-                QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    QString h =
+        nazwa + QStringLiteral(" - <Title>Multimedia [") + nazwa + QStringLiteral("]</title>") +
+        QString::number(s.wpisow) + QLatin1Char(' ') +
+        (Stronicuj ? s.Odnosniki(PlikIndeksu, NumerStrony, QStringLiteral("../indeksy/")) : QString()) +
+        QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
     const QString wysokosc = rodzaj == 1 ? QStringLiteral(" height=\"75\" ") : QStringLiteral(" height=\"25\" ");
     for (int i = od; i < doWpisu; ++i) {
         const WlascicielMultimediow& w = m_listaWlascicieli[static_cast<size_t>(i)].second;
         h += QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" ") + wysokosc +
-             QStringLiteral("><td style=\"padding:3\" valign=\"top\" align=\"right\" width=25>") + QString::number(i + 1) +
-             QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") + w.link +
-             QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
+             QStringLiteral("><td style=\"padding:3\" valign=\"top\" align=\"right\" width=25>") +
+             QString::number(i + 1) + QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") +
+             w.link + QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
         for (const TZdjecie* z : w.pozycje) {
             h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj, &m_kontekst);
             if (rodzaj == 1)
@@ -878,8 +919,8 @@ QString SerwisWWW::LinkMonografii(int idObiektu, const QString& nazwa, int rodza
         const QString tresc = HtmlFragmentOfDocument(doc, [&](int n, const QImage& obraz) -> QString {
             if (obraz.isNull())
                 return {};
-            const QString plik = QStringLiteral("zdjecia/") + id + QStringLiteral("_img_") + QString::number(n) +
-                                 QStringLiteral(".jpg");
+            const QString plik =
+                QStringLiteral("zdjecia/") + id + QStringLiteral("_img_") + QString::number(n) + QStringLiteral(".jpg");
             QByteArray bajty;
             QBuffer bufor(&bajty);
             bufor.open(QIODevice::WriteOnly);
@@ -897,7 +938,8 @@ QString SerwisWWW::LinkMonografii(int idObiektu, const QString& nazwa, int rodza
         RejestrujMonografie(strona, nazwa, rodzaj);
     }
     return QStringLiteral(" <a href=\"") + prefiks + strona + QStringLiteral("\" target=\"_blank\"><img  title=\"") +
-           QStringLiteral("monografia\" border=\"0\" src=\"") + prefiks + QStringLiteral("media/monografia.gif\"></a> ");
+           QStringLiteral("monografia\" border=\"0\" src=\"") + prefiks +
+           QStringLiteral("media/monografia.gif\"></a> ");
 }
 
 // ---- the run -----------------------------------------------------------------
@@ -1007,11 +1049,11 @@ bool SerwisWWW::kopiujMedia()
             const QString plik = o->GetPlik(numer, false);
             if (plik.isEmpty() || !FileExistsEx(plik))
                 continue;
-            const QString cel = QStringLiteral("media/") +
-                                (m_baza.GetNazwaPlikuWWW(o->ID, QLatin1Char('_') + QString::number(numer), plik,
-                                                         m_kontekst.nazwyPlikowZId) +
-                                 rozszerzenie(plik))
-                                    .toLower();
+            const QString cel =
+                QStringLiteral("media/") + (m_baza.GetNazwaPlikuWWW(o->ID, QLatin1Char('_') + QString::number(numer),
+                                                                    plik, m_kontekst.nazwyPlikowZId) +
+                                            rozszerzenie(plik))
+                                               .toLower();
             if (!m_pliki->Zawiera(cel))
                 m_pliki->Kopiuj(cel, plik);
             if (!m_pliki->Blad().isEmpty())
@@ -1053,8 +1095,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     bool ok = false;
     m_szablon = czytajTekst(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("szablon.htm"), &ok);
     if (!ok) {
-        Blad = GetTekstFormat1(kTekstBrakSzablonu,
-                               QDir::toNativeSeparators(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("szablon.htm")));
+        Blad = GetTekstFormat1(kTekstBrakSzablonu, QDir::toNativeSeparators(m_sr.folderProgramu + szablonySerwisu() +
+                                                                            QStringLiteral("szablon.htm")));
         return false;
     }
     m_pliki = std::make_unique<PlikiSerwisu>(m_folder);
@@ -1087,7 +1129,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     // back too when the run does.
     OpisOsobyRaportu.hideLiving = m_kontekst.zyjaceJakZastrzezone;
     m_canvas.Serwis.kontekst = &m_kontekst;
-    m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj, const QString& prefiks) -> QString {
+    m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj,
+                                            const QString& prefiks) -> QString {
         return LinkMonografii(id, nazwa, rodzaj, prefiks);
     };
     m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
@@ -1265,8 +1308,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             if (!o || !m_baza.IsInZakres(o->Id))
                 continue;
             BiezacaOsoba = o;
-            if (!ZapiszStrone(RenderujStrone(8), QStringLiteral("osoby/os") + QString::number(o->Id) +
-                                                     QStringLiteral(".html")))
+            if (!ZapiszStrone(RenderujStrone(8),
+                              QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
                 return koniec(false);
             if (przerwane())
                 return koniec(false);
@@ -1287,8 +1330,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
                 continue;
             BiezacyZwiazek = z;
-            if (!ZapiszStrone(RenderujStrone(9), QStringLiteral("zwiazki/zw") + QString::number(z->ID) +
-                                                     QStringLiteral(".html")))
+            if (!ZapiszStrone(RenderujStrone(9),
+                              QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
                 return koniec(false);
             postep(800 + i * 200 / (n + 1));
             if (przerwane())

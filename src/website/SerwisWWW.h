@@ -31,7 +31,8 @@ class TWidok;
 class TZdjecie;
 
 // Where the run finds what it needs besides the data and the settings.
-struct SrodowiskoSerwisu {
+struct SrodowiskoSerwisu
+{
     QString folderProgramu;     // ends with "/": HTMLSzablony/ and RaportySzablony/ below it
     QString folderKonfiguracji; // ends with "/"
     QString plikDanych;         // the open data file ("" when none)
@@ -64,7 +65,8 @@ QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const 
                         const KVBaza& baza);
 
 // The checks before a run ("Generuj serwis").
-struct PrzygotowanieSerwisu {
+struct PrzygotowanieSerwisu
+{
     enum Stan {
         Gotowe,  // the run may start
         Pytanie, // the run may start after TAK to `tekst`
@@ -100,13 +102,13 @@ public:
 
     // The result.
     bool Przerwano = false;
-    QString Blad;                          // the message of a failure
+    QString Blad;                            // the message of a failure
     QStringList NieprzeksztalconeMonografie; // records whose monograph could not be converted
     // The multimedia items a page would have shown but whose file is
     // missing (or is a folder): left out, never linked. Their names (the
     // path for an item without one), each once, in the order met.
     QStringList PominieteMultimedia;
-    QString PlikStartowy() const;          // the start page's path
+    QString PlikStartowy() const; // the start page's path
     // The text the progress window keeps: the failure, or the monographs
     // and the multimedia left out (the count of those and the first ten by
     // name), or "" when all went well.
@@ -217,7 +219,8 @@ public:
     QStringList ListaRocznicCzesci();
     // The month tables of the kind page being written: each month's anchor,
     // name and table ("" for a month without anniversaries).
-    struct MiesiacRocznic {
+    struct MiesiacRocznic
+    {
         QString kotwica;
         QString nazwa;
         QString html;
@@ -259,7 +262,8 @@ public:
     // views only).
     QString IkonyDrzew(const TDaneOsoby& osoba) const;
     // The website's persons' lists of the views that show them.
-    struct WidokiOsoby {
+    struct WidokiOsoby
+    {
         QList<int> id;
         QStringList nazwy;
         // The part of each view's page that shows the person, for the views
@@ -366,7 +370,8 @@ private:
     std::vector<std::pair<QString, TRodzina*>> m_listaZwiazkow;
     StronyIndeksu m_stronyZwiazkow;
     // The kept owner list of the multimedia kind being written.
-    struct WlascicielMultimediow {
+    struct WlascicielMultimediow
+    {
         QString link;
         QList<const TZdjecie*> pozycje;
     };
@@ -392,7 +397,8 @@ private:
     // and closing every part repeats around the group's rows it holds; in
     // `przed`, "\x02" + a group's number + "\x02" stands for the file of the
     // part where that group begins.
-    struct ListaWCzesciach {
+    struct ListaWCzesciach
+    {
         QString przed;
         QString po;
         std::vector<std::pair<QString, QString>> grupy;

@@ -162,7 +162,8 @@ QString przesunLewa(const QString& l, int o)
 bool liczbyRysowania(const QString& l, double (&v)[4], qsizetype (&od)[4], qsizetype (&dl)[4])
 {
     const qsizetype nawias = l.indexOf(QLatin1Char('('));
-    if (nawias < 0 || !(l.startsWith(QLatin1String("DrawLineView(")) || l.startsWith(QLatin1String("DrawRectangleView("))))
+    if (nawias < 0 ||
+        !(l.startsWith(QLatin1String("DrawLineView(")) || l.startsWith(QLatin1String("DrawRectangleView("))))
         return false;
     qsizetype p = nawias + 1;
     for (int i = 0; i < 4; ++i) {
@@ -193,8 +194,8 @@ void SerwisWWW::stylyJakoKlasy(QStringList& linie)
         auto it = klasy.constFind(deklaracje);
         if (it == klasy.constEnd()) {
             it = klasy.insert(deklaracje, static_cast<int>(klasy.size()));
-            arkusz += QStringLiteral(".k") + QString::number(*it) + QLatin1Char('{') + deklaracje +
-                      QStringLiteral("}\r\n");
+            arkusz +=
+                QStringLiteral(".k") + QString::number(*it) + QLatin1Char('{') + deklaracje + QStringLiteral("}\r\n");
         }
         return QStringLiteral("k") + QString::number(*it);
     };
@@ -213,7 +214,8 @@ void SerwisWWW::stylyJakoKlasy(QStringList& linie)
                 QString& plik = m_obrazyPlikow[tresc];
                 if (plik.isEmpty()) {
                     plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
-                    if (!m_pliki || !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
+                    if (!m_pliki ||
+                        !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
                         m_zapisNieudany = true;
                 }
                 l.replace(dane, koniec + 1 - dane, QStringLiteral(" src=\"") + plik + QLatin1Char('"'));
@@ -233,7 +235,8 @@ void SerwisWWW::stylyJakoKlasy(QStringList& linie)
                 const QStringView t = d.trimmed();
                 if (t.isEmpty())
                     continue;
-                QString& cel = t.startsWith(QLatin1String("left:")) || t.startsWith(QLatin1String("top:")) ? miejsce : wspolne;
+                QString& cel =
+                    t.startsWith(QLatin1String("left:")) || t.startsWith(QLatin1String("top:")) ? miejsce : wspolne;
                 if (!cel.isEmpty())
                     cel += QLatin1Char(';');
                 cel += t;
@@ -283,15 +286,15 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     const qint64 naCzesc = std::max(1, m_sr.elementowCzesciDrzewa);
     // The browser builds the drawings' lines as elements too.
     const qint64 elementy = static_cast<qint64>(ramki.size()) + rys.size();
-    const int czesci = static_cast<int>(std::min<qint64>(
-        std::max<size_t>(1, ramki.size()),
-        std::max<qint64>((rozmiar + cel - 1) / cel, (elementy + naCzesc - 1) / naCzesc)));
+    const int czesci = static_cast<int>(
+        std::min<qint64>(std::max<size_t>(1, ramki.size()),
+                         std::max<qint64>((rozmiar + cel - 1) / cel, (elementy + naCzesc - 1) / naCzesc)));
     std::vector<int> ciecia{INT_MIN};
     qint64 suma = 0;
     for (const auto& r : ramki) {
         suma += html[r.second].size();
-        if (static_cast<int>(ciecia.size()) < czesci && suma * czesci >= bajtyRamek * static_cast<qint64>(ciecia.size()) &&
-            r.first > ciecia.back())
+        if (static_cast<int>(ciecia.size()) < czesci &&
+            suma * czesci >= bajtyRamek * static_cast<qint64>(ciecia.size()) && r.first > ciecia.back())
             ciecia.push_back(r.first);
     }
     const int liczba = static_cast<int>(ciecia.size());
@@ -311,7 +314,8 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
         // The last cut at or left of x.
         int c = static_cast<int>(std::upper_bound(ciecia.begin() + 1, ciecia.begin() + liczba, x,
                                                   [](double v, int cut) { return v < cut; }) -
-                                 ciecia.begin()) - 1;
+                                 ciecia.begin()) -
+                1;
         return std::clamp(c, 0, liczba - 1);
     };
     // Each box to its part in one pass, in the page's order, and the
@@ -337,7 +341,8 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
         }
     }
     // Each drawing to every part it reaches.
-    struct Rysunek {
+    struct Rysunek
+    {
         qsizetype linia;
         int od;
         int doCzesci;
@@ -367,7 +372,8 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
             t += html[i] + QStringLiteral("\r\n");
         QString o = otwarcie;
         if (w >= 0 && szerokosc > 0) {
-            const double prawa = c + 1 == liczba ? szerokosc : std::min<double>(szerokosc, double(doX) + kPrawyMargines);
+            const double prawa =
+                c + 1 == liczba ? szerokosc : std::min<double>(szerokosc, double(doX) + kPrawyMargines);
             const qsizetype koniec = o.indexOf(QLatin1String("px"), w);
             o.replace(w + 7, koniec - w - 7, QString::number(static_cast<qint64>(prawa - przesuniecie)));
         }
@@ -407,8 +413,9 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
     const qsizetype p = TekstDrzew.indexOf(link);
     if (p >= 0) {
-        TekstDrzew.replace(p, link.size(), CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') +
-                                               QString::number(idKorzenia) + QLatin1Char('"'));
+        TekstDrzew.replace(p, link.size(),
+                           CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') + QString::number(idKorzenia) +
+                               QLatin1Char('"'));
         const qsizetype a = TekstDrzew.indexOf(QLatin1String("</a>"), p);
         if (a >= 0) {
             QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
@@ -440,9 +447,10 @@ QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const 
         if (!baza.IsInZakres(id))
             continue;
         const QString nazwa = i < nazwyWidokow.size() ? nazwyWidokow[i] : QString();
-        html += QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#")
-                + QString::number(osoba.Id) + QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"")
-                + TextToHtml(nazwa) + QStringLiteral("\"></a> ");
+        html += QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#") +
+                QString::number(osoba.Id) +
+                QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"") + TextToHtml(nazwa) +
+                QStringLiteral("\"></a> ");
     }
     return html;
 }
@@ -623,8 +631,7 @@ QString SerwisWWW::StronaDrzewa()
 QString SerwisWWW::ListaWidokow()
 {
     const auto wymieniony = [this](const TWidok& w) {
-        if (!m_u.CzyWybraneRodziny(w.Rodzina) || w.ID == TWidok::IdDomyslny ||
-            w.Ustawienia.Tryb == kTrybWachlarz)
+        if (!m_u.CzyWybraneRodziny(w.Rodzina) || w.ID == TWidok::IdDomyslny || w.Ustawienia.Tryb == kTrybWachlarz)
             return false;
         // A view without a person has no graphic page to link.
         if (w.cIdOsoby < 1)
@@ -652,7 +659,8 @@ QString SerwisWWW::ListaWidokow()
             h += link.isEmpty() ? QStringLiteral("<td width=\"80\">&nbsp;</td>")
                                 : QStringLiteral("<td width=\"80\" align=\"right\">") + link + QStringLiteral("</td>");
         else
-            h += link.isEmpty() ? QStringLiteral("<td>&nbsp;</td>") : QStringLiteral("<td>") + link + QStringLiteral("</td>");
+            h += link.isEmpty() ? QStringLiteral("<td>&nbsp;</td>")
+                                : QStringLiteral("<td>") + link + QStringLiteral("</td>");
         return h + QStringLiteral("</tr>");
     };
     QString h = naglowekListy(145);
@@ -700,9 +708,9 @@ bool SerwisWWW::generujStronyDrzew()
         BiezacyWidok = w->ID;
         m_baza.AddToZakres(w->ID);
         const QString strona = RenderujStrone(2);
-        if (m_zapisNieudany || (m_u.CheckBoxWidokHTML &&
-                                !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
-                                                          QStringLiteral(".html")))) {
+        if (m_zapisNieudany ||
+            (m_u.CheckBoxWidokHTML && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
+                                                                QStringLiteral(".html")))) {
             ok = false;
             break;
         }
@@ -809,7 +817,8 @@ QString SerwisWWW::OpisHistorii()
                        QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +
                        QStringLiteral("&nbsp;</td></tr></table>");
         else
-            wiersze += kKomorka + (z->Opis.isEmpty() ? QString() : TextToHtml(z->Opis) + QStringLiteral("<BR><BR>")) + web;
+            wiersze +=
+                kKomorka + (z->Opis.isEmpty() ? QString() : TextToHtml(z->Opis) + QStringLiteral("<BR><BR>")) + web;
         wiersze += QStringLiteral("</td></tr>\r\n");
     }
     if (numer == 0)
@@ -835,8 +844,8 @@ bool SerwisWWW::generujStronyHistorii()
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         BiezacaHistoria = e->ID;
-        if (!ZapiszStrone(RenderujStrone(12), QStringLiteral("historia/his_") + QString::number(e->ID) +
-                                                  QStringLiteral(".html"))) {
+        if (!ZapiszStrone(RenderujStrone(12),
+                          QStringLiteral("historia/his_") + QString::number(e->ID) + QStringLiteral(".html"))) {
             ok = false;
             break;
         }
@@ -876,7 +885,8 @@ QString SerwisWWW::ListaZdjecGrupowych()
         // A photo whose picture could not be published keeps its row, without
         // a thumbnail that would name no file.
         if (jest)
-            h += QStringLiteral("<a href=\"zg/zg_") + id + QStringLiteral(".html\"><img class=\"zdjecieZgLista\" src=\"") +
+            h += QStringLiteral("<a href=\"zg/zg_") + id +
+                 QStringLiteral(".html\"><img class=\"zdjecieZgLista\" src=\"") +
                  (QStringLiteral("zg/zg_") + id + QStringLiteral("_min.bmp")).toLower() + QStringLiteral("\"></a>");
         else
             h += QStringLiteral("&nbsp;");
@@ -897,8 +907,7 @@ QString SerwisWWW::ListaZdjecGrupowych()
 bool SerwisWWW::generujStronyZdjecGrupowych()
 {
     bool ok = false;
-    const QString szablon =
-        czytajPlik(m_sr.folderProgramu + QStringLiteral("HTMLSzablony/szablonzg_www.html"), &ok);
+    const QString szablon = czytajPlik(m_sr.folderProgramu + QStringLiteral("HTMLSzablony/szablonzg_www.html"), &ok);
     if (!ok)
         return false;
     Top = QStringLiteral("../");
@@ -995,12 +1004,11 @@ QString SerwisWWW::ListaZrodel()
         if (n < 1)
             continue;
         const QString otwarcie = otwarcieWiersza(licznik);
-        h += otwarcie + QStringLiteral("<td width=25 align=\"right\" valign=\"top\">") +
-             QString::number(licznik) + QStringLiteral("</td><td valign=\"top\"><a href=\"zrodla/zr_") +
-             QString::number(z->ID) + QStringLiteral(".html\">") + HtmlEscape(tytulZrodla(*z)) +
-             QStringLiteral("</a> (") + QString::number(n) + QStringLiteral(")</td><td  width=200  valign=\"top\">") +
-             HtmlEscape(z->Autor) + QStringLiteral("</td><td  width=150  valign=\"top\">") + HtmlEscape(z->Typ) +
-             QStringLiteral("</td></tr>");
+        h += otwarcie + QStringLiteral("<td width=25 align=\"right\" valign=\"top\">") + QString::number(licznik) +
+             QStringLiteral("</td><td valign=\"top\"><a href=\"zrodla/zr_") + QString::number(z->ID) +
+             QStringLiteral(".html\">") + HtmlEscape(tytulZrodla(*z)) + QStringLiteral("</a> (") + QString::number(n) +
+             QStringLiteral(")</td><td  width=200  valign=\"top\">") + HtmlEscape(z->Autor) +
+             QStringLiteral("</td><td  width=150  valign=\"top\">") + HtmlEscape(z->Typ) + QStringLiteral("</td></tr>");
     }
     return h + QStringLiteral("</table>");
 }
@@ -1016,8 +1024,7 @@ bool SerwisWWW::generujStronyZrodel()
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
-                o->UpdateObjectName())
+            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName())
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
         SortujIndeks(wpisy);
@@ -1108,7 +1115,8 @@ QString SerwisWWW::TrescMapyMiejsc()
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
     // The places one by one: a large family's list goes on in parts, each
     // with the map of its own places.
-    struct Miejsce {
+    struct Miejsce
+    {
         QString wpis;
         QString pozycja;
         int uzycia;
@@ -1147,8 +1155,8 @@ QString SerwisWWW::TrescMapyMiejsc()
         return StronaMapyMiejsc(u, lista, pozycje);
     };
     const QString tytul = HtmlEscape(GetTekst(566));
-    QString naglowek = QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
-                       QStringLiteral("</title>");
+    QString naglowek = QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") +
+                       tytul + QStringLiteral("</title>");
     // A place's row and each of its uses (a line of its list) count.
     const int limit = std::max(1, m_sr.wierszyNaStronie);
     qint64 wierszy = 0;

@@ -16,7 +16,8 @@
 
 namespace {
 
-struct Grupa {
+struct Grupa
+{
     int rodzaj;
     const char* plik;
     const char* l;
@@ -49,8 +50,8 @@ QString szablonIndeksuAlfa()
     const auto wiersz = [&](const QString& p, const QString& przed, const QString& po) {
         for (int i = 0; i < litery.size(); ++i)
             l << QStringLiteral("HREF=\"<#TOP>") + p + kody[i] + QStringLiteral(".html\"><#") + przed +
-                     QStringLiteral(" L=\"") + litery[i] + QStringLiteral("\">") + litery[i] + QStringLiteral("<#") + po +
-                     QStringLiteral(" L=\"") + litery[i] + QStringLiteral("\"></A> <A");
+                     QStringLiteral(" L=\"") + litery[i] + QStringLiteral("\">") + litery[i] + QStringLiteral("<#") +
+                     po + QStringLiteral(" L=\"") + litery[i] + QStringLiteral("\"></A> <A");
         l << QStringLiteral("HREF=\"<#TOP>") + p + QStringLiteral("in.html\"><#") + przed +
                  QStringLiteral(" L=\"2\">Inne<#") + po + QStringLiteral(" L=\"2\"></A>");
     };
@@ -132,8 +133,8 @@ const SerwisWWW::ListaOsob& SerwisWWW::posortowaneOsoby(bool imiona)
         if (!o || !m_baza.IsInZakres(o->Id) || CzyUkrytaWIndeksie(*o))
             continue;
         const QString nazwisko = FormatNazwisko(o->Nazwisko, true);
-        l.emplace_back(imiona ? o->GetImiona() + QLatin1Char(' ') + nazwisko : nazwisko + QLatin1Char(' ') + o->GetImiona(),
-                       o);
+        l.emplace_back(
+            imiona ? o->GetImiona() + QLatin1Char(' ') + nazwisko : nazwisko + QLatin1Char(' ') + o->GetImiona(), o);
     }
     SortujIndeks(l);
     return l;
@@ -160,17 +161,24 @@ QString SerwisWWW::listaOsob(bool imiona)
     const auto nalezy = [&](const TDaneOsoby& o) {
         const QString& tekst = imiona ? o.ImiePierwsze : o.Nazwisko;
         switch (rodzaj) {
-        case 1: return !tekst.isEmpty() && (tekst[0] == duza || tekst[0] == mala);
-        case 10: return o.Plec == 0;
-        case 11: return o.Plec == 1;
-        case 12: return true;
+        case 1:
+            return !tekst.isEmpty() && (tekst[0] == duza || tekst[0] == mala);
+        case 10:
+            return o.Plec == 0;
+        case 11:
+            return o.Plec == 1;
+        case 12:
+            return true;
         case 13:
             if (tekst.isEmpty())
                 return imiona;
             return !litery.contains(tekst[0].toUpper());
-        case 14: return o.Zmarla;
-        case 15: return !o.Zmarla;
-        default: return false;
+        case 14:
+            return o.Zmarla;
+        case 15:
+            return !o.Zmarla;
+        default:
+            return false;
         }
     };
     std::vector<const std::pair<QString, TDaneOsoby*>*> wlasna;
@@ -199,7 +207,8 @@ QString SerwisWWW::listaOsob(bool imiona)
     h += QString::number(wpisow);
     if (!imiona)
         h += QLatin1Char(' ') +
-             (stronicuj ? m_stronyIndeksu.Odnosniki(PlikIndeksu, NumerStrony, QStringLiteral("../indeksy/")) : QString());
+             (stronicuj ? m_stronyIndeksu.Odnosniki(PlikIndeksu, NumerStrony, QStringLiteral("../indeksy/"))
+                        : QString());
     h += QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
 
     KV_OpisOsoby opis = OpisOsobyRaportu;
@@ -215,18 +224,16 @@ QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     const QString nazwa = o.GetDisplayName(opis);
-    QString h = QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
-                QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os") +
-                QString::number(o.Id) + QStringLiteral(".html\">") + HtmlEscape(nazwa) +
-                QStringLiteral("</A>&nbsp;</td><td >") +
-                HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
-                                              m_kontekst.zyjaceJakZastrzezone)) +
-                QStringLiteral("&nbsp;</td><td >") +
-                HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
-                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "),
-                                         m_kontekst.zyjaceJakZastrzezone)) +
-                QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
+    QString h =
+        QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
+        QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os") + QString::number(o.Id) +
+        QStringLiteral(".html\">") + HtmlEscape(nazwa) + QStringLiteral("</A>&nbsp;</td><td >") +
+        HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0, p.UsunDaneZastrzezone,
+                                      QStringLiteral("*"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
+        QStringLiteral("&nbsp;</td><td >") +
+        HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, p.UsunDaneZastrzezone,
+                                 QStringLiteral("+"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
+        QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
     if (IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone)
         h += LinkMonografii(o.Id, nazwa, 1, QStringLiteral("../"));
     // The tree pages that show the person: one lookup a row.
@@ -384,11 +391,13 @@ QString SerwisWWW::ListaOsobLata()
     const std::vector<TDaneOsoby*>& lista = *wybrane;
     QString h;
     if (PrzedzialOd == -1)
-        h = HtmlEscape(GetTekst(148)) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(149)) + QStringLiteral("</title>");
+        h = HtmlEscape(GetTekst(148)) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(149)) +
+            QStringLiteral("</title>");
     else
         h = HtmlEscape(GetTekst(150)) + QLatin1Char(' ') + QString::number(PrzedzialOd) + QStringLiteral(" a ") +
-            QString::number(PrzedzialDo) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(147)) + QStringLiteral(" [") +
-            QString::number(PrzedzialOd) + QStringLiteral(" - ") + QString::number(PrzedzialDo) + QStringLiteral("]</title>");
+            QString::number(PrzedzialDo) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(147)) +
+            QStringLiteral(" [") + QString::number(PrzedzialOd) + QStringLiteral(" - ") + QString::number(PrzedzialDo) +
+            QStringLiteral("]</title>");
     h += QStringLiteral(" - ") + QString::number(static_cast<int>(lista.size())) +
          QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
     KV_OpisOsoby opis = OpisOsobyRaportu;

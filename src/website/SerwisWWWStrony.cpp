@@ -66,11 +66,13 @@ QString tabelaStatystyki(int naglowek, const QHash<QString, int>& licznik)
     const std::vector<std::pair<QString, int>> v = wgLiczby(licznik);
     const int n = std::min(10, static_cast<int>(v.size()));
     for (int j = 0; j < n; ++j) {
-        h += j % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\">") : QStringLiteral("<tr class=\"WierszNieParzysty\">");
+        h += j % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\">")
+                        : QStringLiteral("<tr class=\"WierszNieParzysty\">");
         h += QStringLiteral("<td width=\"30\" class=\"tabOpis\" valign=top>") + QString::number(j + 1) +
              QStringLiteral("</td><td width=\"150\" class=\"tabOpis\" valign=top>") + HtmlEscape(v[j].first) +
              QStringLiteral("</td><td  width=\"100\" align=\"right\" class=\"tabOpis\" valign=top>") +
-             QString::number(v[j].second) + QStringLiteral("</td><td  class=\"tabOpis\" valign=top>&nbsp;</td></tr>\r\n");
+             QString::number(v[j].second) +
+             QStringLiteral("</td><td  class=\"tabOpis\" valign=top>&nbsp;</td></tr>\r\n");
     }
     return h + QStringLiteral("</table>");
 }
@@ -140,11 +142,16 @@ bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     switch (rodzaj) {
-    case 1: return m_u.CheckBoxUrodziny && p.DataUrZyjacych == 1;
-    case 2: return m_u.CheckBoxRocznicaSmierci && p.DataZgonu == 1;
-    case 3: return m_u.CheckBoxRoczniceZwiazkow && p.DatyZwiazkow == 1;
-    case 4: return m_u.CheckBoxImieniny;
-    default: return false;
+    case 1:
+        return m_u.CheckBoxUrodziny && p.DataUrZyjacych == 1;
+    case 2:
+        return m_u.CheckBoxRocznicaSmierci && p.DataZgonu == 1;
+    case 3:
+        return m_u.CheckBoxRoczniceZwiazkow && p.DatyZwiazkow == 1;
+    case 4:
+        return m_u.CheckBoxImieniny;
+    default:
+        return false;
     }
 }
 
@@ -220,8 +227,8 @@ std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
 namespace {
 QString doGory()
 {
-    return QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") + HtmlEscape(GetTekst(498)) +
-           QStringLiteral("</a><BR>");
+    return QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") +
+           HtmlEscape(GetTekst(498)) + QStringLiteral("</a><BR>");
 }
 } // namespace
 
@@ -355,7 +362,8 @@ QString SerwisWWW::obrazStartowy()
     QString nazwa = QFileInfo(plik).fileName().toLower();
     if (nazwa.isEmpty() || !m_pliki)
         return {};
-    const QString cel = QStringLiteral("media/") + (nazwa == QLatin1String("zdjecie.gif") ? QStringLiteral("zdjecie.png") : nazwa);
+    const QString cel =
+        QStringLiteral("media/") + (nazwa == QLatin1String("zdjecie.gif") ? QStringLiteral("zdjecie.png") : nazwa);
     if (!m_pliki->Zawiera(cel)) {
         if (nazwa == QLatin1String("zdjecie.gif")) {
             // The name says PNG, so the bytes are PNG: the picture is
@@ -380,7 +388,8 @@ QString SerwisWWW::obrazStartowy()
 QString SerwisWWW::ListaMonografii() const
 {
     static const std::pair<int, int> kRodzaje[] = {{1, 398}, {2, 408}, {3, 399}, {4, 400}, {5, 589}};
-    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(525)) + QStringLiteral("</b><BR></CENTER><HR>");
+    QString h =
+        QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(525)) + QStringLiteral("</b><BR></CENTER><HR>");
     for (const auto& r : kRodzaje) {
         QString wiersze;
         int numer = 0;
@@ -391,15 +400,16 @@ QString SerwisWWW::ListaMonografii() const
                                       : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
             ++numer;
             wiersze += QStringLiteral("<td width=25>") + QString::number(numer) + QStringLiteral("</td><td>") +
-                       HtmlEscape(MonografieNazwy[i]) + QStringLiteral("</td><td width=80 align=\"right\"> <a href=\"") +
-                       MonografieLinki[i] +
+                       HtmlEscape(MonografieNazwy[i]) +
+                       QStringLiteral("</td><td width=80 align=\"right\"> <a href=\"") + MonografieLinki[i] +
                        QStringLiteral("\" target=\"_blank\"><img  title=\"monografia\" border=\"0\" "
                                       "src=\"media/monografia.gif\"></a> </td></tr>");
         }
         if (numer > 0)
             h += QStringLiteral("<b>") + HtmlEscape(GetTekst(r.second)) +
-                 QStringLiteral("</b><table class=\"TabelaListaOsob\" style=\"margin-top:10px\" width=100% cellspacing=0 "
-                                "cellpadding=0 border=0>") +
+                 QStringLiteral(
+                     "</b><table class=\"TabelaListaOsob\" style=\"margin-top:10px\" width=100% cellspacing=0 "
+                     "cellpadding=0 border=0>") +
                  wiersze + QStringLiteral("</table><BR><BR>");
     }
     return h;
@@ -407,15 +417,14 @@ QString SerwisWWW::ListaMonografii() const
 
 QString SerwisWWW::ListaKartGrobow()
 {
-    QString h = QStringLiteral(
-        " <script type=\"text/javascript\">function showElement(idElement,idElement2){"
-        "  if (document.getElementById(idElement).style.display==\"none\"){  "
-        "  \tdocument.getElementById(idElement).style.display=\"block\";  "
-        "  \tdocument.getElementById(idElement2).innerHTML = \"[-]\";"
-        "    }else{ "
-        "  \tdocument.getElementById(idElement).style.display=\"none\"; "
-        "  \tdocument.getElementById(idElement2).innerHTML = \"[+]\";"
-        "    }    event.preventDefault();}    </script>");
+    QString h = QStringLiteral(" <script type=\"text/javascript\">function showElement(idElement,idElement2){"
+                               "  if (document.getElementById(idElement).style.display==\"none\"){  "
+                               "  \tdocument.getElementById(idElement).style.display=\"block\";  "
+                               "  \tdocument.getElementById(idElement2).innerHTML = \"[-]\";"
+                               "    }else{ "
+                               "  \tdocument.getElementById(idElement).style.display=\"none\"; "
+                               "  \tdocument.getElementById(idElement2).innerHTML = \"[+]\";"
+                               "    }    event.preventDefault();}    </script>");
     h += QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(622)) +
          QStringLiteral("</b><BR></CENTER><HR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 "
                         "border=0>");
@@ -461,8 +470,8 @@ QString SerwisWWW::ListaKartGrobow()
              QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">") + zdjecie +
              QStringLiteral("</td><td style=\"padding:5;font-family:tahoma;font-size:8pt\" align=\"left\" "
                             "valign=\"top\"><b>") +
-             HtmlEscape(c->Nazwa) + QStringLiteral("</b>") + przelacznik + blok + QStringLiteral("<BR><BR><OL>") + osoby +
-             QStringLiteral("</OL> </td></tr>");
+             HtmlEscape(c->Nazwa) + QStringLiteral("</b>") + przelacznik + blok + QStringLiteral("<BR><BR><OL>") +
+             osoby + QStringLiteral("</OL> </td></tr>");
     }
     m_kontekst.stronaWKorzeniu = korzen;
     return h + QStringLiteral("</table>");

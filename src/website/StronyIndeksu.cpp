@@ -61,7 +61,8 @@ QString CzesciStrony::Nawigacja(const QString& plik, int numer, int liczba)
     const QString nazwa = ukosnik < 0 ? plik : plik.mid(ukosnik + 1);
     const QString strona = HtmlEscape(GetTekst(kTekstStrona));
     const auto odnosnik = [&](int cel, const QString& tekst) -> QString {
-        return QStringLiteral("<A HREF=\"") + Nazwa(nazwa, cel) + QStringLiteral("\">") + tekst + QStringLiteral("</A>");
+        return QStringLiteral("<A HREF=\"") + Nazwa(nazwa, cel) + QStringLiteral("\">") + tekst +
+               QStringLiteral("</A>");
     };
     QString l = QStringLiteral("<BR><CENTER class=\"CzesciStrony\">");
     if (numer >= 1)
@@ -69,8 +70,9 @@ QString CzesciStrony::Nawigacja(const QString& plik, int numer, int liczba)
              QStringLiteral("&nbsp;&nbsp;&nbsp;");
     l += strona + QLatin1Char(':');
     for (int i = 0; i < liczba; ++i)
-        l += QLatin1Char(' ') + (i == numer ? QString(QStringLiteral("<b>") + QString::number(i + 1) + QStringLiteral("</b>"))
-                                            : odnosnik(i, QString::number(i + 1)));
+        l += QLatin1Char(' ') + (i == numer
+                                     ? QString(QStringLiteral("<b>") + QString::number(i + 1) + QStringLiteral("</b>"))
+                                     : odnosnik(i, QString::number(i + 1)));
     if (numer + 1 < liczba)
         l += QStringLiteral("&nbsp;&nbsp;&nbsp;") +
              odnosnik(numer + 1, strona + QLatin1Char(' ') + QString::number(numer + 2) + QStringLiteral(" &gt;&gt;"));

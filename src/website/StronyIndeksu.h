@@ -13,13 +13,14 @@
 // rows per page the entries over that count rounded up, so 2501 entries with
 // the limit 2500 make pages of 1251 and 1250 rather than 2500 and 1. Row
 // numbers and stripes run over the whole list, whatever the page.
-struct StronyIndeksu {
+struct StronyIndeksu
+{
     // The limit the settings file may hold below 1 is read as the default:
     // a page of no rows would be a division by zero.
     static constexpr int kDomyslnyLimit = 2500;
 
-    int wpisow = 0;     // the entries of the whole list
-    int naStronie = 0;  // rows on every page but the last
+    int wpisow = 0;      // the entries of the whole list
+    int naStronie = 0;   // rows on every page but the last
     int liczbaStron = 0; // 0 for an empty list (one page is still written)
 
     static StronyIndeksu Podziel(int wpisow, int limit);
@@ -41,7 +42,8 @@ struct StronyIndeksu {
 // its start; part n (counted from 0) adds "_" and n + 1 before ".html"
 // (ipk.html, ipk_2.html, ipk_3.html). Rows are spread evenly over the parts
 // as over the pages of a paged index.
-struct CzesciStrony {
+struct CzesciStrony
+{
     static QString Nazwa(const QString& plik, int numer);
     // The bar of part `numer` of `liczba`: the previous part, the list of the
     // parts (this one in bold) and the next part, linked by file name (the

@@ -17,7 +17,8 @@ using U = UstawieniaSerwisuWWW;
 using Pole = std::variant<QString U::*, bool U::*, int U::*>;
 
 // One plain key of the layout.
-struct Klucz {
+struct Klucz
+{
     const char* sekcja;
     const char* nazwa;
     Pole pole;
@@ -26,7 +27,8 @@ struct Klucz {
 // The special keys, handled where the layout puts them.
 enum class Krok { Klucze, Menu, StronaGlowna, Kontakt, Rodziny, GrupyDrzew };
 
-struct Czesc {
+struct Czesc
+{
     Krok krok;
     std::vector<Klucz> klucze;
 };
@@ -134,12 +136,12 @@ void zapiszLinie(IniFile& ini, const QString& sekcja, const QString& licznik, co
 } // namespace
 
 UstawieniaSerwisuWWW::UstawieniaSerwisuWWW()
-    : LabeledEditTytul(GetTekst(497))
-    , MemoStartHtml({QStringLiteral("<table width=100% height =100%>"),
+    : LabeledEditTytul(GetTekst(497)),
+      MemoStartHtml({QStringLiteral("<table width=100% height =100%>"),
                      QStringLiteral("<tr ><td align=\"center\" valign=middle>"),
                      QStringLiteral("     <img src=\"media/<#NAZWA_ZDJECIA>\" ></td></tr>"),
-                     QStringLiteral("</table>")})
-    , MemoKontakt({QStringLiteral("<CENTER> <b>Kontakt</b></CENTER>"), QStringLiteral("<HR>"),
+                     QStringLiteral("</table>")}),
+      MemoKontakt({QStringLiteral("<CENTER> <b>Kontakt</b></CENTER>"), QStringLiteral("<HR>"),
                    QStringLiteral("Autor strony: Jan Kowalski<BR>"), QStringLiteral("Tel. 000 000 000<BR>"),
                    QStringLiteral("email: jan.kowalski@example.com")})
 {
@@ -251,7 +253,8 @@ bool UstawieniaSerwisuWWW::Wczytaj(const QString& sciezka, const std::function<b
 
 bool UstawieniaSerwisuWWW::Zapisz(const QString& sciezka) const
 {
-    if (WersjaPrzegladarki() || gConfigFolder.isEmpty() || !QFileInfo::exists(gConfigFolder + QStringLiteral("kv8.ini")))
+    if (WersjaPrzegladarki() || gConfigFolder.isEmpty() ||
+        !QFileInfo::exists(gConfigFolder + QStringLiteral("kv8.ini")))
         return false;
     IniFile ini(sciezka.isEmpty() ? DomyslnyPlik() : sciezka);
     // The loader takes the file's encoding from its byte-order mark.
@@ -344,8 +347,7 @@ bool UstawieniaSerwisuWWW::StronaZbudowana(bool U::*opcja)
     // The page options whose pages the run writes: every one of them now;
     // an option added without its pages stays off and disabled.
     return opcja == &U::CheckBoxKontakt || opcja == &U::CheckBoxIndeksAlaf || opcja == &U::CheckBoxIndeksChrono ||
-           opcja == &U::CheckBoxIndeksZw ||
-           opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia ||
+           opcja == &U::CheckBoxIndeksZw || opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia ||
            opcja == &U::CheckBoxStatystyka || opcja == &U::CheckBoxScalajNazwisko || opcja == &U::CheckBoxRocznice ||
            opcja == &U::CheckBoxUrodziny || opcja == &U::CheckBoxRocznicaSmierci ||
            opcja == &U::CheckBoxRoczniceZwiazkow || opcja == &U::CheckBoxImieniny || opcja == &U::CheckBoxMonografie ||

@@ -12,13 +12,15 @@
 struct UstawieniaSerwisuWWW
 {
     // One entry of the user's own menu links.
-    struct Odnosnik {
+    struct Odnosnik
+    {
         QString nazwa;
         QString adres;
         bool operator==(const Odnosnik&) const = default;
     };
     // A group of the tree list: its name and the ids of its saved views.
-    struct GrupaDrzew {
+    struct GrupaDrzew
+    {
         QString nazwa;
         QList<int> widoki;
         bool operator==(const GrupaDrzew&) const = default;
@@ -38,9 +40,9 @@ struct UstawieniaSerwisuWWW
     QString LabeledEditStopkaStrony;
     QString LabeledEditTytulSerwisu;
     int AdvComboBoxWyrownanie = 1; // 0 left, 1 centre, 2 right
-    QString LabeledEditOdtwarzaniePlikuWideo = QStringLiteral(
-        "<iframe src=\"{FILE-NAME}\" width=\"640\" height=\"360\" autoplay=\"false\" loop=\"false\" "
-        "allowfullscreen></iframe>");
+    QString LabeledEditOdtwarzaniePlikuWideo =
+        QStringLiteral("<iframe src=\"{FILE-NAME}\" width=\"640\" height=\"360\" autoplay=\"false\" loop=\"false\" "
+                       "allowfullscreen></iframe>");
     // [Menu]
     QList<Odnosnik> ValueListEditorURL;
     // [Dane]
@@ -58,8 +60,8 @@ struct UstawieniaSerwisuWWW
     bool CheckBoxMiejsca = true;
     QString MiejscaGoogleMapsApiKey;
     bool CheckBoxMonografie = true;
-    int Kodowanie = 0;      // kept only: every page is UTF-8
-    int PolozenieMenu = 0;  // 0 the user's links first, 1 last
+    int Kodowanie = 0;     // kept only: every page is UTF-8
+    int PolozenieMenu = 0; // 0 the user's links first, 1 last
     // [Zakres]
     bool CheckBoxWidoki = true;
     bool CheckBoxWidokHTML = true;
@@ -81,8 +83,8 @@ struct UstawieniaSerwisuWWW
     bool CheckBoxUrodziny = true;
     bool CheckBoxRoczniceZwiazkow = true;
     bool CheckBoxImieniny = true;
-    int LUComboSkokCzasu = 0; // 0 "10", 1 "25", 2 "50", 3 "100"
-    int LUComboProfil = 1;    // profile 10 + index
+    int LUComboSkokCzasu = 0;                  // 0 "10", 1 "25", 2 "50", 3 "100"
+    int LUComboProfil = 1;                     // profile 10 + index
     bool CheckBoxZyjaceJakZastrzezone = false; // stored as ZyjaceJakZastrzezone
     // [Strona]
     QString AdvFileNameEditHomePageFile;

@@ -35,10 +35,12 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
     const FiltrDanych& p = c.ProfilWyswietlania;
     const KV_OpisOsoby& opis = OpisOsobyRaportu;
     const auto nazwa = [&](TDaneOsoby& o) -> QString { return HtmlEscape(o.GetDisplayName(opis)); };
-    const auto linkOsoby = [&](TDaneOsoby& o) -> QString { return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport); };
+    const auto linkOsoby = [&](TDaneOsoby& o) -> QString {
+        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport);
+    };
 
-    QString h = QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW +
-                QStringLiteral("\" border=\"0\"><tr><td>");
+    QString h =
+        QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
 
     // Icons of the heading: the tree pages that show the person, the
     // monograph. A hidden person's monograph is not asked for at all: asking
@@ -145,7 +147,8 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
     const auto wierszRodzenstwa = [&](const QString& numer, TDaneOsoby& o, const TDziecko& d) -> QString {
         return QStringLiteral("<tr><td width=40 align=\"right\">") + numer +
                QStringLiteral(".</td><td width=\"5\"></td><td align=\"left\">") + linkOsoby(o) +
-               ReportCanvas::ZnacznikiDziecka(d) + HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))) +
+               ReportCanvas::ZnacznikiDziecka(d) +
+               HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))) +
                QStringLiteral("</td></tr>");
     };
     if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
@@ -217,7 +220,8 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
                        html + QStringLiteral("</td></tr>\r\n");
         }
         if (!wiersze.isEmpty())
-            h += QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(331) +
+                 QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
                  QStringLiteral("<table width=\"100%\" border=\"0\">") + wiersze + QStringLiteral("</table>") +
                  QStringLiteral("</div></td></tr>");
     }
@@ -225,8 +229,9 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
     if (p.Zdarzenia > 0) {
         const QString zdarzenia = c.TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
         if (!zdarzenia.isEmpty())
-            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
-                 zdarzenia + QStringLiteral("</div></td></tr>");
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) +
+                 QStringLiteral(": <div class=\"opisTekstowyTabela\">") + zdarzenia +
+                 QStringLiteral("</div></td></tr>");
     }
 
     if (p.Dokumentacja > 0) {
@@ -243,7 +248,8 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
 
     if (p.Multimedia > 0) {
         for (int typ : {1, 2, 4, 5}) {
-            const QString m = c.ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
+            const QString m =
+                c.ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
             if (!m.isEmpty())
                 h += QStringLiteral("<tr><td>") + HtmlEscape(TZdjecie::GetTypName(typ, true)) +
                      QStringLiteral(":<div  class=\"opisTekstowyTabela\" >") + m + QStringLiteral("</div>") +
@@ -265,11 +271,10 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
     }
 
     if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
-        const QString karta = c.KartaGrobuHtml(c.KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
-                                             false);
+        const QString karta = c.KartaGrobuHtml(c.KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport, false);
         if (!karta.isEmpty())
-            h += QStringLiteral("<tr><td>") + body::tekstHtml(292) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
-                 karta + QStringLiteral("</div></td></tr>");
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(292) +
+                 QStringLiteral(": <div class=\"opisTekstowyTabela\">") + karta + QStringLiteral("</div></td></tr>");
     }
 
     return h + QStringLiteral("</table></center>");

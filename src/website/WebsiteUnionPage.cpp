@@ -35,8 +35,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     const QString nazwaMeza = HtmlEscape(zwiazek->GetMazName(&opisMalzonkow));
     const QString nazwaZony = HtmlEscape(zwiazek->GetZonaName(&opisMalzonkow));
 
-    QString h = QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW +
-                QStringLiteral("\" border=\"0\"><tr><td>");
+    QString h =
+        QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
     const QString tytul = nazwaMeza + body::tekstHtml(539) + nazwaZony;
     // A restricted union, and one whose spouse the profile hides, keep their
     // own data back: its picture and its monograph are not even asked for
@@ -46,9 +46,9 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     const bool ukrytyCaly = c.CzyZwiazekUkryty(*zwiazek);
     QString monografia;
     if (c.Serwis.kontekst && p.MonografieZwiazki != 0 && c.Serwis.linkMonografii && !ukryty)
-        monografia = c.Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
-                                                            zwiazek->GetZonaName(&opisMalzonkow),
-                                           2, QStringLiteral("../"));
+        monografia = c.Serwis.linkMonografii(
+            zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) + zwiazek->GetZonaName(&opisMalzonkow), 2,
+            QStringLiteral("../"));
     QString srodek;
     if (zwiazek->IdZdjecieDom != -1 && !ukryty)
         srodek = c.KomorkaZdjecia(zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -100);
@@ -72,8 +72,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     // The spouses' names with their birth and death lines.
     h += QStringLiteral("<tr><td>");
     const auto malzonek = [&](TDaneOsoby* o, const QString& nazwa, int id) -> QString {
-        QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc +
-                    QStringLiteral("\">") + ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
+        QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">") +
+                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
         if (o) {
             k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
                                                 p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
@@ -104,8 +104,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     // Basic data: the sections of the union as table rows (escaped by the union).
     QString dane;
     const auto sekcja = [&](int numer) {
-        dane += zwiazek->GetSectionHtml(numer, 2, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone,
-                                        nullptr, nullptr, false);
+        dane += zwiazek->GetSectionHtml(numer, 2, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, nullptr,
+                                        nullptr, false);
     };
     for (int numer = 0; numer <= 5; ++numer)
         sekcja(numer);
@@ -132,7 +132,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
             s += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
                  QStringLiteral(":") +
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
-                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport)) + QStringLiteral("</td></tr>\r\n");
+                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport)) +
+                 QStringLiteral("</td></tr>\r\n");
         };
         // A witness who is a person the profile hides is named as the lists
         // name him (his stored text may say more), without a link.
@@ -160,7 +161,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
                 continue;
             s += QStringLiteral("<tr><td width=40 align=\"right\">") + QString::number(numer++) +
                  QStringLiteral(".</td><td width=\"5\"></td>") + QStringLiteral("<td align=\"left\">") +
-                 ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3, linki, raport) +
+                 ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3,
+                                            linki, raport) +
                  ReportCanvas::ZnacznikiDziecka(*d) +
                  HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))) +
                  QStringLiteral("</td></tr>");
@@ -182,8 +184,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     if (p.Zdarzenia != 0) {
         const QString t = c.TabelaZdarzenHtml(zwiazek->Zdarzenia, kopiujMedia, linki, raport);
         if (!t.isEmpty())
-            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") + t +
-                 QStringLiteral("</div></td></tr>");
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) +
+                 QStringLiteral(": <div class=\"opisTekstowyTabela\">") + t + QStringLiteral("</div></td></tr>");
     }
 
     if (p.Multimedia != 0) {

@@ -68,8 +68,8 @@ TEST_F(BudujWidokTest, BothSidesWithSiblingsAndPartnersAncestors)
         v.Ustawienia.RodzWsp = 1;
         v.Ustawienia.TrybDolaczWspl = 1;
     });
-    EXPECT_EQ(dump(w), kDescendants + QLatin1Char('\n') + kAncestors + QLatin1Char('\n')
-                           + lines({
+    EXPECT_EQ(dump(w), kDescendants + QLatin1Char('\n') + kAncestors + QLatin1Char('\n') +
+                           lines({
                                // Anna's father Józef is a son of Adam and Zofia, already drawn.
                                "  C 1*a:2/1*a:3 Józef + Teresa [spouse-line husband-parents=501]",
                                "P (2) Ewa",
@@ -109,8 +109,8 @@ TEST_F(BudujWidokTest, BothSidesWithoutPartners)
         v.Ustawienia.PokazWspOsoby = 0;
         v.Ustawienia.RodzOsoby = 1;
     });
-    EXPECT_EQ(dump(w), QStringLiteral("P 1 Jan\n") + kAncestors + QLatin1Char('\n')
-                           + lines({"P (2) Ewa", "  U (2)*a Marek", "  P (2).1 Zuzia", "P (3) Tomasz", "P (4) Kasia"}));
+    EXPECT_EQ(dump(w), QStringLiteral("P 1 Jan\n") + kAncestors + QLatin1Char('\n') +
+                           lines({"P (2) Ewa", "  U (2)*a Marek", "  P (2).1 Zuzia", "P (3) Tomasz", "P (4) Kasia"}));
     // Without their descendants.
     const TWidokChart& bez = build(3, Jan, [](TWidok& v) {
         v.Ustawienia.RodzOsoby = 1;
@@ -129,8 +129,7 @@ TEST_F(BudujWidokTest, BranchOptions)
         QString expected;
     };
     const Case cases[] = {
-        {"unknown spouses left out",
-         [](TWidok& v) { v.Ustawienia.UkryjNN = 1; },
+        {"unknown spouses left out", [](TWidok& v) { v.Ustawienia.UkryjNN = 1; },
          lines({
              "P 1 Jan",
              "  U 1*a Anna",
@@ -145,8 +144,7 @@ TEST_F(BudujWidokTest, BranchOptions)
              "  P 1.4 Basia",
              "  P 1.5 Olek [repeated]",
          })},
-        {"adoptions expanded",
-         [](TWidok& v) { v.Ustawienia.RozwijajAdopcje = 1; },
+        {"adoptions expanded", [](TWidok& v) { v.Ustawienia.RozwijajAdopcje = 1; },
          lines({
              "P 1 Jan",
              "  U 1*a Anna",
@@ -164,8 +162,7 @@ TEST_F(BudujWidokTest, BranchOptions)
              "  P 1.4 Basia",
              "  P 1.5 Olek [repeated]",
          })},
-        {"two descendant levels",
-         [](TWidok& v) { v.MaxPotomkow = 2; },
+        {"two descendant levels", [](TWidok& v) { v.MaxPotomkow = 2; },
          lines({
              "P 1 Jan",
              "  U 1*a Anna",
@@ -178,8 +175,7 @@ TEST_F(BudujWidokTest, BranchOptions)
              "  P 1.4 Basia",
              "  P 1.5 Olek [repeated]",
          })},
-        {"root level only",
-         [](TWidok& v) { v.MaxPotomkow = 1; },
+        {"root level only", [](TWidok& v) { v.MaxPotomkow = 1; },
          lines({"P 1 Jan", "  U 1*a Anna", "  U 1*b N.N.", "  U 1*c Irena"})},
     };
     for (const Case& c : cases)
@@ -188,8 +184,7 @@ TEST_F(BudujWidokTest, BranchOptions)
 
 TEST_F(BudujWidokTest, AncestorLimits)
 {
-    EXPECT_EQ(dump(build(2, Jan, [](TWidok& v) { v.MaxPrzodkow = 1; })),
-              lines({"P 1 Jan", "  C 2/3 Piotr + Maria"}));
+    EXPECT_EQ(dump(build(2, Jan, [](TWidok& v) { v.MaxPrzodkow = 1; })), lines({"P 1 Jan", "  C 2/3 Piotr + Maria"}));
     EXPECT_EQ(dump(build(2, Jan, [](TWidok& v) { v.MaxPrzodkow = 2; })), QStringLiteral("P 1 Jan\n") + kAncestors);
     EXPECT_EQ(dump(build(2, 123, [](TWidok& v) { v.MaxPrzodkow = 2; })),
               lines({"P 1 Hubert", "  C 2/3 Filip + Iga", "    C 4/5 Karol + Ola"}));
@@ -254,7 +249,8 @@ TEST_F(BudujWidokTest, MissingRootAndMissingRecords)
     EXPECT_EQ(brak.NajglebszePokolenieD, 0);
     // A child without a person record still gets an element, not expanded.
     family(530, 124, -1, {8888});
-    EXPECT_EQ(dump(build(1, 124)), lines({"P 1 Marek", "  U 1*a Ewa", "  U 1*b N.N.", "  P 1.1 Zuzia", "  P 1.2 N.N."}));
+    EXPECT_EQ(dump(build(1, 124)),
+              lines({"P 1 Marek", "  U 1*a Ewa", "  U 1*b N.N.", "  P 1.1 Zuzia", "  P 1.2 N.N."}));
     // A union id naming no union is skipped.
     baza.FindOsoba(124)->Zwiazki.append(7777);
     EXPECT_EQ(build(1, 124).Korzen.Zwiazki.size(), 2u);
@@ -412,8 +408,8 @@ TEST_F(BudujWidokBoundsTest, SharedAncestorsAreRepeatedOnlyWhenAsked)
         return l.join(QLatin1Char('\n'));
     };
     EXPECT_EQ(partnerLine(0), QStringLiteral("C 1*a:2/1*a:3 Józef + Teresa [spouse-line husband-parents=501]"));
-    EXPECT_EQ(partnerLine(1), lines({"C 1*a:2/1*a:3 Józef + Teresa [spouse-line]",
-                                     "  C 1*a:4/1*a:5 Adam + Zofia [spouse-line]"}));
+    EXPECT_EQ(partnerLine(1),
+              lines({"C 1*a:2/1*a:3 Józef + Teresa [spouse-line]", "  C 1*a:4/1*a:5 Adam + Zofia [spouse-line]"}));
 }
 
 TEST_F(BudujWidokBoundsTest, CycleOfDescendantsEnds)

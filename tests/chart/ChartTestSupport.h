@@ -151,16 +151,18 @@ protected:
             flags << QStringLiteral("husband-parents=%1").arg(e.PowtorzeniRodziceMeza);
         if (e.PowtorzeniRodziceZony != -1)
             flags << QStringLiteral("wife-parents=%1").arg(e.PowtorzeniRodziceZony);
-        const QString f = flags.isEmpty() ? QString() : QStringLiteral(" [") + flags.join(QLatin1Char(' ')) + QLatin1Char(']');
+        const QString f =
+            flags.isEmpty() ? QString() : QStringLiteral(" [") + flags.join(QLatin1Char(' ')) + QLatin1Char(']');
         if (e.IsZwiazek()) {
-            lines << pad + QStringLiteral("C %1/%2 %3 + %4").arg(e.Osoba.Numer, e.Para.Obiekt.Numer, name(e.Para.IdPartnera),
-                                                              name(e.Para.IdDrugi))
-                         + f;
+            lines << pad +
+                         QStringLiteral("C %1/%2 %3 + %4")
+                             .arg(e.Osoba.Numer, e.Para.Obiekt.Numer, name(e.Para.IdPartnera), name(e.Para.IdDrugi)) +
+                         f;
         } else {
             lines << pad + QStringLiteral("P %1 %2").arg(e.Osoba.Numer, name(e.Id)) + f;
             for (const TElementZwiazek& z : e.Zwiazki)
-                lines << pad + QStringLiteral("  U %1 %2").arg(z.Obiekt.Numer, name(z.IdPartnera))
-                             + (z.Widoczny ? QString() : QStringLiteral(" [hidden]"));
+                lines << pad + QStringLiteral("  U %1 %2").arg(z.Obiekt.Numer, name(z.IdPartnera)) +
+                             (z.Widoczny ? QString() : QStringLiteral(" [hidden]"));
         }
         for (const TElement& d : e.Dzieci)
             dumpElement(d, depth + 1, lines);

@@ -133,9 +133,28 @@ TEST_F(DrawingTest, NumbersForScriptsAreTheGeneralFormOfFifteenDigits)
         const QString s = QString::number(v, 'g', 15);
         return s == QLatin1String("-0") ? QStringLiteral("0") : s;
     };
-    std::vector<double> values{0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 0.25, 1e-7, 123456.75, 1.0 / 3.0, -2.0 / 3.0,
-                               49999999999999.5, 5e13, 1e14, 1e14 + 1, 99999999999999.0, 1e15, 1e16, -1e15, 1e300,
-                               std::nextafter(0.5, 1.0), std::nextafter(2.0, 0.0)};
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.5,
+                               -0.5,
+                               1.5,
+                               -1.5,
+                               0.25,
+                               1e-7,
+                               123456.75,
+                               1.0 / 3.0,
+                               -2.0 / 3.0,
+                               49999999999999.5,
+                               5e13,
+                               1e14,
+                               1e14 + 1,
+                               99999999999999.0,
+                               1e15,
+                               1e16,
+                               -1e15,
+                               1e300,
+                               std::nextafter(0.5, 1.0),
+                               std::nextafter(2.0, 0.0)};
     for (int i = -4000; i <= 4000; ++i)
         values.push_back(i / 4.0);
     for (const double v : values)
@@ -217,7 +236,8 @@ TEST_F(DrawingTest, TheGraphvizPathComesFromTheSettingsOrTheDefault)
         IniFile ini(path);
         WczytajSciezkeGraphviz(ini);
         EXPECT_EQ(SciezkaGraphviz, QStringLiteral("/usr/bin/dot"));
-        ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"), QStringLiteral("/opt/gv/bin/dot"));
+        ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"),
+                        QStringLiteral("/opt/gv/bin/dot"));
         WczytajSciezkeGraphviz(ini);
         EXPECT_EQ(SciezkaGraphviz, QStringLiteral("/opt/gv/bin/dot"));
         ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"), QStringLiteral("  "));
@@ -240,29 +260,38 @@ TEST_F(DrawingTest, ParagraphsCarryTheirDeclarationsInOrder)
               QStringLiteral("<p style=\"font-size: 10px;font-family:Tahoma;font-style: italic;line-height: 18px;"
                              "margin:0px;color:#000000\">x</p>"));
     EXPECT_EQ(out.WysokoscLiniiHTML, -1);
-    EXPECT_FALSE(AkapitHTML(out, QStringLiteral("y"), QStringLiteral("Tahoma"), 10, 0, 0).contains(QStringLiteral("line-height")));
+    EXPECT_FALSE(AkapitHTML(out, QStringLiteral("y"), QStringLiteral("Tahoma"), 10, 0, 0)
+                     .contains(QStringLiteral("line-height")));
 }
 
 TEST_F(DrawingTest, RecordTextsAreEscapedWhileTheProgramsMarkupStays)
 {
-    const QString p = AkapitHTML(out, QStringLiteral("<script>&\"O'Hara\"\r\n\u271E 1950"), QStringLiteral("Tahoma"), 10, 0, 0);
-    EXPECT_TRUE(p.endsWith(QStringLiteral("\">&lt;script&gt;&amp;&quot;O&#39;Hara&quot;<br>&#10014; 1950</p>"))) << p.toStdString();
+    const QString p =
+        AkapitHTML(out, QStringLiteral("<script>&\"O'Hara\"\r\n\u271E 1950"), QStringLiteral("Tahoma"), 10, 0, 0);
+    EXPECT_TRUE(p.endsWith(QStringLiteral("\">&lt;script&gt;&amp;&quot;O&#39;Hara&quot;<br>&#10014; 1950</p>")))
+        << p.toStdString();
 }
 
 TEST_F(DrawingTest, BlocksArePlacedByTheirAlignment)
 {
-    struct Case {
+    struct Case
+    {
         int x, y, hAlign, vAlign;
         bool inRect;
         int w, h;
         const char* style;
     };
     const Case cases[] = {
-        {300, 50, 1, 0, false, 0, 14, "position:absolute;z-index:900;;text-align:center;left:-400px;width:1400px;line-height:14px;top:50px"},
-        {300, 50, 0, 1, false, 0, 14, "position:absolute;z-index:900;;text-align:left;left:300px;width:700px;line-height:14px;top:43px"},
-        {300, 50, 2, 2, false, 0, 14, "position:absolute;z-index:900;;text-align:right;left:-700px;width:1000px;line-height:14px;top:36px"},
-        {300, 50, 0, 10, false, 0, 14, "position:absolute;z-index:900;;text-align:left;left:300px;width:700px;line-height:14px"},
-        {10, 20, 2, 0, true, 80, 30, "position:absolute;z-index:900;;width:80px;height:30px;left:10px;top:20px;text-align:right"},
+        {300, 50, 1, 0, false, 0, 14,
+         "position:absolute;z-index:900;;text-align:center;left:-400px;width:1400px;line-height:14px;top:50px"},
+        {300, 50, 0, 1, false, 0, 14,
+         "position:absolute;z-index:900;;text-align:left;left:300px;width:700px;line-height:14px;top:43px"},
+        {300, 50, 2, 2, false, 0, 14,
+         "position:absolute;z-index:900;;text-align:right;left:-700px;width:1000px;line-height:14px;top:36px"},
+        {300, 50, 0, 10, false, 0, 14,
+         "position:absolute;z-index:900;;text-align:left;left:300px;width:700px;line-height:14px"},
+        {10, 20, 2, 0, true, 80, 30,
+         "position:absolute;z-index:900;;width:80px;height:30px;left:10px;top:20px;text-align:right"},
     };
     for (const Case& c : cases) {
         out.ListaHTML.clear();
@@ -286,9 +315,11 @@ TEST_F(DrawingTest, HtmlTextsBecomeBlocksWithTheirLineHeight)
     html(scene);
     const QStringList& ListaHTML = out.ListaHTML;
     ASSERT_EQ(ListaHTML.size(), 2);
-    EXPECT_EQ(ListaHTML[0], QStringLiteral("<div  style=\"position:absolute;z-index:900;;width:100px;height:40px;left:10px;"
-                                           "top:20px;text-align:left\"><p style=\"font-size: 9px;font-family:Tahoma;"
-                                           "font-weight: Bold;line-height: 16px;margin:0px;color:#000000\">Jan &lt;Kowal&gt;</p></div>"));
+    EXPECT_EQ(
+        ListaHTML[0],
+        QStringLiteral("<div  style=\"position:absolute;z-index:900;;width:100px;height:40px;left:10px;"
+                       "top:20px;text-align:left\"><p style=\"font-size: 9px;font-family:Tahoma;"
+                       "font-weight: Bold;line-height: 16px;margin:0px;color:#000000\">Jan &lt;Kowal&gt;</p></div>"));
     EXPECT_FALSE(ListaHTML[1].contains(QStringLiteral("line-height: 16px")));
     EXPECT_TRUE(ListaHTML[1].contains(QStringLiteral("width:1980px;line-height:9px;top:60px")));
 }
@@ -311,8 +342,10 @@ TEST_F(DrawingTest, HtmlAndSvgLinesHaveTheirExactText)
     svg(scene);
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(before);
-    EXPECT_EQ(out.ListaRysowania, QStringList{QStringLiteral(
-                                  "<line x1=\"10.00\" y1=\"20.50\" x2=\"30.13\" y2=\"1234.50\" stroke=\"#00FF00\" stroke-width=\"1\" />")});
+    EXPECT_EQ(
+        out.ListaRysowania,
+        QStringList{QStringLiteral(
+            "<line x1=\"10.00\" y1=\"20.50\" x2=\"30.13\" y2=\"1234.50\" stroke=\"#00FF00\" stroke-width=\"1\" />")});
 }
 
 TEST_F(DrawingTest, HtmlAndSvgKeepEverySegmentOfABrokenLine)
@@ -337,13 +370,15 @@ TEST_F(DrawingTest, AnElbowIsThreeSegmentsWithCornersClosed)
 {
     ChartScene scene;
     RysujLacznik(scene, false, true, nullptr, 0, 0, 100, 50, 0, 2, 22, false, false);
-    EXPECT_EQ(scene.dump(SceneTarget::Pdf),
-              QStringLiteral("line (0,0) (0,25) colour=000000 width=2\n"
-                             "shape M(0,0) L(2,5) L(-2,5) L(0,0) fill=000000 outline=000000 width=2\n"
-                             "line (-1,25) (101,25) colour=000000 width=2\n"
-                             "line (100,25) (100,50) colour=000000 width=2\n"
-                             "shape M(102,50) C(102,51.1) C(101.1,52) C(100,52) C(98.9,52) C(98,51.1) C(98,50) "
-                             "C(98,48.9) C(98.9,48) C(100,48) C(101.1,48) C(102,48.9) C(102,50) fill=000000 outline=000000 width=2\n"));
+    EXPECT_EQ(
+        scene.dump(SceneTarget::Pdf),
+        QStringLiteral(
+            "line (0,0) (0,25) colour=000000 width=2\n"
+            "shape M(0,0) L(2,5) L(-2,5) L(0,0) fill=000000 outline=000000 width=2\n"
+            "line (-1,25) (101,25) colour=000000 width=2\n"
+            "line (100,25) (100,50) colour=000000 width=2\n"
+            "shape M(102,50) C(102,51.1) C(101.1,52) C(100,52) C(98.9,52) C(98,51.1) C(98,50) "
+            "C(98,48.9) C(98.9,48) C(100,48) C(101.1,48) C(102,48.9) C(102,50) fill=000000 outline=000000 width=2\n"));
 }
 
 TEST_F(DrawingTest, ScreenLineEndsAreThoseOfPaperButVanishWhenZoomedOut)
@@ -354,7 +389,7 @@ TEST_F(DrawingTest, ScreenLineEndsAreThoseOfPaperButVanishWhenZoomedOut)
     ChartScene scene;
     RysujLinie(scene, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
     EXPECT_EQ(scene.dump(SceneTarget::Screen), scene.dump(SceneTarget::Pdf));
-    EXPECT_EQ(scene.items.size(), 3u); // the line, its dot and its arrow head
+    EXPECT_EQ(scene.items.size(), 3u);                               // the line, its dot and its arrow head
     EXPECT_DOUBLE_EQ(std::get<SceneLine>(scene.items[0]).dashOn, 3); // 6 units at width 2
 
     // Zoomed out the screen shows the line alone; paper keeps its ends.
@@ -370,8 +405,9 @@ TEST_F(DrawingTest, ArrowHeadsOfStraightSegmentsAreSymmetric)
     ChartScene scene;
     StrzalkaPDF(scene, 0, 10, 40, 10, false, 0, 1);
     StrzalkaPDF(scene, 5, 0, 5, 40, true, 0, 1);
-    EXPECT_EQ(scene.dump(), QStringLiteral("shape M(40,10) L(35,8) L(35,12) L(40,10) fill=000000 outline=000000 width=1\n"
-                                           "shape M(5,0) L(7,5) L(3,5) L(5,0) fill=000000 outline=000000 width=1\n"));
+    EXPECT_EQ(scene.dump(),
+              QStringLiteral("shape M(40,10) L(35,8) L(35,12) L(40,10) fill=000000 outline=000000 width=1\n"
+                             "shape M(5,0) L(7,5) L(3,5) L(5,0) fill=000000 outline=000000 width=1\n"));
 }
 
 // ---- Frames
@@ -388,9 +424,10 @@ TEST_F(DrawingTest, FramesInEveryOutput)
     RysujRamke(scene, 0, 0, 50, 18, 3, 0, -1, 1, nullptr, false, 1, 0, 1, true);
     RysujRamke(scene, 0, 0, 50, 18, 3, -1, 0x808080, 0, nullptr, true, 1, 0xFFFFFF, 2, true);
     EXPECT_EQ(scene.dump(SceneTarget::Pdf),
-              QStringLiteral("frame [0,0 50x12] outline=000000 fill=ffffff width=1 radius=4\n"
-                             "frame [0,0 50x18] outline=000000 fill=none width=3 radius=6\n"
-                             "frame [0,0 50x18] outline=none fill=808080 width=3 radius=0 gradient ffffff(0,9)-808080(50,9)\n"));
+              QStringLiteral(
+                  "frame [0,0 50x12] outline=000000 fill=ffffff width=1 radius=4\n"
+                  "frame [0,0 50x18] outline=000000 fill=none width=3 radius=6\n"
+                  "frame [0,0 50x18] outline=none fill=808080 width=3 radius=0 gradient ffffff(0,9)-808080(50,9)\n"));
     // The screen runs a gradient across the frame a little beyond its edges.
     EXPECT_TRUE(scene.dump().endsWith(QStringLiteral("gradient ffffff(-2,9)-808080(52,9)\n")));
 
@@ -398,10 +435,13 @@ TEST_F(DrawingTest, FramesInEveryOutput)
     RysujRamke(scene, 5, 6, 105, 56, 1, -1, 0x0000FF, 1, nullptr, false, 1, 0, 1, false);
     RysujRamke(scene, 5, 6, 105, 56, 1, 0xFF0000, -1, 0, nullptr, false, 1, 0, 1, false);
     html(scene);
-    EXPECT_EQ(out.ListaRysowania, (QStringList{QStringLiteral("DrawRectangleView(5,6,100,50,\"5\",\"#FF0000\",\"#000000\",1);"),
-                                               QStringLiteral("DrawRectangleView(5,6,100,50,\"0\",\"#FFFFFF\",\"#0000FF\",1);")}));
+    EXPECT_EQ(out.ListaRysowania,
+              (QStringList{QStringLiteral("DrawRectangleView(5,6,100,50,\"5\",\"#FF0000\",\"#000000\",1);"),
+                           QStringLiteral("DrawRectangleView(5,6,100,50,\"0\",\"#FFFFFF\",\"#0000FF\",1);")}));
     svg(scene);
-    EXPECT_EQ(out.ListaRysowania[0], QStringLiteral("<rect x=\"5\" y=\"6\" width=\"100\" height=\"50\" fill=\"#FF0000\" stroke=\"#000000\"/>"));
+    EXPECT_EQ(
+        out.ListaRysowania[0],
+        QStringLiteral("<rect x=\"5\" y=\"6\" width=\"100\" height=\"50\" fill=\"#FF0000\" stroke=\"#000000\"/>"));
 }
 
 TEST_F(DrawingTest, ASelectionIsOutlinedOnTheScreenOnly)
@@ -448,7 +488,8 @@ TEST_F(DrawingTest, AMissingOrUnreadablePictureDrawsNothing)
     broken.close();
     ChartScene scene;
     EXPECT_EQ(RysujObraz(scene, dir.filePath(QStringLiteral("none.png")), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1,
-                         false, true), 0);
+                         false, true),
+              0);
     EXPECT_EQ(RysujObraz(scene, broken.fileName(), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1, false, true), 0);
     EXPECT_TRUE(scene.isEmpty());
 }
@@ -463,16 +504,19 @@ TEST_F(DrawingTest, HtmlPicturesAreEmbeddedFromMemory)
     const QStringList& ListaHTML = out.ListaHTML;
     ASSERT_EQ(ListaHTML.size(), 2);
     EXPECT_TRUE(ListaHTML[0].startsWith(QStringLiteral(
-        "<img border=\"0\" style=\"z-index: 0;position:absolute;width:100px;height:75px;left:0px;top:12px;\" src=\"data:image/png;base64,iVBOR")));
+        "<img border=\"0\" style=\"z-index: 0;position:absolute;width:100px;height:75px;left:0px;top:12px;\" "
+        "src=\"data:image/png;base64,iVBOR")));
     EXPECT_TRUE(ListaHTML[1].startsWith(QStringLiteral("<img class=\"img_tree\" border=\"0\" style=\"z-index: 990;")));
     // Every picture is its own: no file shared between pictures or programs.
-    const QByteArray png = QByteArray::fromBase64(ListaHTML[0].section(QStringLiteral("base64,"), 1).chopped(2).toLatin1());
+    const QByteArray png =
+        QByteArray::fromBase64(ListaHTML[0].section(QStringLiteral("base64,"), 1).chopped(2).toLatin1());
     const QImage embedded = QImage::fromData(png, "PNG");
     EXPECT_EQ(embedded.size(), QSize(100, 75));
 
     svg(scene);
     ASSERT_EQ(out.ListaRysowania.size(), 2);
-    EXPECT_TRUE(out.ListaRysowania[1].contains(QStringLiteral("x=\"10.00\" y=\"22.50\" width=\"100.00\" height=\"75.00\" />")));
+    EXPECT_TRUE(
+        out.ListaRysowania[1].contains(QStringLiteral("x=\"10.00\" y=\"22.50\" width=\"100.00\" height=\"75.00\" />")));
 }
 
 TEST_F(DrawingTest, PicturesDrawnPlainOnRequest)
@@ -505,12 +549,14 @@ TEST_F(DrawingTest, TheMeasurerScalesLinearlyAndWrapsGreedily)
     const double w10 = m.width(QStringLiteral("Kowalski 1901–1975"), QStringLiteral("Tahoma"), 0, 10);
     EXPECT_GT(w10, 40);
     EXPECT_NEAR(m.width(QStringLiteral("Kowalski 1901–1975"), QStringLiteral("Tahoma"), 0, 20), 2 * w10, 1e-6);
-    EXPECT_GT(m.width(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 1, 10), m.width(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 0, 10));
+    EXPECT_GT(m.width(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 1, 10),
+              m.width(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 0, 10));
     // Combining marks go through shaping: an accent adds no width.
     EXPECT_NEAR(m.width(QStringLiteral("e\u0301"), QStringLiteral("DejaVu Sans"), 0, 10),
                 m.width(QStringLiteral("e"), QStringLiteral("DejaVu Sans"), 0, 10), 0.5);
     const double word = m.width(QStringLiteral("aaaa"), QStringLiteral("Tahoma"), 0, 10);
-    EXPECT_EQ(m.wrap(QStringLiteral("aaaa aaaa aaaa\n\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb  \n\n"), QStringLiteral("Tahoma"), 0, 10, 2.5 * word),
+    EXPECT_EQ(m.wrap(QStringLiteral("aaaa aaaa aaaa\n\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb  \n\n"), QStringLiteral("Tahoma"),
+                     0, 10, 2.5 * word),
               (QStringList{QStringLiteral("aaaa aaaa"), QStringLiteral("aaaa"), QString(),
                            QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb")}));
     const TextMeasurer::LineMetrics lm = m.metrics(QStringLiteral("Tahoma"), 0, 10);
@@ -525,7 +571,8 @@ TEST_F(DrawingTest, TextsInARectangleAreAlignedInsideIt)
     const double a = lm.ascent;
     const double L = lm.lineHeight();
     const QString text = QStringLiteral("Jan\r\nKowalski\r\rWarszawa");
-    struct Case {
+    struct Case
+    {
         int vAlign;
         double firstBaseline;
         double result;
@@ -538,7 +585,8 @@ TEST_F(DrawingTest, TextsInARectangleAreAlignedInsideIt)
     };
     for (const Case& c : cases) {
         ChartScene scene;
-        const double result = RysujTekst(scene, 10, 20, 1, 1, c.vAlign, 0, 0, 10, text, QStringLiteral("Tahoma"), true, 200, 100);
+        const double result =
+            RysujTekst(scene, 10, 20, 1, 1, c.vAlign, 0, 0, 10, text, QStringLiteral("Tahoma"), true, 200, 100);
         EXPECT_NEAR(result, c.result, 1e-9);
         ASSERT_EQ(scene.items.size(), 1u);
         const SceneText& t = std::get<SceneText>(scene.items[0]);
@@ -582,9 +630,11 @@ TEST_F(DrawingTest, SvgWritesTextElements)
     svg(scene);
     ASSERT_EQ(out.ListaRysowania.size(), 1);
     const double a = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 3, 10).ascent;
-    EXPECT_EQ(out.ListaRysowania[0], QStringLiteral("<text x=\"10.00\" y=\"%1\" font-family=\"Tahoma\" font-size=\"10.00\" font-weight=\"bold\" "
-                                                "font-style=\"italic\" fill=\"#FF0000\">&#10014; 1950 &lt;b&gt;</text>")
-                                     .arg(QString::asprintf("%4.2f", 20 + a)));
+    EXPECT_EQ(
+        out.ListaRysowania[0],
+        QStringLiteral("<text x=\"10.00\" y=\"%1\" font-family=\"Tahoma\" font-size=\"10.00\" font-weight=\"bold\" "
+                       "font-style=\"italic\" fill=\"#FF0000\">&#10014; 1950 &lt;b&gt;</text>")
+            .arg(QString::asprintf("%4.2f", 20 + a)));
 }
 
 TEST_F(DrawingTest, ScreenTextsScaleWithTheCallersFactor)
@@ -599,11 +649,12 @@ TEST_F(DrawingTest, ScreenTextsScaleWithTheCallersFactor)
     // Paper and SVG keep the size and the place asked for.
     EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("size=10 ")));
     svg(scene);
-    EXPECT_TRUE(out.ListaRysowania[0].startsWith(QStringLiteral("<text x=\"10.00\" y=\"%1\"").arg(QString::asprintf("%4.2f", 20 + lm10.ascent))));
+    EXPECT_TRUE(out.ListaRysowania[0].startsWith(
+        QStringLiteral("<text x=\"10.00\" y=\"%1\"").arg(QString::asprintf("%4.2f", 20 + lm10.ascent))));
     // Measuring only in a rectangle: the wrapped height, nothing drawn.
     ChartScene none;
-    const double h = RysujTekst(none, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("aaaa aaaa aaaa aaaa"), QStringLiteral("Tahoma"),
-                                true, 40, 10, false, false, true);
+    const double h = RysujTekst(none, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("aaaa aaaa aaaa aaaa"),
+                                QStringLiteral("Tahoma"), true, 40, 10, false, false, true);
     EXPECT_TRUE(none.isEmpty());
     EXPECT_GT(h, 1.5 * lm10.lineHeight());
 }
@@ -624,7 +675,8 @@ TEST_F(DrawingTest, TheResultIsWhatEachOutputGives)
     const double L12 = m.metrics(tahoma, 0, 12 * 12 / h12).lineHeight();
     const QString two = QStringLiteral("Jan\r\nKowalski");
     namespace T = SceneTarget;
-    const struct {
+    const struct
+    {
         const char* name;
         SceneTargets scope;
         double scale;
@@ -696,7 +748,8 @@ TEST_F(DrawingTest, ItemsCarryWhatOnlyOneOutputWrites)
     EXPECT_TRUE(scene.dump().contains(QStringLiteral("(10,%1)").arg(num(line.origin.y()))));
     EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("(10,%1)").arg(num(line.origin.y() + 4))));
     svg(scene);
-    EXPECT_TRUE(out.ListaRysowania[0].contains(QStringLiteral("y=\"%1\"").arg(QString::asprintf("%4.2f", line.origin.y() - 3))));
+    EXPECT_TRUE(out.ListaRysowania[0].contains(
+        QStringLiteral("y=\"%1\"").arg(QString::asprintf("%4.2f", line.origin.y() - 3))));
 
     out.SetHtmlMode();
     HtmlSink(out).write(scene);
@@ -707,7 +760,8 @@ TEST_F(DrawingTest, ItemsCarryWhatOnlyOneOutputWrites)
     out.Serwis = true;
     HtmlSink(out).write(scene);
     EXPECT_TRUE(out.ListaHTML[0].startsWith(QStringLiteral("<div  id=\"divos_7\"")));
-    EXPECT_TRUE(out.ListaHTML[0].contains(QStringLiteral("<a name=\"7\"></a><a href=\"../osoby/os7.html\">Jan &amp; Anna</a>")));
+    EXPECT_TRUE(out.ListaHTML[0].contains(
+        QStringLiteral("<a name=\"7\"></a><a href=\"../osoby/os7.html\">Jan &amp; Anna</a>")));
 }
 
 } // namespace

@@ -48,20 +48,20 @@ bool qpdfCheck(const QString& path)
 // The text of a part of a page (points from the top-left corner), without blanks.
 QString areaText(const QString& path, int page, int x, int y, int w, int h)
 {
-    QString t = run(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                     QStringLiteral("-x"), QString::number(x), QStringLiteral("-y"), QString::number(y),
-                     QStringLiteral("-W"), QString::number(w), QStringLiteral("-H"), QString::number(h), path,
-                     QStringLiteral("-")});
+    QString t =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-x"), QString::number(x), QStringLiteral("-y"), QString::number(y), QStringLiteral("-W"),
+             QString::number(w), QStringLiteral("-H"), QString::number(h), path, QStringLiteral("-")});
     t.remove(QRegularExpression(QStringLiteral("\\s")));
     return t;
 }
 
 QString pageText(const QString& path, int page)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), QStringLiteral("-layout"), path,
-                                             QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -81,7 +81,11 @@ QByteArray readFile(const QString& path)
 class StopOnPage : public orma::Progress
 {
 public:
-    StopOnPage(ChartPrintRun& druk, int page) : m_druk(druk), m_page(page) {}
+    StopOnPage(ChartPrintRun& druk, int page)
+        : m_druk(druk),
+          m_page(page)
+    {
+    }
     void setText(const QString&) override {}
     void setMaximum(int maximum) override { pages = maximum; }
     void setValue(int value) override
@@ -131,7 +135,8 @@ protected:
 
 TEST(UTILfunRolkiPloter, Rolls)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int mm;
         int roll;
@@ -180,14 +185,14 @@ TEST(ObliczUkladStron, SheetsOnePageAndRolls)
     EXPECT_NEAR(d.siatka.pageWidth * d.skalaBiblioteki * d.jednostka, 20000, 1e-6);
     EXPECT_EQ(d.zakladkaX, 0);
     // Automatic roll: 1500 units is 529 mm, so the 610 mm roll, the chart at its left edge.
-    UkladStronPdf e = ObliczUkladStron(1500, 800, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"),
-                                       true, true);
+    UkladStronPdf e =
+        ObliczUkladStron(1500, 800, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"), true, true);
     EXPECT_EQ(e.rolka, 610);
     EXPECT_NEAR(e.siatka.pageWidth, 1729.13, 0.01);
     EXPECT_EQ(e.kolumny, 1);
     EXPECT_EQ(e.siatka.offsetX, 0);
-    UkladStronPdf f = ObliczUkladStron(3000, 800, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"),
-                                       true, true);
+    UkladStronPdf f =
+        ObliczUkladStron(3000, 800, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"), true, true);
     EXPECT_EQ(f.rolka, 914);
     EXPECT_EQ(f.kolumny, 2);
     UkladStronPdf g = ObliczUkladStron(4000, 800, 1.0, QStringLiteral("Ploter: Rolka - 420 mm"), true, true);
@@ -218,8 +223,7 @@ TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
     EXPECT_FALSE(p2.contains(QStringLiteral("  -  ")));
 
     const QString poziomo = dir.filePath(QStringLiteral("a4-poziomo.pdf"));
-    ASSERT_EQ(DrzewoDoPdf(w, nullptr, poziomo, 1.0, QStringLiteral("A4"), false, true, false),
-              WynikWydruku::Zapisano);
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, poziomo, 1.0, QStringLiteral("A4"), false, true, false), WynikWydruku::Zapisano);
     EXPECT_TRUE(qpdfCheck(poziomo));
     EXPECT_EQ(PdfLib::PageCount(poziomo), 4);
     EXPECT_EQ(PdfLib::PageSize(poziomo, 1), QSizeF(842, 595));
@@ -233,9 +237,9 @@ QSet<QString> pictureObjects(const QString& pdf, int& pagesWithPictures)
 {
     QSet<QString> objects;
     pagesWithPictures = 0;
-    const QStringList lines = run(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"),
-                                                          QStringLiteral("--with-images"), pdf})
-                                  .split(QLatin1Char('\n'));
+    const QStringList lines =
+        run(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"), QStringLiteral("--with-images"), pdf})
+            .split(QLatin1Char('\n'));
     const QRegularExpression image(QStringLiteral("^\\s+/\\w+: (\\d+ \\d+ R), \\d+ x \\d+"));
     for (const QString& line : lines) {
         if (line.trimmed() == QLatin1String("images:"))
@@ -323,8 +327,9 @@ QSizeF mediaBox(const QString& pdf, int page)
     const QRegularExpressionMatch m = ref.match(run(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"), pdf}));
     if (!m.hasMatch())
         return {};
-    const QString object = run(QStringLiteral("qpdf"), {QStringLiteral("--show-object=") + m.captured(1) + QLatin1Char(',')
-                                                            + m.captured(2), pdf});
+    const QString object =
+        run(QStringLiteral("qpdf"),
+            {QStringLiteral("--show-object=") + m.captured(1) + QLatin1Char(',') + m.captured(2), pdf});
     const QRegularExpression box(QStringLiteral("/MediaBox \\[ ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) \\]"));
     const QRegularExpressionMatch b = box.match(object);
     if (!b.hasMatch())
@@ -335,7 +340,8 @@ QSizeF mediaBox(const QString& pdf, int page)
 
 TEST_F(DrzewoDoPdfTest, PlotterRollsKeepTheirExactPageSize)
 {
-    struct Case {
+    struct Case
+    {
         const char* size;
         int width, height;
         int pages;
@@ -417,8 +423,7 @@ TEST_F(DrzewoDoPdfTest, PagesToPictures)
 
     // One page keeps the name.
     const QString jedna = dir.filePath(QStringLiteral("jedna.pdf"));
-    ASSERT_EQ(DrzewoDoPdf(w, nullptr, jedna, 1.0, QStringLiteral("onepage"), true, true, true),
-              WynikWydruku::Zapisano);
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, jedna, 1.0, QStringLiteral("onepage"), true, true, true), WynikWydruku::Zapisano);
     const QString jpg = dir.filePath(QStringLiteral("widok.jpg"));
     ASSERT_EQ(StronyPdfDoPlikow(jedna, jpg, PdfLib::Jpeg, 72, liczba), WynikWydruku::Zapisano);
     EXPECT_EQ(liczba, 1);
@@ -443,8 +448,10 @@ double difference(const QImage& a, const QImage& b)
     if (a.size() != b.size() || a.isNull())
         return 255;
     const QSize small = a.size() / 4;
-    const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
-    const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    const QImage x =
+        a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    const QImage y =
+        b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
     double sum = 0;
     for (int r = 0; r < small.height(); ++r) {
         const uchar* p = x.constScanLine(r);
@@ -485,9 +492,9 @@ TEST_F(DrzewoDoPdfTest, PagesDrawnStraightToPictures)
               WynikWydruku::Zapisano);
     const QString png = dir.filePath(QStringLiteral("obrazy/s.png"));
     ChartPrintRun druk;
-    ASSERT_EQ(DrzewoDoObrazow(w, nullptr, png, 1.0, QStringLiteral("A4"), true, true, true, PdfLib::Png, 72, liczba,
-                              &druk),
-              WynikWydruku::Zapisano);
+    ASSERT_EQ(
+        DrzewoDoObrazow(w, nullptr, png, 1.0, QStringLiteral("A4"), true, true, true, PdfLib::Png, 72, liczba, &druk),
+        WynikWydruku::Zapisano);
     EXPECT_EQ(liczba, 3);
     EXPECT_EQ(druk.Siatka.pageWidth, 595);
     EXPECT_EQ(druk.NumerStrony, 0);
@@ -505,9 +512,9 @@ TEST_F(DrzewoDoPdfTest, PagesDrawnStraightToPictures)
 
     // One page keeps the name; at 150 dpi it is that much larger.
     const QString jpg = dir.filePath(QStringLiteral("widok.jpg"));
-    ASSERT_EQ(DrzewoDoObrazow(w, nullptr, jpg, 1.0, QStringLiteral("onepage"), true, true, true, PdfLib::Jpeg, 150,
-                              liczba),
-              WynikWydruku::Zapisano);
+    ASSERT_EQ(
+        DrzewoDoObrazow(w, nullptr, jpg, 1.0, QStringLiteral("onepage"), true, true, true, PdfLib::Jpeg, 150, liczba),
+        WynikWydruku::Zapisano);
     EXPECT_EQ(liczba, 1);
     const QImage jedna(jpg, "JPEG");
     EXPECT_EQ(jedna.size(), QSize(qRound(w.SzerokoscWykresu * 150 / 72.0), qRound(w.WysokoscWykresu * 150 / 72.0)));
@@ -516,8 +523,12 @@ TEST_F(DrzewoDoPdfTest, PagesDrawnStraightToPictures)
     // pictures stay, nothing beside them.
     const QByteArray przed = readFile(dir.filePath(QStringLiteral("obrazy/s (1).png")));
     druk.Cancellable = true;
-    struct StopOnSecondLook : orma::Progress {
-        explicit StopOnSecondLook(ChartPrintRun& d) : druk(d) {}
+    struct StopOnSecondLook : orma::Progress
+    {
+        explicit StopOnSecondLook(ChartPrintRun& d)
+            : druk(d)
+        {
+        }
         void setText(const QString&) override {}
         void setMaximum(int) override {}
         void setValue(int) override
@@ -529,9 +540,9 @@ TEST_F(DrzewoDoPdfTest, PagesDrawnStraightToPictures)
         ChartPrintRun& druk;
         int looks = 0;
     } stop(druk);
-    EXPECT_EQ(DrzewoDoObrazow(w, &stop, png, 1.0, QStringLiteral("A4"), true, false, true, PdfLib::Jpeg, 150, liczba,
-                              &druk),
-              WynikWydruku::Przerwano);
+    EXPECT_EQ(
+        DrzewoDoObrazow(w, &stop, png, 1.0, QStringLiteral("A4"), true, false, true, PdfLib::Jpeg, 150, liczba, &druk),
+        WynikWydruku::Przerwano);
     EXPECT_EQ(liczba, 0);
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("obrazy/s (1).png"))), przed);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("obrazy"))).entryList(QDir::Files | QDir::Hidden).size(), 3);

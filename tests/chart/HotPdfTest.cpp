@@ -28,7 +28,8 @@ TEST(HotPdfTest, TextsAreAlignedAtXByTheirWidth)
     // Placed by the width of the text as given, written without its blanks.
     const double w = TextMeasurer::instance().width(QStringLiteral("Kowalski "), kFont, 0, 12);
     const double a = TextMeasurer::instance().metrics(kFont, 0, 12).ascent;
-    struct Case {
+    struct Case
+    {
         int alignment;
         double left;
     };
@@ -65,8 +66,8 @@ TEST(HotPdfTest, TextBoxesWrapBreakParagraphsAndPages)
     drawn.pageSize = doc.pageSize;
     const int yMeasured = HotPdfDrawTextBox(measured, QRect(10, 10, 100, 80), 0, 10, longText, 0, kFont, false, false,
                                             true, 15, 20, false);
-    const int yDrawn = HotPdfDrawTextBox(drawn, QRect(10, 10, 100, 80), 0, 10, longText, 0, kFont, false, false, true,
-                                         15, 20, true);
+    const int yDrawn =
+        HotPdfDrawTextBox(drawn, QRect(10, 10, 100, 80), 0, 10, longText, 0, kFont, false, false, true, 15, 20, true);
     EXPECT_EQ(yMeasured, yDrawn);
     EXPECT_GT(measured.pages.size(), 1);
     EXPECT_EQ(measured.pages.size(), drawn.pages.size());

@@ -60,10 +60,14 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode)
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
-std::set<int> ids(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+std::set<int> ids(const std::vector<int>& v)
+{
+    return {v.begin(), v.end()};
+}
 
 // Restores the dot program and its time limit after a test changed them.
-struct DotSettings {
+struct DotSettings
+{
     QString path = SciezkaGraphviz;
     int limit = LimitCzasuGraphviz;
     ~DotSettings()
@@ -150,14 +154,15 @@ TEST_F(KVDrzewoTest, NamedValuesAndUnits)
 
 TEST_F(KVDrzewoTest, FirstLineSplitAndInchTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* first;
         const char* rest;
     };
-    for (const Case& c : {Case{"Jan Kowalski", "Jan Kowalski", ""}, Case{"Jan \r\n Kowalski\r\nur. 1952", "Jan",
-                                                                          "Kowalski\r\nur. 1952"},
-                          Case{"\r\nJan", "\r\nJan", ""}}) {
+    for (const Case& c :
+         {Case{"Jan Kowalski", "Jan Kowalski", ""},
+          Case{"Jan \r\n Kowalski\r\nur. 1952", "Jan", "Kowalski\r\nur. 1952"}, Case{"\r\nJan", "\r\nJan", ""}}) {
         const UTILfunStringParts p = PodzielPierwszaLinia(QString::fromUtf8(c.text));
         EXPECT_EQ(p.first, QString::fromUtf8(c.first)) << c.text;
         EXPECT_EQ(p.rest, QString::fromUtf8(c.rest)) << c.text;
@@ -194,30 +199,51 @@ TEST_F(KVDrzewoTest, GraphFileIsByteExact)
         "fontname=\"Helvetica,Arial,sans-serif\"\n"
         "graph [ordering=\"in\";nodesep=0.39;ranksep = 0.39;]\n"
         "node [fontname=\"Helvetica,Arial,sans-serif\"]\n"
-        "edge [dir=none,headclip=true,tailclip=true,samehead=\"r\",sametail=\"s\",fontname=\"Helvetica,Arial,sans-serif\"]\n"
+        "edge "
+        "[dir=none,headclip=true,tailclip=true,samehead=\"r\",sametail=\"s\",fontname=\"Helvetica,Arial,sans-serif\"]\n"
         "f_503 [shape=box,width=0.5512,height=0.3150,group=\"503\",label=\"F_503\"]\n"
-        "103 " + person + ",label=\"103\"]\n"
+        "103 " +
+        person +
+        ",label=\"103\"]\n"
         "103 -> f_503\n"
-        "106 " + person + ",label=\"106\"]\n"
+        "106 " +
+        person +
+        ",label=\"106\"]\n"
         "106 -> f_503\n"
         "f_503 -> 107\n"
-        "107 " + person + ",group=\"503\",label=\"107\"]\n"
+        "107 " +
+        person +
+        ",group=\"503\",label=\"107\"]\n"
         "f_503 -> 110\n"
-        "110 " + person + ",group=\"503\",label=\"110\"]\n"
+        "110 " +
+        person +
+        ",group=\"503\",label=\"110\"]\n"
         "f_503 -> 108\n"
-        "108 " + person + ",group=\"503\",label=\"108\"]\n"
+        "108 " +
+        person +
+        ",group=\"503\",label=\"108\"]\n"
         "f_503 -> 109\n"
-        "109 " + person + ",group=\"503\",label=\"109\"]\n"
+        "109 " +
+        person +
+        ",group=\"503\",label=\"109\"]\n"
         "f_501 [shape=box,width=0.5512,height=0.3150,group=\"501\",label=\"F_501\"]\n"
-        "101 " + person + ",label=\"101\"]\n"
+        "101 " +
+        person +
+        ",label=\"101\"]\n"
         "101 -> f_501\n"
-        "102 " + person + ",label=\"102\"]\n"
+        "102 " +
+        person +
+        ",label=\"102\"]\n"
         "102 -> f_501\n"
         "f_501 -> 103\n"
         "f_502 [shape=box,width=0.5512,height=0.3150,group=\"502\",label=\"F_502\"]\n"
-        "104 " + person + ",label=\"104\"]\n"
+        "104 " +
+        person +
+        ",label=\"104\"]\n"
         "104 -> f_502\n"
-        "105 " + person + ",label=\"105\"]\n"
+        "105 " +
+        person +
+        ",label=\"105\"]\n"
         "105 -> f_502\n"
         "f_502 -> 106\n"
         "{rank = same;107;110;108;109}\n"
@@ -233,15 +259,16 @@ TEST_F(KVDrzewoTest, GraphFileIsByteExact)
 TEST_F(KVDrzewoTest, WalkMessages)
 {
     person(7, 1, "Sam", "Sobie", "", 1990);
-    struct Case {
+    struct Case
+    {
         int root;
         int range;
         const char* text;
     };
-    for (const Case& c : {Case{9999, 1, "Brak danych osoby o ID: 9999"},
-                          Case{7, 1, "Osoba o ID: [7] nie ma powiązań z innymi osobami!"},
-                          Case{101, 0, "Osoba o ID: [101] nie ma przodków!"},
-                          Case{123, 2, "Osoba o ID: [123] nie ma potomków!"}}) {
+    for (const Case& c :
+         {Case{9999, 1, "Brak danych osoby o ID: 9999"},
+          Case{7, 1, "Osoba o ID: [7] nie ma powiązań z innymi osobami!"},
+          Case{101, 0, "Osoba o ID: [101] nie ma przodków!"}, Case{123, 2, "Osoba o ID: [123] nie ma potomków!"}}) {
         KVDrzewo g = graph(c.root, c.range);
         g.Ustawienia.SciezkaPliku = m_dir.filePath(QStringLiteral("kv.dot"));
         EXPECT_FALSE(WriteGraphFile(g)) << c.root;
@@ -260,7 +287,8 @@ TEST_F(KVDrzewoTest, RangeKindsTakeTheirRelatives)
         all.insert(id);
     std::set<int> inLaws = all;
     inLaws.insert({130, 131});
-    struct Case {
+    struct Case
+    {
         int range;
         std::set<int> unions;
         std::set<int> persons;
@@ -397,8 +425,8 @@ TEST_F(KVDrzewoTest, APlainLayoutWithNumbersBeyondAnyChartIsDamaged)
     for (const char* node : nodes) {
         for (const int limit : {-1, 1}) {
             SCOPED_TRACE(std::string(node) + (limit < 0 ? "" : " (trimmed)"));
-            writeFile(plain, QByteArray("graph 1 9 4\n") + node
-                                 + "node 103 2.5 2.0 1.0 0.4 103 solid box black lightgrey\nstop\n");
+            writeFile(plain, QByteArray("graph 1 9 4\n") + node +
+                                 "node 103 2.5 2.0 1.0 0.4 103 solid box black lightgrey\nstop\n");
             KVDrzewo g = graph(Jan, 1);
             g.Ustawienia.LimitPrzodkow = limit;
             EXPECT_FALSE(CzytajPlainGraphviz(g, plain, false));
@@ -471,9 +499,9 @@ TEST_F(KVDrzewoTest, ATrimmedGraphIsLaidOutAgainWithoutTheTrimmedNodes)
                      "edge f_503 110 4 1 1 1 1 1 1 1 1 solid black\n"
                      "stop\n");
     const QString script = m_dir.filePath(QStringLiteral("dot-log"));
-    writeFile(script, "#!/bin/sh\nn=$(ls '" + log.toUtf8() + "' | wc -l)\ncp \"$4\" '" + log.toUtf8()
-                          + "'/$n.dot\nif [ \"$n\" = 0 ]; then exec cp '" + first.toUtf8() + "' \"$4.plain\"; fi\nexec '"
-                          + dot.toUtf8() + "' \"$@\"\n");
+    writeFile(script, "#!/bin/sh\nn=$(ls '" + log.toUtf8() + "' | wc -l)\ncp \"$4\" '" + log.toUtf8() +
+                          "'/$n.dot\nif [ \"$n\" = 0 ]; then exec cp '" + first.toUtf8() +
+                          "' \"$4.plain\"; fi\nexec '" + dot.toUtf8() + "' \"$@\"\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
     SciezkaGraphviz = script;
     const auto runs = [&] {
@@ -707,9 +735,8 @@ TEST_F(KVDrzewoTest, OwnPictureInTheBox)
     zd->Plik = plik;
     baza.AddZdjecie(zd);
     baza.FindOsoba(Jan)->IdZdjecieDomyslne = 900;
-    TWidokChart& w = allInOne(Jan, [](KVDrzewoSettings& s) {
-        s.Atrybuty.Set(QStringLiteral("PokazPictureTak"), QStringLiteral("Y"));
-    });
+    TWidokChart& w = allInOne(
+        Jan, [](KVDrzewoSettings& s) { s.Atrybuty.Set(QStringLiteral("PokazPictureTak"), QStringLiteral("Y")); });
     w.Widok.Ustawienia.RysujWszystko = true;
     const ChartScene scene = draw(w);
     const KVDrzewoItem* jan = w.Graf.ZnajdzWezel(QStringLiteral("110"));
@@ -865,7 +892,8 @@ TEST_F(KVDrzewoTest, CountsCentringOnTheRootAndBoxColoursBySex)
             continue;
         for (const KVDrzewoItem& n : w.Graf.Osoby) {
             const QRectF r(n.GetPdfX(s), n.GetPdfY(s), n.GetPdfWidth(), n.GetPdfHeight());
-            if (std::fabs(f->rect.center().x() - r.center().x()) < 1 && std::fabs(f->rect.center().y() - r.center().y()) < 1)
+            if (std::fabs(f->rect.center().x() - r.center().x()) < 1 &&
+                std::fabs(f->rect.center().y() - r.center().y()) < 1)
                 wypelnienia[n.person->Plec].insert(f->fill);
         }
     }
@@ -887,7 +915,8 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
         return path;
     };
-    struct Case {
+    struct Case
+    {
         QString program;
         QString message;
     };
@@ -904,7 +933,8 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
     };
     // A stop while dot runs ends it at once, with nothing to say.
     {
-        struct Stopped : orma::Progress {
+        struct Stopped : orma::Progress
+        {
             void setText(const QString&) override {}
             void setMaximum(int) override {}
             void setValue(int) override {}

@@ -53,8 +53,8 @@ TEST_F(OpisyWidokuTest, TitleFormats)
     struct Case
     {
         int format;
-        QString maria;  // maiden name Nowak
-        QString anna;   // maiden name equal to the surname
+        QString maria; // maiden name Nowak
+        QString anna;  // maiden name equal to the surname
     };
     const QString nl = QStringLiteral("\r\n");
     const Case cases[] = {
@@ -92,13 +92,27 @@ TEST_F(OpisyWidokuTest, TitleOptions)
         QString expected;
     };
     const Case cases[] = {
-        {"title and suffix", [](ZestawParametrow& z) { z.Tytul = 1; z.PokazTytul = true; z.PokazPrzyrostek = true; },
+        {"title and suffix",
+         [](ZestawParametrow& z) {
+             z.Tytul = 1;
+             z.PokazTytul = true;
+             z.PokazPrzyrostek = true;
+         },
          false, "dr Maria Kowalska jr."},
-        {"second given name", [](ZestawParametrow& z) { z.Tytul = 1; z.WyswietlajDrugieImie = true; }, false,
-         "Maria Ewa Kowalska"},
+        {"second given name",
+         [](ZestawParametrow& z) {
+             z.Tytul = 1;
+             z.WyswietlajDrugieImie = true;
+         },
+         false, "Maria Ewa Kowalska"},
         {"surnames in capitals", [](ZestawParametrow& z) { z.Tytul = 3; }, true, "Maria KOWALSKA " + kZd + "NOWAK"},
         // A person without unions in a descendant chart: the given name alone.
-        {"child's surname hidden", [](ZestawParametrow& z) { z.Tytul = 1; z.HideChildName = true; z.PokazTytul = true; },
+        {"child's surname hidden",
+         [](ZestawParametrow& z) {
+             z.Tytul = 1;
+             z.HideChildName = true;
+             z.PokazTytul = true;
+         },
          false, "Maria"},
     };
     for (const Case& c : cases) {
@@ -163,7 +177,9 @@ TEST_F(OpisyWidokuTest, RestrictedPerson)
     // Living and restricted: Jan's data are marked as restricted.
     baza.FindOsoba(Jan)->Publikacja = QStringLiteral("+");
     baza.FindOsoba(Jan)->IdZdjecieDomyslne = 700;
-    const auto lines4 = [](const ObiektGraficzny& p) { return QStringList{p.Linie[0], p.Linie[1], p.Linie[2], p.Linie[3]}; };
+    const auto lines4 = [](const ObiektGraficzny& p) {
+        return QStringList{p.Linie[0], p.Linie[1], p.Linie[2], p.Linie[3]};
+    };
 
     const ObiektGraficzny& imiona = root(Jan, [](ZestawParametrow& z) { z.Tytul = 1; });
     EXPECT_TRUE(imiona.Zastrzezony);
@@ -339,8 +355,8 @@ TEST_F(OpisyWidokuTest, BoxTextsOfATwoSidedView)
             if (!s.isEmpty())
                 l << s;
         }
-        out << QString(depth * 2, QLatin1Char(' ')) + p.Numer + QStringLiteral(" | ") + p.Tytul + QStringLiteral(" | ")
-                   + l.join(QStringLiteral(" / ")) + QStringLiteral(" | ") + p.OpisZwiazku1;
+        out << QString(depth * 2, QLatin1Char(' ')) + p.Numer + QStringLiteral(" | ") + p.Tytul +
+                   QStringLiteral(" | ") + l.join(QStringLiteral(" / ")) + QStringLiteral(" | ") + p.OpisZwiazku1;
     };
     const std::function<void(const TElement&, int)> walk = [&](const TElement& e, int depth) {
         part(e.Osoba, depth);
@@ -357,35 +373,34 @@ TEST_F(OpisyWidokuTest, BoxTextsOfATwoSidedView)
     for (const TElement& r : w.Rodzenstwo)
         walk(r, 0);
     const QString slub = z->GetSlubText(4, 1, false, true, false);
-    EXPECT_EQ(out.join(QLatin1Char('\n')),
-              lines({
-                  "1 | Jan Kowalski | Jan / *1952 | ",
-                  ("  1*a | Anna Kowalska | Anna / *1954 | " + slub).toUtf8().constData(),
-                  "  1*b | N.N. |  | ",
-                  "  1*c | Irena Kowalska | Irena / *1960 | ",
-                  "  1.1 | Karol Kowalski | Karol / *1975 | ",
-                  "    1.1*a | Ola Kowalska | Ola / *1977 | ",
-                  "    1.1.1 | Filip Kowalski | Filip / *2000 | ",
-                  "      1.1.1*a | Iga Kowalska | Iga / *2001 | ",
-                  "      1.1.1.1 | Hubert Kowalski | Hubert / *2022 | ",
-                  "  1.2 | Lena Kowalska | Lena / *1978 | ",
-                  "  1.3 | Olek Kowalski | Olek / *1980 | ",
-                  "  1.4 | Basia Kowalska | Basia / *1983 | ",
-                  "  1.5 | Olek Kowalski | Olek / *1980 | ",
-                  "  2 | Piotr Kowalski | Piotr / *1925 | ",
-                  "  3 | Maria Kowalska | Maria / *1928 | ",
-                  "    4 | Adam Kowalski | Adam / *1900 | ",
-                  "    5 | Zofia Kowalska | Zofia / *1902 | ",
-                  "    6 | Stefan Nowak | Stefan / *1898 | ",
-                  "    7 | Helena Nowak | Helena / *1903 | ",
-                  "  1*a:2 | Józef Kowalski | Józef / *1927 | ",
-                  "  1*a:3 | Teresa Kowalska | Teresa / *1930 | ",
-                  "(2) | Ewa Kowalska | Ewa / *1950 | ",
-                  "  (2)*a | Marek Wójcik | Marek / *1949 | ",
-                  "  (2).1 | Zuzia Wójcik | Zuzia / *1975 | ",
-                  "(3) | Tomasz Kowalski | Tomasz / *1955 | ",
-                  "(4) | Kasia Kowalska | Kasia / *1958 | ",
-              }));
+    EXPECT_EQ(out.join(QLatin1Char('\n')), lines({
+                                               "1 | Jan Kowalski | Jan / *1952 | ",
+                                               ("  1*a | Anna Kowalska | Anna / *1954 | " + slub).toUtf8().constData(),
+                                               "  1*b | N.N. |  | ",
+                                               "  1*c | Irena Kowalska | Irena / *1960 | ",
+                                               "  1.1 | Karol Kowalski | Karol / *1975 | ",
+                                               "    1.1*a | Ola Kowalska | Ola / *1977 | ",
+                                               "    1.1.1 | Filip Kowalski | Filip / *2000 | ",
+                                               "      1.1.1*a | Iga Kowalska | Iga / *2001 | ",
+                                               "      1.1.1.1 | Hubert Kowalski | Hubert / *2022 | ",
+                                               "  1.2 | Lena Kowalska | Lena / *1978 | ",
+                                               "  1.3 | Olek Kowalski | Olek / *1980 | ",
+                                               "  1.4 | Basia Kowalska | Basia / *1983 | ",
+                                               "  1.5 | Olek Kowalski | Olek / *1980 | ",
+                                               "  2 | Piotr Kowalski | Piotr / *1925 | ",
+                                               "  3 | Maria Kowalska | Maria / *1928 | ",
+                                               "    4 | Adam Kowalski | Adam / *1900 | ",
+                                               "    5 | Zofia Kowalska | Zofia / *1902 | ",
+                                               "    6 | Stefan Nowak | Stefan / *1898 | ",
+                                               "    7 | Helena Nowak | Helena / *1903 | ",
+                                               "  1*a:2 | Józef Kowalski | Józef / *1927 | ",
+                                               "  1*a:3 | Teresa Kowalska | Teresa / *1930 | ",
+                                               "(2) | Ewa Kowalska | Ewa / *1950 | ",
+                                               "  (2)*a | Marek Wójcik | Marek / *1949 | ",
+                                               "  (2).1 | Zuzia Wójcik | Zuzia / *1975 | ",
+                                               "(3) | Tomasz Kowalski | Tomasz / *1955 | ",
+                                               "(4) | Kasia Kowalska | Kasia / *1958 | ",
+                                           }));
 }
 
 TEST_F(OpisyWidokuTest, PersonDescriptionFormats)

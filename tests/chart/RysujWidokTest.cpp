@@ -134,8 +134,8 @@ protected:
     }
 
     // A view built, styled, given its texts and laid out; names in the titles.
-    TWidokChart& laidOut(int tryb, int orientacja, bool lustro = false,
-                         const std::function<void(TWidok&)>& setup = {}, int idOsoby = Jan)
+    TWidokChart& laidOut(int tryb, int orientacja, bool lustro = false, const std::function<void(TWidok&)>& setup = {},
+                         int idOsoby = Jan)
     {
         TWidokChart& w = build(tryb, idOsoby, [&](TWidok& v) {
             v.Ustawienia.OrientacjaGrafuDrzewa = orientacja;
@@ -197,7 +197,8 @@ protected:
 
 TEST_F(RysujWidokTest, SpouseAndChildLabels)
 {
-    struct Case {
+    struct Case
+    {
         int mode;
         QStringList labels;
     };
@@ -275,7 +276,8 @@ TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
 
 TEST_F(RysujWidokTest, ThreeUnionsGetThreeBuses)
 {
-    struct Case {
+    struct Case
+    {
         int gap;
         int spacing;
         int expected;
@@ -312,7 +314,8 @@ TEST_F(RysujWidokTest, BoxesJustOutsideTheWindowAreCulled)
     const ChartRect r = w.Korzen.GetBoxRect(w.Widok.Ustawienia);
     const QString tytul = w.Korzen.Osoba.Tytul;
     ASSERT_FALSE(tytul.isEmpty());
-    struct Case {
+    struct Case
+    {
         int outside;
         bool drawn;
     };
@@ -380,9 +383,8 @@ TEST_F(RysujWidokTest, TwoSidedColumnBusesUseTheirGap)
         const int e = krawedz + gap;
         const int step = (X - e - gap) / (n + 1);
         const std::vector<QLineF> pierwsza = linesOf(s, u.Zestaw.ZwiazkiKolor1);
-        const bool found = std::any_of(pierwsza.begin(), pierwsza.end(), [&](const QLineF& l) {
-            return l.x1() == e + step && l.x2() == e + step;
-        });
+        const bool found = std::any_of(pierwsza.begin(), pierwsza.end(),
+                                       [&](const QLineF& l) { return l.x1() == e + step && l.x2() == e + step; });
         EXPECT_TRUE(found) << "gap " << gap;
         // The root's own group: its parents, the root and its siblings.
         const auto wlasna = std::find_if(g.begin(), g.end(), [](const TWidokLineToParents& x) { return x.key == 503; });
@@ -414,8 +416,8 @@ TEST_F(RysujWidokTest, ScreenPageGridAndBackground)
     EXPECT_EQ(tlo->rect, QRectF(0, 0, 1400, 900));
     // The bitmap shows the boxes.
     EXPECT_FALSE(w.Bitmapa.isNull());
-    EXPECT_NE(w.Bitmapa.pixelColor(10, 10), w.Bitmapa.pixelColor(w.Korzen.Osoba.GetLeft() + 5,
-                                                                 w.Korzen.Osoba.GetTop() + 5));
+    EXPECT_NE(w.Bitmapa.pixelColor(10, 10),
+              w.Bitmapa.pixelColor(w.Korzen.Osoba.GetLeft() + 5, w.Korzen.Osoba.GetTop() + 5));
 
     // Exports get no screen background and no grid.
     {
@@ -465,7 +467,8 @@ TEST_F(RysujWidokTest, StoppedPrintoutDrawsNoMore)
 // and a picture of each where ORMA_CHART_PNG_DIR names a folder.
 TEST_F(RysujWidokTest, FixtureViewsGolden)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         int tryb;
         int orientacja;
@@ -474,11 +477,11 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
         int root = Jan;
     };
     const Case cases[] = {
-        {"descendants-o1", 1, 1, false, -1}, {"descendants-o2-mirror", 1, 2, true, -1},
-        {"descendants-o5", 1, 5, false, -1}, {"descendants-o5-hidden", 1, 5, false, 112},
-        {"ancestors-o5", 2, 5, false, -1},   {"ancestors-o1-mirror", 2, 1, true, -1},
-        {"both-o5", 3, 5, false, -1},        {"both-o2", 3, 2, false, -1},
-        {"both-o5-mirror", 3, 5, true, -1},   {"linear-descendants", 1, 5, false, -2},
+        {"descendants-o1", 1, 1, false, -1},   {"descendants-o2-mirror", 1, 2, true, -1},
+        {"descendants-o5", 1, 5, false, -1},   {"descendants-o5-hidden", 1, 5, false, 112},
+        {"ancestors-o5", 2, 5, false, -1},     {"ancestors-o1-mirror", 2, 1, true, -1},
+        {"both-o5", 3, 5, false, -1},          {"both-o2", 3, 2, false, -1},
+        {"both-o5-mirror", 3, 5, true, -1},    {"linear-descendants", 1, 5, false, -2},
         {"linear-ancestors", 2, 5, false, -2}, {"fan-5-generations", 4, 5, false, -1, 123},
     };
     const QString pngDir = qEnvironmentVariable("ORMA_CHART_PNG_DIR");
@@ -508,8 +511,8 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
         {
             const ChartOutput html = written(w, SceneTarget::Html);
             expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".html.txt"),
-                         html.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
-                             + html.ListaRysowania.join(QLatin1Char('\n')));
+                         html.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n") +
+                             html.ListaRysowania.join(QLatin1Char('\n')));
         }
         {
             const ChartOutput svg = written(w, SceneTarget::Svg);
@@ -560,8 +563,8 @@ TEST_F(RysujWidokTest, TwoViewsDrawnAtOnceOnTwoThreads)
         html.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
         const ChartScene scene = RysujWidok(w, html, 0, 0, 1.0, true);
         HtmlSink(html).write(scene);
-        return html.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
-               + html.ListaRysowania.join(QLatin1Char('\n'));
+        return html.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n") +
+               html.ListaRysowania.join(QLatin1Char('\n'));
     };
 
     const QByteArray pdf = pdfOf(potomkowie, QStringLiteral("kolejno.pdf"));
@@ -609,8 +612,8 @@ TEST_F(RysujWidokTest, OnePagePdfOfAFixtureView)
     EXPECT_EQ(code, 0) << check.toStdString();
     const QString text = run(pdftotext, {plik, QStringLiteral("-")}, &code);
     EXPECT_EQ(code, 0);
-    for (const char* name : {"Jan Kowalski", "Anna Kowalska", "Piotr Kowalski", "Helena Nowak", "Irena Kowalska",
-                             "Karol Kowalski"})
+    for (const char* name :
+         {"Jan Kowalski", "Anna Kowalska", "Piotr Kowalski", "Helena Nowak", "Irena Kowalska", "Karol Kowalski"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name << "\n" << text.toStdString();
     if (const QString keep = qEnvironmentVariable("ORMA_CHART_PNG_DIR"); !keep.isEmpty())
         QFile::copy(plik, keep + QStringLiteral("/both-o5.pdf"));
@@ -618,7 +621,8 @@ TEST_F(RysujWidokTest, OnePagePdfOfAFixtureView)
 
 TEST_F(RysujWidokTest, DeceasedMarks)
 {
-    struct Case {
+    struct Case
+    {
         int typ;
         SceneTargets target;
         const char* expected;
@@ -695,7 +699,8 @@ TEST_F(RysujWidokTest, HeaderFooterAndTitleBlock)
     u.NaglowekR = true;
     u.NaglowekT = QStringLiteral("Nagłówek");
     const int L = static_cast<int>(CmToPoints(5.0));
-    struct Case {
+    struct Case
+    {
         int wyrownanie;
         int x;
     };
@@ -832,8 +837,9 @@ TEST_F(StrukturaLiniowaTest, WebsiteLinksOnlyInHtmlAndRecordTextsEscaped)
     TWidokChart& w = laidOut(1, 5, false, [](TWidok& v) { v.TypZob = 2; });
     w.Widok.Ustawienia.RysujWszystko = true;
     const QString lista = written(w, SceneTarget::Html, true).ListaHTML.join(QLatin1Char('\n'));
-    EXPECT_TRUE(lista.contains(QStringLiteral("s. <a name=\"110\"></a><a id = \"divos_110\" href=\"../osoby/os110.html\">"
-                                              "Jan &lt;i&gt; Kowalski</a> (8)")))
+    EXPECT_TRUE(
+        lista.contains(QStringLiteral("s. <a name=\"110\"></a><a id = \"divos_110\" href=\"../osoby/os110.html\">"
+                                      "Jan &lt;i&gt; Kowalski</a> (8)")))
         << lista.left(3000).toStdString();
     EXPECT_FALSE(lista.contains(QStringLiteral("<i>")));
     const QString svg = written(w, SceneTarget::Svg, true).ListaRysowania.join(QLatin1Char('\n'));
@@ -845,7 +851,8 @@ TEST_F(StrukturaLiniowaTest, WebsiteLinksOnlyInHtmlAndRecordTextsEscaped)
 TEST_F(RysujWidokTest, FanRingsAndTexts)
 {
     // Zuzia: her parents Marek and Ewa; Ewa's parents Piotr and Maria; Marek's unknown.
-    TWidokChart& w = laidOut(4, 5, false, [](TWidok& v) { v.MaxPrzodkow = 2; }, 125);
+    TWidokChart& w = laidOut(
+        4, 5, false, [](TWidok& v) { v.MaxPrzodkow = 2; }, 125);
     ASSERT_EQ(w.NajglebszePokolenieP, 2);
     EXPECT_GT(GetWachlarzSzerokosc(w), 2 * (60 + 60));
     const ChartScene& s = drawAll(w);
@@ -867,7 +874,8 @@ TEST_F(RysujWidokTest, FanRingsAndTexts)
     for (const SceneShape* x : segmenty)
         EXPECT_TRUE(chart.contains(x->path.boundingRect())) << x->path.boundingRect().x();
 
-    struct Case {
+    struct Case
+    {
         int g;
         double screen;
         double pdf;
@@ -886,12 +894,12 @@ TEST_F(RysujWidokTest, FanRingsAndTexts)
     const QString plik = dir.filePath(QStringLiteral("wachlarz.pdf"));
     ASSERT_TRUE(SavePagedPdf(doc, plik));
     int code = -1;
-    const QString text = run(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {plik, QStringLiteral("-")},
-                             &code);
+    const QString text =
+        run(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {plik, QStringLiteral("-")}, &code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(text.contains(QStringLiteral("Zuzia"))) << text.toStdString();
-    const QString check = run(QStandardPaths::findExecutable(QStringLiteral("qpdf")), {QStringLiteral("--check"), plik},
-                              &code);
+    const QString check =
+        run(QStandardPaths::findExecutable(QStringLiteral("qpdf")), {QStringLiteral("--check"), plik}, &code);
     EXPECT_EQ(code, 0) << check.toStdString();
     if (const QString keep = qEnvironmentVariable("ORMA_CHART_PNG_DIR"); !keep.isEmpty()) {
         SaveScenePicture(s, QSize(w.SzerokoscWykresu, w.WysokoscWykresu), keep + QStringLiteral("/fan.png"));
@@ -939,8 +947,8 @@ TEST_F(RysujWidokTest, FanOfARealDeepAncestryLiesInsideTheChart)
     ASSERT_TRUE(importGedcomFile(gedcom, royal, plik, false, {}).Ok);
     int victoria = -1;
     for (const auto& o : royal.Osoby) {
-        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")
-            && o->Dataur.ToDisplayText().contains(QStringLiteral("1819")))
+        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover") &&
+            o->Dataur.ToDisplayText().contains(QStringLiteral("1819")))
             victoria = o->Id;
     }
     ASSERT_NE(victoria, -1);
@@ -1002,9 +1010,12 @@ TEST_F(RysujWidokTest, FanOfARealDeepAncestryLiesInsideTheChart)
     }
     EXPECT_LT(narysowane.size(), static_cast<size_t>(countOf<SceneShape>(all)));
     for (const QRectF& r : wOknie) {
-        EXPECT_TRUE(std::any_of(narysowane.begin(), narysowane.end(), [&r](const QRectF& n) {
-            return std::abs(n.x() - r.x()) < 1.5 && std::abs(n.y() - r.y()) < 1.5 && std::abs(n.width() - r.width()) < 1;
-        })) << r.x() << ' ' << r.y();
+        EXPECT_TRUE(std::any_of(narysowane.begin(), narysowane.end(),
+                                [&r](const QRectF& n) {
+                                    return std::abs(n.x() - r.x()) < 1.5 && std::abs(n.y() - r.y()) < 1.5 &&
+                                           std::abs(n.width() - r.width()) < 1;
+                                }))
+            << r.x() << ' ' << r.y();
     }
     // The window counts only when the caller draws the screen: an export of
     // a plain output, the draw-everything flag off, draws the whole fan.

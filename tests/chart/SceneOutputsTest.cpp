@@ -58,8 +58,8 @@ protected:
         RysujRamke(scene, 300, 20, 500, 110, 1, 0, 0xE0FFE0, 0, nullptr, false, 2, 0, 1, false);
         RysujTekst(scene, 120, 28, 1, 1, 0, 1, 0, 12, QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("Tahoma"));
         RysujTekst(scene, 310, 30, 1, 0, 0, 0, 0x333333, 9,
-                   QStringLiteral("Łódź, ur. 12 III 1901 w Żółkwi; zm. 1975 \u271E"),
-                   QStringLiteral("Arial"), true, 120, 70);
+                   QStringLiteral("Łódź, ur. 12 III 1901 w Żółkwi; zm. 1975 \u271E"), QStringLiteral("Arial"), true,
+                   120, 70);
         RysujLinie(scene, nullptr, 20, 150, 220, 150, 0x0000FF, 1, 11, false, true, false);
         RysujLacznik(scene, false, true, nullptr, 120, 110, 400, 200, 0, 2, 22, false, false);
         RysujLacznik(scene, false, true, nullptr, 400, 110, 120, 250, 0x008000, 1, 32, true, false);
@@ -122,7 +122,7 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
     const QImage painted(png);
     ASSERT_EQ(painted.size(), QSize(600, 400));
     EXPECT_EQ(painted.pixelColor(400, 60), QColor(0xE0, 0xFF, 0xE0)); // inside the plain frame
-    EXPECT_NE(painted.pixelColor(70, 330), QColor(Qt::white));          // a picture
+    EXPECT_NE(painted.pixelColor(70, 330), QColor(Qt::white));        // a picture
     // The fixture picture is kept where a person can look at it.
     const QString keep = qEnvironmentVariable("ORMA_CHART_FIXTURE_PNG");
     if (!keep.isEmpty()) {
@@ -133,8 +133,8 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
     // SVG: the elements of the SVG output make a document an XML parser reads.
     out.SetSvgMode();
     SvgSink(out).write(scene);
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\">")
-                        + out.ListaRysowania.join(QLatin1Char('\n')) + QStringLiteral("</svg>");
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\">") +
+                        out.ListaRysowania.join(QLatin1Char('\n')) + QStringLiteral("</svg>");
     QXmlStreamReader xml(svg);
     QStringList elements;
     while (!xml.atEnd()) {
@@ -214,7 +214,8 @@ TEST_F(SceneOutputsTest, ThumbnailsAreFittedIntoTheirCell)
     const QString smallPath = dir.filePath(QStringLiteral("small.png"));
     ASSERT_TRUE(small.save(smallPath));
 
-    struct Case {
+    struct Case
+    {
         QString file;
         bool top;
         QRect size;
@@ -272,7 +273,8 @@ TEST_F(SceneOutputsTest, AFileThatCannotBeShownGetsItsPlaceholder)
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write("Dear cousin, this is a letter, not a photograph.\n");
     }
-    struct Kind {
+    struct Kind
+    {
         int kind;
         QString standIn;
         bool redLabel; // "Plik [tif]" in red
@@ -289,8 +291,8 @@ TEST_F(SceneOutputsTest, AFileThatCannotBeShownGetsItsPlaceholder)
             QImage canvas(220, 220, QImage::Format_ARGB32);
             canvas.fill(Qt::white);
             QRect size;
-            EXPECT_TRUE(RysujMiniature(nullptr, &canvas, canvas.rect(), 10, false, QStringLiteral("scan.tif"), file,
-                                       -1, false, &size, nullptr, nullptr, false, false, false, k.kind))
+            EXPECT_TRUE(RysujMiniature(nullptr, &canvas, canvas.rect(), 10, false, QStringLiteral("scan.tif"), file, -1,
+                                       false, &size, nullptr, nullptr, false, false, false, k.kind))
                 << file.toStdString() << " kind " << k.kind;
             EXPECT_EQ(size, QRect(QPoint(0, 0), standIn)) << file.toStdString() << " kind " << k.kind;
             bool red = false;
@@ -306,7 +308,8 @@ TEST_F(SceneOutputsTest, AFileThatCannotBeShownGetsItsPlaceholder)
 
 TEST_F(SceneOutputsTest, SelectionHighlights)
 {
-    struct Case {
+    struct Case
+    {
         int alpha;
         QColor inside;
         QColor edge;

@@ -70,13 +70,35 @@ TEST_F(StatystykaWidokuTest, Counts)
     };
     const Case cases[] = {
         // Eight person boxes, five union entries of which one N.N.
-        {"descendants", 1, {}, {}, 12, 12, "k6 m6 nn1 z12 f1 u5 kr8 pw0 ob5 pr0 po8", "1:0/1/0 2:2/3/0 3:0/1/0 4:0/1/0", ""},
+        {"descendants",
+         1,
+         {},
+         {},
+         12,
+         12,
+         "k6 m6 nn1 z12 f1 u5 kr8 pw0 ob5 pr0 po8",
+         "1:0/1/0 2:2/3/0 3:0/1/0 4:0/1/0",
+         ""},
         // Karol's branch hidden: counted among all persons, not among the visible.
-        {"hidden branch", 1, ",112,", {}, 12, 7, "k4 m3 nn1 z7 f1 u3 kr5 pw0 ob3 pr0 po5", "1:0/1/0 2:2/2/0 3:0/0/0 4:0/0/0",
+        {"hidden branch",
+         1,
+         ",112,",
+         {},
+         12,
+         7,
+         "k4 m3 nn1 z7 f1 u3 kr5 pw0 ob3 pr0 po5",
+         "1:0/1/0 2:2/2/0 3:0/0/0 4:0/0/0",
          ""},
         {"ancestors", 2, {}, {}, 7, 7, "k3 m4 nn0 z2 f1 u3 kr7 pw0 ob0 pr7 po0", "", "1:0/1/0 2:1/1/0 3:2/2/0"},
-        {"in-laws", 3, {}, [](TWidok& v) { v.Ustawienia.TrybDolaczWspl = 1; }, 20, 20,
-         "k10 m10 nn1 z15 f1 u9 kr14 pw2 ob5 pr7 po8", "1:0/1/0 2:2/3/0 3:0/1/0 4:0/1/0", "1:0/1/0 2:1/1/0 3:2/2/0"},
+        {"in-laws",
+         3,
+         {},
+         [](TWidok& v) { v.Ustawienia.TrybDolaczWspl = 1; },
+         20,
+         20,
+         "k10 m10 nn1 z15 f1 u9 kr14 pw2 ob5 pr7 po8",
+         "1:0/1/0 2:2/3/0 3:0/1/0 4:0/1/0",
+         "1:0/1/0 2:1/1/0 3:2/2/0"},
     };
     for (const Case& c : cases) {
         const TWidokChart& w = counted(c.tryb, c.ukryte, c.setup);
@@ -112,31 +134,16 @@ TEST_F(StatystykaWidokuTest, Summary)
     QStringList text;
     for (const auto& [caption, value] : rows)
         text << caption + QStringLiteral(" = ") + value;
-    EXPECT_EQ(text.join(QLatin1Char('\n')), lines({
-                                                "Nazwa = Przodkowie Jana",
-                                                "Typ drzewa = Przodków",
-                                                "Szerokość = 720 (26cm)",
-                                                "Wysokość = 100 (4cm)",
-                                                "Strony wydruku (A4) = 2x3",
-                                                "Liczba osób = 7",
-                                                "L. widocznych = 7",
-                                                "L. pokoleń przodków = 3",
-                                                "L. pokoleń potomków = 0",
-                                                "L. potomków = 0",
-                                                "L. przodków = 7",
-                                                "    -> pokolenie: 1 = 1",
-                                                "    -> pokolenie: 2 = 2",
-                                                "    -> pokolenie: 3 = 4",
-                                                "L. krewnych = 7",
-                                                "L. powinowatych = 0",
-                                                "L. os. obcych = 0",
-                                                "L. związków = 3",
-                                                "L. kobiet = 3",
-                                                "L. mężczyzn = 4",
-                                                "L. osób N.N. = 0",
-                                                "L. żyjących = 2",
-                                                "L. os. ze zdjęciem = 0",
-                                            }));
+    EXPECT_EQ(
+        text.join(QLatin1Char('\n')),
+        lines({
+            "Nazwa = Przodkowie Jana",   "Typ drzewa = Przodków",   "Szerokość = 720 (26cm)", "Wysokość = 100 (4cm)",
+            "Strony wydruku (A4) = 2x3", "Liczba osób = 7",         "L. widocznych = 7",      "L. pokoleń przodków = 3",
+            "L. pokoleń potomków = 0",   "L. potomków = 0",         "L. przodków = 7",        "    -> pokolenie: 1 = 1",
+            "    -> pokolenie: 2 = 2",   "    -> pokolenie: 3 = 4", "L. krewnych = 7",        "L. powinowatych = 0",
+            "L. os. obcych = 0",         "L. związków = 3",         "L. kobiet = 3",          "L. mężczyzn = 4",
+            "L. osób N.N. = 0",          "L. żyjących = 2",         "L. os. ze zdjęciem = 0",
+        }));
 }
 
 TEST_F(StatystykaWidokuTest, SummaryInTheEnglishInterface)
@@ -152,11 +159,29 @@ TEST_F(StatystykaWidokuTest, SummaryInTheEnglishInterface)
     QStringList captions;
     for (const auto& [caption, value] : rows)
         captions << caption;
-    EXPECT_EQ(captions.join(QLatin1Char('\n')),
-              lines({"Name", "Tree type", "Width", "Height", "Printout pages (A4)", "Number of persons", "Visible",
-                     "Ancestor generations", "Descendant generations", "Descendants", "Ancestors",
-                     "    -> generation: 1", "    -> generation: 2", "    -> generation: 3", "Relatives", "In-laws",
-                     "Unrelated persons", "Unions", "Women", "Men", "Persons N.N.", "Living", "Persons with a picture"}));
+    EXPECT_EQ(captions.join(QLatin1Char('\n')), lines({"Name",
+                                                       "Tree type",
+                                                       "Width",
+                                                       "Height",
+                                                       "Printout pages (A4)",
+                                                       "Number of persons",
+                                                       "Visible",
+                                                       "Ancestor generations",
+                                                       "Descendant generations",
+                                                       "Descendants",
+                                                       "Ancestors",
+                                                       "    -> generation: 1",
+                                                       "    -> generation: 2",
+                                                       "    -> generation: 3",
+                                                       "Relatives",
+                                                       "In-laws",
+                                                       "Unrelated persons",
+                                                       "Unions",
+                                                       "Women",
+                                                       "Men",
+                                                       "Persons N.N.",
+                                                       "Living",
+                                                       "Persons with a picture"}));
     // The All-In-One view's shorter summary too.
     w.Widok.Ustawienia.Tryb = 5;
     PodsumowanieWidoku(w, rows, true);
@@ -197,7 +222,8 @@ TEST_F(StatystykaWidokuTest, Placeholders)
     for (const Case& c : cases)
         EXPECT_EQ(PodstawPolaMetryki(c.text, w), c.expected) << c.text.toStdString();
     // At the PDF scale factor.
-    EXPECT_EQ(PodstawPolaMetryki(QStringLiteral("#SZEROKOSC#"), w, 2.5), FormatFloatRounded(63.5, 2) + QStringLiteral(" cm"));
+    EXPECT_EQ(PodstawPolaMetryki(QStringLiteral("#SZEROKOSC#"), w, 2.5),
+              FormatFloatRounded(63.5, 2) + QStringLiteral(" cm"));
 }
 
 TEST_F(StatystykaWidokuTest, DefaultColumns)
@@ -295,10 +321,10 @@ TEST_F(StylWidokuTest, ColourSchemes)
     w.ApplyZestawParametrow(7);
     const TElement& karol = w.Korzen.Dzieci[0];
     const TElement& dziadkowie = w.Korzen.Rodzice[0].Rodzice[0];
-    EXPECT_EQ(w.Korzen.Osoba.Styl.OpisKolor, m_wlasny.POKKOL_PRO);   // the root: generation -1
-    EXPECT_EQ(karol.Osoba.Styl.OpisKolor, 0x100);                     // first descendant generation
+    EXPECT_EQ(w.Korzen.Osoba.Styl.OpisKolor, m_wlasny.POKKOL_PRO); // the root: generation -1
+    EXPECT_EQ(karol.Osoba.Styl.OpisKolor, 0x100);                  // first descendant generation
     EXPECT_EQ(karol.Dzieci[0].Osoba.Styl.OpisKolor, 0x101);
-    EXPECT_EQ(dziadkowie.Para.Obiekt.Styl.OpisKolor, 0x201);          // second ancestor generation
+    EXPECT_EQ(dziadkowie.Para.Obiekt.Styl.OpisKolor, 0x201); // second ancestor generation
     EXPECT_EQ(karol.Osoba.Styl.OpisKolorTo, 0xFFFFFF);
     // A cycle of two colours on the descendant side.
     m_wlasny.POKPOT_CO = 2;
@@ -321,8 +347,8 @@ TEST(IndeksKoloruPokoleniaTest, Cycles)
         int generation, cycle, expected;
     };
     const Case cases[] = {
-        {1, 0, 0}, {5, 0, 4}, {12, 0, 9}, {3, 2, 0}, {4, 2, 1}, {7, 3, 0},
-        {12, 12, 9}, // a cycle longer than the colour list stays within it
+        {1, 0, 0},  {5, 0, 4}, {12, 0, 9},  {3, 2, 0},
+        {4, 2, 1},  {7, 3, 0}, {12, 12, 9}, // a cycle longer than the colour list stays within it
         {3, -4, 2},
     };
     for (const Case& c : cases) {

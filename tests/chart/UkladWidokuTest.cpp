@@ -95,12 +95,13 @@ TEST_F(UkladWidokuTest, AlignmentRules)
     const int last = w.Korzen.Dzieci[2].Osoba.GetLeft();
     const int firstY = w.Korzen.Dzieci[0].Osoba.GetTop();
     const int lastY = w.Korzen.Dzieci[2].Osoba.GetTop();
-    struct Case {
+    struct Case
+    {
         int alignment;
         int expected;
     };
-    for (const Case& c : {Case{4, first}, Case{6, last}, Case{1, firstY}, Case{3, lastY}, Case{0, 0}, Case{7, 0},
-                          Case{-1, 0}}) {
+    for (const Case& c :
+         {Case{4, first}, Case{6, last}, Case{1, firstY}, Case{3, lastY}, Case{0, 0}, Case{7, 0}, Case{-1, 0}}) {
         u.OrientacjaGrafuDrzewa = c.alignment;
         EXPECT_EQ(UlozRodzicaWgDzieci(w.Korzen, true, u), c.expected) << "alignment " << c.alignment;
     }
@@ -108,7 +109,8 @@ TEST_F(UkladWidokuTest, AlignmentRules)
 
 TEST_F(UkladWidokuTest, AncestorsTurnOverAndMirror)
 {
-    struct Case {
+    struct Case
+    {
         int orientacja;
         bool lustro;
     };
@@ -192,7 +194,8 @@ TEST_F(UkladWidokuTest, ZoomFitsTheChartBetweenOneAndTwoHundred)
     w.WysokoscWykresu = 100;
     u.SzerokoscOkna = 300;
     u.WysokoscOkna = 300;
-    struct Case {
+    struct Case
+    {
         int okno;
         int requested;
         int expected;

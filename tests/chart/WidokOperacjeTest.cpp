@@ -232,13 +232,13 @@ TEST_F(WidokOperacjeTest, GroupHighlights)
     };
     const Case cases[] = {
         {{}, ""},
-        {{8, 9}, ""},                                 // outside 1 to 7: nothing is chosen
+        {{8, 9}, ""},                                              // outside 1 to 7: nothing is chosen
         {{3}, "Anna,Irena,Ola,Iga,Lena,Basia,Maria,Zofia,Helena"}, // women, every kind of part
-        {{4, 5}, "Jan,Karol,Filip,Hubert,Olek,Olek"}, // living men
-        {{7}, "Jan,Karol,Filip,Hubert,Lena,Olek,Basia,Olek"}, // the persons of person boxes
-        {{1}, "Anna,Irena,Ola,Iga"},                  // partners (N.N. has no person)
-        {{2, 4}, "Piotr,Adam,Stefan"},                // men of the couple boxes
-        {{1, 6}, "Anna"},                             // dead partners
+        {{4, 5}, "Jan,Karol,Filip,Hubert,Olek,Olek"},              // living men
+        {{7}, "Jan,Karol,Filip,Hubert,Lena,Olek,Basia,Olek"},      // the persons of person boxes
+        {{1}, "Anna,Irena,Ola,Iga"},                               // partners (N.N. has no person)
+        {{2, 4}, "Piotr,Adam,Stefan"},                             // men of the couple boxes
+        {{1, 6}, "Anna"},                                          // dead partners
     };
     TWidokChart& w = view(3);
     for (const Case& c : cases) {
@@ -254,15 +254,15 @@ TEST_F(WidokOperacjeTest, GroupHighlights)
 TEST_F(WidokOperacjeTest, Searches)
 {
     TWidokChart& w = view(1);
-    EXPECT_TRUE(ContainsOsoba(w, nullptr, 123, false));          // Hubert
-    EXPECT_FALSE(ContainsOsoba(w, nullptr, 111, false));         // Anna only as a partner
+    EXPECT_TRUE(ContainsOsoba(w, nullptr, 123, false));  // Hubert
+    EXPECT_FALSE(ContainsOsoba(w, nullptr, 111, false)); // Anna only as a partner
     EXPECT_TRUE(ContainsOsoba(w, nullptr, 111, true));
     EXPECT_FALSE(ContainsOsoba(w, &w.Korzen.Dzieci[0], 110, true)); // below Karol
 
     // A sibling shown only in a further root tree is not found.
     TWidokChart& obie = view(3, Jan, [](TWidok& v) { v.Ustawienia.RodzOsoby = 1; });
-    EXPECT_FALSE(ContainsOsoba(obie, nullptr, 108, true));       // Tomasz
-    EXPECT_TRUE(ContainsOsoba(obie, nullptr, 102, false));       // Zofia in a couple box
+    EXPECT_FALSE(ContainsOsoba(obie, nullptr, 108, true)); // Tomasz
+    EXPECT_TRUE(ContainsOsoba(obie, nullptr, 102, false)); // Zofia in a couple box
 
     // The second place of a union: another visible, drawn box with an entry for it.
     TWidokChart& v = view(1);
@@ -302,10 +302,9 @@ TEST_F(WidokOperacjeTest, HitTestOfTheLinearStructure)
         const char* node;
     };
     const Case cases[] = {
-        {10, 10, &jan, "Jan"},       {300, 20, &jan, "Jan"}, // edges included
-        {10, 30, &jan, "Jan+Anna"},  {10, 59, &jan, "Jan+N.N."},
-        {30, 70, &karol, "Karol"},   {10, 110, &rodzice, "Maria"},
-        {301, 10, nullptr, ""},      {10, 70, nullptr, ""},
+        {10, 10, &jan, "Jan"},        {300, 20, &jan, "Jan"}, // edges included
+        {10, 30, &jan, "Jan+Anna"},   {10, 59, &jan, "Jan+N.N."}, {30, 70, &karol, "Karol"},
+        {10, 110, &rodzice, "Maria"}, {301, 10, nullptr, ""},     {10, 70, nullptr, ""},
     };
     for (const Case& c : cases) {
         TElement* hit = FindElementAt(w, nullptr, c.x, c.y);

@@ -22,15 +22,16 @@ QString FolderArkuszy()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/korvex/");
 }
 
-struct Arkusz {
+struct Arkusz
+{
     const char* plik;
     const char* tytul;
     const char* pole;
 };
 const Arkusz kArkusze[] = {
     {"korvex_1_pl", "Karta osoby", "Nazwisko rodowe"}, {"korvex_1_en", "Person sheet", "Maiden name"},
-    {"korvex_2_pl", "Karta związku", "Ceremonia 1"},    {"korvex_2_en", "Union sheet", "Ceremony 1"},
-    {"korvex_3_pl", "Karta grobu", "Opiekun grobu"},    {"korvex_3_en", "Grave card", "Keeper of the grave"},
+    {"korvex_2_pl", "Karta związku", "Ceremonia 1"},   {"korvex_2_en", "Union sheet", "Ceremony 1"},
+    {"korvex_3_pl", "Karta grobu", "Opiekun grobu"},   {"korvex_3_en", "Grave card", "Keeper of the grave"},
 };
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(DataCorrections, NothingTickedChangesNothing)
 
 TEST_F(DataCorrections, LetterCases)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         UstawieniaKorekty u;
         const char* nazwisko;
         const char* rodowe;

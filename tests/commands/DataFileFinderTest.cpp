@@ -10,7 +10,8 @@ using namespace orma::commands;
 
 TEST(DataFileFinderRows, SizesInKibibytesRoundedUp)
 {
-    const struct {
+    const struct
+    {
         qint64 bytes;
         const char* text;
     } cases[] = {{0, "0 K"},
@@ -29,7 +30,8 @@ TEST(DataFileFinderRows, TimesInUtcAndTheColumnsSortAsTheyShould)
     EXPECT_EQ(FileTimeText(t), QStringLiteral("05-03-2024 07:09"));
     EXPECT_EQ(FileTimeKey(t), QStringLiteral("202403050709"));
     // The same moment seen from another zone reads the same.
-    EXPECT_EQ(FileTimeText(t.toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Warsaw")))), QStringLiteral("05-03-2024 07:09"));
+    EXPECT_EQ(FileTimeText(t.toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Warsaw")))),
+              QStringLiteral("05-03-2024 07:09"));
 
     FoundDataFile a{QStringLiteral("/x/B.kv"), 9, t, t.addDays(2)};
     FoundDataFile b{QStringLiteral("/x/a.kv"), 10, t.addDays(1), t};

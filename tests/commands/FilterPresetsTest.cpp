@@ -103,23 +103,66 @@ TEST_F(FilterPresetsTest, NewPresetIsAGuidSectionWithTheKeysInOrder)
                     .match(sekcje[0])
                     .hasMatch())
         << sekcje[0].toStdString();
-    const QStringList klucze = {
-        "Name", "Kol1", "Oper1", "War1", "Kol2", "Oper2", "War2", "Kol3", "Oper3", "War3", "Kol4", "Oper4", "War4",
-        "Kobiety", "Men", "Nieznana", "Zmarla", "BlednaDataZgonu", "BrakRodzicow", "RodzicChrzestny",
-        "BrakWspolmalzonkow", "WiecejNizJedenZwiazek", "Rocznice", "ZdjecieDomyslne", "Multimdia", "Zrodla",
-        "Dokumentacja", "Zdarzenia", "Notatki", "Opis", "KartaGrobu", "Zadania", "Komentarze", "Monografie",
-        "Single", "PierwszaZyje", "DrugaZyje", "BrakDzieci", "ZwiazkiNiepelne", "BledneZwiazki",
-        "DzieciStatusAdopcja", "DzieciStatusWatpliwe", "BrakRodziciowMaz", "BrakRodziciowZona",
-        "BrakInnychZwiazkowMaz", "BrakInnychZwiazkowZona", "Prywatne", "Domyslne", "BrakPowiazaniaZPlikiem",
-        "DaneKompletne", "Valid", "OperatorAnd"};
+    const QStringList klucze = {"Name",
+                                "Kol1",
+                                "Oper1",
+                                "War1",
+                                "Kol2",
+                                "Oper2",
+                                "War2",
+                                "Kol3",
+                                "Oper3",
+                                "War3",
+                                "Kol4",
+                                "Oper4",
+                                "War4",
+                                "Kobiety",
+                                "Men",
+                                "Nieznana",
+                                "Zmarla",
+                                "BlednaDataZgonu",
+                                "BrakRodzicow",
+                                "RodzicChrzestny",
+                                "BrakWspolmalzonkow",
+                                "WiecejNizJedenZwiazek",
+                                "Rocznice",
+                                "ZdjecieDomyslne",
+                                "Multimdia",
+                                "Zrodla",
+                                "Dokumentacja",
+                                "Zdarzenia",
+                                "Notatki",
+                                "Opis",
+                                "KartaGrobu",
+                                "Zadania",
+                                "Komentarze",
+                                "Monografie",
+                                "Single",
+                                "PierwszaZyje",
+                                "DrugaZyje",
+                                "BrakDzieci",
+                                "ZwiazkiNiepelne",
+                                "BledneZwiazki",
+                                "DzieciStatusAdopcja",
+                                "DzieciStatusWatpliwe",
+                                "BrakRodziciowMaz",
+                                "BrakRodziciowZona",
+                                "BrakInnychZwiazkowMaz",
+                                "BrakInnychZwiazkowZona",
+                                "Prywatne",
+                                "Domyslne",
+                                "BrakPowiazaniaZPlikiem",
+                                "DaneKompletne",
+                                "Valid",
+                                "OperatorAnd"};
     ASSERT_EQ(klucze.size(), 52);
     EXPECT_EQ(ini.ReadSection(sekcje[0]), klucze);
-    const struct {
+    const struct
+    {
         const char* klucz;
         const char* wartosc;
-    } wartosci[] = {{"Name", "Filtr 1"}, {"Kol1", "-1"},  {"War1", ""},         {"Kobiety", "1"},
-                    {"Men", "1"},        {"Nieznana", "1"}, {"BledneZwiazki", "0"}, {"Valid", "0"},
-                    {"OperatorAnd", "1"}};
+    } wartosci[] = {{"Name", "Filtr 1"}, {"Kol1", "-1"},         {"War1", ""},   {"Kobiety", "1"},    {"Men", "1"},
+                    {"Nieznana", "1"},   {"BledneZwiazki", "0"}, {"Valid", "0"}, {"OperatorAnd", "1"}};
     for (const auto& w : wartosci)
         EXPECT_EQ(ini.ReadString(sekcje[0], QLatin1String(w.klucz), QStringLiteral("?")), QLatin1String(w.wartosc))
             << w.klucz;
@@ -170,7 +213,8 @@ TEST_F(FilterPresetsTest, MissingKeysReadAsTheirDefaults)
 
 TEST_F(FilterPresetsTest, NewPresetNames)
 {
-    const struct {
+    const struct
+    {
         const char* nazwa;
         QStringList istniejace;
         QString nowa;

@@ -56,7 +56,8 @@ QString Nowa(const UstawieniaZamiany& u, const char* wartosc)
 
 TEST(FindReplaceValue, MatchesAndReplaces)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         const char* szukaj;
         bool caleWyrazy;
         const char* wartosc;
@@ -210,8 +211,8 @@ TEST_F(FindReplace, CitationsAndTheirLists)
 
 TEST_F(FindReplace, AttributeListsOfEveryKind)
 {
-    for (int rodzaj : {ZamianaMultimedia, ZamianaOsoby, ZamianaZwiazki, ZamianaZdjeciaGrupowe, ZamianaZrodla,
-                       ZamianaKartyGrobow}) {
+    for (int rodzaj :
+         {ZamianaMultimedia, ZamianaOsoby, ZamianaZwiazki, ZamianaZdjeciaGrupowe, ZamianaZrodla, ZamianaKartyGrobow}) {
         FieldList docelowe, zrodlowe;
         ListyPolZamiany(rodzaj, docelowe, zrodlowe);
         EXPECT_FALSE(docelowe.isEmpty()) << rodzaj;

@@ -26,7 +26,7 @@ struct Host : CommandHost
 {
     KVBaza& b;
     bool zapisz = false;
-    int przejdzDo = -1;       // the card the editor steps to before closing
+    int przejdzDo = -1; // the card the editor steps to before closing
     QList<int> zaznaczone;
     int zapamietane = -1;
     int osobaKarty = -1;

@@ -104,7 +104,9 @@ TEST_F(GroupPhotoCommandsTest, ThreeFilesAddThreePhotosWithoutTheEditorOneOpensI
     EXPECT_TRUE(baza.IsModified());
 
     host.files = {picture(zewnatrz + QStringLiteral("jedno.jpg"), 30, 30)};
-    host.editorDoes = [](ZG_Zdjecie& z) { z.AddElement(ZG_Element::Make(QStringLiteral("A"), {}, -1, 1, 1, 10, 10, 1, 2)); };
+    host.editorDoes = [](ZG_Zdjecie& z) {
+        z.AddElement(ZG_Element::Make(QStringLiteral("A"), {}, -1, 1, 1, 10, 10, 1, 2));
+    };
     EXPECT_EQ(DodajzdjecieGrupowe(baza, host), 1);
     EXPECT_EQ(host.editorRuns, QList<bool>{true});
     EXPECT_EQ(baza.ZdjeciaGrupowe[3]->GetElementCount(), 1);

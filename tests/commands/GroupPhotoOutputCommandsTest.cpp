@@ -69,7 +69,8 @@ TEST_F(GroupPhotoOutputCommandsTest, TabButtonsWriteIntoTheGroupPhotoFolder)
     EXPECT_FALSE(orma::commands::BitBtnHTMLClick(baza, host, 1));
 
     host.zaznaczone = {z->ID};
-    const struct {
+    const struct
+    {
         int tag;
         const char* ext;
     } cases[] = {{1, ".pdf"}, {11, ".pdf"}, {2, ".pdf"}, {3, ".pdf"}, {30, ".pdf"}, {100, ".jpeg"}};

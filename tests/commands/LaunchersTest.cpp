@@ -80,15 +80,19 @@ protected:
 
 TEST_F(Launchers, BlankSheetsByTagAndLanguage)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         int tag;
         const char* jezyk;
         const char* plik;
     };
     const Przypadek przypadki[] = {
-        {10, "PL", "/prog/korvex/korvex_1_pl.pdf"}, {20, "PL", "/prog/korvex/korvex_2_pl.pdf"},
-        {30, "EN", "/prog/korvex/korvex_3_en.pdf"}, {11, "EN", "/prog/korvex/korvex_1_en.doc"},
-        {31, "PL", "/prog/korvex/korvex_3_pl.doc"}, {12, "PL", ""},
+        {10, "PL", "/prog/korvex/korvex_1_pl.pdf"},
+        {20, "PL", "/prog/korvex/korvex_2_pl.pdf"},
+        {30, "EN", "/prog/korvex/korvex_3_en.pdf"},
+        {11, "EN", "/prog/korvex/korvex_1_en.doc"},
+        {31, "PL", "/prog/korvex/korvex_3_pl.doc"},
+        {12, "PL", ""},
         {40, "PL", ""},
     };
     for (const Przypadek& p : przypadki) {

@@ -48,8 +48,7 @@ struct Host : CommandHost
     int ZapamietaneId(int lista) const override { return zapamietane.value(lista, -1); }
     void OdswiezListe(int lista, int id, bool) override { odswiezone.append({lista, id}); }
     QString FolderMonografii() const override { return folder; }
-    void OtworzOpisMonografii(int tryb, const QString&, const QString& tytul, const QString& plik,
-                              int rodzaj) override
+    void OtworzOpisMonografii(int tryb, const QString&, const QString& tytul, const QString& plik, int rodzaj) override
     {
         otwarte.append({tryb, tytul, plik, rodzaj});
     }
@@ -173,7 +172,8 @@ TEST_F(MonographCommands, AMissingFileIsReportedOrOfferedForCreation)
 
 TEST_F(MonographCommands, ShowDataOpensTheRecordOfEachKind)
 {
-    const struct {
+    const struct
+    {
         int id;
         QList<int> Host::*okna;
     } przypadki[] = {{1, &Host::osoby}, {3, &Host::zwiazki}, {5, &Host::miejsca}};

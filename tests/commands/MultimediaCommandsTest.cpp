@@ -33,7 +33,7 @@ struct MediaHost : CommandHost
     QList<int> repaints;
     bool grouped = false;
     int editedGroupPhoto = -1;
-    QList<int> rows;           // the ids of the group-photo list's rows
+    QList<int> rows;                     // the ids of the group-photo list's rows
     QList<QPair<int, int>> editedUnions; // id, variant
     bool OdswiezPowiazaniaCalled = false;
 
@@ -90,7 +90,8 @@ TEST_F(MultimediaCommandsTest, OfThreeFilesTheSecondFailingAddsTheFirstOnly)
     EXPECT_EQ(MessageScript::texts().size(), 1);
 
     // A sound file is type 3, a document type 5.
-    host.files = {textFile(zewnatrz + QStringLiteral("a.mp3"), "ID3"), textFile(zewnatrz + QStringLiteral("b.odt"), "x")};
+    host.files = {textFile(zewnatrz + QStringLiteral("a.mp3"), "ID3"),
+                  textFile(zewnatrz + QStringLiteral("b.odt"), "x")};
     EXPECT_TRUE(MultimediaDodaj(baza, host));
     EXPECT_EQ(baza.Zdjecia.At(1)->Typ, 3);
     EXPECT_EQ(baza.Zdjecia.At(2)->Typ, 5);

@@ -64,7 +64,8 @@ struct OnlineHost : CommandHost
     void UstawTytulOkna() override { ++tytuly; }
 };
 
-struct RecordedProgress : orma::UserInteraction {
+struct RecordedProgress : orma::UserInteraction
+{
     QString tytul;
     int maksimum = -1;
     void message(const orma::MessagePrompt&) override {}

@@ -34,9 +34,9 @@ struct Host : CommandHost
     int tytuly = 0;
     int pulpity = 0;
     int formularze = 0;
-    bool zapisz = true;     // what every editor answers
+    bool zapisz = true; // what every editor answers
     QList<int> edytowaneOsoby, edytowaneZwiazki, zwiazkiOsob, edytowaneOdwolania;
-    QList<int> wybrane;     // the picker's choice
+    QList<int> wybrane;      // the picker's choice
     QString zrodloWEdytorze; // the name the source editor was shown
     int odwolanie = -1;
     bool trybOdwolan = false;
@@ -118,7 +118,7 @@ protected:
     {
         for (int i = 1; i <= 5; ++i)
             Osoba(b, i, "Nowak", "Jan", i % 2);
-        Zwiazek(b, 10, 1, 2); // a couple
+        Zwiazek(b, 10, 1, 2);  // a couple
         Zwiazek(b, 11, 3, -1); // a husband alone
         b.SetModified(false);
     }
@@ -153,7 +153,8 @@ protected:
 
 TEST_F(Commands, DeletingSelectedPersonsAsksWithTheCountAndSelectsThePersonBefore)
 {
-    struct Case {
+    struct Case
+    {
         QList<int> selected;
         int select;
     };
@@ -169,8 +170,8 @@ TEST_F(Commands, DeletingSelectedPersonsAsksWithTheCountAndSelectsThePersonBefor
         MessageScript::push(Button::Yes);
         const DeleteResult r = BitBtnUsunOsobeClick(baza, h);
         ASSERT_EQ(MessageScript::texts().size(), 1);
-        EXPECT_EQ(MessageScript::texts()[0], QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone osoby? (%1)")
-                                                 .arg(c.selected.size()));
+        EXPECT_EQ(MessageScript::texts()[0],
+                  QStringLiteral("Czy chcesz usunąć wszystkie zaznaczone osoby? (%1)").arg(c.selected.size()));
         EXPECT_EQ(r.deleted, c.selected.size());
         for (int id : c.selected)
             EXPECT_EQ(baza.FindOsoba(id), nullptr);
@@ -362,7 +363,8 @@ TEST_F(Commands, AddedAndEditedSourcesAndPlacesAreSelectedInTheirLists)
     m->ID = 50;
     m->Nazwa = QStringLiteral("Kraków");
     b.Miejsca.Append(m);
-    struct Case {
+    struct Case
+    {
         int lista, id;
         int (*dodaj)(KVBaza&, CommandHost&);
         bool (*edytuj)(KVBaza&, CommandHost&);
@@ -465,8 +467,7 @@ TEST_F(Commands, OfSeveralPickedPersonsTheFirstGetsTheCitation)
 
     // Nothing picked, a picked id that is gone, or the editor cancelled: no citation.
     const int count = b.GetOdwolanieCount();
-    for (const QList<int>& wybor : {QList<int>{}, QList<int>{99}})
-    {
+    for (const QList<int>& wybor : {QList<int>{}, QList<int>{99}}) {
         host.wybrane = wybor;
         EXPECT_EQ(ButtonDolaczOsobeDoZrodlaClick(b, host, TZrodloOdwolanie::TypOsoba), -1);
     }
@@ -586,8 +587,8 @@ struct PlaceHost : Host
 
 TEST_F(Commands, AReferenceOfAPlaceOpensItsRecordAndTheListComesBackOnThePlace)
 {
-    for (const auto& [dotyczy, idDotyczy] : {std::pair{TZdarzenie::DotyczyZwiazek, 10},
-                                             std::pair{TZdarzenie::DotyczyHistoria, -1}}) {
+    for (const auto& [dotyczy, idDotyczy] :
+         {std::pair{TZdarzenie::DotyczyZwiazek, 10}, std::pair{TZdarzenie::DotyczyHistoria, -1}}) {
         auto* e = new TZdarzenie;
         e->ID = 60 + idDotyczy + 1;
         e->Dotyczy = dotyczy;
@@ -601,7 +602,8 @@ TEST_F(Commands, AReferenceOfAPlaceOpensItsRecordAndTheListComesBackOnThePlace)
 
     PlaceHost h;
     h.zapamietane[ListaRodzaj::Miejsca] = idMiejsca;
-    struct Case {
+    struct Case
+    {
         int rodzaj, id;
     };
     for (const Case& c : {Case{1, 2}, Case{3, 71}, Case{3, 60}, Case{2, 99}}) {
@@ -633,8 +635,8 @@ TEST_F(Commands, TheViewerEditionAddsCopiesAndDeletesNothing)
     host.zaznaczone = {1};
     host.odwolanie = 30;
     host.wybrane = {2};
-    host.zapamietane = {{ListaRodzaj::Osoby, 1}, {ListaRodzaj::Zwiazki, 10}, {ListaRodzaj::Zrodla, 20},
-                        {ListaRodzaj::Miejsca, 1}};
+    host.zapamietane = {
+        {ListaRodzaj::Osoby, 1}, {ListaRodzaj::Zwiazki, 10}, {ListaRodzaj::Zrodla, 20}, {ListaRodzaj::Miejsca, 1}};
     EXPECT_EQ(BitBtnNowaOsobaClick(b, host), -1);
     EXPECT_EQ(BitBtnKopiaDanychClick(b, host), -1);
     EXPECT_FALSE(BitBtnUsunOsobeClick(b, host).asked);

@@ -79,8 +79,8 @@ TEST_F(PersonTreeCommands, KindsSetTheirOwnParameters)
     EXPECT_EQ(fan->Widok.Ustawienia.RodzOsoby, 0);
     EXPECT_EQ(fan->Widok.Ustawienia.TrybDolaczWspl, 0);
     EXPECT_EQ(fan->Widok.Ustawienia.PokazPotomkiNaWidoku, 0);
-    EXPECT_TRUE(fan->Widok.Nazwa.startsWith(GetTekst(208) + QStringLiteral(" [") + GetTekst(627) +
-                                            QStringLiteral("]: ")))
+    EXPECT_TRUE(
+        fan->Widok.Nazwa.startsWith(GetTekst(208) + QStringLiteral(" [") + GetTekst(627) + QStringLiteral("]: ")))
         << fan->Widok.Nazwa.toStdString();
 
     auto rodzenstwo = ZbudujDrzewoOsoby(b, DrzewoRodzenstwo, 40);

@@ -39,7 +39,7 @@ protected:
     {
         for (int i = 1; i <= 5; ++i)
             Osoba(b, i, "Nowak", "Jan", i % 2);
-        Zwiazek(b, 10, 1, 2); // a couple
+        Zwiazek(b, 10, 1, 2);  // a couple
         Zwiazek(b, 11, 3, -1); // the husband alone
         b.SetModified(false);
     }

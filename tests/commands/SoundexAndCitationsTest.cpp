@@ -14,11 +14,21 @@ using namespace orma::test;
 TEST(Soundex, CodesOfTheTable)
 {
     const std::pair<const char*, const char*> przypadki[] = {
-        {"Robert", "R163"},  {"Rupert", "R163"}, {"Tymczak", "T522"}, {"Pfister", "P236"},
-        {"Ashcraft", "A261"}, {"a", "A000"},    {"Łukasz", "Ł220"},   {" Jan", " 250"},
-        {"", ""},             {"tymczak", "T522"}, {"Lloyd", "L300"}, {"Gutierrez", "G362"},
+        {"Robert", "R163"},
+        {"Rupert", "R163"},
+        {"Tymczak", "T522"},
+        {"Pfister", "P236"},
+        {"Ashcraft", "A261"},
+        {"a", "A000"},
+        {"Łukasz", "Ł220"},
+        {" Jan", " 250"},
+        {"", ""},
+        {"tymczak", "T522"},
+        {"Lloyd", "L300"},
+        {"Gutierrez", "G362"},
         // Non-letters and letters outside the basic alphabet separate.
-        {"Bąbel", "B140"},    {"B1b", "B100"},
+        {"Bąbel", "B140"},
+        {"B1b", "B100"},
     };
     for (const auto& [tekst, kod] : przypadki)
         EXPECT_EQ(Soundex(QString::fromUtf8(tekst), 4), QString::fromUtf8(kod)) << tekst;

@@ -193,7 +193,8 @@ TEST_F(TreeViewCommands, CountRefreshWritesChangedCountsOnly)
     OdswiezanieWidokow stan;
     stan.IdWidokowDoOdswiezenia = {500, 501, 999};
     QList<int> postep;
-    EXPECT_TRUE(RegenerujWidoki(b, host, stan, [&](int i) { postep << i; }, [] { return false; }));
+    EXPECT_TRUE(RegenerujWidoki(
+        b, host, stan, [&](int i) { postep << i; }, [] { return false; }));
     EXPECT_EQ(postep, (QList<int>{1, 2, 3}));
     EXPECT_EQ(b.FindWidok(500)->LiczbaOsob, 5); // Jan's descendants with their spouse
     EXPECT_EQ(b.FindWidok(501)->LiczbaOsob, 2);

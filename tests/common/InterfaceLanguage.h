@@ -17,7 +17,9 @@ class EnglishInterfaceScope
 {
 public:
     EnglishInterfaceScope()
-        : m_code(gTeksty->KodJezyka), m_dateLanguage(KVData::Language), m_aboutWord(KVData::AboutWord)
+        : m_code(gTeksty->KodJezyka),
+          m_dateLanguage(KVData::Language),
+          m_aboutWord(KVData::AboutWord)
     {
         moduleLoaded = LoadLanguageModule(QStringLiteral(ORMA_BIN_DIR "/ormadesk_en.txt"));
         translated = ApplyInterfaceTranslation(QStringLiteral(ORMA_BIN_DIR));

@@ -39,7 +39,7 @@ constexpr int kZastrzezony = 5003; // restricted ("+"), deceased, with a monogra
 constexpr int kJawny = 5004;       // visible, deceased, married to kZastrzezony
 constexpr int kPrzodek = 5005;     // visible parents of kJawny and kZyjacyMaz
 constexpr int kPrzodkini = 5006;
-constexpr int kChrzesniak = 5007;  // visible, his godparents hidden
+constexpr int kChrzesniak = 5007; // visible, his godparents hidden
 constexpr int kZwiazekZyjacych = 5101;
 constexpr int kZwiazekMieszany = 5102; // a visible and a restricted spouse
 constexpr int kZwiazekPrzodkow = 5103; // a living witness and a restricted one
@@ -159,8 +159,7 @@ inline TekstyUkrytych DodajRodzinePrywatnosci(KVBaza& baza, const QString& folde
     mieszany->Opis = QStringLiteral("OpisZwiazkuMieszanego");
     zdjecie(5406, "FotoZwiazkuMieszanego", obraz("mieszany.jpg"), 10, mieszany->Zdjecia);
     zdjecie(5407, "FotoUtajonskiego", obraz("utajonski.jpg"), 10, tajny->Zdjecia);
-    zdarzenie(5602, "ZdarzenieUtajonskiego", "Zdarzeniowo", TZdarzenie::DotyczyOsoba, kZastrzezony,
-              tajny->Zdarzenia);
+    zdarzenie(5602, "ZdarzenieUtajonskiego", "Zdarzeniowo", TZdarzenie::DotyczyOsoba, kZastrzezony, tajny->Zdarzenia);
     {
         QTextDocument doc;
         doc.setPlainText(QStringLiteral("MonografiaUtajonskiego"));
@@ -195,12 +194,12 @@ inline TekstyUkrytych DodajRodzinePrywatnosci(KVBaza& baza, const QString& folde
     zadanie.Temat = QStringLiteral("ZadanieUtajonskiego");
     AppendTodoItem(baza, zadanie);
     t.zastrzezonego << QStringLiteral("Zastrzegor") << QStringLiteral("Utajonski") << QStringLiteral("Poufnice")
-                    << QStringLiteral("Zgonowo") << QStringLiteral("NotatkaUtajonskiego")
-                    << QStringLiteral("Slubowice") << QStringLiteral("OpisZwiazkuMieszanego")
-                    << QStringLiteral("FotoZwiazkuMieszanego") << QStringLiteral("FotoUtajonskiego")
-                    << QStringLiteral("ZdarzenieUtajonskiego") << QStringLiteral("Zdarzeniowo")
-                    << QStringLiteral("MonografiaUtajonskiego") << QStringLiteral("KartaUtajonskiego")
-                    << QStringLiteral("NapisUtajonski") << QStringLiteral("WpisUtajonski");
+                    << QStringLiteral("Zgonowo") << QStringLiteral("NotatkaUtajonskiego") << QStringLiteral("Slubowice")
+                    << QStringLiteral("OpisZwiazkuMieszanego") << QStringLiteral("FotoZwiazkuMieszanego")
+                    << QStringLiteral("FotoUtajonskiego") << QStringLiteral("ZdarzenieUtajonskiego")
+                    << QStringLiteral("Zdarzeniowo") << QStringLiteral("MonografiaUtajonskiego")
+                    << QStringLiteral("KartaUtajonskiego") << QStringLiteral("NapisUtajonski")
+                    << QStringLiteral("WpisUtajonski");
 
     // Their parents' union: a living witness and a restricted one; the
     // godchild's godparents are the restricted person and the living man.
@@ -229,8 +228,8 @@ inline TekstyUkrytych DodajRodzinePrywatnosci(KVBaza& baza, const QString& folde
     grupa->Nazwa = QStringLiteral("Rodzinne");
     grupa->Prywatne = ZG_Zdjecie::Publiczne;
     grupa->SetPlik(obraz("grupa.jpg"));
-    grupa->AddElement(ZG_Element::Make(QStringLiteral("Markerzyjacy"), QStringLiteral("Markeropiszyjacy"),
-                                       kZyjacyMaz, 2, 2, 10, 10, 1, 2));
+    grupa->AddElement(ZG_Element::Make(QStringLiteral("Markerzyjacy"), QStringLiteral("Markeropiszyjacy"), kZyjacyMaz,
+                                       2, 2, 10, 10, 1, 2));
     grupa->AddElement(ZG_Element::Make(QStringLiteral("Markerutajonski"), QStringLiteral("Markeropisutajonski"),
                                        kZastrzezony, 20, 2, 10, 10, 1, 2));
     grupa->AddElement(ZG_Element::Make(QStringLiteral("Markerjawny"), QString(), kJawny, 40, 2, 10, 10, 1, 2));

@@ -19,9 +19,8 @@ inline std::string makeTemporaryHome()
         std::abort();
     const std::filesystem::path home(pattern);
     const std::pair<const char*, const char*> folders[] = {
-        {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"},
-        {"XDG_CACHE_HOME", ".cache"},   {"XDG_STATE_HOME", ".local/state"},
-        {"XDG_DOCUMENTS_DIR", "Documents"}, {"XDG_RUNTIME_DIR", "runtime"},
+        {"XDG_CONFIG_HOME", ".config"},     {"XDG_DATA_HOME", ".local/share"},  {"XDG_CACHE_HOME", ".cache"},
+        {"XDG_STATE_HOME", ".local/state"}, {"XDG_DOCUMENTS_DIR", "Documents"}, {"XDG_RUNTIME_DIR", "runtime"},
     };
     setenv("HOME", pattern.c_str(), 1);
     for (const auto& [var, sub] : folders) {

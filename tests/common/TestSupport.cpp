@@ -10,8 +10,14 @@ QString& homeRef()
 }
 } // namespace
 
-QString testHome() { return homeRef(); }
-void setTestHome(const QString& path) { homeRef() = path; }
+QString testHome()
+{
+    return homeRef();
+}
+void setTestHome(const QString& path)
+{
+    homeRef() = path;
+}
 
 QString testDataPath(const QString& relative)
 {

@@ -47,7 +47,7 @@ TEST_F(Banners, ReadablePhotographsMakeBannersAndTheRestAreDeleted)
         stary.write("old");
     }
     Zdjecie(1, QSize(1000, 600));
-    Zdjecie(2, QSize());       // the file is gone: skipped
+    Zdjecie(2, QSize()); // the file is gone: skipped
     Zdjecie(3, QSize(100, 100));
     Zdjecie(4, QSize(50, 80), TZdjecie::TypDokument);
     Zdjecie(5, QSize(300, 900));
@@ -71,10 +71,11 @@ TEST_F(Banners, AllPhotographsInTheirShuffledOrderButNotInTheViewerOrTheReminder
     Zdjecie(1, QSize(40, 40));
     Zdjecie(2, QSize(80, 40));
     QList<int> widziane;
-    EXPECT_EQ(UtworzBaneryPulpitu(baza(), [&widziane](QList<int>& ids) {
-                  widziane = ids;
-                  std::reverse(ids.begin(), ids.end());
-              }),
+    EXPECT_EQ(UtworzBaneryPulpitu(baza(),
+                                  [&widziane](QList<int>& ids) {
+                                      widziane = ids;
+                                      std::reverse(ids.begin(), ids.end());
+                                  }),
               2);
     EXPECT_EQ(widziane, (QList<int>{1, 2}));
     EXPECT_EQ(Rozmiar(1), QSize(250, 125)) << "the list's order after the shuffle";

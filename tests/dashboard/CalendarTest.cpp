@@ -44,7 +44,8 @@ TEST_F(Calendar, ThePeriodAndTheColumnsOfTheKindsShown)
     OdswiezKalendarz(baza(), Wszystkie(), Dzis(), planer);
     EXPECT_EQ(planer.first, Dzis().addDays(-5));
     EXPECT_EQ(planer.last, Dzis().addDays(30));
-    EXPECT_EQ(planer.captions, (QStringList{GetTekst(118), GetTekst(492), GetTekst(493), GetTekst(494), GetTekst(495)}));
+    EXPECT_EQ(planer.captions,
+              (QStringList{GetTekst(118), GetTekst(492), GetTekst(493), GetTekst(494), GetTekst(495)}));
     EXPECT_EQ(planer.positions, 4);
 
     OpcjeKalendarza o = Wszystkie();
@@ -116,8 +117,8 @@ TEST_F(Calendar, PersonEntriesTellTheYearsAndTheContacts)
 
 TEST_F(Calendar, RoundAnniversariesAndTheFilters)
 {
-    const std::pair<int, bool> urodziny[] = {{1, true}, {17, false}, {18, true}, {19, false}, {20, true},
-                                             {24, false}, {25, true}, {5, false}, {0, false}};
+    const std::pair<int, bool> urodziny[] = {{1, true},   {17, false}, {18, true}, {19, false}, {20, true},
+                                             {24, false}, {25, true},  {5, false}, {0, false}};
     int id = 1;
     for (const auto& [lata, okragla] : urodziny)
         Osoba(id++, "Ur")->Dataur = Data(2024 - lata, 6, 20);
@@ -200,7 +201,8 @@ TEST_F(Calendar, TheDateColumnAndTheToolsMenusExtras)
     EXPECT_EQ(KartkaZKalendarza(QDate(2024, 1, 2), true, Foldery().SettingsFile).toEncoded(),
               QByteArray("https://encyklopedia.example/wiki/2_stycznia"));
     EXPECT_EQ(KartkaZKalendarza(QDate(2024, 1, 2), false, Foldery().SettingsFile).host(),
-              QStringLiteral("en.wikipedia.org")) << "only a web address is taken";
+              QStringLiteral("en.wikipedia.org"))
+        << "only a web address is taken";
     const QString nazwy = NazwyRocznicSlubnychHtml();
     EXPECT_TRUE(nazwy.contains(QStringLiteral("Pierwsza - Papierowa<br>")));
     EXPECT_TRUE(nazwy.contains(QStringLiteral("Siedemdziesiąta Piata - Brylantowa<br>")));

@@ -55,12 +55,18 @@ struct Ustawienia
     static Ustawienia Teraz()
     {
         using namespace UstawieniaGlobalne;
-        return {CurrentLastStatus,           PulpitShow,
-                PulpitShowRoczniceFirst,     KalendarzPokazUr,
-                KalendarzPokazZr,            KalendarzPokazRz,
-                KalendarzPokazIm,            CheckBoxroczinceTylkoDlaZyjacych,
-                CheckBoxImieninyDlaZyjacych, CheckBoxRoczniceZDlaZyjacych,
-                CheckBoxTylkoZWlaczonaOpcja, CheckBoxOkragleRocznice};
+        return {CurrentLastStatus,
+                PulpitShow,
+                PulpitShowRoczniceFirst,
+                KalendarzPokazUr,
+                KalendarzPokazZr,
+                KalendarzPokazRz,
+                KalendarzPokazIm,
+                CheckBoxroczinceTylkoDlaZyjacych,
+                CheckBoxImieninyDlaZyjacych,
+                CheckBoxRoczniceZDlaZyjacych,
+                CheckBoxTylkoZWlaczonaOpcja,
+                CheckBoxOkragleRocznice};
     }
     void Przywroc() const
     {

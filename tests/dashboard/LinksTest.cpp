@@ -81,10 +81,14 @@ TEST_F(Links, ThePersonEditorOpensAndThePageFollows)
 TEST_F(Links, CancelledAndHarmless)
 {
     const QUrl adresy[] = {
-        Lokalny(QStringLiteral("person_edit_abc")), Lokalny(QStringLiteral("person_edit_")),
-        Lokalny(QStringLiteral("person_edit_17x")), QUrl(QStringLiteral("file:///bin/sh")),
-        QUrl(QStringLiteral("javascript:alert(1)")), QUrl(QStringLiteral("ftp://x.example/a")),
-        QUrl::fromLocalFile(QStringLiteral("/etc/index.html")), Lokalny(QStringLiteral("Index.html")),
+        Lokalny(QStringLiteral("person_edit_abc")),
+        Lokalny(QStringLiteral("person_edit_")),
+        Lokalny(QStringLiteral("person_edit_17x")),
+        QUrl(QStringLiteral("file:///bin/sh")),
+        QUrl(QStringLiteral("javascript:alert(1)")),
+        QUrl(QStringLiteral("ftp://x.example/a")),
+        QUrl::fromLocalFile(QStringLiteral("/etc/index.html")),
+        Lokalny(QStringLiteral("Index.html")),
     };
     for (const QUrl& u : adresy) {
         EXPECT_FALSE(Klik(u)) << u.toString().toStdString();
@@ -102,10 +106,9 @@ TEST_F(Links, ThePageItselfLoadsAndAddressesGoOut)
     EXPECT_TRUE(Nic());
 
     // A web page named like a command is a web page.
-    const QUrl zewnetrzne_[] = {QUrl(QStringLiteral("https://x.example/korvex")),
-                               QUrl(QStringLiteral("https://x.example/strona.html")),
-                               QUrl(QStringLiteral("http://x.example/")),
-                               QUrl(QStringLiteral("mailto:jan@x.example"))};
+    const QUrl zewnetrzne_[] = {
+        QUrl(QStringLiteral("https://x.example/korvex")), QUrl(QStringLiteral("https://x.example/strona.html")),
+        QUrl(QStringLiteral("http://x.example/")), QUrl(QStringLiteral("mailto:jan@x.example"))};
     for (const QUrl& u : zewnetrzne_)
         EXPECT_FALSE(Klik(u));
     EXPECT_EQ(zewnetrzne, QList<QUrl>(std::begin(zewnetrzne_), std::end(zewnetrzne_)));

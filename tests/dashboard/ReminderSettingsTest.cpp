@@ -30,7 +30,10 @@ QStringList RozbierzExec(const QString& wartosc)
     for (qsizetype i = 0; i < wartosc.size(); ++i) {
         if (wartosc[i] == QLatin1Char('\\') && i + 1 < wartosc.size()) {
             const QChar c = wartosc[++i];
-            s += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('t') ? QChar('\t') : c == QLatin1Char('s') ? QChar(' ') : c;
+            s += c == QLatin1Char('n')   ? QChar('\n')
+                 : c == QLatin1Char('t') ? QChar('\t')
+                 : c == QLatin1Char('s') ? QChar(' ')
+                                         : c;
         } else {
             s += wartosc[i];
         }
@@ -174,8 +177,10 @@ TEST_F(ReminderSettings, AFailedLoginEntryIsToldAndTheSettingsAreStillSaved)
 TEST_F(ReminderSettings, ProgramPathsWithReservedCharactersStayOneArgument)
 {
     const QString sciezki[] = {
-        QStringLiteral("/home/jan/Moje programy/ormadesk"), QStringLiteral("/opt/100%/ormadesk"),
-        QStringLiteral("/opt/a\"b$c`d\\e/ormadesk"),       QStringLiteral("/opt/zażółć (kopia)/ormadesk"),
+        QStringLiteral("/home/jan/Moje programy/ormadesk"),
+        QStringLiteral("/opt/100%/ormadesk"),
+        QStringLiteral("/opt/a\"b$c`d\\e/ormadesk"),
+        QStringLiteral("/opt/zażółć (kopia)/ormadesk"),
     };
     const QString walidator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     for (const QString& sciezka : sciezki) {

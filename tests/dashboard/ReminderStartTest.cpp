@@ -64,11 +64,11 @@ TEST_F(ReminderStart, TheShippedTemplateHasEveryTag)
 
 TEST_F(ReminderStart, PastDaysAndDaysBeyondTheReminder)
 {
-    Osoba(1, "Minione")->Dataur = Data(1950, 6, 12);   // three days ago
+    Osoba(1, "Minione")->Dataur = Data(1950, 6, 12); // three days ago
     Osoba(2, "Dzisiejsze")->Dataur = Data(1960, 6, 15);
     Osoba(3, "Jutrzejsze")->Dataur = Data(1970, 6, 16);
-    Osoba(4, "Tydzien")->Dataur = Data(1980, 6, 22);   // 7 days ahead
-    Osoba(5, "Osiem")->Dataur = Data(1990, 6, 23);     // 8 days ahead
+    Osoba(4, "Tydzien")->Dataur = Data(1980, 6, 22); // 7 days ahead
+    Osoba(5, "Osiem")->Dataur = Data(1990, 6, 23);   // 8 days ahead
     StronaRocznic s = Strona(Szablon());
     EXPECT_EQ(s.sumy[0], 3) << "today, tomorrow and the seventh day; the past does not count";
     EXPECT_TRUE(s.html.contains(QStringLiteral("id=\"ur_wczesniej\"")));

@@ -218,9 +218,9 @@ TEST_F(Statistics, TheGeneralAndLifeSpanTables)
     }
     // Colours run 4, 5, 6 over the rows; the headers (4) carry no bar, the
     // women's (5) and men's (6) rows do.
-    EXPECT_EQ(kolory, (QStringList{QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("6"),
-                                   QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("5"),
-                                   QStringLiteral("6")}));
+    EXPECT_EQ(kolory,
+              (QStringList{QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("6"),
+                           QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("6")}));
     EXPECT_TRUE(zycie.contains(QStringLiteral("<td class=\"stat_value stat_row\">&nbsp;</td>")))
         << "a header row has no value";
     EXPECT_EQ(t.WypelnijSredniaZycia(), 74);

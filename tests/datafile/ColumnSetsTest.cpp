@@ -68,8 +68,8 @@ protected:
 
 TEST_F(ColumnSetsTest, ListNames)
 {
-    const QStringList names{"",        "zdjecia", "osoby",       "widoki", "zwiazki",
-                            "zdjeciagrupowe", "zrodla", "kartygrobow", "miejsca", ""};
+    const QStringList names{"",       "zdjecia",     "osoby",   "widoki", "zwiazki", "zdjeciagrupowe",
+                            "zrodla", "kartygrobow", "miejsca", ""};
     for (int kind = 0; kind < names.size(); ++kind)
         EXPECT_EQ(GetListName(kind), names[kind]) << kind;
     EXPECT_EQ(GetListName(-1), QString());

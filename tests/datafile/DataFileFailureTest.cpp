@@ -17,8 +17,8 @@ namespace {
 
 QString kv(const char* body, const char* root = "ID=\"1\" Wersja=\"2\" UserAtr=\"Yes\" Pole1=\"z pliku\"")
 {
-    return QStringLiteral("<BazaKVKorvex ") + QString::fromUtf8(root) + QLatin1Char('>') + QString::fromUtf8(body)
-           + QStringLiteral("</BazaKVKorvex>");
+    return QStringLiteral("<BazaKVKorvex ") + QString::fromUtf8(root) + QLatin1Char('>') + QString::fromUtf8(body) +
+           QStringLiteral("</BazaKVKorvex>");
 }
 
 } // namespace
@@ -71,32 +71,28 @@ TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
         {"truncated", kv("<Osoby><Osoba ID=\"1\" Nazwisko=\"Kowal").left(60), "(wiersz 1, kolumna"},
         {"unclosed elements", QStringLiteral("<BazaKVKorvex Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\">"),
          "(wiersz 3, kolumna"},
-        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"),
-         "Błędna struktura pliku XML ["},
+        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"), "Błędna struktura pliku XML ["},
         {"non-numeric person id", kv("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"1a\"/></Osoby>"),
          "\"Osoby/Osoba\" ID=\"1a\", atrybut \"ID\": \"1a\" nie jest liczbą całkowitą"},
-        {"non-numeric list entry", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"),
-         "\"ZDA_1\": \"7a\""},
-        {"count beyond its entries", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7\" ZDA_3=\"8\" ZDA=\"3\"/></Osoby>"), "\"ZDA_2\": brak wpisu, choć \"ZDA\" podaje ich 3"},
+        {"non-numeric list entry", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"), "\"ZDA_1\": \"7a\""},
+        {"count beyond its entries", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7\" ZDA_3=\"8\" ZDA=\"3\"/></Osoby>"),
+         "\"ZDA_2\": brak wpisu, choć \"ZDA\" podaje ich 3"},
         {"non-numeric count", kv("<Osoby><Osoba ID=\"1\" ZDJ=\"dwa\"/></Osoby>"), "\"ZDJ\""},
-        {"comma list entry", kv("<Zrodla><Zrodlo ID=\"6\" Zdjecia=\"1,x,3\"/></Zrodla>"),
-         "\"Zdjecia\": \"x\""},
-        {"missing child", kv("<Rodziny><Rodzina ID=\"9\" DZI_1=\"4\" DZI=\"2\"/></Rodziny>"),
-         "\"DZI_2\": brak wpisu"},
-        {"citation number empty", kv("<Odwolania><Odwolanie ID=\"8\" IdZrodla=\"\"/></Odwolania>"),
-         "\"IdZrodla\""},
+        {"comma list entry", kv("<Zrodla><Zrodlo ID=\"6\" Zdjecia=\"1,x,3\"/></Zrodla>"), "\"Zdjecia\": \"x\""},
+        {"missing child", kv("<Rodziny><Rodzina ID=\"9\" DZI_1=\"4\" DZI=\"2\"/></Rodziny>"), "\"DZI_2\": brak wpisu"},
+        {"citation number empty", kv("<Odwolania><Odwolanie ID=\"8\" IdZrodla=\"\"/></Odwolania>"), "\"IdZrodla\""},
         {"history entry missing", kv("<Historia ZDA=\"1\"/>"), "\"ZDA_1\": brak wpisu"},
         {"monograph number", kv("<Monografie><Monografia ID=\"1\" PRIVATE=\"tak\"/></Monografie>"), "\"PRIVATE\""},
         {"comment missing", kv("<Rodziny><Rodzina ID=\"9\" CM_N_1=\"a\" CM=\"1\"/></Rodziny>"),
          "\"CM_V_1\": brak wpisu"},
-        {"legacy ceremony flag", kv("<Rodziny><Rodzina ID=\"9\" SK=\"tak\"/></Rodziny>", "ID=\"1\" Wersja=\"2\""), "\"SK\""},
-        {"private monographs list", kv("", "ID=\"1\" Wersja=\"2\" MonografiePrywatne=\"1,a\""),
-         "MonografiePrywatne"},
+        {"legacy ceremony flag", kv("<Rodziny><Rodzina ID=\"9\" SK=\"tak\"/></Rodziny>", "ID=\"1\" Wersja=\"2\""),
+         "\"SK\""},
+        {"private monographs list", kv("", "ID=\"1\" Wersja=\"2\" MonografiePrywatne=\"1,a\""), "MonografiePrywatne"},
         {"root counter", kv("", "ID=\"dużo\" Wersja=\"2\""), "\"ID\""},
-        {"unknown version", kv("<Osoby><Osoba ID=\"1\"/></Osoby>", "ID=\"1\" Wersja=\"3\" UserAtr=\"Yes\""), "wersji 3,"},
+        {"unknown version", kv("<Osoby><Osoba ID=\"1\"/></Osoby>", "ID=\"1\" Wersja=\"3\" UserAtr=\"Yes\""),
+         "wersji 3,"},
         {"a huge count with its entries missing",
-         kv("<Osoby><Osoba ID=\"1\" ROD=\"2000000000\" ZDA=\"2000000000\"/></Osoby>"),
-         "\"ZDA_1\": brak wpisu"},
+         kv("<Osoby><Osoba ID=\"1\" ROD=\"2000000000\" ZDA=\"2000000000\"/></Osoby>"), "\"ZDA_1\": brak wpisu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +128,8 @@ TEST_F(DataFileFailure, FailureTextsFollowTheInterfaceLanguage)
     const Case cases[] = {
         {"missing file", QString(), "Nie można zlokalizować pliku: [%1]", "Cannot locate file: [%1]"},
         {"not XML", QStringLiteral("To nie jest plik danych."),
-         "Błędna struktura pliku XML [%1] (wiersz 1, kolumna 24)", "Incorrect XML file structure [%1] (line 1, column 24)"},
+         "Błędna struktura pliku XML [%1] (wiersz 1, kolumna 24)",
+         "Incorrect XML file structure [%1] (line 1, column 24)"},
         {"truncated", QStringLiteral("<BazaKVKorvex ID=\"1\" Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\" Nazwisko=\"Kow"),
          "Błędna struktura pliku XML [%1] (wiersz 3, kolumna 25)",
          "Incorrect XML file structure [%1] (line 3, column 25)"},
@@ -188,7 +185,8 @@ TEST_F(DataFileFailure, NoDamagedFileEverBringsTheReaderDown)
     for (int round = 0; round < 300; ++round) {
         QByteArray bytes = good;
         for (int k = 0; k < 3; ++k)
-            bytes[random.bounded(static_cast<int>(bytes.size()))] = spoilers[random.bounded(static_cast<int>(sizeof spoilers))];
+            bytes[random.bounded(static_cast<int>(bytes.size()))] =
+                spoilers[random.bounded(static_cast<int>(sizeof spoilers))];
         ASSERT_TRUE(writeBytes(damaged, bytes));
         KVBaza copy;
         if (!dm.WczytajBaze(copy, damaged, true)) {
@@ -226,7 +224,8 @@ TEST_F(DataFileFailure, ASaveThatCannotBeWrittenLeavesTheOldFile)
     }
     EXPECT_EQ(readBytes(target), QByteArray("stary plik"));
     EXPECT_TRUE(baza.IsModified());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("plik"), QStringLiteral("rodzina.kv")}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("plik"), QStringLiteral("rodzina.kv")}));
 
     // Once it can be written, the file is replaced and the database saved.
     EXPECT_TRUE(dm.ZapiszBaze(baza, target, false, false, false));

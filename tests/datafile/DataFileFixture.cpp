@@ -41,26 +41,25 @@ void buildFixture(KVBaza& baza)
     // Persons: 1 and 2 the spouses of union 901, 3 and 4 its children.
     auto* o1 = new TDaneOsoby;
     o1->Id = 1;
-    const QStringList osobaUnchanged = fillCatalogue(
-        *o1, forms({{"Plec", "0"},
-                    {"Dataur", "#115031900"},
-                    {"Zmarla", "1"},
-                    {"Datazg", "#120041950"},
-                    {"Datapog", "#000001900#00001910"},
-                    {"Datapoc", "#NN#"},
-                    {"FormaPoch", "1"},
-                    {"Publikacja", "+"},
-                    {"Danekompletne", "1"},
-                    {"Datawstawienia.", "05-03-2020"},
-                    {"Dataaktualizacji", "06-04-2021"},
-                    {"IdZdjecieDomyslne", "501"},
-                    {"DataChrztu", "#101021900"},
-                    {"IdMatkaCh", "3"},
-                    {"IdOjciecCh", "4"},
-                    {"Rocznice", "1"},
-                    {"BezCh", "1"},
-                    {"BezWsp", "1"},
-                    {"SelectColor", "255"}}));
+    const QStringList osobaUnchanged = fillCatalogue(*o1, forms({{"Plec", "0"},
+                                                                 {"Dataur", "#115031900"},
+                                                                 {"Zmarla", "1"},
+                                                                 {"Datazg", "#120041950"},
+                                                                 {"Datapog", "#000001900#00001910"},
+                                                                 {"Datapoc", "#NN#"},
+                                                                 {"FormaPoch", "1"},
+                                                                 {"Publikacja", "+"},
+                                                                 {"Danekompletne", "1"},
+                                                                 {"Datawstawienia.", "05-03-2020"},
+                                                                 {"Dataaktualizacji", "06-04-2021"},
+                                                                 {"IdZdjecieDomyslne", "501"},
+                                                                 {"DataChrztu", "#101021900"},
+                                                                 {"IdMatkaCh", "3"},
+                                                                 {"IdOjciecCh", "4"},
+                                                                 {"Rocznice", "1"},
+                                                                 {"BezCh", "1"},
+                                                                 {"BezWsp", "1"},
+                                                                 {"SelectColor", "255"}}));
     EXPECT_TRUE(osobaUnchanged.isEmpty()) << osobaUnchanged.join(QLatin1Char(',')).toStdString();
     o1->Odwolania = {701, 701};
     o1->Zdjecia = {501, 502};
@@ -81,25 +80,24 @@ void buildFixture(KVBaza& baza)
 
     auto* r = new TRodzina;
     r->ID = 901;
-    const QStringList zwiazekUnchanged = fillCatalogue(
-        *r, forms({{"Maz", "1"},
-                   {"Zona", "2"},
-                   {"TYPE_F", "2"},
-                   {"SK_D", "#110061920"},
-                   {"ENGA", "1"},
-                   {"ENGA_D", "#101011919"},
-                   {"END", "2"},
-                   {"END_D", "#101011930"},
-                   {"SC_D", "#111061920"},
-                   {"DaneKompletne", "1"},
-                   {"DataWstawienia", "05-03-2020"},
-                   {"DataAktualizacji", "06-04-2021"},
-                   {"IdZdjecieDom", "502"},
-                   {"DaneZa", "1"},
-                   {"BezCh", "1"},
-                   {"SwMID", "3"},
-                   {"SwZID", "4"},
-                   {"SelectColor", "65280"}}));
+    const QStringList zwiazekUnchanged = fillCatalogue(*r, forms({{"Maz", "1"},
+                                                                  {"Zona", "2"},
+                                                                  {"TYPE_F", "2"},
+                                                                  {"SK_D", "#110061920"},
+                                                                  {"ENGA", "1"},
+                                                                  {"ENGA_D", "#101011919"},
+                                                                  {"END", "2"},
+                                                                  {"END_D", "#101011930"},
+                                                                  {"SC_D", "#111061920"},
+                                                                  {"DaneKompletne", "1"},
+                                                                  {"DataWstawienia", "05-03-2020"},
+                                                                  {"DataAktualizacji", "06-04-2021"},
+                                                                  {"IdZdjecieDom", "502"},
+                                                                  {"DaneZa", "1"},
+                                                                  {"BezCh", "1"},
+                                                                  {"SwMID", "3"},
+                                                                  {"SwZID", "4"},
+                                                                  {"SelectColor", "65280"}}));
     EXPECT_TRUE(zwiazekUnchanged.isEmpty()) << zwiazekUnchanged.join(QLatin1Char(',')).toStdString();
     for (const auto& [idOsoby, adop, watp] : {std::tuple{3, 1, 1}, std::tuple{4, 0, 0}}) {
         auto* d = new TDziecko;
@@ -145,9 +143,8 @@ void buildFixture(KVBaza& baza)
     for (const auto& [id, typ] : {std::pair{501, "1"}, std::pair{502, "1"}, std::pair{503, "2"}, std::pair{504, "5"}}) {
         auto* z = new TZdjecie;
         z->ID = id;
-        const QStringList unchanged =
-            fillCatalogue(*z, forms({{"Data", "#101011900"}, {"Prywatne", "3"}, {"Typ", typ}}),
-                          {s("Domyslne"), s("Typ")});
+        const QStringList unchanged = fillCatalogue(
+            *z, forms({{"Data", "#101011900"}, {"Prywatne", "3"}, {"Typ", typ}}), {s("Domyslne"), s("Typ")});
         EXPECT_TRUE(unchanged.isEmpty()) << unchanged.join(QLatin1Char(',')).toStdString();
         baza.AddZdjecie(z);
     }

@@ -10,8 +10,8 @@ QStringList describeCards(const KVBaza& b)
 {
     QStringList out;
     for (const auto& k : b.KartyGrobow)
-        out << QStringLiteral("card %1 ").arg(k->ID) + catalogueTexts(*k).join(QLatin1Char(';')) + ids(k->Zdjecia)
-                   + ids(k->Osoby);
+        out << QStringLiteral("card %1 ").arg(k->ID) + catalogueTexts(*k).join(QLatin1Char(';')) + ids(k->Zdjecia) +
+                   ids(k->Osoby);
     return out;
 }
 
@@ -39,8 +39,8 @@ TEST_F(DataFileKartyGrobu, SaveAndLoadGiveBackEveryField)
     const QString a = path(QStringLiteral("a.kv"));
     const QString b = path(QStringLiteral("b.kv"));
     ASSERT_TRUE(save(a));
-    EXPECT_TRUE(QString::fromUtf8(readBytes(a)).contains(
-        QStringLiteral("<KartaG ID=\"602\" IdDomyslne=\"-1\" Zdjecia=\"\" Dotyczy=\"\"/>")));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(a))
+                    .contains(QStringLiteral("<KartaG ID=\"602\" IdDomyslne=\"-1\" Zdjecia=\"\" Dotyczy=\"\"/>")));
     ASSERT_TRUE(load(a));
     EXPECT_EQ(describeCards(baza), before);
     // The first load gives the database its GUID; from then on the file

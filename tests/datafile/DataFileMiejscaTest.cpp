@@ -42,8 +42,8 @@ TEST_F(DataFileMiejsca, SaveAndLoadGiveBackEveryField)
     const QString a = path(QStringLiteral("a.kv"));
     const QString b = path(QStringLiteral("b.kv"));
     ASSERT_TRUE(save(a));
-    EXPECT_TRUE(QString::fromUtf8(readBytes(a)).contains(
-        QStringLiteral("<Miejsce ID=\"502\" NAZ=\"Kraków\" ZDJ_DOM=\"-1\" Zdjecia=\"\"/>")));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(a))
+                    .contains(QStringLiteral("<Miejsce ID=\"502\" NAZ=\"Kraków\" ZDJ_DOM=\"-1\" Zdjecia=\"\"/>")));
     ASSERT_TRUE(load(a));
     EXPECT_EQ(describePlaces(baza), before);
     EXPECT_FALSE(dm.IdsAssigned);
@@ -99,8 +99,8 @@ TEST_F(DataFileMiejsca, IdSpaceExhaustedByTheFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString text = QStringLiteral("<BazaKVKorvex %1>%2</BazaKVKorvex>")
-                                 .arg(QLatin1String(c.root), QLatin1String(c.body));
+        const QString text =
+            QStringLiteral("<BazaKVKorvex %1>%2</BazaKVKorvex>").arg(QLatin1String(c.root), QLatin1String(c.body));
         ASSERT_TRUE(load(file(QStringLiteral("x.kv"), text)));
         EXPECT_EQ(baza.ID, 2147483647);
         ASSERT_EQ(baza.Miejsca.Count(), 1);
@@ -127,7 +127,8 @@ TEST_F(DataFileMiejsca, DefaultPictureOfOlderFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
-        const QString body = QStringLiteral("<Miejsca><Miejsce ID=\"5\" %1/></Miejsca>").arg(QLatin1String(c.attributes));
+        const QString body =
+            QStringLiteral("<Miejsca><Miejsce ID=\"5\" %1/></Miejsca>").arg(QLatin1String(c.attributes));
         ASSERT_TRUE(load(file(QStringLiteral("d.kv"), kvFile(body))));
         ASSERT_EQ(baza.Miejsca.Count(), 1);
         EXPECT_EQ(baza.Miejsca.At(0)->IdZdjecieDom, c.expected);
@@ -137,7 +138,7 @@ TEST_F(DataFileMiejsca, DefaultPictureOfOlderFiles)
 TEST_F(DataFileMiejsca, BadIdListEndsTheLoad)
 {
     QString blad;
-    EXPECT_FALSE(load(file(QStringLiteral("z.kv"),
-                           kvFile(QStringLiteral("<Miejsca><Miejsce ID=\"5\" Zdjecia=\"1,x\"/></Miejsca>"))),
-                      &blad));
+    EXPECT_FALSE(load(
+        file(QStringLiteral("z.kv"), kvFile(QStringLiteral("<Miejsca><Miejsce ID=\"5\" Zdjecia=\"1,x\"/></Miejsca>"))),
+        &blad));
 }

@@ -29,17 +29,19 @@ TEST_F(DataFileNaglowek, ReadsTheHeaderFamiliesAndViewsOfEitherRoot)
 {
     for (const char* root : {"BazaKV8", "BazaKVKorvex"}) {
         SCOPED_TRACE(root);
-        const QString text = QStringLiteral(
-                                 "<%1 ID=\"500\" Nazwa=\"Ród\" Autor=\"Jan\" Kontakt=\"k\" Uwagi=\"u\" Data=\"1.2.2020\""
-                                 " NazwaBackup=\"b\" GUID=\"{G}\" Rodziny='Nowak,\"Kowalski Nowy\",Zieliński'>"
-                                 "<Osoby><Osoba ID=\"1\" Nazwisko=\"X\"/></Osoby>"
-                                 "<Widoki><Widok ID=\"20\" Nazwa=\"Drzewo Nowaków\"/><Widok ID=\"21\" Nazwa=\"Drugie\"/></Widoki>"
-                                 "</%1>")
-                                 .arg(QString::fromLatin1(root));
+        const QString text =
+            QStringLiteral(
+                "<%1 ID=\"500\" Nazwa=\"Ród\" Autor=\"Jan\" Kontakt=\"k\" Uwagi=\"u\" Data=\"1.2.2020\""
+                " NazwaBackup=\"b\" GUID=\"{G}\" Rodziny='Nowak,\"Kowalski Nowy\",Zieliński'>"
+                "<Osoby><Osoba ID=\"1\" Nazwisko=\"X\"/></Osoby>"
+                "<Widoki><Widok ID=\"20\" Nazwa=\"Drzewo Nowaków\"/><Widok ID=\"21\" Nazwa=\"Drugie\"/></Widoki>"
+                "</%1>")
+                .arg(QString::fromLatin1(root));
         ASSERT_TRUE(read(text));
         EXPECT_EQ(baza.ID, 500);
-        EXPECT_EQ(QStringList({baza.Nazwa, baza.Autor, baza.Kontakt, baza.Uwagi, baza.Data, baza.NazwaBackup, baza.GUID}),
-                  QStringList({"Ród", "Jan", "k", "u", "1.2.2020", "b", "{G}"}));
+        EXPECT_EQ(
+            QStringList({baza.Nazwa, baza.Autor, baza.Kontakt, baza.Uwagi, baza.Data, baza.NazwaBackup, baza.GUID}),
+            QStringList({"Ród", "Jan", "k", "u", "1.2.2020", "b", "{G}"}));
         // A quoted name with a blank is one name.
         EXPECT_EQ(baza.Rodziny.Items(), QStringList({"Kowalski Nowy", "Nowak", "Zieliński"}));
         EXPECT_EQ(views(), QStringList({"20 Drzewo Nowaków", "21 Drugie"}));
@@ -86,9 +88,10 @@ TEST_F(DataFileNaglowek, ARootIdThatIsNotANumberReadsAsAbsent)
 {
     for (const char* id : {"abc", "", "12x"}) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(read(QStringLiteral("<BazaKVKorvex ID=\"%1\" Rodziny=\"Nowak\"><Widoki><Widok ID=\"3\" Nazwa=\"A\"/>"
-                                        "</Widoki></BazaKVKorvex>")
-                             .arg(QString::fromLatin1(id))));
+        ASSERT_TRUE(
+            read(QStringLiteral("<BazaKVKorvex ID=\"%1\" Rodziny=\"Nowak\"><Widoki><Widok ID=\"3\" Nazwa=\"A\"/>"
+                                "</Widoki></BazaKVKorvex>")
+                     .arg(QString::fromLatin1(id))));
         EXPECT_EQ(baza.ID, 11000);
         EXPECT_EQ(baza.Rodziny.Items(), QStringList({"Nowak"}));
         EXPECT_EQ(views(), QStringList({"3 A"}));

@@ -16,9 +16,11 @@ using namespace orma::test;
 namespace {
 
 // A current file (root with "UserAtr") holding the body.
-QString kv(const QString& body, const QString& rootAttributes = QStringLiteral("ID=\"20000\" Wersja=\"2\" UserAtr=\"Yes\""))
+QString kv(const QString& body,
+           const QString& rootAttributes = QStringLiteral("ID=\"20000\" Wersja=\"2\" UserAtr=\"Yes\""))
 {
-    return QStringLiteral("<BazaKVKorvex ") + rootAttributes + QLatin1Char('>') + body + QStringLiteral("</BazaKVKorvex>");
+    return QStringLiteral("<BazaKVKorvex ") + rootAttributes + QLatin1Char('>') + body +
+           QStringLiteral("</BazaKVKorvex>");
 }
 
 } // namespace
@@ -45,8 +47,8 @@ TEST_F(DataFileRead, RootsVersionsAndTheIdCounter)
     const Case cases[] = {
         {"the legacy root is looked for first",
          "<BazaKVKorvex ID=\"5\" Wersja=\"2\" Nazwa=\"B\"/><BazaKV8 ID=\"7\" Wersja=\"2\" Nazwa=\"A\"/>", "A", 7, 0},
-        {"the legacy root alone", "<BazaKV8 ID=\"12\" Wersja=\"2\" Nazwa=\"A\"><Osoby><Osoba ID=\"3\"/></Osoby></BazaKV8>",
-         "A", 12, 1},
+        {"the legacy root alone",
+         "<BazaKV8 ID=\"12\" Wersja=\"2\" Nazwa=\"A\"><Osoby><Osoba ID=\"3\"/></Osoby></BazaKV8>", "A", 12, 1},
         {"without a version nothing is read",
          "<BazaKVKorvex ID=\"15000\" Nazwa=\"X\"><Osoby><Osoba ID=\"1\"/></Osoby></BazaKVKorvex>", "", 15000, 0},
         {"without a version or a counter", "<BazaKVKorvex/>", "", 11000, 0},
@@ -100,15 +102,15 @@ TEST_F(DataFileRead, Persons)
     ASSERT_EQ(baza.Osoby.Count(), 3);
     const TDaneOsoby* o3 = baza.FindOsoba(3);
     ASSERT_NE(o3, nullptr);
-    EXPECT_EQ(o3->Nazwisko, QStringLiteral("Kowalski"));       // catalogue names ignore letter case
-    EXPECT_EQ(o3->IdZdjecieDomyslne, -1);                        // 77 is not among its items
-    EXPECT_EQ(baza.FindOsoba(4)->IdZdjecieDomyslne, -1);         // no items at all
-    EXPECT_EQ(baza.FindOsoba(4)->Plec, 2);                       // a number that cannot be read takes its default
+    EXPECT_EQ(o3->Nazwisko, QStringLiteral("Kowalski")); // catalogue names ignore letter case
+    EXPECT_EQ(o3->IdZdjecieDomyslne, -1);                // 77 is not among its items
+    EXPECT_EQ(baza.FindOsoba(4)->IdZdjecieDomyslne, -1); // no items at all
+    EXPECT_EQ(baza.FindOsoba(4)->Plec, 2);               // a number that cannot be read takes its default
     const TDaneOsoby* o5 = baza.FindOsoba(5);
     EXPECT_EQ(o5->IdZdjecieDomyslne, 5);
-    EXPECT_EQ(o5->Zwiazki, (IdList{11, 13}));                    // a missing "ROD_2" is left out
+    EXPECT_EQ(o5->Zwiazki, (IdList{11, 13})); // a missing "ROD_2" is left out
     EXPECT_EQ(o5->Odwolania, (IdList{5, 7, 5}));
-    EXPECT_TRUE(baza.JestDokumentacja);                          // person 3 has a documentation entry
+    EXPECT_TRUE(baza.JestDokumentacja); // person 3 has a documentation entry
 
     ASSERT_TRUE(loadText(kv(QStringLiteral("<Osoby><Osoba ID=\"1\"/></Osoby>"))));
     EXPECT_FALSE(baza.JestDokumentacja);
@@ -141,8 +143,8 @@ TEST_F(DataFileRead, LegacyCeremoniesAndUnionTypes)
         SCOPED_TRACE(c.name);
         const QString root = c.current ? QStringLiteral("ID=\"1\" Wersja=\"2\" UserAtr=\"Yes\"")
                                        : QStringLiteral("ID=\"1\" Wersja=\"2\"");
-        ASSERT_TRUE(loadText(kv(QStringLiteral("<Rodziny><Rodzina ID=\"9\" ") + QString::fromUtf8(c.attributes)
-                                    + QStringLiteral("/></Rodziny>"),
+        ASSERT_TRUE(loadText(kv(QStringLiteral("<Rodziny><Rodzina ID=\"9\" ") + QString::fromUtf8(c.attributes) +
+                                    QStringLiteral("/></Rodziny>"),
                                 root)));
         ASSERT_EQ(baza.Zwiazki.Count(), 1);
         const TRodzina& r = *baza.Zwiazki.At(0);
@@ -187,10 +189,12 @@ TEST_F(DataFileRead, DamagedUnionNumbersKeepTheirLeadingDigits)
         const char* stored; // the union's stored text of the field after the load
     };
     const Case cases[] = {
-        {"Maz", 1, "1x", "1"},         {"Maz", 1, "", "-1"},        {"Zona", 2, "abc", "0"},
-        {"TYPE_F", 19, "2a", "2"},     {"TYPE_F", 19, " ", "1"},    {"TYPE_F", 19, "x", "0"},
-        {"END", 40, "3 rozwód", "3"},  {"ENGA", 30, "1?", "1"},     {"SwMID", 140, "12abc", "12"},
-        {"SwZID", 141, "", "-1"},      {"DaneZa", 120, "tak", "1"}, {"BezCh", 130, "7x", "7"},
+        {"Maz", 1, "1x", "1"},           {"Maz", 1, "", "-1"},
+        {"Zona", 2, "abc", "0"},         {"TYPE_F", 19, "2a", "2"},
+        {"TYPE_F", 19, " ", "1"},        {"TYPE_F", 19, "x", "0"},
+        {"END", 40, "3 rozwód", "3"},    {"ENGA", 30, "1?", "1"},
+        {"SwMID", 140, "12abc", "12"},   {"SwZID", 141, "", "-1"},
+        {"DaneZa", 120, "tak", "1"},     {"BezCh", 130, "7x", "7"},
         {"DaneKompletne", 10, "-", "0"}, {"SelectColor", 1000, "255;", "255"},
     };
     QString body = QStringLiteral("<Osoby><Osoba ID=\"1\"/></Osoby><Rodziny>");
@@ -205,7 +209,9 @@ TEST_F(DataFileRead, DamagedUnionNumbersKeepTheirLeadingDigits)
 
     id = 100;
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1=\"%2\"").arg(QString::fromLatin1(c.attribute), QString::fromUtf8(c.value)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1=\"%2\"")
+                         .arg(QString::fromLatin1(c.attribute), QString::fromUtf8(c.value))
+                         .toStdString());
         const TRodzina* r = baza.FindZwiazek(++id);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->GetAttributeText(c.fieldId), QString::fromUtf8(c.stored));
@@ -216,14 +222,15 @@ TEST_F(DataFileRead, DamagedUnionNumbersKeepTheirLeadingDigits)
 
 TEST_F(DataFileRead, EventsTheirDefaultPicturesAndTheHistory)
 {
-    ASSERT_TRUE(loadText(kv(QStringLiteral(
-        "<Zdarzenia>"
-        "<Zdarzenie ID=\"1\" Dotyczy=\"-1\" ZDJ_1=\"50\" ZDJ_2=\"51\" ZDJ=\"2\"/>"
-        "<Zdarzenie ID=\"2\" Dotyczy=\"1\" IDDotyczy=\"7\" ZdjDom=\"-1\" ZDJ_1=\"52\" ZDJ=\"1\"/>"
-        "<Zdarzenie ID=\"3\" Kategoria=\"x\" Wynik=\"y\"/>"
-        "</Zdarzenia>"
-        "<Zdjecia><Zdjecie ID=\"50\" Typ=\"2\"/><Zdjecie ID=\"51\" Typ=\"1\"/><Zdjecie ID=\"52\" Typ=\"1\"/></Zdjecia>"))));
-    ASSERT_EQ(baza.Zdarzenia.Count(), 3); // no "Liczba": all are read
+    ASSERT_TRUE(loadText(
+        kv(QStringLiteral("<Zdarzenia>"
+                          "<Zdarzenie ID=\"1\" Dotyczy=\"-1\" ZDJ_1=\"50\" ZDJ_2=\"51\" ZDJ=\"2\"/>"
+                          "<Zdarzenie ID=\"2\" Dotyczy=\"1\" IDDotyczy=\"7\" ZdjDom=\"-1\" ZDJ_1=\"52\" ZDJ=\"1\"/>"
+                          "<Zdarzenie ID=\"3\" Kategoria=\"x\" Wynik=\"y\"/>"
+                          "</Zdarzenia>"
+                          "<Zdjecia><Zdjecie ID=\"50\" Typ=\"2\"/><Zdjecie ID=\"51\" Typ=\"1\"/><Zdjecie ID=\"52\" "
+                          "Typ=\"1\"/></Zdjecia>"))));
+    ASSERT_EQ(baza.Zdarzenia.Count(), 3);         // no "Liczba": all are read
     EXPECT_EQ(baza.FindZdarzenie(1)->ZdjDom, 51); // the first photo, not the audio item before it
     EXPECT_TRUE(baza.FindZdjecie(51)->Domyslne);
     EXPECT_FALSE(baza.FindZdjecie(50)->Domyslne);
@@ -234,7 +241,8 @@ TEST_F(DataFileRead, EventsTheirDefaultPicturesAndTheHistory)
 
     ASSERT_TRUE(loadText(kv(QStringLiteral("<Historia ZDA=\"0\"/><Zdarzenia><Zdarzenie ID=\"4\"/></Zdarzenia>"))));
     EXPECT_EQ(baza.Historia, (IdList{4}));
-    ASSERT_TRUE(loadText(kv(QStringLiteral("<Historia ZDA_1=\"99\" ZDA=\"1\"/><Zdarzenia><Zdarzenie ID=\"4\"/></Zdarzenia>"))));
+    ASSERT_TRUE(
+        loadText(kv(QStringLiteral("<Historia ZDA_1=\"99\" ZDA=\"1\"/><Zdarzenia><Zdarzenie ID=\"4\"/></Zdarzenia>"))));
     EXPECT_EQ(baza.Historia, (IdList{99}));
 }
 
@@ -254,9 +262,9 @@ TEST_F(DataFileRead, MultimediaSourcesAndCitations)
         "</Odwolania>"))));
     ASSERT_EQ(baza.Zdjecia.Count(), 2);
     EXPECT_EQ(baza.FindZdjecie(1)->Typ, TZdjecie::TypAudioWideo); // 3 is read as 2
-    EXPECT_EQ(baza.FindZdjecie(1)->Prywatne, 10);                  // empty: public
+    EXPECT_EQ(baza.FindZdjecie(1)->Prywatne, 10);                 // empty: public
     EXPECT_EQ(baza.FindZdjecie(2)->Typ, TZdjecie::TypZdjecie);
-    EXPECT_EQ(baza.FindZdjecie(2)->Prywatne, 0);                   // absent: as new items are
+    EXPECT_EQ(baza.FindZdjecie(2)->Prywatne, 0); // absent: as new items are
     EXPECT_EQ(baza.FindZdjecie(2)->Nazwa, QStringLiteral("Mała"));
 
     // Audio and video read from a file pass the list's audio-and-video mask
@@ -292,8 +300,9 @@ TEST_F(DataFileRead, HeaderCommentsAndUserFieldNames)
     UstawieniaGlobalne::Pole1 = QStringLiteral("stare 1");
     UstawieniaGlobalne::Pole3 = QStringLiteral("stare 3");
     baza.Data = QStringLiteral("data sprzed");
-    ASSERT_TRUE(loadText(kv(QString(), QStringLiteral("ID=\"1\" Wersja=\"2\" Nazwa=\"N\" Rodziny='Kowalscy,\"Nowak Jan\"'"
-                                                      " CM=\"0\" GUID=\"  \""))));
+    ASSERT_TRUE(
+        loadText(kv(QString(), QStringLiteral("ID=\"1\" Wersja=\"2\" Nazwa=\"N\" Rodziny='Kowalscy,\"Nowak Jan\"'"
+                                              " CM=\"0\" GUID=\"  \""))));
     // Without "UserAtr" no names come back.
     EXPECT_FALSE(dm.NazwyPol.present);
     EXPECT_EQ(baza.Komentarze.Count(), 0);
@@ -303,8 +312,9 @@ TEST_F(DataFileRead, HeaderCommentsAndUserFieldNames)
     EXPECT_EQ(guid.size(), 38);
     EXPECT_TRUE(guid.startsWith(QLatin1Char('{')));
 
-    ASSERT_TRUE(loadText(kv(QString(), QStringLiteral("ID=\"1\" Wersja=\"2\" UserAtr=\"\" Pole1=\"P1\" Data=\"1.2.2020\""
-                                                      " CM_N_1=\"a\" CM_V_1=\"b\" CM=\"1\""))));
+    ASSERT_TRUE(
+        loadText(kv(QString(), QStringLiteral("ID=\"1\" Wersja=\"2\" UserAtr=\"\" Pole1=\"P1\" Data=\"1.2.2020\""
+                                              " CM_N_1=\"a\" CM_V_1=\"b\" CM=\"1\""))));
     EXPECT_TRUE(dm.NazwyPol.present);
     EXPECT_EQ(dm.NazwyPol.names[0], QStringLiteral("P1"));
     EXPECT_EQ(dm.NazwyPol.names[2], QString()); // "UserAtr" without "Pole3" empties it
@@ -323,9 +333,10 @@ TEST_F(DataFileRead, HeaderCommentsAndUserFieldNames)
 
 TEST_F(DataFileRead, MonographsOfAFileWithoutRegistry)
 {
-    const QString body = QStringLiteral(
-        "<Osoby><Osoba ID=\"1\"/><Osoba ID=\"2\"/></Osoby><Rodziny><Rodzina ID=\"3\"/></Rodziny>"
-        "<Zdarzenia><Zdarzenie ID=\"4\"/><Zdarzenie ID=\"5\" Dotyczy=\"1\"/></Zdarzenia><Historia ZDA_1=\"4\" ZDA_2=\"8\" ZDA=\"2\"/>");
+    const QString body =
+        QStringLiteral("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"2\"/></Osoby><Rodziny><Rodzina ID=\"3\"/></Rodziny>"
+                       "<Zdarzenia><Zdarzenie ID=\"4\"/><Zdarzenie ID=\"5\" Dotyczy=\"1\"/></Zdarzenia><Historia "
+                       "ZDA_1=\"4\" ZDA_2=\"8\" ZDA=\"2\"/>");
     const QString root = QStringLiteral("ID=\"1\" Wersja=\"2\" UserAtr=\"Yes\" MonografiePrywatne=\"3,3, 1\"");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("t_monografie")));
     for (const char* name : {"2.rvf", "3.rvf", "4.rvf", "5.rvf", "8.rvf", "1.txt"})
@@ -346,9 +357,10 @@ TEST_F(DataFileRead, MonographsOfAFileWithoutRegistry)
     ASSERT_TRUE(loadText(kv(body + QStringLiteral("<Monografie Liczba=\"5\"/>"), root)));
     EXPECT_EQ(GetMonografiaCount(baza), 0);
     EXPECT_TRUE(baza.JestSekcjaMonografii);
-    ASSERT_TRUE(loadText(kv(body + QStringLiteral("<Monografie><Monografia DOTYCZY=\"1\"/><Inna/>"
-                                                  "<Monografia ID=\"2\" DOTYCZY=\"1\" PRIVATE=\"1\" HASH=\"ff\"/></Monografie>"),
-                            root)));
+    ASSERT_TRUE(loadText(
+        kv(body + QStringLiteral("<Monografie><Monografia DOTYCZY=\"1\"/><Inna/>"
+                                 "<Monografia ID=\"2\" DOTYCZY=\"1\" PRIVATE=\"1\" HASH=\"ff\"/></Monografie>"),
+           root)));
     EXPECT_EQ(GetMonografiaCount(baza), 2);
     EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 0)).ID, -1);
     EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 1)).Hash, QStringLiteral("ff"));
@@ -369,7 +381,8 @@ TEST_F(DataFileRead, OpensUnchangedExceptForTheAddsOfTheLoad)
 namespace {
 
 // Stands in for the loading window: what the reader reports, in order.
-struct RecordedProgress final : orma::LoadProgress {
+struct RecordedProgress final : orma::LoadProgress
+{
     int resets = 0;
     QList<std::array<int, 3>> calls;
     void ResetPostep() override { ++resets; }

@@ -16,8 +16,8 @@ namespace {
 
 QString kvFile(const QString& body)
 {
-    return QStringLiteral("<BazaKVKorvex ID=\"100\" Wersja=\"2\" UserAtr=\"Yes\">") + body
-           + QStringLiteral("</BazaKVKorvex>");
+    return QStringLiteral("<BazaKVKorvex ID=\"100\" Wersja=\"2\" UserAtr=\"Yes\">") + body +
+           QStringLiteral("</BazaKVKorvex>");
 }
 
 QString xmlEscaped(const QString& text)
@@ -37,11 +37,21 @@ TEST_F(DataFileReaderShortcuts, RepeatedValuesReadAsWritten)
 {
     const QString longName = QStringLiteral("Długie nazwisko ") + QString(60, QLatin1Char('x'));
     const QStringList surnames = {
-        QStringLiteral("Nowak"),  QStringLiteral("Nowak"),  QStringLiteral("Kowal"), // same length, other bytes
-        QStringLiteral("Nowak"),  QStringLiteral("Kowal"),  QStringLiteral("Wójcik"),
-        QString(),                QStringLiteral("Nowak"),  longName,
-        longName,                 QStringLiteral("Nowaka"), QStringLiteral("Nowak"),
-        QStringLiteral("Zażółć"), QStringLiteral("Zażółć"), QStringLiteral("Zazolc"),
+        QStringLiteral("Nowak"),
+        QStringLiteral("Nowak"),
+        QStringLiteral("Kowal"), // same length, other bytes
+        QStringLiteral("Nowak"),
+        QStringLiteral("Kowal"),
+        QStringLiteral("Wójcik"),
+        QString(),
+        QStringLiteral("Nowak"),
+        longName,
+        longName,
+        QStringLiteral("Nowaka"),
+        QStringLiteral("Nowak"),
+        QStringLiteral("Zażółć"),
+        QStringLiteral("Zażółć"),
+        QStringLiteral("Zazolc"),
     };
     QString body = QStringLiteral("<Osoby>");
     for (int i = 0; i < surnames.size(); ++i) {
@@ -71,8 +81,8 @@ TEST_F(DataFileReaderShortcuts, RepeatedValuesReadAsWritten)
 TEST_F(DataFileReaderShortcuts, NumberLikeTextsStayEachRecordsOwn)
 {
     const QStringList notes = {
-        QStringLiteral("12 dni"), QStringLiteral("3 dni"),     QStringLiteral("1 Maja – róg"),
-        QStringLiteral("-5"),     QStringLiteral("+48 12 34"), QStringLiteral("1234567890 lat"),
+        QStringLiteral("12 dni"), QStringLiteral("3 dni"),        QStringLiteral("1 Maja – róg"),
+        QStringLiteral("-5"),     QStringLiteral("+48 12 34"),    QStringLiteral("1234567890 lat"),
         QStringLiteral("7"),      QStringLiteral("1 Maja – róg"), QStringLiteral("12 dni"),
     };
     QString body = QStringLiteral("<Osoby>");
@@ -128,15 +138,9 @@ TEST_F(DataFileReaderShortcuts, AttributeNamesAsTheCatalogueMatchesThem)
         const char* surname; // what Nazwisko holds, null: none set
     };
     const Case cases[] = {
-        {"Nazwisko", "A"},
-        {"nazwisko", "A"},
-        {"NAZWISKO", "A"},
-        {"NaZwIsKo", "A"},
-        {"Nazwisk", nullptr},
-        {"Nazwiskoo", nullptr},
-        {"Mazwisko", nullptr},
-        {"Nazwisko_1", nullptr},
-        {"Nazwiśko", nullptr},
+        {"Nazwisko", "A"},     {"nazwisko", "A"},       {"NAZWISKO", "A"},
+        {"NaZwIsKo", "A"},     {"Nazwisk", nullptr},    {"Nazwiskoo", nullptr},
+        {"Mazwisko", nullptr}, {"Nazwisko_1", nullptr}, {"Nazwiśko", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attribute);
@@ -169,9 +173,9 @@ TEST_F(DataFileReaderShortcuts, IdListsAsTheGeneralReadingReadsThem)
         {"5,7,5", {5, 7, 5}, true},
         {"007,08", {7, 8}, true},
         {"2147483647,-2147483648", {INT_MAX, INT_MIN}, true},
-        {"5, 7,  5", {5, 7, 5}, true},   // blanks after a comma
+        {"5, 7,  5", {5, 7, 5}, true}, // blanks after a comma
         {" 5,7", {5, 7}, true},
-        {"$10,0x10", {16, 16}, true},    // the other number forms of the file
+        {"$10,0x10", {16, 16}, true}, // the other number forms of the file
         {"", {}, true},
         {"2147483648", {}, false},
         {"1,,2", {}, false},
@@ -182,7 +186,8 @@ TEST_F(DataFileReaderShortcuts, IdListsAsTheGeneralReadingReadsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        const QString body = QStringLiteral("<Zrodla><Zrodlo ID=\"1\" Odwolania=\"%1\"/></Zrodla>").arg(QLatin1String(c.list));
+        const QString body =
+            QStringLiteral("<Zrodla><Zrodlo ID=\"1\" Odwolania=\"%1\"/></Zrodla>").arg(QLatin1String(c.list));
         QString blad;
         EXPECT_EQ(load(file(QStringLiteral("l.kv"), kvFile(body)), &blad), c.loads);
         if (c.loads) {
@@ -203,10 +208,11 @@ TEST_F(DataFileReaderShortcuts, PartnersOfUnions)
         const int husband = scattered ? 2000000000 : 2;
         const int wife = scattered ? -50 : 3;
         const QString body =
-            QStringLiteral("<Osoby><Osoba ID=\"%1\" Nazwisko=\"Pierwszy\"/><Osoba ID=\"%1\" Nazwisko=\"Drugi\"/>"
-                           "<Osoba ID=\"%2\" Nazwisko=\"Ona\"/><Osoba ID=\"-1\" Nazwisko=\"Nikt\"/></Osoby>"
-                           "<Rodziny><Rodzina ID=\"10\" Maz=\"%1\" Zona=\"%2\"/><Rodzina ID=\"11\" Maz=\"-1\" Zona=\"77\"/>"
-                           "</Rodziny>")
+            QStringLiteral(
+                "<Osoby><Osoba ID=\"%1\" Nazwisko=\"Pierwszy\"/><Osoba ID=\"%1\" Nazwisko=\"Drugi\"/>"
+                "<Osoba ID=\"%2\" Nazwisko=\"Ona\"/><Osoba ID=\"-1\" Nazwisko=\"Nikt\"/></Osoby>"
+                "<Rodziny><Rodzina ID=\"10\" Maz=\"%1\" Zona=\"%2\"/><Rodzina ID=\"11\" Maz=\"-1\" Zona=\"77\"/>"
+                "</Rodziny>")
                 .arg(husband)
                 .arg(wife);
         ASSERT_TRUE(load(file(QStringLiteral("p.kv"), kvFile(body))));
@@ -227,11 +233,7 @@ TEST(IdTable, AnswersAsTheMap)
 {
     int records[8] = {};
     const std::vector<std::vector<int>> idSets = {
-        {1, 2, 3, 5, 8},
-        {-7, -3, 0, 4},
-        {1, 1000000, 2000000000},
-        {INT_MIN, 0, INT_MAX},
-        {},
+        {1, 2, 3, 5, 8}, {-7, -3, 0, 4}, {1, 1000000, 2000000000}, {INT_MIN, 0, INT_MAX}, {},
     };
     for (const std::vector<int>& ids : idSets) {
         std::map<int, int*> map;

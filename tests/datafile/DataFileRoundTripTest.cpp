@@ -73,18 +73,20 @@ TEST_F(DataFileRoundTrip, CollectionsInWriterOrderAlsoWhenEmpty)
     const QString p = path(QStringLiteral("pusta.kv"));
     ASSERT_TRUE(save(p));
     const QString text = QString::fromUtf8(readBytes(p));
-    const QStringList order{QStringLiteral("<Historia "), QStringLiteral("<Monografie "), QStringLiteral("<Osoby "),
-                            QStringLiteral("<Rodziny "),  QStringLiteral("<Zdarzenia "),  QStringLiteral("<Zdjecia "),
-                            QStringLiteral("<Zrodla"),    QStringLiteral("<Miejsca"),     QStringLiteral("<KartyG"),
-                            QStringLiteral("<Widoki"),    QStringLiteral("<ZdjeciaGrupowe"), QStringLiteral("<Odwolania"),
-                            QStringLiteral("<ToDo")};
+    const QStringList order{
+        QStringLiteral("<Historia "), QStringLiteral("<Monografie "),    QStringLiteral("<Osoby "),
+        QStringLiteral("<Rodziny "),  QStringLiteral("<Zdarzenia "),     QStringLiteral("<Zdjecia "),
+        QStringLiteral("<Zrodla"),    QStringLiteral("<Miejsca"),        QStringLiteral("<KartyG"),
+        QStringLiteral("<Widoki"),    QStringLiteral("<ZdjeciaGrupowe"), QStringLiteral("<Odwolania"),
+        QStringLiteral("<ToDo")};
     qsizetype at = 0;
     for (const QString& element : order) {
         const qsizetype found = text.indexOf(element, at);
         EXPECT_GE(found, at) << element.toStdString() << " in " << text.toStdString();
         at = found < 0 ? at : found;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("<Historia ZDA=\"0\" />")) || text.contains(QStringLiteral("<Historia ZDA=\"0\"/>")))
+    EXPECT_TRUE(text.contains(QStringLiteral("<Historia ZDA=\"0\" />")) ||
+                text.contains(QStringLiteral("<Historia ZDA=\"0\"/>")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral(" CM=")));
 }

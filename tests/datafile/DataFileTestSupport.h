@@ -66,7 +66,8 @@ inline QString comments(const KVCommentList& list)
 inline QStringList describe(const KVBaza& b)
 {
     QStringList out;
-    out << QStringLiteral("header ") + QStringList{b.Nazwa, b.Autor, b.Kontakt, b.Uwagi, b.NazwaBackup, b.GUID}.join(QLatin1Char('|'))
+    out << QStringLiteral("header ") +
+               QStringList{b.Nazwa, b.Autor, b.Kontakt, b.Uwagi, b.NazwaBackup, b.GUID}.join(QLatin1Char('|'))
         << QStringLiteral("families ") + b.Rodziny.Items().join(QLatin1Char('|'))
         << QStringLiteral("todo-old ") + QString::number(b.ToDoListOldVersionLoaded)
         << QStringLiteral("comments ") + comments(b.Komentarze) << QStringLiteral("history ") + ids(b.Historia);
@@ -75,27 +76,27 @@ inline QStringList describe(const KVBaza& b)
         out << QStringLiteral("monograph %1 %2 %3 %4").arg(d.ID).arg(d.Dotyczy).arg(d.Prywatne).arg(d.Hash);
     }
     for (const auto& o : b.Osoby)
-        out << QStringLiteral("person %1 ").arg(o->Id) + catalogueTexts(*o).join(QLatin1Char(';'))
-                   + QStringLiteral(" cit") + ids(o->Odwolania) + QStringLiteral(" media") + ids(o->Zdjecia)
-                   + QStringLiteral(" events") + ids(o->Zdarzenia) + QStringLiteral(" unions") + ids(o->Zwiazki)
-                   + QLatin1Char(' ') + comments(o->Komentarze);
+        out << QStringLiteral("person %1 ").arg(o->Id) + catalogueTexts(*o).join(QLatin1Char(';')) +
+                   QStringLiteral(" cit") + ids(o->Odwolania) + QStringLiteral(" media") + ids(o->Zdjecia) +
+                   QStringLiteral(" events") + ids(o->Zdarzenia) + QStringLiteral(" unions") + ids(o->Zwiazki) +
+                   QLatin1Char(' ') + comments(o->Komentarze);
     for (const auto& z : b.Zwiazki) {
         QStringList dzieci;
         for (const auto& d : z->Dzieci)
             dzieci << QStringLiteral("%1/%2/%3/%4").arg(d->IdOsoby).arg(d->Pozycja).arg(d->Adopcja).arg(d->Watpliwe);
-        out << QStringLiteral("union %1 ").arg(z->ID) + catalogueTexts(*z).join(QLatin1Char(';'))
-                   + QStringLiteral(" children[") + dzieci.join(QLatin1Char(',')) + QStringLiteral("] cit")
-                   + ids(z->Odwolania) + QStringLiteral(" media") + ids(z->Zdjecia) + QStringLiteral(" events")
-                   + ids(z->Zdarzenia) + QLatin1Char(' ') + comments(z->Komentarze);
+        out << QStringLiteral("union %1 ").arg(z->ID) + catalogueTexts(*z).join(QLatin1Char(';')) +
+                   QStringLiteral(" children[") + dzieci.join(QLatin1Char(',')) + QStringLiteral("] cit") +
+                   ids(z->Odwolania) + QStringLiteral(" media") + ids(z->Zdjecia) + QStringLiteral(" events") +
+                   ids(z->Zdarzenia) + QLatin1Char(' ') + comments(z->Komentarze);
     }
     for (const auto& e : b.Zdarzenia)
-        out << QStringLiteral("event %1 ").arg(e->ID) + catalogueTexts(*e).join(QLatin1Char(';'))
-                   + QStringLiteral(" media") + ids(e->Zdjecia);
+        out << QStringLiteral("event %1 ").arg(e->ID) + catalogueTexts(*e).join(QLatin1Char(';')) +
+                   QStringLiteral(" media") + ids(e->Zdjecia);
     for (const auto& z : b.Zdjecia)
         out << QStringLiteral("media %1 ").arg(z->ID) + catalogueTexts(*z).join(QLatin1Char(';'));
     for (const auto& z : b.Zrodla)
-        out << QStringLiteral("source %1 ").arg(z->ID) + catalogueTexts(*z).join(QLatin1Char(';'))
-                   + QStringLiteral(" cit") + ids(z->Odwolania) + QStringLiteral(" media") + ids(z->Zdjecia);
+        out << QStringLiteral("source %1 ").arg(z->ID) + catalogueTexts(*z).join(QLatin1Char(';')) +
+                   QStringLiteral(" cit") + ids(z->Odwolania) + QStringLiteral(" media") + ids(z->Zdjecia);
     for (const auto& c : b.Odwolania)
         out << QStringLiteral("citation %1 %2 %3 %4|%5|%6 %7 %8 %9 ")
                        .arg(c->ID)
@@ -104,10 +105,10 @@ inline QStringList describe(const KVBaza& b)
                        .arg(c->Strona, c->NumerAktu, c->Typ)
                        .arg(c->TypObiektu)
                        .arg(c->Prywatne)
-                       .arg(c->Wiarygodnosc)
-                   + QStringList{c->WpisTekst, c->WpisUwagi, c->WpisData.ToStoredText(), c->PlikHash1, c->PlikHash2,
-                                 c->Plik, c->Plik2}
-                         .join(QLatin1Char('|'));
+                       .arg(c->Wiarygodnosc) +
+                   QStringList{c->WpisTekst, c->WpisUwagi, c->WpisData.ToStoredText(), c->PlikHash1, c->PlikHash2,
+                               c->Plik,      c->Plik2}
+                       .join(QLatin1Char('|'));
     return out;
 }
 

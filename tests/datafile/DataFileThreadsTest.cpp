@@ -33,8 +33,8 @@ class RecordThreadsScope
 {
 public:
     RecordThreadsScope(int threads, int run)
-        : m_threads(datafile::RecordThreads())
-        , m_run(datafile::RecordRun())
+        : m_threads(datafile::RecordThreads()),
+          m_run(datafile::RecordRun())
     {
         datafile::RecordThreads() = threads;
         datafile::RecordRun() = run;
@@ -92,7 +92,7 @@ void buildLargeFamily(KVBaza& baza)
 {
     const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Wójcik"), QStringLiteral("Kowalczyk"),
                                QStringLiteral("Zając"), sampleText(QStringLiteral("Nazwisko"))};
-    const QStringList imiona{QStringLiteral("Jan"), QStringLiteral("Zofia"), QStringLiteral("Józef"),
+    const QStringList imiona{QStringLiteral("Jan"),  QStringLiteral("Zofia"), QStringLiteral("Józef"),
                              QStringLiteral("Anna"), QStringLiteral("Łucja"), QStringLiteral("Ignacy")};
     constexpr int osoby = 3000;
     constexpr int zwiazki = 1200;
@@ -198,9 +198,8 @@ QString personsFile(int count, const QHash<int, QString>& damaged)
                     .arg(i);
     }
     return QStringLiteral("<BazaKVKorvex ID=\"1\" Wersja=\"2\" UserAtr=\"Yes\" "
-                          "GUID=\"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}\"><Osoby>")
-           + body
-           + QStringLiteral("</Osoby></BazaKVKorvex>");
+                          "GUID=\"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}\"><Osoby>") +
+           body + QStringLiteral("</Osoby></BazaKVKorvex>");
 }
 
 } // namespace
@@ -425,7 +424,8 @@ TEST_F(DataFileThreads, TheFirstDamagedElementInTheFileIsReported)
         {"two, the earlier in a later part",
          {{1901, QStringLiteral("ID=\"1901\" ZDA=\"zz\"")}, {1302, QStringLiteral("ID=\"13a02\"")}},
          "13a02"},
-        {"the very first person", {{1, QStringLiteral("ID=\"pierwsza\"")}, {1999, QStringLiteral("ID=\"\"")}},
+        {"the very first person",
+         {{1, QStringLiteral("ID=\"pierwsza\"")}, {1999, QStringLiteral("ID=\"\"")}},
          "pierwsza"},
     };
     for (const Case& c : cases) {
@@ -455,8 +455,8 @@ class PartsScope
 {
 public:
     explicit PartsScope(size_t smallestPart)
-        : m_from(TDM::CzesciOd)
-        , m_smallest(TDM::NajmniejszaCzesc)
+        : m_from(TDM::CzesciOd),
+          m_smallest(TDM::NajmniejszaCzesc)
     {
         TDM::CzesciOd = 0;
         TDM::NajmniejszaCzesc = smallestPart;
@@ -664,7 +664,8 @@ TEST_F(DataFileThreads, AFirstVersionFileOpensEmptyWithItsMessage)
 
     // The program's own new empty file has no version either: no word.
     orma::MessageScript::reset();
-    ASSERT_TRUE(load(file(QStringLiteral("pusta.kv"), QStringLiteral("\uFEFF<BazaKVKorvex ID=\"1\"></BazaKVKorvex>\r\n"))));
+    ASSERT_TRUE(
+        load(file(QStringLiteral("pusta.kv"), QStringLiteral("\uFEFF<BazaKVKorvex ID=\"1\"></BazaKVKorvex>\r\n"))));
     EXPECT_TRUE(orma::MessageScript::texts().isEmpty());
 }
 

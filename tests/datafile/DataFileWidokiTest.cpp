@@ -74,7 +74,8 @@ TEST_F(DataFileWidoki, ParametersOfOlderAndHandEditedFiles)
     };
     const Case cases[] = {
         {"SzerokoscOrg=\"150\"", "SzerokoscOrgPicture", "75"}, // older files: half the box width
-        {"SzerokoscOrg=\"150\" SzerokoscOrgPicture=\"20\"", "SzerokoscOrgPicture", "40"}, // stored in the older half scale
+        {"SzerokoscOrg=\"150\" SzerokoscOrgPicture=\"20\"", "SzerokoscOrgPicture",
+         "40"}, // stored in the older half scale
         {"Skala=\"300\"", "Skala", "100"},
         {"Skala=\"75.9\"", "Skala", "75"},
         {"skala=\"120\"", "Skala", "120"}, // names without regard to letter case
@@ -84,8 +85,7 @@ TEST_F(DataFileWidoki, ParametersOfOlderAndHandEditedFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
-        const QString body =
-            QStringLiteral("<Widoki><Widok ID=\"5\" %1/></Widoki>").arg(QLatin1String(c.attributes));
+        const QString body = QStringLiteral("<Widoki><Widok ID=\"5\" %1/></Widoki>").arg(QLatin1String(c.attributes));
         ASSERT_TRUE(load(file(QStringLiteral("w.kv"), kvFile(body))));
         ASSERT_EQ(baza.Widoki.Count(), 1);
         const TWidok& w = *baza.Widoki.At(0);
@@ -102,9 +102,10 @@ TEST_F(DataFileWidoki, IdAboveTheCounterIsKeptAndRaisesIt)
 {
     // Parameter sets and the website refer to a view by its id: renumbering
     // it would break those links.
-    ASSERT_TRUE(load(file(QStringLiteral("w.kv"),
-                          kvFile(QStringLiteral("<Widoki><Widok Nazwa=\"bez id\"/><Widok ID=\"500\" IDZestaw=\"98765\"/>"
-                                                "</Widoki>")))));
+    ASSERT_TRUE(
+        load(file(QStringLiteral("w.kv"),
+                  kvFile(QStringLiteral("<Widoki><Widok Nazwa=\"bez id\"/><Widok ID=\"500\" IDZestaw=\"98765\"/>"
+                                        "</Widoki>")))));
     ASSERT_EQ(baza.Widoki.Count(), 1);
     EXPECT_EQ(baza.Widoki.At(0)->ID, 500);
     EXPECT_GE(baza.ID, 500);

@@ -80,9 +80,8 @@ TEST_F(DataFileWrite, RecordsWithoutDataWriteTheirFixedAttributes)
 
     const QStringList osoba = attributesOf(record(root, "Osoby", "Osoba", 5));
     EXPECT_EQ(osoba.first(), QStringLiteral("ID=5"));
-    EXPECT_EQ(osoba.mid(osoba.size() - 4),
-              (QStringList{QStringLiteral("Odwolania="), QStringLiteral("ZDJ=0"), QStringLiteral("ZDA=0"),
-                           QStringLiteral("ROD=0")}));
+    EXPECT_EQ(osoba.mid(osoba.size() - 4), (QStringList{QStringLiteral("Odwolania="), QStringLiteral("ZDJ=0"),
+                                                        QStringLiteral("ZDA=0"), QStringLiteral("ROD=0")}));
     EXPECT_FALSE(osoba.contains(QStringLiteral("CM=0")));
     EXPECT_EQ(attributesOf(record(root, "Zdjecia", "Zdjecie", 20)),
               (QStringList{QStringLiteral("ID=20"), QStringLiteral("Prywatne=10"), QStringLiteral("Typ=1")}));
@@ -110,7 +109,8 @@ TEST_F(DataFileWrite, TextsAreWrittenAsUtf8)
     // A lone surrogate has no UTF-8 form: it is written as U+FFFD.
     EXPECT_EQ(QString::fromUtf8(el.attribute("Nazwisko").value()), QStringLiteral("Łęcki \uFFFD 𝄞€"));
     EXPECT_EQ(QString::fromUtf8(el.attribute("Notatki").value()), QStringLiteral("a\r\nb\tc"));
-    EXPECT_TRUE(readBytes(path(QStringLiteral("zapis.kv"))).contains("Nazwisko=\"\xC5\x81\xC4\x99\x63ki \xEF\xBF\xBD \xF0\x9D\x84\x9E\xE2\x82\xAC\""));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("zapis.kv")))
+                    .contains("Nazwisko=\"\xC5\x81\xC4\x99\x63ki \xEF\xBF\xBD \xF0\x9D\x84\x9E\xE2\x82\xAC\""));
 }
 
 TEST_F(DataFileWrite, UnionsCarryTheirLegacyCompanions)
@@ -223,8 +223,9 @@ TEST_F(DataFileWrite, ExportModeAddsThePublicationData)
     const pugi::xml_node c = record(root, "Odwolania", "Odwolanie", 70);
     EXPECT_EQ(QString::fromUtf8(c.attribute("NAZWA_ZRODLA").value()), QStringLiteral("Księga chrztów"));
     EXPECT_EQ(QString::fromUtf8(c.attribute("NAZWA_OBJ").value()), nazwa9);
-    EXPECT_STREQ(c.attribute("Plik").value(), "70_1.Png");                      // the file exists
-    EXPECT_EQ(QString::fromUtf8(c.attribute("Plik2").value()), path(QStringLiteral("brak.jpg"))); // missing: stored text
+    EXPECT_STREQ(c.attribute("Plik").value(), "70_1.Png"); // the file exists
+    EXPECT_EQ(QString::fromUtf8(c.attribute("Plik2").value()),
+              path(QStringLiteral("brak.jpg"))); // missing: stored text
     EXPECT_STREQ(record(root, "Odwolania", "Odwolanie", 71).attribute("Plik").value(), "");
 
     // The reader ignores everything the export added.

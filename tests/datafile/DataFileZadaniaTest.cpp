@@ -17,9 +17,13 @@ QStringList describeTasks(const KVBaza& b)
 {
     QStringList out;
     for (const auto& t : b.Zadania)
-        out << QStringLiteral("task %1 %2 %3 %4 %5 ").arg(t->ID).arg(t->DotyczyID).arg(t->DotyczyTyp).arg(t->Priorytet)
-                       .arg(t->Status)
-                   + QStringList{t->Temat, t->Uwagi, t->Data}.join(QLatin1Char('|'));
+        out << QStringLiteral("task %1 %2 %3 %4 %5 ")
+                       .arg(t->ID)
+                       .arg(t->DotyczyID)
+                       .arg(t->DotyczyTyp)
+                       .arg(t->Priorytet)
+                       .arg(t->Status) +
+                   QStringList{t->Temat, t->Uwagi, t->Data}.join(QLatin1Char('|'));
     return out;
 }
 
@@ -51,8 +55,9 @@ TEST_F(DataFileZadania, SaveAndLoadGiveBackEveryTask)
     const QString b = path(QStringLiteral("b.kv"));
     const QString c = path(QStringLiteral("c.kv"));
     ASSERT_TRUE(save(a));
-    EXPECT_TRUE(QString::fromUtf8(readBytes(a)).contains(QStringLiteral(
-        "<ToDoItem ID=\"902\" DotyczyID=\"-1\" DotyczyTyp=\"0\" Temat=\"\" Uwagi=\"\" Priorytet=\"1\" Status=\"0\" Data=\"\"/>")));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(a))
+                    .contains(QStringLiteral("<ToDoItem ID=\"902\" DotyczyID=\"-1\" DotyczyTyp=\"0\" Temat=\"\" "
+                                             "Uwagi=\"\" Priorytet=\"1\" Status=\"0\" Data=\"\"/>")));
     ASSERT_TRUE(load(a));
     EXPECT_EQ(describeTasks(baza), before);
     ASSERT_TRUE(save(b));
@@ -90,6 +95,6 @@ TEST_F(DataFileZadania, OlderAndHandEditedItems)
     }
     Clock::UseSystemClock();
     QString blad;
-    EXPECT_FALSE(load(file(QStringLiteral("t.kv"), kvFile(QStringLiteral("<ToDo><ToDoItem ID=\"7\" Status=\"\"/></ToDo>"))),
-                      &blad));
+    EXPECT_FALSE(load(
+        file(QStringLiteral("t.kv"), kvFile(QStringLiteral("<ToDo><ToDoItem ID=\"7\" Status=\"\"/></ToDo>"))), &blad));
 }

@@ -17,11 +17,15 @@ QStringList describePhotos(const KVBaza& b)
 {
     QStringList out;
     for (const auto& z : b.ZdjeciaGrupowe) {
-        out << QStringLiteral("photo %1 ").arg(z->ID)
-                   + QStringList{z->Nazwa, z->Rodzina, z->Kategoria, z->Plik, z->Hash, z->Opis, z->Data.ToStoredText()}
-                         .join(QLatin1Char('|'))
-                   + QStringLiteral(" %1 %2 %3 %4 %5").arg(z->Prywatne).arg(z->Szerokosc).arg(z->Wysokosc)
-                         .arg(z->SzerokoscEksport).arg(z->KolorLinii);
+        out << QStringLiteral("photo %1 ").arg(z->ID) +
+                   QStringList{z->Nazwa, z->Rodzina, z->Kategoria, z->Plik, z->Hash, z->Opis, z->Data.ToStoredText()}
+                       .join(QLatin1Char('|')) +
+                   QStringLiteral(" %1 %2 %3 %4 %5")
+                       .arg(z->Prywatne)
+                       .arg(z->Szerokosc)
+                       .arg(z->Wysokosc)
+                       .arg(z->SzerokoscEksport)
+                       .arg(z->KolorLinii);
         for (const ZG_Element& m : z->Znaczniki)
             out << QStringLiteral("  marker %1 %2|%3 %4 %5,%6 %7x%8 %9/%10")
                        .arg(m.Kod, m.Tytul, m.Opis)
@@ -67,8 +71,8 @@ TEST_F(DataFileZdjeciaGrupowe, SaveAndLoadGiveBackPhotosAndMarkers)
     z->SzerokoscEksport = 640;
     z->KolorLinii = 0x00FF00;
     z->Data.FromStoredText(QStringLiteral("12.05.1931"));
-    z->AddElement(ZG_Element::Make(QStringLiteral("Jan"), QStringLiteral("po lewej"), 5, 100, 40, 30, 31,
-                                   ZG_Element::DoGory, 1));
+    z->AddElement(
+        ZG_Element::Make(QStringLiteral("Jan"), QStringLiteral("po lewej"), 5, 100, 40, 30, 31, ZG_Element::DoGory, 1));
     z->AddElement(ZG_Element::Make(QStringLiteral("Anna"), QString(), -1, 300, 600, -1, -1, ZG_Element::DoDolu, 3));
     z->AddElement(ZG_Element::Make(QStringLiteral("Piotr"), QString(), 7, 500, 50, 20, 20, ZG_Element::DoGory, 2));
     renumberMarkers(*z);
@@ -139,12 +143,14 @@ TEST_F(DataFileZdjeciaGrupowe, MarkersOfOlderFilesGetABox)
 
 TEST_F(DataFileZdjeciaGrupowe, MarkersAreRenumberedAndDefaultsApply)
 {
-    const QString body = QStringLiteral(
-        "<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"9\" Wysokosc=\"800\"><Znaczniki>"
-        "<Znacznik Tytul=\"a\" X=\"10\" Y=\"5\" X2=\"12\" W=\"4\" H=\"4\" VER=\"VER2\" AttachTo=\"1\" AttachAlign=\"2\" Kod=\"7\"/>"
-        "<Znacznik Tytul=\"b\" X=\"200\" Y=\"5\" VER=\"VER2\" X2=\"200\" Y2=\"5\" W=\"4\" H=\"4\" AttachTo=\"1\" AttachAlign=\"2\" Kod=\"3\"/>"
-        "<Znacznik Tytul=\"c\" X=\"400\" Y=\"5\" VER=\"VER2\" X2=\"400\" Y2=\"5\" W=\"4\" H=\"4\" AttachTo=\"1\" AttachAlign=\"2\" Kod=\"9\"/>"
-        "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>");
+    const QString body = QStringLiteral("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"9\" Wysokosc=\"800\"><Znaczniki>"
+                                        "<Znacznik Tytul=\"a\" X=\"10\" Y=\"5\" X2=\"12\" W=\"4\" H=\"4\" VER=\"VER2\" "
+                                        "AttachTo=\"1\" AttachAlign=\"2\" Kod=\"7\"/>"
+                                        "<Znacznik Tytul=\"b\" X=\"200\" Y=\"5\" VER=\"VER2\" X2=\"200\" Y2=\"5\" "
+                                        "W=\"4\" H=\"4\" AttachTo=\"1\" AttachAlign=\"2\" Kod=\"3\"/>"
+                                        "<Znacznik Tytul=\"c\" X=\"400\" Y=\"5\" VER=\"VER2\" X2=\"400\" Y2=\"5\" "
+                                        "W=\"4\" H=\"4\" AttachTo=\"1\" AttachAlign=\"2\" Kod=\"9\"/>"
+                                        "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>");
     ASSERT_TRUE(load(file(QStringLiteral("g.kv"), kvFile(body))));
     ASSERT_EQ(baza.ZdjeciaGrupowe.Count(), 1);
     const ZG_Zdjecie& z = *baza.ZdjeciaGrupowe.At(0);

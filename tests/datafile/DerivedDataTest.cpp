@@ -124,8 +124,8 @@ PassCounts countByPasses(const KVBaza& baza)
         pending = kept;
     }
     for (int i = 0; i < n; ++i)
-        r.counts.append(QString::number(up[static_cast<size_t>(i)]) + QLatin1Char('/')
-                        + QString::number(down[static_cast<size_t>(i)]));
+        r.counts.append(QString::number(up[static_cast<size_t>(i)]) + QLatin1Char('/') +
+                        QString::number(down[static_cast<size_t>(i)]));
     return r;
 }
 
@@ -162,9 +162,8 @@ TEST_F(DerivedDataTest, ParentsNamesZodiacAndUnionData)
         o.ImieMatki = QStringLiteral("stara");
         o.ZnakZodiaku = QStringLiteral("Baran");
     });
-    TRodzina* z = zwiazek(10, 1, 2, [](TRodzina& r) {
-        r.Ceremonia1.DataCeremonii = typed(QStringLiteral("01-06-1940"));
-    });
+    TRodzina* z =
+        zwiazek(10, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = typed(QStringLiteral("01-06-1940")); });
     child(*z, 3);
     child(*z, 4, true);
     child(*z, 77); // names nobody
@@ -233,8 +232,8 @@ TEST_F(DerivedDataTest, AncestorsAndDescendants)
     EXPECT_GE(passesUp, 2);
     EXPECT_LE(passesUp, 51);
     EXPECT_GE(passesDown, 1);
-    EXPECT_EQ(counts(), (QStringList{"0/3", "0/3", "2/1", "0/0", "1/1", "5/0", "0/2", "0/2", "0/1", "0/1",
-                                     "2/0", "2/0"}));
+    EXPECT_EQ(counts(),
+              (QStringList{"0/3", "0/3", "2/1", "0/0", "1/1", "5/0", "0/2", "0/2", "0/1", "0/1", "2/0", "2/0"}));
 
     EXPECT_EQ(ComputeLiczbaPrzodkow(baza, true), 0);
     EXPECT_EQ(ComputeLiczbaPotomkow(baza, true), 0);

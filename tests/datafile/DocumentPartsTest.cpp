@@ -48,7 +48,8 @@ TEST(DocumentLayout, FindsTheRootsChildrenAcrossQuotesAndMarkup)
          "<R><A><!-- a --><![CDATA[<a>]]><?p <a>?><a></a></A ><AB/></R><!-- koniec --><?p?>",
          {"A:<A><!-- a --><![CDATA[<a>]]><?p <a>?><a></a></A >", "AB:<AB/>"}},
         {"a child of the root's name, and an end tag of a longer name first",
-         "<R><R><R/></R><A><AB></AB></A></R>", {"R:<R><R/></R>", "A:<A><AB></AB></A>"}},
+         "<R><R><R/></R><A><AB></AB></A></R>",
+         {"R:<R><R/></R>", "A:<A><AB></AB></A>"}},
         {"a root without children", "<R></R>", {}},
     };
     for (const Case& c : cases) {
@@ -62,20 +63,20 @@ TEST(DocumentLayout, FindsTheRootsChildrenAcrossQuotesAndMarkup)
 TEST(DocumentLayout, LeavesOtherTextsToAWholeParse)
 {
     const char* const texts[] = {
-        "<!DOCTYPE R><R><A/></R>",         // a document type
-        "<R>tekst<A/></R>",                // text among the root's children
-        "<R><!-- uwaga --><A/></R>",       // a comment among them
-        "<R><?p?><A/></R>",                // an instruction among them
-        "<R><![CDATA[x]]><A/></R>",        // character data among them
-        "<R/>",                            // an empty root
-        "<R><A><a></A>",                   // no end of the root
-        "<R><A <B/></R>",                  // a "<" inside a tag, unquoted
-        "<R><A v=\"x/></R>",               // a quote that never ends
-        "<R><A/></S>",                     // another root's end tag
-        "<R><A/></R><S/>",                 // a second root
-        "<R><A><A></A></A></R>",           // a child holding another of its name
-        "<R><A><!-- </A> --></A></R>",     // a child's end tag inside a comment
-        "",                                // nothing at all
+        "<!DOCTYPE R><R><A/></R>",     // a document type
+        "<R>tekst<A/></R>",            // text among the root's children
+        "<R><!-- uwaga --><A/></R>",   // a comment among them
+        "<R><?p?><A/></R>",            // an instruction among them
+        "<R><![CDATA[x]]><A/></R>",    // character data among them
+        "<R/>",                        // an empty root
+        "<R><A><a></A>",               // no end of the root
+        "<R><A <B/></R>",              // a "<" inside a tag, unquoted
+        "<R><A v=\"x/></R>",           // a quote that never ends
+        "<R><A/></S>",                 // another root's end tag
+        "<R><A/></R><S/>",             // a second root
+        "<R><A><A></A></A></R>",       // a child holding another of its name
+        "<R><A><!-- </A> --></A></R>", // a child's end tag inside a comment
+        "",                            // nothing at all
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

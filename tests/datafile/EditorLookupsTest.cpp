@@ -35,7 +35,8 @@ protected:
 TEST_F(EditorLookupsTest, PersonsAndPlacesIntoOneList)
 {
     person(1, 0, QStringLiteral("Anna"), QStringLiteral("Polna"), QStringLiteral("00-950"), QStringLiteral("Warszawa"));
-    person(2, 1, QStringLiteral("Jan"), QStringLiteral("Leśna"), QStringLiteral("00-950"), QStringLiteral("Warszawa 1"));
+    person(2, 1, QStringLiteral("Jan"), QStringLiteral("Leśna"), QStringLiteral("00-950"),
+           QStringLiteral("Warszawa 1"));
     person(3, 0, QStringLiteral("Ewa"), QString(), QStringLiteral("30-001"), QStringLiteral("Kraków"));
     place(10, QStringLiteral("Nowy Sącz"), QStringLiteral("polna"));
     place(11, QStringLiteral("Bochnia"), QStringLiteral("Długa"));
@@ -167,8 +168,7 @@ TEST_F(EditorLookupsTest, RowToSelectAfterADeletion)
     outside.Id = 99;
     const std::pair<const TDaneOsoby*, int> cases[] = {
         {baza.FindOsoba(1), -1}, // the first person
-        {baza.FindOsoba(2), 1},  {baza.FindOsoba(3), 1}, {baza.FindOsoba(5), 3},
-        {&outside, -1},          {nullptr, -1},
+        {baza.FindOsoba(2), 1},  {baza.FindOsoba(3), 1}, {baza.FindOsoba(5), 3}, {&outside, -1}, {nullptr, -1},
     };
     for (const auto& [record, expected] : cases)
         EXPECT_EQ(FindPrevVisibleOsoba(baza, record), expected) << (record ? record->Id : 0);

@@ -38,10 +38,9 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        const std::pair<int, int> people[] = {{1, 1},  {2, 0},  {3, 1},  {4, 0},  {5, 1},  {6, 0},  {7, 1},
-                                              {8, 1},  {9, 0},  {10, 0}, {11, 1}, {12, 1}, {13, 0}, {14, 0},
-                                              {15, 1}, {16, 1}, {17, 0}, {18, 1}, {19, 1}, {22, 0}, {30, 0},
-                                              {31, 2}, {32, 2}};
+        const std::pair<int, int> people[] = {{1, 1},  {2, 0},  {3, 1},  {4, 0},  {5, 1},  {6, 0},  {7, 1},  {8, 1},
+                                              {9, 0},  {10, 0}, {11, 1}, {12, 1}, {13, 0}, {14, 0}, {15, 1}, {16, 1},
+                                              {17, 0}, {18, 1}, {19, 1}, {22, 0}, {30, 0}, {31, 2}, {32, 2}};
         for (const auto& [id, plec] : people)
             osoba(id, [plec = plec](TDaneOsoby& o) { o.Plec = plec; });
         auto* z100 = zwiazek(100, 1, 2);
@@ -113,18 +112,17 @@ TEST_F(FamilyLinksTest, RelationshipTests)
         int a, b;
         bool ancestor, descendant, descendantWithPartners;
     } cases[] = {
-        {7, 1, true, false, false},  // grandfather
-        {7, 9, true, false, false},  // the mother's mother
-        {7, 6, true, false, false},  // mother
+        {7, 1, true, false, false},   // grandfather
+        {7, 9, true, false, false},   // the mother's mother
+        {7, 6, true, false, false},   // mother
         {7, 10, false, false, false}, // the grandfather's second wife
-        {5, 1, false, false, false}, // an adopted child has no ancestors
-        {3, 3, true, true, true},    // the person itself
-        {1, 7, false, true, true},
-        {8, 7, false, true, true},
-        {1, 5, false, true, true},   // an adopted child is shown ...
+        {5, 1, false, false, false},  // an adopted child has no ancestors
+        {3, 3, true, true, true},     // the person itself
+        {1, 7, false, true, true},    {8, 7, false, true, true},
+        {1, 5, false, true, true},    // an adopted child is shown ...
         {1, 15, false, false, false}, // ... but not followed
-        {1, 6, false, false, true},  // a descendant's partner
-        {1, 10, false, false, true}, // a partner of the root
+        {1, 6, false, false, true},   // a descendant's partner
+        {1, 10, false, false, true},  // a partner of the root
         {1, 22, false, false, false}, // the child of a descendant's partner with another man
         {1, -1, false, false, false},
     };
@@ -235,16 +233,13 @@ TEST_F(FamilyLinksTest, TwoPersonsAsACouple)
         bool sameSexAllowed;
         int message; // text id, 0 for yes
     } cases[] = {
-        {1, 1, false, 223},
-        {2, 4, false, 224}, // two women, although Ewa is also Anna's daughter
-        {2, 4, true, 228},
-        {3, 4, false, 226},  // brother and sister
-        {4, 5, false, 226},  // a sister and the adopted brother
-        {7, 9, false, 227},  // the grandmother
-        {2, 7, false, 228},  // the grandson
-        {1, 6, false, 228},  // the daughter-in-law
-        {11, 30, false, 0},
-        {31, 32, false, 0},  // sex not given never fails the sex test
+        {1, 1, false, 223}, {2, 4, false, 224}, // two women, although Ewa is also Anna's daughter
+        {2, 4, true, 228},  {3, 4, false, 226}, // brother and sister
+        {4, 5, false, 226},                     // a sister and the adopted brother
+        {7, 9, false, 227},                     // the grandmother
+        {2, 7, false, 228},                     // the grandson
+        {1, 6, false, 228},                     // the daughter-in-law
+        {11, 30, false, 0}, {31, 32, false, 0}, // sex not given never fails the sex test
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));

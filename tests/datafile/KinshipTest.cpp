@@ -44,8 +44,8 @@ protected:
         return out;
     }
 
-    static constexpr unsigned kAll = Z::LiniaBoczna | Z::Rodzenstwo | Z::RodzenstwoPrzyrodnie | Z::KrewniIII
-                                     | Z::KrewniIV;
+    static constexpr unsigned kAll =
+        Z::LiniaBoczna | Z::Rodzenstwo | Z::RodzenstwoPrzyrodnie | Z::KrewniIII | Z::KrewniIV;
 };
 
 TEST_F(KinshipTest, AllGroupsOfAFamily)
@@ -56,8 +56,8 @@ TEST_F(KinshipTest, AllGroupsOfAFamily)
     // Parents 5 x 8 -> 10 (proband), 11 (sibling), 12 (adopted sibling).
     // 5 x 13 -> 14 (half-sibling). 11 x 15 -> 16 (nephew). 14 x 17 -> 18 (nephew).
     // 16 x 19 -> 20 (grand-nephew). 6 x 21 -> 22 (cousin). 9 x -1 -> 23 (cousin).
-    for (const int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30,
-                         31, 32, 33, 34})
+    for (const int id :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 32, 33, 34})
         p(id);
     family(201, 30, 31, {1, 32});
     family(202, 33, -1, {4, 34});
@@ -71,10 +71,9 @@ TEST_F(KinshipTest, AllGroupsOfAFamily)
     family(108, 6, 21, {22});
     family(109, 9, -1, {23});
 
-    EXPECT_EQ(build(10, kAll), (QStringList{"# Rodzeństwo", "P11", "P12",
-                                            "# Rodzeństwo przyrodnie", "P14",
-                                            "# Krewni III stopnia", "P6", "P7", "P9", "P16", "P18",
-                                            "# Krewni IV stopnia", "P22", "P23", "P20", "P32", "P34"}));
+    EXPECT_EQ(build(10, kAll),
+              (QStringList{"# Rodzeństwo", "P11", "P12", "# Rodzeństwo przyrodnie", "P14", "# Krewni III stopnia", "P6",
+                           "P7", "P9", "P16", "P18", "# Krewni IV stopnia", "P22", "P23", "P20", "P32", "P34"}));
     // Only some groups.
     EXPECT_EQ(build(10, Z::LiniaBoczna | Z::RodzenstwoPrzyrodnie), (QStringList{"# Rodzeństwo przyrodnie", "P14"}));
 }
@@ -96,7 +95,7 @@ TEST_F(KinshipTest, SelectionAndMarkers)
         {Z::LiniaProsta | Z::LiniaWstepna, true, false, 0},
         {Z::LiniaProsta | Z::LiniaZstepna, false, true, 0},
         {Z::LiniaWstepna | Z::LiniaZstepna, false, false, 0}, // straight line not chosen
-        {Z::Rodzenstwo | Z::KrewniIV, false, false, 0},        // collateral line not chosen
+        {Z::Rodzenstwo | Z::KrewniIV, false, false, 0},       // collateral line not chosen
         {Z::LiniaBoczna, false, false, 0},
         {Z::LiniaBoczna | Z::Rodzenstwo, false, false, 2},
         {0xFF, true, true, 5},

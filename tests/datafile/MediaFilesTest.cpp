@@ -63,8 +63,8 @@ TEST_F(MediaFilesTest, ChosenFileIsCopiedOnceUnderAFreeName)
     const QString third = file(root + QStringLiteral("d/foto.jpg"), "three");
 
     EXPECT_EQ(add(first), media + QStringLiteral("foto.jpg"));
-    EXPECT_EQ(add(first), media + QStringLiteral("foto.jpg"));   // the same file again
-    EXPECT_EQ(add(again), media + QStringLiteral("foto.jpg"));   // an identical file elsewhere
+    EXPECT_EQ(add(first), media + QStringLiteral("foto.jpg")); // the same file again
+    EXPECT_EQ(add(again), media + QStringLiteral("foto.jpg")); // an identical file elsewhere
     EXPECT_EQ(add(second), media + QStringLiteral("foto (2).jpg"));
     EXPECT_EQ(add(third), media + QStringLiteral("foto (3).jpg"));
     EXPECT_EQ(add(second), media + QStringLiteral("foto (2).jpg"));
@@ -117,9 +117,9 @@ TEST_F(MediaFilesTest, AskingMode)
     orma::MessageScript::push(orma::Button::Yes);
     EXPECT_EQ(add(source), media + QStringLiteral("skan.jpg"));
     ASSERT_EQ(orma::MessageScript::records().size(), 2);
-    EXPECT_EQ(orma::MessageScript::records()[0].text,
-              source + QStringLiteral("\n\n") + GetTekst(268) + QStringLiteral(" [") + UstawieniaGlobalne::PictureFolder
-                  + QStringLiteral("]"));
+    EXPECT_EQ(orma::MessageScript::records()[0].text, source + QStringLiteral("\n\n") + GetTekst(268) +
+                                                          QStringLiteral(" [") + UstawieniaGlobalne::PictureFolder +
+                                                          QStringLiteral("]"));
     // A mode given by the caller replaces the setting.
     orma::MessageScript::reset();
     EXPECT_EQ(add(file(root + QStringLiteral("b/inny.jpg"), "x"), 0), media + QStringLiteral("inny.jpg"));
@@ -146,7 +146,8 @@ TEST_F(MediaFilesTest, PlacesThatCannotBeUsed)
 
     // The portable edition places files of a kind in its own form.
     gWersjaMobilna = true;
-    EXPECT_TRUE(AddPlikMultimedialny(source, true, 10, -1, QString(), QString(), false).startsWith(QStringLiteral("[#]")));
+    EXPECT_TRUE(
+        AddPlikMultimedialny(source, true, 10, -1, QString(), QString(), false).startsWith(QStringLiteral("[#]")));
 }
 
 TEST_F(MediaFilesTest, TidyingNeverDeletesAFileARecordRefersTo)
@@ -158,8 +159,8 @@ TEST_F(MediaFilesTest, TidyingNeverDeletesAFileARecordRefersTo)
 
     struct Reference
     {
-        const char* file;     // below the multimedia folder
-        QString stored;       // how a record names it
+        const char* file; // below the multimedia folder
+        QString stored;   // how a record names it
     } references[] = {
         {"a.jpg", media + QStringLiteral("a.jpg")},
         {"sub/b.jpg", QStringLiteral("[#] sub/b.jpg")},
@@ -282,18 +283,17 @@ TEST_F(MediaFilesTest, GroupPhotoPages)
                                      "align=\"left\" valign=\"top\"><b>");
     const auto cell = [&p](int n, int id, const QString& name, const QString& opis) -> QString {
         const QString page = QStringLiteral("zg/zg_%1.html").arg(n);
-        return QStringLiteral("<td width=\"350\" align=\"center\"><a href=\"") + page
-               + QStringLiteral("\"><img class=\"zdjecieZg\" width=\"100\" src=\"zg/zg_%1.jpg\"></a>").arg(id) + p
-               + QStringLiteral("<a href=\"") + page + QStringLiteral("\">") + name + QStringLiteral("</a></b><BR><BR>")
-               + opis + QStringLiteral(" </p>");
+        return QStringLiteral("<td width=\"350\" align=\"center\"><a href=\"") + page +
+               QStringLiteral("\"><img class=\"zdjecieZg\" width=\"100\" src=\"zg/zg_%1.jpg\"></a>").arg(id) + p +
+               QStringLiteral("<a href=\"") + page + QStringLiteral("\">") + name + QStringLiteral("</a></b><BR><BR>") +
+               opis + QStringLiteral(" </p>");
     };
     // Three visible photos: two rows, the second with one cell; the hidden
     // photo still counts in the page numbers.
-    EXPECT_EQ(html, QStringLiteral("<center><table class=\"tabLista\" width=\"700px\"><tr>")
-                        + cell(1, 11, QStringLiteral("Klasa &lt;b&gt;1&lt;/b&gt;"), QStringLiteral("Opis &amp; więcej"))
-                        + cell(3, 13, QStringLiteral("Bez pliku"), QString()) + QStringLiteral("</tr><tr>")
-                        + cell(4, 14, QStringLiteral("Czwarte"), QString())
-                        + QStringLiteral("</tr></table></center>"));
+    EXPECT_EQ(html, QStringLiteral("<center><table class=\"tabLista\" width=\"700px\"><tr>") +
+                        cell(1, 11, QStringLiteral("Klasa &lt;b&gt;1&lt;/b&gt;"), QStringLiteral("Opis &amp; więcej")) +
+                        cell(3, 13, QStringLiteral("Bez pliku"), QString()) + QStringLiteral("</tr><tr>") +
+                        cell(4, 14, QStringLiteral("Czwarte"), QString()) + QStringLiteral("</tr></table></center>"));
 
     QDir zg(out + QStringLiteral("zg"));
     EXPECT_EQ(zg.entryList(QDir::Files, QDir::Name),

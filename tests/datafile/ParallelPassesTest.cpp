@@ -27,8 +27,8 @@ class ThreadsScope
 {
 public:
     ThreadsScope(int threads, int run)
-        : m_threads(datafile::RecordThreads())
-        , m_run(datafile::RecordRun())
+        : m_threads(datafile::RecordThreads()),
+          m_run(datafile::RecordRun())
     {
         datafile::RecordThreads() = threads;
         datafile::RecordRun() = run;
@@ -56,8 +56,8 @@ QString storedDate(std::mt19937& rng, int year)
 void buildFamily(KVBaza& baza)
 {
     std::mt19937 rng(77);
-    const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Wójcik"), QStringLiteral("Ząbek"),
-                               QStringLiteral("Łuczak"), QStringLiteral("nowak"), QString()};
+    const QStringList nazwiska{QStringLiteral("Nowak"),  QStringLiteral("Wójcik"), QStringLiteral("Ząbek"),
+                               QStringLiteral("Łuczak"), QStringLiteral("nowak"),  QString()};
     const QStringList imiona{QStringLiteral("Jan"), QStringLiteral("Anna"), QStringLiteral("Łucja"),
                              QStringLiteral("Ignacy"), QStringLiteral("Ewa")};
     std::vector<std::unique_ptr<TDaneOsoby>> osoby;
@@ -164,14 +164,14 @@ QStringList derived(const KVBaza& b)
     QStringList out;
     for (const auto& p : b.Osoby)
         out << QStringLiteral("osoba %1 %2|%3|%4|%5|%6 %7/%8 %9 %10")
-                   .arg(p->Id)
-                   .arg(p->ImieOjca, p->ImieMatki, p->NazwiskoMatki, p->ZnakZodiaku)
-                   .arg(p->LiczbaMultimediow)
-                   .arg(p->LiczbaPrzodkow)
-                   .arg(p->LiczbaPotomkow)
-                   .arg(p->IdZdjecieDomyslne)
-                   .arg(p->UkrytaWOpisie ? 1 : 0)
-            + (p->WspOsoba || p->WspZwiazek || p->WspUstalony ? QStringLiteral(" wsp") : QString());
+                       .arg(p->Id)
+                       .arg(p->ImieOjca, p->ImieMatki, p->NazwiskoMatki, p->ZnakZodiaku)
+                       .arg(p->LiczbaMultimediow)
+                       .arg(p->LiczbaPrzodkow)
+                       .arg(p->LiczbaPotomkow)
+                       .arg(p->IdZdjecieDomyslne)
+                       .arg(p->UkrytaWOpisie ? 1 : 0) +
+                   (p->WspOsoba || p->WspZwiazek || p->WspUstalony ? QStringLiteral(" wsp") : QString());
     for (const auto& z : b.Zwiazki)
         out << QStringLiteral("zwiazek %1 %2 %3 %4 %5 %6")
                    .arg(z->ID)

@@ -73,7 +73,7 @@ TEST(ParseTreeMemory, ARegionStaysUntilItsLastBlockIsFreed)
         for (int i = 0; i < 300; ++i) // more than one region of 32 kB pages
             blocks.push_back(memory::Allocate(32768));
         large = memory::Allocate(size_t(6) << 20); // a block of its own
-        small = memory::Allocate(100);              // from the ordinary heap
+        small = memory::Allocate(100);             // from the ordinary heap
     }
     for (void* b : blocks) {
         ASSERT_NE(b, nullptr);

@@ -19,7 +19,7 @@ struct Flags
 
 Flags flagsOf(const KV_OpisOsoby& o)
 {
-    return {o.surnameFirst, o.maidenName, o.birthDate,  o.birthPlace,
+    return {o.surnameFirst, o.maidenName, o.birthDate,   o.birthPlace,
             o.deathDate,    o.deathPlace, o.burialPlace, o.showId};
 }
 
@@ -147,7 +147,7 @@ TEST_F(PersonFormatsTest, Presets)
         int kind;
         int start; // index of the named format reset
         Flags flags;
-        int dateModes; // -1: kept (all 1 here)
+        int dateModes;    // -1: kept (all 1 here)
         const char* name; // kept: presets never rebuild the name
     };
     const Case cases[] = {

@@ -43,14 +43,10 @@ TEST_F(PersonTextsTest, IdText)
         const char* expected;
     };
     const Case cases[] = {
-        {false, 10001, "U7", false, "10001"},
-        {false, 10001, "U7", true, "ID: 10001"},
-        {false, 0, "", false, "-"},
-        {false, 0, "", true, "ID: -"},
-        {false, -1, "", true, "ID: -"},
-        {true, 10001, "U7", true, "Id: U7"},
-        {true, 10001, "U7", false, "U7"},
-        {true, 10001, "", true, ""}, // no prefix without an identifier
+        {false, 10001, "U7", false, "10001"}, {false, 10001, "U7", true, "ID: 10001"},
+        {false, 0, "", false, "-"},           {false, 0, "", true, "ID: -"},
+        {false, -1, "", true, "ID: -"},       {true, 10001, "U7", true, "Id: U7"},
+        {true, 10001, "U7", false, "U7"},     {true, 10001, "", true, ""}, // no prefix without an identifier
     };
     for (const Case& c : cases) {
         UstawieniaGlobalne::ShowUserIDZamiastSystemID = c.userId;
@@ -68,8 +64,8 @@ TEST_F(PersonTextsTest, NameForms)
         const char* nazwisko;
         const char* rodowe;
         bool capitals;
-        bool inne;          // HasInneRodowe
-        const char* zd;     // GetRodoweZdText with prefix "> "
+        bool inne;      // HasInneRodowe
+        const char* zd; // GetRodoweZdText with prefix "> "
         const char* imieNazwisko;
         const char* pelna;
     };
@@ -112,9 +108,8 @@ TEST_F(PersonTextsTest, RelationWords)
         const char* expected;
     };
     const Case cases[] = {
-        {1, 1, "(syn)"}, {0, 1, "(córka)"}, {2, 1, "(syn)"},
-        {1, 2, "(brat)"}, {0, 2, "(siostra)"}, {2, 2, "(brat)"},
-        {0, 3, "()"},
+        {1, 1, "(syn)"},     {0, 1, "(córka)"}, {2, 1, "(syn)"}, {1, 2, "(brat)"},
+        {0, 2, "(siostra)"}, {2, 2, "(brat)"},  {0, 3, "()"},
     };
     for (const Case& c : cases) {
         TDaneOsoby p;
@@ -195,14 +190,14 @@ TEST_F(PersonTextsTest, ZodiacBoundaries)
         const char* name;
     };
     const Case cases[] = {
-        {"21-03-1990", 10, "Baran"},      {"19-04-1990", 10, "Baran"},     {"20-04-1990", 11, "Byk"},
-        {"20-05-1990", 11, "Byk"},        {"21-05-1990", 12, "Bliźnięta"}, {"21-06-1990", 13, "Rak"},
-        {"22-07-1990", 13, "Rak"},        {"23-07-1990", 14, "Lew"},       {"23-08-1990", 15, "Panna"},
-        {"23-09-1990", 16, "Waga"},       {"22-10-1990", 16, "Waga"},      {"23-10-1990", 17, "Skorpion"},
-        {"21-11-1990", 17, "Skorpion"},   {"22-11-1990", 18, "Strzelec"},  {"21-12-1990", 18, "Strzelec"},
+        {"21-03-1990", 10, "Baran"},      {"19-04-1990", 10, "Baran"},      {"20-04-1990", 11, "Byk"},
+        {"20-05-1990", 11, "Byk"},        {"21-05-1990", 12, "Bliźnięta"},  {"21-06-1990", 13, "Rak"},
+        {"22-07-1990", 13, "Rak"},        {"23-07-1990", 14, "Lew"},        {"23-08-1990", 15, "Panna"},
+        {"23-09-1990", 16, "Waga"},       {"22-10-1990", 16, "Waga"},       {"23-10-1990", 17, "Skorpion"},
+        {"21-11-1990", 17, "Skorpion"},   {"22-11-1990", 18, "Strzelec"},   {"21-12-1990", 18, "Strzelec"},
         {"22-12-1990", 19, "Koziorożec"}, {"31-12-1990", 19, "Koziorożec"}, {"01-01-1990", 19, "Koziorożec"},
-        {"19-01-1990", 19, "Koziorożec"}, {"20-01-1990", 20, "Wodnik"},    {"18-02-1990", 20, "Wodnik"},
-        {"19-02-1990", 21, "Ryby"},       {"29-02-1992", 21, "Ryby"},      {"20-03-1990", 21, "Ryby"},
+        {"19-01-1990", 19, "Koziorożec"}, {"20-01-1990", 20, "Wodnik"},     {"18-02-1990", 20, "Wodnik"},
+        {"19-02-1990", 21, "Ryby"},       {"29-02-1992", 21, "Ryby"},       {"20-03-1990", 21, "Ryby"},
     };
     for (const Case& c : cases) {
         TDaneOsoby p;
@@ -266,8 +261,8 @@ TEST_F(PersonTextsTest, GraphLabels)
              o.Zmarla = true;
              o.Datazg = typed(QStringLiteral("1970"));
          },
-         QStringLiteral("Nowak") + nl + QStringLiteral("Anna") + nl + QStringLiteral("z d. Lis") + nl
-             + QStringLiteral("12-03-1900") + nl + QStringLiteral("1970")},
+         QStringLiteral("Nowak") + nl + QStringLiteral("Anna") + nl + QStringLiteral("z d. Lis") + nl +
+             QStringLiteral("12-03-1900") + nl + QStringLiteral("1970")},
         {"only the maiden name",
          [](TDaneOsoby& o) {
              o.Rodowe = QStringLiteral("Lis");
@@ -318,8 +313,8 @@ TEST_F(PersonTextsTest, DefaultBoxLines)
         int id;
         int kind;
         const char* empty;
-    } expected[] = {{"", 4, 0, ""}, {"", 2, 0, ""}, {"z d.", 3, 3, ""}, {"*", 500, 0, "* ?"},
-                    {"+", 510, 2, "+ ?"}, {"Lat:", 8, 2, ""}};
+    } expected[] = {{"", 4, 0, ""},       {"", 2, 0, ""},       {"z d.", 3, 3, ""},
+                    {"*", 500, 0, "* ?"}, {"+", 510, 2, "+ ?"}, {"Lat:", 8, 2, ""}};
     for (int i = 0; i < 6; ++i) {
         const RaportItem item = r.GetKolumnaItem(i);
         EXPECT_EQ(item.Caption, QString::fromUtf8(expected[i].caption)) << i;
@@ -330,8 +325,8 @@ TEST_F(PersonTextsTest, DefaultBoxLines)
 
     const QString nl = QStringLiteral("\r\n");
     TDaneOsoby* living = osoba(1, jan);
-    EXPECT_EQ(GetRaportItemsText(*living, r), QStringLiteral("Jan") + nl + QStringLiteral("Kowalski") + nl
-                                                  + QStringLiteral("* ?"));
+    EXPECT_EQ(GetRaportItemsText(*living, r),
+              QStringLiteral("Jan") + nl + QStringLiteral("Kowalski") + nl + QStringLiteral("* ?"));
     TDaneOsoby* dead = osoba(2, [](TDaneOsoby& o) {
         o.ImiePierwsze = QStringLiteral("Anna");
         o.Nazwisko = QStringLiteral("Nowak");
@@ -356,7 +351,7 @@ TEST_F(PersonTextsTest, UnionsOfAPersonByWeddingDate)
     TDaneOsoby* p = osoba(1, jan);
     zwiazek(11, 1, -1, [](TRodzina& z) { z.Ceremonia1.DataCeremonii = typed(QStringLiteral("1930")); });
     zwiazek(12, 1, -1, [](TRodzina& z) { z.Ceremonia1.DataCeremonii = typed(QStringLiteral("05-06-1920")); });
-    zwiazek(13, 1, -1); // no date
+    zwiazek(13, 1, -1);    // no date
     p->Zwiazki.append(99); // names no union: sorts as an empty date
     EXPECT_TRUE(HasZwiazek(*p, 12));
     EXPECT_FALSE(HasZwiazek(*p, 14));

@@ -71,8 +71,8 @@ QString dump(KVBaza& b)
                        .arg(z.ID)
                        .arg(z.Maz)
                        .arg(z.Zona)
-                       .arg(idText(dzieci), dateText(z.Ceremonia1.DataCeremonii), z.Ceremonia1.MiejsceCeremonii,
-                            z.Opis, z.SwMTXT, z.MName, z.Atr1N, z.Notatki)
+                       .arg(idText(dzieci), dateText(z.Ceremonia1.DataCeremonii), z.Ceremonia1.MiejsceCeremonii, z.Opis,
+                            z.SwMTXT, z.MName, z.Atr1N, z.Notatki)
                        .arg(idText(z.Zdjecia), idText(z.Zdarzenia), idText(z.Odwolania)));
     }
     QStringList zrodla;
@@ -248,10 +248,9 @@ protected:
         auto* nieuzywane = new TZrodlo;
         nieuzywane->ID = 502;
         b.AddZrodlo(nieuzywane);
-        for (const auto& [id, typ, obiekt, publiczne] :
-             {std::tuple{401, TZrodloOdwolanie::TypOsoba, 1, true},
-              std::tuple{402, TZrodloOdwolanie::TypOsoba, 2, true},
-              std::tuple{403, TZrodloOdwolanie::TypZwiazek, 100, false}}) {
+        for (const auto& [id, typ, obiekt, publiczne] : {std::tuple{401, TZrodloOdwolanie::TypOsoba, 1, true},
+                                                         std::tuple{402, TZrodloOdwolanie::TypOsoba, 2, true},
+                                                         std::tuple{403, TZrodloOdwolanie::TypZwiazek, 100, false}}) {
             auto* c = new TZrodloOdwolanie;
             c->ID = id;
             c->TypObiektu = typ;
@@ -414,8 +413,8 @@ TEST_F(PruneByFiltrDanychTest, RestrictedPersonsInEveryOutputKind)
     {
         int kind;
         bool names;
-        const char* anna;     // person 2, restricted
-        const char* jan;      // person 1: the attributes the list leaves out
+        const char* anna; // person 2, restricted
+        const char* jan;  // person 1: the attributes the list leaves out
     };
     const Case cases[] = {
         {1, false, "|{dane zastrzeżone}| tel= zaw= ident=", "ident= atr=:"},

@@ -76,30 +76,35 @@ TEST_F(RecordTextsTest, MaritalStatus)
 {
     const auto man = [](TDaneOsoby& o) { o.Plec = 1; };
     const auto woman = [](TDaneOsoby& o) { o.Plec = 0; };
-    const auto dead = [](int plec) { return [plec](TDaneOsoby& o) { o.Plec = plec; o.Zmarla = true; }; };
+    const auto dead = [](int plec) {
+        return [plec](TDaneOsoby& o) {
+            o.Plec = plec;
+            o.Zmarla = true;
+        };
+    };
 
-    osoba(1, dead(0));     // zmarła (with unions too)
-    osoba(2, dead(1));     // zmarły
-    osoba(3, woman);       // panna
+    osoba(1, dead(0));                           // zmarła (with unions too)
+    osoba(2, dead(1));                           // zmarły
+    osoba(3, woman);                             // panna
     osoba(4, [](TDaneOsoby& o) { o.Plec = 2; }); // kawaler: unknown sex takes the male words
-    osoba(5, man);         // divorced from 6
+    osoba(5, man);                               // divorced from 6
     osoba(6, woman);
     zwiazek(101, 5, 6, [](TRodzina& z) { z.END = 2; });
-    osoba(7, man);         // widower in two unions: first with 8 (living), last with 2 (deceased)
+    osoba(7, man); // widower in two unions: first with 8 (living), last with 2 (deceased)
     osoba(8, woman);
     zwiazek(102, 7, 8);
     TRodzina* last = zwiazek(103, 7, 1);
-    osoba(9, man);         // married to 10
+    osoba(9, man); // married to 10
     osoba(10, woman);
     zwiazek(104, 9, 10);
-    osoba(11, man);        // partnership, not a marriage
+    osoba(11, man); // partnership, not a marriage
     osoba(12, woman);
     zwiazek(105, 11, 12, [](TRodzina& z) { z.TYPE_F = 2; });
     osoba(13, [](TDaneOsoby& o) {
         o.Plec = 1;
         o.Zwiazki = {999}; // names no union
     });
-    osoba(14, woman);      // a union without a partner
+    osoba(14, woman); // a union without a partner
     zwiazek(106, -1, 14);
     TDaneOsoby* hidden = osoba(15, man);
     hidden->Widoczna = false;
@@ -107,8 +112,21 @@ TEST_F(RecordTextsTest, MaritalStatus)
 
     UstawieniaGlobalne::DaneWspKtoryZwiazek = 1;
     FillStanCywilny(baza, false);
-    const QStringList expected{"zmarła", "zmarły", "panna", "kawaler", "rozwiedziony", "rozwiedziona",
-                               "wdowiec (zw. 2)", "mężatka", "żonaty", "mężatka", "?", "?", "?", "?", "stary"};
+    const QStringList expected{"zmarła",
+                               "zmarły",
+                               "panna",
+                               "kawaler",
+                               "rozwiedziony",
+                               "rozwiedziona",
+                               "wdowiec (zw. 2)",
+                               "mężatka",
+                               "żonaty",
+                               "mężatka",
+                               "?",
+                               "?",
+                               "?",
+                               "?",
+                               "stary"};
     QStringList got;
     for (const auto& p : baza.Osoby)
         got.append(p->Obecnystatus());
@@ -151,10 +169,11 @@ TEST_F(RecordTextsTest, WifeSurnameSuggestion)
             o.Nazwisko = QString::fromUtf8(c.maz);
             o.Plec = c.plecMeza;
         });
-        TDaneOsoby* k = c.zona ? osoba(++id, [&c](TDaneOsoby& o) {
-            o.Nazwisko = QString::fromUtf8(c.zona);
-            o.Plec = 0;
-        })
+        TDaneOsoby* k = c.zona ? osoba(++id,
+                                       [&c](TDaneOsoby& o) {
+                                           o.Nazwisko = QString::fromUtf8(c.zona);
+                                           o.Plec = 0;
+                                       })
                                : nullptr;
         TRodzina* z = zwiazek(++id, m->Id, k ? k->Id : -1);
         if (c.answer != orma::Button::NoButton)
@@ -171,7 +190,10 @@ TEST_F(RecordTextsTest, WifeSurnameSuggestion)
         EXPECT_EQ(k->Dataaktualizacji > 0, changed) << c.what;
     }
     orma::MessageScript::reset();
-    TDaneOsoby* m = osoba(100, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Kowalski"); o.Plec = 1; });
+    TDaneOsoby* m = osoba(100, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Kowalski");
+        o.Plec = 1;
+    });
     TDaneOsoby* k = osoba(101, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Nowak"); });
     orma::MessageScript::push(orma::Button::Yes);
     SuggestNazwiskoZony(baza, *zwiazek(102, m->Id, k->Id), true);
@@ -183,8 +205,14 @@ TEST_F(RecordTextsTest, WifeSurnameSuggestion)
 
 TEST_F(RecordTextsTest, PlaceUseAndEventOwnerTexts)
 {
-    osoba(1, [](TDaneOsoby& o) { o.ImiePierwsze = QStringLiteral("Jan"); o.Nazwisko = QStringLiteral("Lis"); });
-    osoba(2, [](TDaneOsoby& o) { o.ImiePierwsze = QStringLiteral("Ewa"); o.Nazwisko = QStringLiteral("Lis"); });
+    osoba(1, [](TDaneOsoby& o) {
+        o.ImiePierwsze = QStringLiteral("Jan");
+        o.Nazwisko = QStringLiteral("Lis");
+    });
+    osoba(2, [](TDaneOsoby& o) {
+        o.ImiePierwsze = QStringLiteral("Ewa");
+        o.Nazwisko = QStringLiteral("Lis");
+    });
     zwiazek(10, 1, 2);
     zwiazek(11, 1, -1);
     const auto event = [this](int id, int dotyczy, int idDotyczy) {

@@ -203,7 +203,8 @@ using Step = std::function<void(KVBaza&)>;
 // A use of the place names the record.
 bool usesName(const TMiejsce& m, int id)
 {
-    return std::any_of(m.Odwolania.begin(), m.Odwolania.end(), [id](const TMiejsceOdw& u) { return u.IdObiektu == id; });
+    return std::any_of(m.Odwolania.begin(), m.Odwolania.end(),
+                       [id](const TMiejsceOdw& u) { return u.IdObiektu == id; });
 }
 
 } // namespace
@@ -244,8 +245,7 @@ TEST_F(ReferenceIndexTest, DeletesThroughTheIndexLeaveWhatTheFullWalkLeaves)
               b.FindOsoba(12)->Zdarzenia.append(b.Zdarzenia[1]->ID);
               b.MarkModified();
           },
-          persons({40, 9, 11, 13}),
-          [](KVBaza& b) { b.DeleteZdarzenie(b.Zdarzenia[1]); }}},
+          persons({40, 9, 11, 13}), [](KVBaza& b) { b.DeleteZdarzenie(b.Zdarzenia[1]); }}},
         {"records added between deletes",
          {persons({2, 4, 6, 8, 10}),
           [](KVBaza& b) {
@@ -464,8 +464,7 @@ TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
         bool placesWalked;
     };
     const Case cases[] = {
-        {"a godparent set", 40,
-         [](KVBaza& b) { b.FindOsoba(10)->IdMatkaCh = 40; },
+        {"a godparent set", 40, [](KVBaza& b) { b.FindOsoba(10)->IdMatkaCh = 40; },
          [](KVBaza& b) { return b.FindOsoba(10)->IdMatkaCh == -1; }, false, false, false},
         {"a godparent set in an editor's copy only", 41,
          [](KVBaza& b) {
@@ -474,8 +473,7 @@ TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
              kopia.IdOjciecCh = 41;
          },
          [](KVBaza&) { return true; }, false, false, false},
-        {"a spouse set", 42,
-         [](KVBaza& b) { b.FindZwiazek(FirstUnion + 6)->Zona = 42; },
+        {"a spouse set", 42, [](KVBaza& b) { b.FindZwiazek(FirstUnion + 6)->Zona = 42; },
          [](KVBaza& b) { return b.FindZwiazek(FirstUnion + 6)->Zona == -1; }, false, false, false},
         {"a child added to its union", 43,
          [](KVBaza& b) {
@@ -487,8 +485,7 @@ TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
         {"a child entry changed in its union", 44,
          [](KVBaza& b) { b.FindZwiazek(FirstUnion + 9)->Dzieci.front()->IdOsoby = 44; },
          [](KVBaza& b) { return !b.FindZwiazek(FirstUnion + 9)->HasDziecko(44, true); }, false, true, false},
-        {"a place use added", 45,
-         [](KVBaza& b) { b.Miejsca[0]->AddOdw(1, 45, -1); },
+        {"a place use added", 45, [](KVBaza& b) { b.Miejsca[0]->AddOdw(1, 45, -1); },
          [](KVBaza& b) { return !usesName(*b.Miejsca[0], 45); }, false, false, false},
         {"a place use copied in", 46,
          [](KVBaza& b) {

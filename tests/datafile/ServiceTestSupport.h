@@ -25,7 +25,10 @@ class GlobalsSnapshot
 {
 public:
     GlobalsSnapshot()
-        : m_mobilna(gWersjaMobilna), m_config(gConfigFolder), m_kolumny(gFolderKolumn), m_filtry(gFolderFiltrow),
+        : m_mobilna(gWersjaMobilna),
+          m_config(gConfigFolder),
+          m_kolumny(gFolderKolumn),
+          m_filtry(gFolderFiltrow),
           m_dataFile(gDataFilePath)
     {
     }

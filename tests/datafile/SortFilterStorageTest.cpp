@@ -80,7 +80,7 @@ TEST_F(SortSettingsTest, FirstStartGivesEveryListItsDefault)
         const char* list;
         Keys keys;
     } cases[] = {
-        {"SortOsoby", {2, 0, 4, -1, 7, -1}},  {"SortZdjecia", {1, 0, -1, -1, -1, -1}},
+        {"SortOsoby", {2, 0, 4, -1, 7, -1}},    {"SortZdjecia", {1, 0, -1, -1, -1, -1}},
         {"SortWidoki", {1, 0, -1, -1, -1, -1}}, {"SortZwiazki", {1, 0, 2, -1, -1, -1}},
         {"SortKG", {1, 0, -1, -1, -1, -1}},     {"SortZG", {0, 0, -1, -1, -1, -1}},
         {"SortZrodla", {1, 0, -1, -1, -1, -1}}, {"SortMiejsca", {5, 0, -1, -1, -1, -1}},
@@ -103,8 +103,10 @@ TEST_F(SortSettingsTest, StoredValuesInTheRegistry)
         Keys keys;
         bool active;
     } cases[] = {
-        {"all six", {{"Kol1", "8"}, {"Kol2", "2"}, {"Kol3", "4"}, {"Kol1K", "1"}, {"Kol2K", "0"}, {"Kol3K", "5"}},
-         {8, 1, 2, 0, 4, 5}, true},
+        {"all six",
+         {{"Kol1", "8"}, {"Kol2", "2"}, {"Kol3", "4"}, {"Kol1K", "1"}, {"Kol2K", "0"}, {"Kol3K", "5"}},
+         {8, 1, 2, 0, 4, 5},
+         true},
         // Column 1 alone: the other columns stay -1, the directions as constructed.
         {"only Kol1", {{"Kol1", "3"}}, {3, 0, -1, 0, -1, 0}, true},
         // The first value that is not a number ends the reading.
@@ -180,7 +182,8 @@ TEST_F(SortSettingsTest, PortableEditionKeepsFilesInTheConfigurationFolder)
     baza.SortSettingsZG.Set(30, 1, -1, 0, -1, 0);
     SaveSortSettings(baza);
     const IniFile ini(gConfigFolder + QStringLiteral("Sort/SortZG"));
-    EXPECT_EQ(ini.ReadSection(QStringLiteral("Ogolne")), (QStringList{"Kol1", "Kol2", "Kol3", "Kol1K", "Kol2K", "Kol3K"}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Ogolne")),
+              (QStringList{"Kol1", "Kol2", "Kol3", "Kol1K", "Kol2K", "Kol3K"}));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Ogolne"), QStringLiteral("Kol1"), 0), 30);
     EXPECT_FALSE(Registry().KeyExists(QStringLiteral("SortZG")));
 }

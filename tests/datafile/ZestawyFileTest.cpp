@@ -235,8 +235,8 @@ TEST_F(ZestawyFileTest, KeyTextsAndFallbacks)
         {"child line width 5", "<GruboscDzieci>5</GruboscDzieci>", [](const Z& z) { return z.GruboscDzieci; }, 4},
         {"child line width 3", "<GruboscDzieci>3</GruboscDzieci>", [](const Z& z) { return z.GruboscDzieci; }, 2},
         {"ancestor line width 3", "<GruboscPrzodki>3</GruboscPrzodki>", [](const Z& z) { return z.GruboscPrzodki; }, 2},
-        {"union line width 3 stays", "<GruboscZwiazki>3</GruboscZwiazki>",
-         [](const Z& z) { return z.GruboscZwiazki; }, 3},
+        {"union line width 3 stays", "<GruboscZwiazki>3</GruboscZwiazki>", [](const Z& z) { return z.GruboscZwiazki; },
+         3},
         {"old deceased mark", "<TypZ>1</TypZ>", [](const Z& z) { return z.TypWZ; }, 3},
         {"old deceased mark 4", "<TypZ>4</TypZ>", [](const Z& z) { return z.TypWZ; }, 2},
         {"old deceased mark 2", "<TypZ>2</TypZ>", [](const Z& z) { return z.TypWZ; }, 1},
@@ -300,14 +300,10 @@ TEST_F(ZestawyFileTest, NamesFollowTheInterfaceLanguage)
         const char* expected;
     };
     const Case cases[] = {
-        {"PL", " ID=\"-1\"", "Mój", "Domyślny"},
-        {"EN", " ID=\"-1\"", "Domyślny", "Default"},
-        {"PL", " ID=\"5\"", "Simple", "Prosty"},
-        {"EN", " ID=\"5\"", "Prosty", "Simple"},
-        {"PL", " ID=\"5\"", "Classic", "Klasyczny"},
-        {"EN", " ID=\"5\"", "Klasyczny", "Classic"},
-        {"EN", " ID=\"5\"", "prosty", "prosty"},
-        {"EN", " ID=\"5\"", "Mój", "Mój"},
+        {"PL", " ID=\"-1\"", "Mój", "Domyślny"},     {"EN", " ID=\"-1\"", "Domyślny", "Default"},
+        {"PL", " ID=\"5\"", "Simple", "Prosty"},     {"EN", " ID=\"5\"", "Prosty", "Simple"},
+        {"PL", " ID=\"5\"", "Classic", "Klasyczny"}, {"EN", " ID=\"5\"", "Klasyczny", "Classic"},
+        {"EN", " ID=\"5\"", "prosty", "prosty"},     {"EN", " ID=\"5\"", "Mój", "Mój"},
     };
     for (const Case& c : cases) {
         gTeksty->KodJezyka = QString::fromLatin1(c.language);
@@ -324,8 +320,8 @@ TEST_F(ZestawyFileTest, ColourSchemes)
     EXPECT_EQ(z.POKKOL_PRO, 0xFF0000);
     EXPECT_EQ(z.POKKOL_POT, ZestawParametrow().POKKOL_POT);
 
-    z = readOne("", " ID=\"3\" Wersja=\"1\" POKKOL=\"2\" POKKOL_PRO=\"5\" POKKOL_POT=\"" + ten
-                        + "\" POKKOL_PRZ=\"1,2,3,4,5,6,7,8,9\" KolorSchPrzodek=\"9\"");
+    z = readOne("", " ID=\"3\" Wersja=\"1\" POKKOL=\"2\" POKKOL_PRO=\"5\" POKKOL_POT=\"" + ten +
+                        "\" POKKOL_PRZ=\"1,2,3,4,5,6,7,8,9\" KolorSchPrzodek=\"9\"");
     EXPECT_EQ(z.POKKOL, 2);
     EXPECT_EQ(z.POKKOL_PRO, 5);
     EXPECT_EQ(z.POKKOL_POT, (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -351,8 +347,8 @@ TEST_F(ZestawyFileTest, BoxStyles)
     const TUstawieniaElementu& s = z.Ustawienia[0];
     EXPECT_EQ(s.OpisKolor, 1);
     EXPECT_EQ(s.TytulCzcionka, QStringLiteral("Arial"));
-    EXPECT_EQ(s.KsztaltRamkiElementu, 0);    // the old picture frame
-    EXPECT_EQ(s.OpisKolorRamkaBorder, 33);   // absent: the frame colour
+    EXPECT_EQ(s.KsztaltRamkiElementu, 0);  // the old picture frame
+    EXPECT_EQ(s.OpisKolorRamkaBorder, 33); // absent: the frame colour
     EXPECT_EQ(s.OpisKolorTo, 0xFFFFFF);
     EXPECT_EQ(s.OpisKolorGradientTyp, 1);
     for (size_t k = 1; k < 11; ++k)
@@ -360,8 +356,8 @@ TEST_F(ZestawyFileTest, BoxStyles)
 
     // A set of the first layout gets the union-description style.
     for (const int shape : {0, 1}) {
-        z = readOne("<Ustawienia><Ustawienie ID=\"0\" KsztaltRamkiElementu=\"" + QByteArray::number(shape)
-                        + "\"/><Ustawienie ID=\"2\" KsztaltRamkiElementu=\"0\"/></Ustawienia>",
+        z = readOne("<Ustawienia><Ustawienie ID=\"0\" KsztaltRamkiElementu=\"" + QByteArray::number(shape) +
+                        "\"/><Ustawienie ID=\"2\" KsztaltRamkiElementu=\"0\"/></Ustawienia>",
                     " ID=\"3\"");
         const TUstawieniaElementu& u = z.Ustawienia[5];
         EXPECT_EQ(u.OpisKolor, 0xFFFFFF);
@@ -404,8 +400,7 @@ TEST_F(ZestawyFileTest, DamagedFiles)
          "</Zestaw></Zestawy></UstawieniaKV8>",
          false, 0, 100},
         {"elements that are no sets are skipped",
-         "<UstawieniaKV8><Zestawy><Inny ID=\"1\"/><Zestaw/><Zestaw ID=\"2\"/></Zestawy></UstawieniaKV8>", true, 1,
-         100},
+         "<UstawieniaKV8><Zestawy><Inny ID=\"1\"/><Zestaw/><Zestaw ID=\"2\"/></Zestawy></UstawieniaKV8>", true, 1, 100},
     };
     const QString file = path(QStringLiteral("damaged.xml"));
     for (const Case& c : cases) {

@@ -57,7 +57,7 @@ protected:
     QList<QPair<int, int>> edytowane;
     QList<QPair<QString, QString>> nowe;
     QList<bool> odpowiedzi;
-    FamilyForm form {ProgramDatabase()};
+    FamilyForm form{ProgramDatabase()};
 };
 
 TEST(FamilyFormLinks, DispatcherTable)
@@ -115,8 +115,10 @@ TEST(FamilyFormLayout, ColoursAndChildPanels)
 TEST_F(FamilyFormTest, EmptyFormOffersInsertLinks)
 {
     ASSERT_TRUE(form.FillFormularz(true, -1, -1, false));
-    EXPECT_EQ(form.nazwaMeza, QStringLiteral("<a href=\"insert_m\">{<I>") + GetTekst(356) + QStringLiteral("</I>}</a>"));
-    EXPECT_EQ(form.nazwaZony, QStringLiteral("<a href=\"insert_z\">{<I>") + GetTekst(357) + QStringLiteral("</I>}</a>"));
+    EXPECT_EQ(form.nazwaMeza,
+              QStringLiteral("<a href=\"insert_m\">{<I>") + GetTekst(356) + QStringLiteral("</I>}</a>"));
+    EXPECT_EQ(form.nazwaZony,
+              QStringLiteral("<a href=\"insert_z\">{<I>") + GetTekst(357) + QStringLiteral("</I>}</a>"));
     EXPECT_EQ(form.naglowekDzieci, QStringLiteral("Dzieci (0)"));
     EXPECT_EQ(form.zdjecieZwiazku, -1);
     for (const ParaRodzicow& p : form.pary)
@@ -196,8 +198,8 @@ TEST_F(FamilyFormTest, HistoryBackForwardAndKeys)
     form.FillFormularz(false, 30, -1, false);
     form.FillFormularz(false, 12, -1, false);
     form.FillFormularz(false, 30, -1, false);
-    EXPECT_EQ(form.ListaHistorii.size(), 3);   // the same person once in the menu
-    EXPECT_EQ(form.HistoriaWstecz.size(), 4);  // and twice on the back stack
+    EXPECT_EQ(form.ListaHistorii.size(), 3);  // the same person once in the menu
+    EXPECT_EQ(form.HistoriaWstecz.size(), 4); // and twice on the back stack
     EXPECT_TRUE(form.KlawiszWstecz());
     form.Wstecz();
     EXPECT_EQ(form.OsobaGlownaId, 30);

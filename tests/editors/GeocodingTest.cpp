@@ -71,7 +71,8 @@ TEST_F(GeocodingTest, ThreePlacesInReplyOrderAndTheNameEncoded)
 
 TEST_F(GeocodingTest, EachFailureIsOneMessage)
 {
-    struct Case {
+    struct Case
+    {
         const char* opis;
         QString nazwa, klucz;
         QByteArray status, body;
@@ -128,7 +129,8 @@ TEST(GeocodingReplyTest, ADoctypeIsRefused)
 
 TEST(GeocodingSettingsTest, OwnKeysTakeHttpsAddressesOnly)
 {
-    struct Case {
+    struct Case
+    {
         const char* api;
         const char* mapa;
         const char* czas;

@@ -148,8 +148,11 @@ TEST_F(PersonEditorTest, SavingChecksTheOrderOfDates)
         const char* ur;
         const char* zg;
         bool zapisane;
-    } przypadki[] = {{"1900", "1900", true}, {"05-1900", "04-1900", false}, {"12-05-1900", "11-05-1900", false},
-                     {"", "1850", true}, {"N.N.", "1850", true}};
+    } przypadki[] = {{"1900", "1900", true},
+                     {"05-1900", "04-1900", false},
+                     {"12-05-1900", "11-05-1900", false},
+                     {"", "1850", true},
+                     {"N.N.", "1850", true}};
     for (const auto& p : przypadki) {
         MessageScript::reset();
         jan->Zmarla = false;
@@ -320,8 +323,8 @@ TEST_F(PersonEditorTest, PersonTextOfTheClipboard)
     const QString tekst = EncodePersonText(o);
     ASSERT_TRUE(tekst.endsWith(QLatin1String("\r\n")));
     const QStringList linie = tekst.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(linie.mid(0, 9), (QStringList{"KV_DANE_OSOBA", "##%%##", "2", "Nowak", "%%##%%", "##%%##", "4", "Jan",
-                                            "%%##%%"}));
+    EXPECT_EQ(linie.mid(0, 9),
+              (QStringList{"KV_DANE_OSOBA", "##%%##", "2", "Nowak", "%%##%%", "##%%##", "4", "Jan", "%%##%%"}));
     EXPECT_EQ(tekst.count(QLatin1Char('\n')), tekst.count(QLatin1String("\r\n")));
     for (int i = 0; i + 1 < linie.size(); ++i) {
         if (linie[i] == QLatin1String("##%%##")) {
@@ -331,8 +334,9 @@ TEST_F(PersonEditorTest, PersonTextOfTheClipboard)
     }
 
     // A value's empty middle line survives; a leading empty line is dropped.
-    const QString wartosc = QStringLiteral("KV_DANE_OSOBA\r\n##%%##\r\n80\r\na\r\n\r\nb\r\n%%##%%\r\n##%%##\r\n2\r\n\r\n"
-                                           "Nowak\r\n%%##%%\r\n");
+    const QString wartosc =
+        QStringLiteral("KV_DANE_OSOBA\r\n##%%##\r\n80\r\na\r\n\r\nb\r\n%%##%%\r\n##%%##\r\n2\r\n\r\n"
+                       "Nowak\r\n%%##%%\r\n");
     auto pola = DecodePersonText(wartosc);
     ASSERT_TRUE(pola);
     ASSERT_EQ(pola->size(), 2);
@@ -582,8 +586,8 @@ TEST_F(PersonEditorTest, SuggestionListsHoldTheValuesOfThePersons)
         const char* imie;
         int plec;
         const char* inne;
-    } dane[] = {{20, "nowak", "maria", 0, "rolnik"},  {21, "Zieliński", "Adam", 1, "Kowal"},
-                {22, "NOWAK", "Ewa", 0, "kowal"},     {23, "Dąb", "Alex", 2, "ślusarz"},
+    } dane[] = {{20, "nowak", "maria", 0, "rolnik"},   {21, "Zieliński", "Adam", 1, "Kowal"},
+                {22, "NOWAK", "Ewa", 0, "kowal"},      {23, "Dąb", "Alex", 2, "ślusarz"},
                 {24, "Zieliński", "Ola", 0, "Rolnik"}, {25, "Ćwik", "jan", 1, ""}};
     for (const auto& d : dane) {
         TDaneOsoby* o = Osoba(b, d.id, d.nazwisko, d.imie, d.plec);

@@ -74,14 +74,15 @@ TEST_F(PersonPickerTest, NameRuleTable)
     TDaneOsoby* kowalska = osoba(1, QStringLiteral("Kowalska"), QStringLiteral("Anna"));
     kowalska->Rodowe = QStringLiteral("Nowak");
     kowalska->SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("77"));
-    struct Case {
+    struct Case
+    {
         const char* tekst;
         bool match;
     };
     const Case cases[] = {
-        {"", true},         {"ko an", true}, {"KO AN", true},  {"ko jan", false}, {"k?w", true},
-        {"k?x", false},     {"an", true},    {"now ann", true}, {"77", true},     {"k*a an", true},
-        {"owal", false},    {"ko  an", true}, // an empty word between two blanks matches anything
+        {"", true},      {"ko an", true},  {"KO AN", true},   {"ko jan", false}, {"k?w", true},
+        {"k?x", false},  {"an", true},     {"now ann", true}, {"77", true},      {"k*a an", true},
+        {"owal", false}, {"ko  an", true}, // an empty word between two blanks matches anything
     };
     for (const Case& c : cases)
         EXPECT_EQ(PersonPicker::MatchNazwisko(kowalska, QString::fromUtf8(c.tekst)), c.match) << c.tekst;
@@ -154,7 +155,7 @@ TEST_F(PersonPickerTest, SortByHeaderClicks)
     p.SetupMode(PersonPicker::TrybOsoby, true);
     p.FillOsoby(baza);
     EXPECT_EQ(ids(p), (QList<int>{2, 3, 1})); // first order: descending by name
-    EXPECT_FALSE(p.ColumnClick(-1));           // "LP" does not sort
+    EXPECT_FALSE(p.ColumnClick(-1));          // "LP" does not sort
     EXPECT_EQ(ids(p), (QList<int>{2, 3, 1}));
     ASSERT_TRUE(p.ColumnClick(2000));
     EXPECT_TRUE(p.Rosnaco());
@@ -182,13 +183,15 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
     osoba(301, QStringLiteral("Równy"), QStringLiteral("Adam"));
     osoba(302, QStringLiteral("Równy"), QStringLiteral("Adam"));
     PersonPicker p;
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void()> zmiana;
     };
     const Case cases[] = {
         {"nothing", [] {}},
-        {"a surname", [this] {
+        {"a surname",
+         [this] {
              baza.FindOsoba(5)->Nazwisko = QStringLiteral("AAA");
              baza.MarkModified();
          }},
@@ -196,16 +199,16 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
         {"a person deleted", [this] { baza.DeleteOsoba(baza.FindOsoba(7), true); }},
         {"a union, no person's key", [this] { zwiazek(900, 1, 2); }},
         {"the database sorted again", [this] { baza.SortOsoby(); }},
-        {"an equal name made again after the other", [this] {
+        {"an equal name made again after the other",
+         [this] {
              baza.DeleteOsoba(baza.FindOsoba(301), true);
              osoba(301, QStringLiteral("Równy"), QStringLiteral("Adam"));
          }},
         {"another column", [&p] { p.ColumnClick(10100); }},
-        {"back to the names, ascending", [&p] {
-             p.ColumnClick(2000);
-         }},
+        {"back to the names, ascending", [&p] { p.ColumnClick(2000); }},
         {"men only", [&p] { p.SetPlecFilter(false, true); }},
-        {"a name filter", [&p] {
+        {"a name filter",
+         [&p] {
              p.SetPlecFilter(true, true);
              p.Osoby.nazwisko = QStringLiteral("N1");
          }},
@@ -231,27 +234,30 @@ TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
     };
     fill(0);
     PersonPicker p;
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void()> zmiana;
     };
     const Case cases[] = {
         {"nothing", [] {}},
         {"a surname in the first part", [this] { baza.GetOsobaItem(3, false)->Nazwisko = QStringLiteral("ZZZ"); }},
-        {"a first name in the last part", [this] {
-             baza.GetOsobaItem(n - 2, false)->ImiePierwsze = QStringLiteral("Aaron");
-         }},
-        {"a maiden name in the middle", [this] {
+        {"a first name in the last part",
+         [this] { baza.GetOsobaItem(n - 2, false)->ImiePierwsze = QStringLiteral("Aaron"); }},
+        {"a maiden name in the middle",
+         [this] {
              TDaneOsoby* o = baza.GetOsobaItem(n / 2, false);
              o->Plec = 0;
              o->Rodowe = QStringLiteral("A");
          }},
-        {"another family loaded", [&] {
+        {"another family loaded",
+         [&] {
              baza.Clear();
              fill(17);
          }},
         {"men only", [&p] { p.SetPlecFilter(false, true); }},
-        {"a name filter", [&p] {
+        {"a name filter",
+         [&p] {
              p.SetPlecFilter(true, true);
              p.Osoby.nazwisko = QStringLiteral("N01");
          }},

@@ -74,7 +74,8 @@ TEST_F(PersonSubDialogsTest, RememberedAddressGoesIntoAnotherPersonsDialog)
 
 TEST_F(PersonSubDialogsTest, PostOfficesByPostalCode)
 {
-    const struct {
+    const struct
+    {
         const char* kod;
         const char* poczta;
     } dane[] = {{"AB-123", "Wola"}, {"ab-123", "Lipa"}, {"XY-1", "Brzoza"}};
@@ -92,7 +93,8 @@ TEST_F(PersonSubDialogsTest, PostOfficesByPostalCode)
 // Only http and https go to the browser (a bare host gets http://), mail as mailto.
 TEST_F(PersonSubDialogsTest, WhatADoubleClickOpens)
 {
-    const struct {
+    const struct
+    {
         const char* tekst;
         const char* url;
     } www[] = {

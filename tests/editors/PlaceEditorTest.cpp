@@ -64,7 +64,8 @@ protected:
 
 TEST(CoordinatesTest, DegreesMinutesSecondsPaste)
 {
-    struct Case {
+    struct Case
+    {
         const char* schowek;
         QString szerokosc, dlugosc;
         int komunikaty564;
@@ -93,7 +94,8 @@ TEST(CoordinatesTest, DegreesMinutesSecondsPaste)
 
 TEST(CoordinatesTest, DecimalPaste)
 {
-    struct Case {
+    struct Case
+    {
         const char* schowek;
         QString szerokosc, dlugosc;
         bool blad;
@@ -123,8 +125,8 @@ TEST(CoordinatesTest, MapAddressEncodesTheTextsAndOpensWebAddressesOnly)
     EXPECT_TRUE(a.toString(QUrl::FullyEncoded)
                     .endsWith(QStringLiteral("/maps?q=52.1866667,21.0013889&hl=pl&t=h&z=19&maptype=satellite")));
     // A typed text cannot add query keys or leave the address.
-    const QUrl b = AdresMapy(QStringLiteral("https://maps.example.org"), QStringLiteral("1&z=1#x"),
-                             QStringLiteral("2 3"));
+    const QUrl b =
+        AdresMapy(QStringLiteral("https://maps.example.org"), QStringLiteral("1&z=1#x"), QStringLiteral("2 3"));
     EXPECT_EQ(b.host(), QStringLiteral("maps.example.org"));
     EXPECT_TRUE(b.fragment().isEmpty());
     EXPECT_TRUE(b.toString(QUrl::FullyEncoded).contains(QStringLiteral("q=1%26z%3D1%23x,2%203&hl=pl")));
@@ -156,7 +158,8 @@ TEST_F(PlaceEditorTest, CoordinateRangesAndNameChecks)
 {
     miejsce(1, QStringLiteral("Warszawa"));
     TMiejsce* m = miejsce(2, QStringLiteral("Kraków"));
-    struct Case {
+    struct Case
+    {
         QString nazwa, sz, dl;
         int tekst; // 0: saved
         int pole;
@@ -179,11 +182,14 @@ TEST_F(PlaceEditorTest, CoordinateRangesAndNameChecks)
         m->Szerokosc = QStringLiteral("1");
         PlaceEditor e;
         int bledne = -1;
-        const bool zapisano = zapisz(e, m, [&](PlaceEditor::Pola& p) {
-            p[PlaceEditor::Nazwa] = c.nazwa;
-            p[PlaceEditor::Szerokosc] = c.sz;
-            p[PlaceEditor::Dlugosc] = c.dl;
-        }, &bledne);
+        const bool zapisano = zapisz(
+            e, m,
+            [&](PlaceEditor::Pola& p) {
+                p[PlaceEditor::Nazwa] = c.nazwa;
+                p[PlaceEditor::Szerokosc] = c.sz;
+                p[PlaceEditor::Dlugosc] = c.dl;
+            },
+            &bledne);
         EXPECT_EQ(zapisano, c.tekst == 0);
         EXPECT_EQ(bledne, c.pole);
         if (c.tekst) {
@@ -240,7 +246,8 @@ TEST_F(PlaceEditorTest, MoveQuestionCancelStaysWithTheEdits)
     miejsce(1, QStringLiteral("A"));
     TMiejsce* b = miejsce(2, QStringLiteral("B"));
     miejsce(3, QStringLiteral("C"));
-    struct Case {
+    struct Case
+    {
         Button odpowiedz;
         int cel;
         QString sz;

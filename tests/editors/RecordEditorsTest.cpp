@@ -112,7 +112,8 @@ TEST_F(RecordEditorsTest, SourceMoveQuestionYesSavesNoDropsCancelStays)
     pola[SourceEditor::Autor] = QStringLiteral("Nowak");
     const auto zapisz = [&] { e.Zapisz(baza, pola); };
 
-    struct Case {
+    struct Case
+    {
         Button answer;
         int target;
         QString autor;
@@ -207,13 +208,14 @@ TEST_F(RecordEditorsTest, CitationChecksSourceAndDateAndStoresPrivateMarker)
     EXPECT_FALSE(e.Zapisano);
 
     p.idZrodla = 5;
-    struct Case {
+    struct Case
+    {
         const char* data;
         CitationEditor::Wynik wynik;
     };
-    for (const Case& c : {Case{"abc", CitationEditor::Wynik::ZlaData}, Case{"N.N.", CitationEditor::Wynik::Zapisano},
-                          Case{"", CitationEditor::Wynik::Zapisano},
-                          Case{"12-03-1890", CitationEditor::Wynik::Zapisano}}) {
+    for (const Case& c :
+         {Case{"abc", CitationEditor::Wynik::ZlaData}, Case{"N.N.", CitationEditor::Wynik::Zapisano},
+          Case{"", CitationEditor::Wynik::Zapisano}, Case{"12-03-1890", CitationEditor::Wynik::Zapisano}}) {
         p.data = QString::fromUtf8(c.data);
         EXPECT_EQ(e.Zapisz(p), c.wynik) << c.data;
     }
@@ -344,7 +346,8 @@ TEST_F(RecordEditorsTest, CitationFileFieldRules)
     QTemporaryDir dir;
     const QString plik = dir.filePath(QStringLiteral("x.jpg"));
     zapiszPlik(plik, "x");
-    struct Case {
+    struct Case
+    {
         QString tekst;
         bool typowanie;
         bool czerwony;
@@ -356,8 +359,8 @@ TEST_F(RecordEditorsTest, CitationFileFieldRules)
         EXPECT_EQ(CitationEditor::PlikCzerwony(c.tekst), c.czerwony) << c.tekst.toStdString();
     }
     QString otwarte;
-    EXPECT_FALSE(CitationEditor::PokazPlik(dir.filePath(QStringLiteral("missing.jpg")),
-                                           [&](const QString& s) { otwarte = s; }));
+    EXPECT_FALSE(
+        CitationEditor::PokazPlik(dir.filePath(QStringLiteral("missing.jpg")), [&](const QString& s) { otwarte = s; }));
     EXPECT_EQ(MessageScript::texts().last(), GetTekst(9) + dir.filePath(QStringLiteral("missing.jpg")) + "]");
     EXPECT_TRUE(CitationEditor::PokazPlik(plik, [&](const QString& s) { otwarte = s; }));
     EXPECT_EQ(otwarte, plik);

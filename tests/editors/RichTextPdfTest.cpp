@@ -68,7 +68,7 @@ TEST(RichTextPdf, EditorDocumentBecomesChapterPdf)
     EXPECT_EQ(rc, 0);
     const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &rc));
     EXPECT_EQ(rc, 0);
-    for (const char* expected : {"Zażółć gęślą jaźń", "Miejscowość", "Łódź", "Kronika rodu Nowaków", "Strona 4.1",
-                                 "Akapit 79"})
+    for (const char* expected :
+         {"Zażółć gęślą jaźń", "Miejscowość", "Łódź", "Kronika rodu Nowaków", "Strona 4.1", "Akapit 79"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }

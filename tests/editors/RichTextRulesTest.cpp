@@ -10,7 +10,8 @@
 
 TEST(RichTextRules, TypedAddressesBecomeLinks)
 {
-    struct Case {
+    struct Case
+    {
         const char* word;
         const char* target;
     };
@@ -42,7 +43,8 @@ TEST(RichTextRules, LinkOpeningIsSafe)
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    struct Case {
+    struct Case
+    {
         QString href;
         LinkOpening::Kind kind;
     };

@@ -32,7 +32,8 @@ TEST(SymbolTable, BlockTableIsTheFixedList)
     EXPECT_EQ(blocks.back().Nazwa, QStringLiteral("Specials"));
     for (size_t i = 2; i < blocks.size(); ++i)
         EXPECT_GT(blocks[i].Poczatek, blocks[i - 1].Koniec) << blocks[i].Nazwa.toStdString();
-    struct Expected {
+    struct Expected
+    {
         const char* name;
         int first, last;
         const char* next;
@@ -59,7 +60,8 @@ TEST(SymbolTable, BlockTableIsTheFixedList)
 
 TEST(SymbolTable, RowsOfBlocks)
 {
-    struct Case {
+    struct Case
+    {
         const char* block;
         int rows;
         int lastRow;

@@ -38,7 +38,8 @@ public:
 TEST(DateHelpers, ParseDateText)
 {
     FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
-    struct Case {
+    struct Case
+    {
         const char* text;
         QDate expected; // invalid: 0
     };
@@ -52,10 +53,10 @@ TEST(DateHelpers, ParseDateText)
         {"31-04-2000", QDate()},
         {"00-01-2000", QDate()},
         {"01-13-2000", QDate()},
-        {"05-03-21", QDate(2021, 3, 5)},   // two-digit years: from 50 years back to 49 ahead
+        {"05-03-21", QDate(2021, 3, 5)}, // two-digit years: from 50 years back to 49 ahead
         {"05-03-74", QDate(1974, 3, 5)},
         {"05-03-73", QDate(2073, 3, 5)},
-        {"05-03", QDate(2024, 3, 5)},      // no year: this year
+        {"05-03", QDate(2024, 3, 5)}, // no year: this year
         {"1921-03-05", QDate()},
         {"05/03/1921", QDate()},
         {"05.03.1921", QDate()},
@@ -74,7 +75,8 @@ TEST(DateHelpers, ParseDateText)
 
 TEST(DateHelpers, FormatDateTimeOrEmpty)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         const char* format;
         QString expected;
@@ -92,7 +94,7 @@ TEST(DateHelpers, FormatDateTimeOrEmpty)
         {stamp, "dd-MMM-yyyy", QStringLiteral("05-mar-2021")},
         {stamp, "d MMMM yyyy", QStringLiteral("5 marca 2021")},
         {stamp, "yyyy-MM-dd hh-nn", QStringLiteral("2021-03-05 13-07")},
-        {stamp, "hh:mm", QStringLiteral("13:07")},       // minutes right after the hour
+        {stamp, "hh:mm", QStringLiteral("13:07")},           // minutes right after the hour
         {stamp, "dd/mm/yyyy", QStringLiteral("05-03-2021")}, // "/" is the date separator
         {stamp, "'dd' dd \"mm\"", QStringLiteral("dd 05 mm")},
     };
@@ -106,7 +108,8 @@ TEST(DateHelpers, FormatDateTimeOrEmpty)
 
 TEST(DateHelpers, DateDifferenceYMD)
 {
-    struct Case {
+    struct Case
+    {
         double from;
         double to;
         int years;
@@ -118,7 +121,7 @@ TEST(DateHelpers, DateDifferenceYMD)
         {day(2000, 3, 15), day(2001, 3, 14), 0, 11, 27},
         {day(2000, 3, 15), day(2000, 3, 15), 0, 0, 0},
         {day(2000, 3, 15), day(1999, 3, 15), 0, 0, 0},
-        {day(2000, 2, 29), day(2001, 2, 28), 1, 0, 0},  // 29 February plus a year is 28 February
+        {day(2000, 2, 29), day(2001, 2, 28), 1, 0, 0},   // 29 February plus a year is 28 February
         {day(2000, 2, 29), day(2004, 2, 28), 3, 11, 30}, // not 3 years and 12 months
         {day(2000, 2, 29), day(2004, 2, 29), 4, 0, 0},
         {day(2000, 1, 31), day(2000, 3, 30), 0, 1, 30},
@@ -156,9 +159,9 @@ TEST(DateHelpers, DateDifferenceYMDAgreesWithStepping)
     };
     // Across centuries that are and are not leap years, and from the first
     // days of the calendar, where the days before year 1 take the general way.
-    const QDate starts[] = {QDate(1900, 1, 31), QDate(1904, 2, 29), QDate(1950, 12, 31), QDate(1999, 3, 1),
-                            QDate(2000, 2, 29), QDate(1880, 6, 15), QDate(1896, 2, 29), QDate(2096, 2, 29),
-                            QDate(1799, 11, 30), QDate(1, 1, 20),   QDate(9880, 3, 31)};
+    const QDate starts[] = {QDate(1900, 1, 31),  QDate(1904, 2, 29), QDate(1950, 12, 31), QDate(1999, 3, 1),
+                            QDate(2000, 2, 29),  QDate(1880, 6, 15), QDate(1896, 2, 29),  QDate(2096, 2, 29),
+                            QDate(1799, 11, 30), QDate(1, 1, 20),    QDate(9880, 3, 31)};
     const QTime times[] = {QTime(0, 0), QTime(18, 30)};
     int checked = 0;
     for (const QDate& s : starts) {
@@ -185,7 +188,8 @@ TEST(DateHelpers, DateDifferenceYMDAgreesWithStepping)
 TEST(DateHelpersFastPath, StampParseMatchesTheCalendar)
 {
     FixedClock clock(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
-    struct Case {
+    struct Case
+    {
         const char* text;
         QDate expected; // invalid: 0
     };
@@ -231,7 +235,8 @@ TEST(DateHelpersFastPath, StampParseMatchesTheCalendar)
 
 TEST(DateHelpersFastPath, StampFormatMatchesTheGeneralFormatter)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         QString expected;
     };
@@ -245,7 +250,7 @@ TEST(DateHelpersFastPath, StampFormatMatchesTheGeneralFormatter)
         {44000.5, QStringLiteral("18-06-2020")},
         {44000.9999999999, QStringLiteral("19-06-2020")}, // the time rounds into the next day
         {lastDay, QStringLiteral("31-12-9999")},
-        {lastDay + 0.9999999999, QString()},              // into the year 10000: the general way decides
+        {lastDay + 0.9999999999, QString()}, // into the year 10000: the general way decides
         {lastDay + 1, QString()},
         {firstDay, QString()},
         {1e300, QString()},
@@ -296,22 +301,23 @@ TEST(DateHelpersFastPath, StampRoundTripOverTheCalendar)
 TEST(DateHelpersFastPath, NumberFormatsMatchTheGeneralFormatter)
 {
     const QDateTime midnight(QDate(2021, 3, 5), QTime(0, 0));
-    struct Case {
+    struct Case
+    {
         const char* format;
         const char* expected; // for 5 March 2021
     };
     const Case cases[] = {
         {"dd-MM-yyyy", "05-03-2021"},
         {"d.m.yy", "5.3.21"},
-        {"yyyy/mm/dd", "2021-03-05"},           // "/" is the date separator
+        {"yyyy/mm/dd", "2021-03-05"}, // "/" is the date separator
         {"YYYY-MM-DD", "2021-03-05"},
-        {"d 'roku' yyyy", "5 roku 2021"},       // quoted text as it stands
+        {"d 'roku' yyyy", "5 roku 2021"}, // quoted text as it stands
         {"\"dnia\" d-m-y", "dnia 5-3-21"},
-        {"ddd", nullptr},                       // names and times: the general way
+        {"ddd", nullptr}, // names and times: the general way
         {"mmmm yyyy", nullptr},
         {"dd-mm-yyyy hh:nn", nullptr},
         {"yyyyy", "2021"},
-        {"x d", "x 5"},                         // other letters as they stand
+        {"x d", "x 5"},                                                     // other letters as they stand
         {"dd\u2013MM\u2013yyyy \u0141r.", "05\u201303\u20132021 \u0141r."}, // signs beyond ASCII too
         {"'unclosed d", "unclosed d"},
         {"", ""},
@@ -328,12 +334,15 @@ TEST(DateHelpersFastPath, NumberFormatsMatchTheGeneralFormatter)
     // Over the calendar, with a separator of another setting.
     const QChar separator = DateSeparator();
     SetDateSeparator(QLatin1Char('.'));
-    const QStringList formats = {QStringLiteral("dd-MM-yyyy"), QStringLiteral("d/m/yy"), QStringLiteral("yyyy mm d"),
-                                 QStringLiteral("yy/MM/dd"), QStringLiteral("'dnia' dd.MM.yyyy 'r.'"),
+    const QStringList formats = {QStringLiteral("dd-MM-yyyy"),
+                                 QStringLiteral("d/m/yy"),
+                                 QStringLiteral("yyyy mm d"),
+                                 QStringLiteral("yy/MM/dd"),
+                                 QStringLiteral("'dnia' dd.MM.yyyy 'r.'"),
                                  QStringLiteral("dd.MM.yyyy 'r'"),
                                  QStringLiteral("dd'\u2013'MM")};
-    for (const QDate& date : {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 28), QDate(999, 7, 4),
-                              QDate(1899, 12, 30), QDate(2000, 2, 29), QDate(9999, 12, 31)}) {
+    for (const QDate& date : {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 28), QDate(999, 7, 4), QDate(1899, 12, 30),
+                              QDate(2000, 2, 29), QDate(9999, 12, 31)}) {
         for (const QString& format : formats) {
             const QDateTime dt(date, QTime(0, 0));
             EXPECT_EQ(FormatDateTimeWith(dt, format), FormatDateTimeWith(dt, format + QStringLiteral("h")).chopped(1))

@@ -5,7 +5,8 @@
 
 namespace {
 
-struct Person {
+struct Person
+{
     int id;
     const char* imie;
     const char* nazwisko;
@@ -20,16 +21,17 @@ struct Person {
 
 void add(DuplicatItemList& list, const Person& p)
 {
-    AddDuplicatItem(list, p.id, QString::fromUtf8(p.imie), QString::fromUtf8(p.nazwisko),
-                    QString::fromUtf8(p.sufiks), QString::fromUtf8(p.rodowe), QString::fromUtf8(p.dataUr), p.zmarly,
-                    QString::fromUtf8(p.dataZg), QString::fromUtf8(p.imieOjca), QString::fromUtf8(p.imieMatki));
+    AddDuplicatItem(list, p.id, QString::fromUtf8(p.imie), QString::fromUtf8(p.nazwisko), QString::fromUtf8(p.sufiks),
+                    QString::fromUtf8(p.rodowe), QString::fromUtf8(p.dataUr), p.zmarly, QString::fromUtf8(p.dataZg),
+                    QString::fromUtf8(p.imieOjca), QString::fromUtf8(p.imieMatki));
 }
 
 } // namespace
 
 TEST(DuplicatItem, Description)
 {
-    struct Case {
+    struct Case
+    {
         Person person;
         const char* expected;
     };
@@ -66,10 +68,10 @@ TEST(DuplicatItem, EqualKeysShareOneEntry)
     const Person people[] = {
         {1, "Jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Anna"},
         {2, "Jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Anna"},
-        {3, "jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Anna"},   // letter case differs
-        {4, "Jan", "Nowak", "", "", "1901", false, "1950", "Piotr", "Anna"},  // not deceased
+        {3, "jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Anna"},  // letter case differs
+        {4, "Jan", "Nowak", "", "", "1901", false, "1950", "Piotr", "Anna"}, // not deceased
         {5, "Jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Anna"},
-        {6, "Jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Ewa"},    // another mother
+        {6, "Jan", "Nowak", "", "", "1901", true, "1950", "Piotr", "Ewa"}, // another mother
     };
     DuplicatItemList list;
     for (const Person& p : people)

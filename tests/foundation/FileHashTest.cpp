@@ -25,7 +25,8 @@ TEST(FileHash, KnownDigestsInLowerCaseHex)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray bytes;
         const char* digest;
@@ -52,8 +53,7 @@ TEST(FileHash, LargeFileIsDigestedWhole)
         b = static_cast<char>(generator.bounded(256));
     const QString path = dir.filePath(QStringLiteral("large.bin"));
     writeBytes(path, bytes);
-    const QString expected =
-        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    const QString expected = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     EXPECT_EQ(HashPliku(path), expected);
     EXPECT_EQ(HashPliku(path).size(), 64);
 }

@@ -31,7 +31,8 @@ TEST(FileHelpers, WriteTextFileLinesAndEncodings)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.txt"));
     const QByteArray bom("\xEF\xBB\xBF");
-    struct Case {
+    struct Case
+    {
         QString text;
         bool ansi;
         QByteArray bytes;
@@ -45,8 +46,12 @@ TEST(FileHelpers, WriteTextFileLinesAndEncodings)
         {QStringLiteral("a\nb\rc\r\nd"), true, "a\r\nb\r\nc\r\nd\r\n"},
         {QStringLiteral("a\n\n"), true, "a\r\n\r\n"},
         {QStringLiteral("\r\n"), true, "\r\n"},
-        {QStringLiteral("Łódź €"), true, "\xA3\xF3" "d\x9F \x80\r\n"},
-        {QStringLiteral("Łódź"), false, bom + QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n")},
+        {QStringLiteral("Łódź €"), true,
+         "\xA3\xF3"
+         "d\x9F \x80\r\n"},
+        {QStringLiteral("Łódź"), false,
+         bom + QByteArray("\xC5\x81\xC3\xB3"
+                          "d\xC5\xBA\r\n")},
         {QStringLiteral("\u65E5x"), true, "?x\r\n"},
         // The UTF-8 form mends its line ends in the encoded bytes.
         {QStringLiteral("a\r\n"), false, bom + "a\r\n"},
@@ -69,8 +74,8 @@ TEST(FileHelpers, WriteTextFileLinesAndEncodings)
 TEST(FileHelpers, TextInPartsGivesTheBytesOfTheWholeText)
 {
     const QString texts[] = {
-        QStringLiteral("a\r\nb"),       QStringLiteral("a\rb\nc\r"), QStringLiteral("\n\n\r\r\n"),
-        QStringLiteral("Zażółć\r\n"),   QStringLiteral("x"),           QString(),
+        QStringLiteral("a\r\nb"),         QStringLiteral("a\rb\nc\r"), QStringLiteral("\n\n\r\r\n"),
+        QStringLiteral("Zażółć\r\n"),     QStringLiteral("x"),         QString(),
         QStringLiteral("ab\r\n\r\ncd\n"),
     };
     for (const QString& text : texts) {
@@ -157,7 +162,7 @@ TEST(FileHelpers, CopyFileTo)
     EXPECT_FALSE(CopyFileTo(dir.filePath(QStringLiteral("missing")), dst, false));
     EXPECT_EQ(readBytes(dst), content);
     EXPECT_FALSE(CopyFileTo(src, dir.filePath(QStringLiteral("no/such/folder/x")), false));
-    EXPECT_FALSE(CopyFileTo(dir.path(), dst, false)); // a folder is no file
+    EXPECT_FALSE(CopyFileTo(dir.path(), dst, false));             // a folder is no file
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
 }
 
@@ -209,7 +214,8 @@ TEST(FileHelpers, FindFilesRecursive)
     ASSERT_TRUE(writeBytes(outside + QStringLiteral("o.pdf"), "x"));
     ASSERT_TRUE(QFile::link(outside, base + QStringLiteral("link.pdf")));
 
-    struct Case {
+    struct Case
+    {
         const char* mask;
         QStringList files; // relative to the base, with their real letter case
     };
@@ -244,16 +250,27 @@ TEST(FileHelpers, FindFilesRecursive)
 
 TEST(FileHelpers, MatchesFileMask)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* mask;
         bool match;
     };
     const Case cases[] = {
-        {"a.txt", "*.*", true},   {"README", "*.*", true},  {"a.TXT", "*.txt", true},  {"a.txt", "*.pdf", false},
-        {"os12.html", "os*.html", true}, {"xos1.html", "os*.html", false}, {"ab", "a?", true},
-        {"a", "a?", false},       {"abc", "abc.*", true},  {"abc.d", "abc.*", true}, {"abcd", "abc.*", false},
-        {"a.b.c", "*.c", true},   {"", "*", true},         {"łódź.PDF", "ŁÓDŹ.pdf", true},
+        {"a.txt", "*.*", true},
+        {"README", "*.*", true},
+        {"a.TXT", "*.txt", true},
+        {"a.txt", "*.pdf", false},
+        {"os12.html", "os*.html", true},
+        {"xos1.html", "os*.html", false},
+        {"ab", "a?", true},
+        {"a", "a?", false},
+        {"abc", "abc.*", true},
+        {"abc.d", "abc.*", true},
+        {"abcd", "abc.*", false},
+        {"a.b.c", "*.c", true},
+        {"", "*", true},
+        {"łódź.PDF", "ŁÓDŹ.pdf", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchesFileMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match)

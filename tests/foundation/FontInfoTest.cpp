@@ -15,7 +15,8 @@ TEST(FontInfo, ParseFontInfo)
     const QString notInstalled = QStringLiteral("No Such Face 123");
     ASSERT_FALSE(families.contains(notInstalled, Qt::CaseInsensitive));
 
-    struct Case {
+    struct Case
+    {
         QString text;
         QString face; // expected face
         int size;
@@ -35,7 +36,7 @@ TEST(FontInfo, ParseFontInfo)
         {installed + ", +11pt", installed, 11, false, false},
         {installed + ", -11pt", installed, 11, false, false},
         {installed + ", pt", installed, 0, false, false},
-        {installed + ", 10", installed, defSize, false, false},   // no "pt": the default size stays
+        {installed + ", 10", installed, defSize, false, false}, // no "pt": the default size stays
         {installed + ", Pogrubienie", installed, defSize, true, false},
         {installed + ", 99999999999999pt", installed, INT_MAX, false, false},
         {"\"" + installed + "\", 8pt, Pogrubienie", installed, 8, true, false},
@@ -61,7 +62,8 @@ TEST(FontInfo, ParseFontInfo)
 
 TEST(FontInfo, GetStyle)
 {
-    struct Case {
+    struct Case
+    {
         bool bold;
         bool italic;
         int style;

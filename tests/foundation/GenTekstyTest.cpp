@@ -92,12 +92,15 @@ TEST_F(GenTekstyTest, CaptionPseudoColumnsOfEveryRecordKind)
 
 TEST_F(GenTekstyTest, FormattedVariantsFillPlaceholdersInOrder)
 {
-    EXPECT_EQ(GetTekstFormat2(1027, QStringLiteral("1990"), QStringLiteral("1985")),
-              QStringLiteral("Data zakończenia związku [1990] jest wcześniejsza niż data pierwszego ceremoniału [1985]"));
-    EXPECT_EQ(GetTekstFormat1(63, QStringLiteral("/tmp/a b.txt")), QStringLiteral("Nie można usunąć pliku: /tmp/a b.txt"));
+    EXPECT_EQ(
+        GetTekstFormat2(1027, QStringLiteral("1990"), QStringLiteral("1985")),
+        QStringLiteral("Data zakończenia związku [1990] jest wcześniejsza niż data pierwszego ceremoniału [1985]"));
+    EXPECT_EQ(GetTekstFormat1(63, QStringLiteral("/tmp/a b.txt")),
+              QStringLiteral("Nie można usunąć pliku: /tmp/a b.txt"));
     // The move-to-group-photos question takes a number through "%d".
     EXPECT_EQ(GetTekstFormat2(1930, QStringLiteral("x.jpg"), QStringLiteral("3")),
-              QStringLiteral("Czy chcesz przenieść zdjęcie: [x.jpg] oraz wszystkie jego odowłania do osób i związków [3] do zdjęć grupowych!"));
+              QStringLiteral("Czy chcesz przenieść zdjęcie: [x.jpg] oraz wszystkie jego odowłania do osób i związków "
+                             "[3] do zdjęć grupowych!"));
     // An id without a text gives an empty text in every variant.
     EXPECT_TRUE(GetTekstFormat1(2000, QStringLiteral("a")).isEmpty());
     EXPECT_TRUE(GetTekstFormat3(2000, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")).isEmpty());
@@ -109,10 +112,10 @@ TEST_F(GenTekstyTest, FormattedVariantsFillPlaceholdersInOrder)
                                                "4\tno placeholder\n"
                                                "5\t%s\\n%s\n")));
     const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("%s");
-    EXPECT_EQ(GetTekstFormat3(1, a, b, c), QStringLiteral("A a B b C %s"));  // arguments are not formats
-    EXPECT_EQ(GetTekstFormat2(1, a, b), QStringLiteral("A a B b C "));       // missing argument: empty
+    EXPECT_EQ(GetTekstFormat3(1, a, b, c), QStringLiteral("A a B b C %s")); // arguments are not formats
+    EXPECT_EQ(GetTekstFormat2(1, a, b), QStringLiteral("A a B b C "));      // missing argument: empty
     EXPECT_EQ(GetTekstFormat1(1, a), QStringLiteral("A a B  C "));
-    EXPECT_EQ(GetTekstFormat1(2, a), QStringLiteral("100% [%] %x %"));       // other "%" stay as they are
+    EXPECT_EQ(GetTekstFormat1(2, a), QStringLiteral("100% [%] %x %")); // other "%" stay as they are
     EXPECT_EQ(GetTekstFormat2(3, a, b), QStringLiteral("ab"));
     EXPECT_EQ(GetTekstFormat3(4, a, b, c), QStringLiteral("no placeholder")); // extra arguments ignored
     EXPECT_EQ(GetTekstFormat2(5, a, b), QStringLiteral("a\nb"));
@@ -160,12 +163,10 @@ TEST_F(GenTekstyTest, LanguageDecidedByText67)
         const char* module;
         const char* code;
     } cases[] = {
-        {"67\tChildren\n", "EN"},
-        {"67\t\n1\tx\n", "EN"},          // empty text 67
-        {"1\tx\n", "EN"},                // no text 67
-        {"67\tDzieci \n", "EN"},         // not exactly "Dzieci"
-        {"67\tdzieci\n", "EN"},
-        {"67\tDzieci\n", "PL"},
+        {"67\tChildren\n", "EN"}, {"67\t\n1\tx\n", "EN"}, // empty text 67
+        {"1\tx\n", "EN"},                                 // no text 67
+        {"67\tDzieci \n", "EN"},                          // not exactly "Dzieci"
+        {"67\tdzieci\n", "EN"},   {"67\tDzieci\n", "PL"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(LoadLanguageModule(writeModule(c.module))) << c.module;
@@ -200,7 +201,7 @@ TEST_F(GenTekstyTest, ModuleReplacesTableAndFailuresKeepPolish)
     // A module with damaged lines still gives its good texts.
     ASSERT_TRUE(LoadLanguageModule(writeModule("67\tChildren\nbroken\n49\tWarning\n")));
     EXPECT_EQ(GetTekst(49), QStringLiteral("Warning"));
-    EXPECT_TRUE(GetTekst(1).isEmpty());  // the module replaces the table; nothing falls back
+    EXPECT_TRUE(GetTekst(1).isEmpty()); // the module replaces the table; nothing falls back
 }
 
 TEST_F(GenTekstyTest, LanguageModulePathIsBesideTheProgram)
@@ -217,17 +218,21 @@ TEST(TextTableFormat, ParsesLinesAndReportsDamage)
         QStringList texts;
         int problems;
     } cases[] = {
-        {"1\ta\n2\tb", {1, 2}, {"a", "b"}, 0},                           // no final line feed
-        {"\xEF\xBB\xBF" "5\tx\r\n6\ty\r\n", {5, 6}, {"x", "y"}, 0},       // BOM and CR LF
-        {"# c\n\n#7\tno\n7\tseven\n", {7}, {"seven"}, 0},                  // comments and blank lines
-        {"1\tA\\nB\\tC\\\\D\n", {1}, {"A\nB\tC\\D"}, 0},                   // escapes
-        {"1\t\n", {1}, {""}, 0},                                          // empty text
-        {"1\ttab\tinside\n", {1}, {"tab\tinside"}, 0},                    // only the first tab separates
-        {"1\tz\\q\n", {1}, {"z\\q"}, 1},                                  // unknown escape kept, reported
-        {"1\tend\\\n", {1}, {"end\\"}, 1},                                // lone final backslash
-        {"1\ta\n1\tb\n", {1}, {"a"}, 1},                                  // repeated id: first wins
-        {"x\ta\n-3\tb\n0\tc\n\td\n12 \te\nno tab\n+4\tf\n", {}, {}, 7},    // bad ids and lines
-        {"3\tc\n1\ta\n", {3, 1}, {"c", "a"}, 0},                          // file order is kept
+        {"1\ta\n2\tb", {1, 2}, {"a", "b"}, 0}, // no final line feed
+        {"\xEF\xBB\xBF"
+         "5\tx\r\n6\ty\r\n",
+         {5, 6},
+         {"x", "y"},
+         0},                                                            // BOM and CR LF
+        {"# c\n\n#7\tno\n7\tseven\n", {7}, {"seven"}, 0},               // comments and blank lines
+        {"1\tA\\nB\\tC\\\\D\n", {1}, {"A\nB\tC\\D"}, 0},                // escapes
+        {"1\t\n", {1}, {""}, 0},                                        // empty text
+        {"1\ttab\tinside\n", {1}, {"tab\tinside"}, 0},                  // only the first tab separates
+        {"1\tz\\q\n", {1}, {"z\\q"}, 1},                                // unknown escape kept, reported
+        {"1\tend\\\n", {1}, {"end\\"}, 1},                              // lone final backslash
+        {"1\ta\n1\tb\n", {1}, {"a"}, 1},                                // repeated id: first wins
+        {"x\ta\n-3\tb\n0\tc\n\td\n12 \te\nno tab\n+4\tf\n", {}, {}, 7}, // bad ids and lines
+        {"3\tc\n1\ta\n", {3, 1}, {"c", "a"}, 0},                        // file order is kept
         {"1\tzażółć gęślą jaźń\n", {1}, {"zażółć gęślą jaźń"}, 0},
     };
     for (const auto& c : cases) {

@@ -139,10 +139,10 @@ TEST(DateNames, DatesShowAndReadInTheInterfaceLanguage)
     {
         const char* name;
         bool english;
-        const char* longForm; // "dddd, d mmmm yyyy"
+        const char* longForm;  // "dddd, d mmmm yyyy"
         const char* shortForm; // "ddd d mmm"
         const char* monthYear; // the date's display text under format 3
-        bool readsPolishName; // "styczeń 1900"
+        bool readsPolishName;  // "styczeń 1900"
     };
     const Language languages[] = {
         {"Polish", false, "poniedziałek, 5 marca 1900", "pon. 5 mar", "mar 1900", true},

@@ -28,8 +28,12 @@ class DateSettingsScope
 {
 public:
     DateSettingsScope()
-        : m_format(KVData::FormatNumber), m_language(KVData::Language), m_signs(KVData::UseSigns),
-          m_plain(KVData::PlainSigns), m_ending(KVData::AddYearEnding), m_about(KVData::AboutWord)
+        : m_format(KVData::FormatNumber),
+          m_language(KVData::Language),
+          m_signs(KVData::UseSigns),
+          m_plain(KVData::PlainSigns),
+          m_ending(KVData::AddYearEnding),
+          m_about(KVData::AboutWord)
     {
     }
     ~DateSettingsScope()
@@ -107,14 +111,13 @@ TEST(KVDataDisplay, QualifiersAndRanges)
         {"#300001900", "po 1900", "˃ 1900", "after 1900", "˃ 1900"},
         {"#712031900", "około 12-03-1900", "~ 12-03-1900", "about 12-03-1900", "~ 12-03-1900"},
         {"#600001900", "około 1900", "~ 1900", "about 1900", "~ 1900"},
-        {"#400001900#00001910", "od 1900 do 1910", "od 1900 do 1910", "from 1900 to 1910",
-         "from 1900 to 1910"},
+        {"#400001900#00001910", "od 1900 do 1910", "od 1900 do 1910", "from 1900 to 1910", "from 1900 to 1910"},
         {"#400001900", "od 1900", "od 1900", "from 1900", "from 1900"},
         {"#500001900", "do 1900", "do 1900", "to 1900", "to 1900"},
-        {"#800001900#00001910", "od około 1900 do około 1910", "od ~ 1900 do ~ 1910",
-         "from about 1900 to about 1910", "from ~ 1900 to ~ 1910"},
-        {"#000001900#00001910", "od około 1900 do 1910", "od ~ 1900 do 1910",
-         "from about 1900 to 1910", "from ~ 1900 to 1910"},
+        {"#800001900#00001910", "od około 1900 do około 1910", "od ~ 1900 do ~ 1910", "from about 1900 to about 1910",
+         "from ~ 1900 to ~ 1910"},
+        {"#000001900#00001910", "od około 1900 do 1910", "od ~ 1900 do 1910", "from about 1900 to 1910",
+         "from ~ 1900 to 1910"},
         {"#900001900", "do około 1900", "do ~ 1900", "to about 1900", "to ~ 1900"},
         {"#A00001900", "? 1900", "? 1900", "? 1900", "? 1900"},
         {"#NN#", "N.N.", "N.N.", "N.N.", "N.N."},
@@ -220,8 +223,8 @@ TEST(KVDataDisplay, AppendedAsItsOwnText)
     DateSettingsScope scope;
     plainPolish();
     KVData::AddYearEnding = true;
-    const char* stored[] = {"#105031900", "#100031900", "#100001900", "#400031900#25051910", "#115030000",
-                            "#215030000", "#105030987", "#831121999#01012000"};
+    const char* stored[] = {"#105031900", "#100031900", "#100001900", "#400031900#25051910",
+                            "#115030000", "#215030000", "#105030987", "#831121999#01012000"};
     std::vector<KVData> dates;
     for (const char* s : stored)
         dates.push_back(fromStored(u8(s)));
@@ -263,19 +266,30 @@ TEST(KVDataDisplay, CommonDatesWrittenAsTheirText)
     // The date, and whether it is one the writer takes in the formats of
     // numbers (1, 2, 4, 5, 7, 8, 9) under the settings' own format texts.
     const std::vector<std::pair<KVData, bool>> dates{
-        {fromStored(u8("#105031900")), true},   {fromStored(u8("#100031900")), true},
-        {fromStored(u8("#100001900")), true},   {fromStored(u8("#105030987")), true},
-        {byHand(1, 1, 1), true},                {byHand(31, 12, 9999), true},
-        {byHand(0, 0, -44), true},              {byHand(0, 0, 12000), true},
+        {fromStored(u8("#105031900")), true},
+        {fromStored(u8("#100031900")), true},
+        {fromStored(u8("#100001900")), true},
+        {fromStored(u8("#105030987")), true},
+        {byHand(1, 1, 1), true},
+        {byHand(31, 12, 9999), true},
+        {byHand(0, 0, -44), true},
+        {byHand(0, 0, 12000), true},
         {byHand(0, 0, std::numeric_limits<int>::min()), true},
         {byHand(0, 7, std::numeric_limits<int>::max()), true},
-        {byHand(5, 0, 1900), true},             {parsed(u8("N.N.")), true},
-        {KVData(), true},                       {byHand(31, 4, 1950), false},
-        {byHand(29, 2, 1900), false},           {byHand(5, 3, 12000), false},
-        {byHand(5, 3, 0), false},               {byHand(0, 3, 0), false},
-        {byHand(5, 0, 0), false},               {byHand(0, 123, 1900), false},
-        {fromStored(u8("#215030000")), false},  {fromStored(u8("#400031900#25051910")), false},
-        {fromStored(u8("#831121999#01012000")), false}, {parsed(u8("przed 12-03-1900")), false},
+        {byHand(5, 0, 1900), true},
+        {parsed(u8("N.N.")), true},
+        {KVData(), true},
+        {byHand(31, 4, 1950), false},
+        {byHand(29, 2, 1900), false},
+        {byHand(5, 3, 12000), false},
+        {byHand(5, 3, 0), false},
+        {byHand(0, 3, 0), false},
+        {byHand(5, 0, 0), false},
+        {byHand(0, 123, 1900), false},
+        {fromStored(u8("#215030000")), false},
+        {fromStored(u8("#400031900#25051910")), false},
+        {fromStored(u8("#831121999#01012000")), false},
+        {parsed(u8("przed 12-03-1900")), false},
     };
     for (const QString& language : {u8("PL"), u8("EN")}) {
         KVData::Language = language;
@@ -287,8 +301,8 @@ TEST(KVDataDisplay, CommonDatesWrittenAsTheirText)
                 for (size_t i = 0; i < dates.size(); ++i) {
                     const KVData& d = dates[i].first;
                     for (const bool ending : {false, true}) {
-                        SCOPED_TRACE(testing::Message() << language.toStdString() << addEnding << " " << format
-                                                        << " " << i << " " << ending);
+                        SCOPED_TRACE(testing::Message() << language.toStdString() << addEnding << " " << format << " "
+                                                        << i << " " << ending);
                         QString shown;
                         d.AppendDisplayText(shown, false, ending);
                         char16_t units[48];
@@ -341,8 +355,8 @@ TEST(KVDataDisplay, DaysOfTheCalendar)
         int day, month, year;
         const char* shown;
     } cases[] = {
-        {29, 2, 2000, "29-02-2000"}, {29, 2, 2004, "29-02-2004"}, {29, 2, 1900, "02-1900"},
-        {29, 2, 2100, "02-2100"},    {28, 2, 1900, "28-02-1900"}, {31, 4, 1950, "04-1950"},
+        {29, 2, 2000, "29-02-2000"}, {29, 2, 2004, "29-02-2004"},  {29, 2, 1900, "02-1900"},
+        {29, 2, 2100, "02-2100"},    {28, 2, 1900, "28-02-1900"},  {31, 4, 1950, "04-1950"},
         {30, 4, 1950, "30-04-1950"}, {31, 12, 1950, "31-12-1950"}, {32, 1, 1950, "01-1950"},
         {1, 1, 1, "01-01-0001"},     {31, 12, 9999, "31-12-9999"}, {29, 2, 1600, "29-02-1600"},
     };
@@ -441,19 +455,16 @@ TEST(KVDataDays, EarliestAndLatest)
         QDateTime latest;
     };
     const Case cases[] = {
-        {"#112031900", true, QDateTime(QDate(1900, 3, 12), QTime(0, 0)),
-         QDateTime(QDate(1900, 3, 12), QTime(0, 0))},
+        {"#112031900", true, QDateTime(QDate(1900, 3, 12), QTime(0, 0)), QDateTime(QDate(1900, 3, 12), QTime(0, 0))},
         {"#100021900", true, QDateTime(QDate(1900, 2, 1), QTime(0, 0)),
          QDateTime(QDate(1900, 2, 28), QTime(23, 59, 59, 999))},
         {"#100021904", true, QDateTime(QDate(1904, 2, 1), QTime(0, 0)),
          QDateTime(QDate(1904, 2, 29), QTime(23, 59, 59, 999))},
-        {"#100001900", true, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
-         QDateTime(QDate(1900, 12, 31), QTime(0, 0))},
+        {"#100001900", true, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QDateTime(QDate(1900, 12, 31), QTime(0, 0))},
         // the qualifier and the end of a range play no part
         {"#300001900#00001950", true, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
          QDateTime(QDate(1900, 12, 31), QTime(0, 0))},
-        {"#115001900", true, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
-         QDateTime(QDate(1900, 12, 31), QTime(0, 0))},
+        {"#115001900", true, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QDateTime(QDate(1900, 12, 31), QTime(0, 0))},
         {"#115030000", false, {}, {}}, // a month without a year is no calendar month
         {"#115000000", false, {}, {}},
         {"#NN#", false, {}, {}},
@@ -527,10 +538,9 @@ TEST(KVDataAnniversary, Windows)
     const Case cases[] = {
         {"29-02-1904", at(1905, 1, 1), at(1905, 12, 31), true, QDate(1905, 2, 28), 1},
         {"29-02-1904", at(1908, 1, 1), at(1908, 12, 31), true, QDate(1908, 2, 29), 4},
-        {"12-03-1900", at(2024, 3, 12), at(2024, 3, 20), false, {}, 0}, // the start is excluded
+        {"12-03-1900", at(2024, 3, 12), at(2024, 3, 20), false, {}, 0},                  // the start is excluded
         {"12-03-1900", at(2024, 3, 11), at(2024, 3, 12), true, QDate(2024, 3, 12), 124}, // the end is not
-        {"12-03-1900", QDateTime(QDate(2024, 3, 11), QTime(23, 59)), at(2024, 3, 12), true,
-         QDate(2024, 3, 12), 124},
+        {"12-03-1900", QDateTime(QDate(2024, 3, 11), QTime(23, 59)), at(2024, 3, 12), true, QDate(2024, 3, 12), 124},
         {"05-01-1900", at(2024, 12, 20), at(2025, 1, 10), true, QDate(2025, 1, 5), 125},
         {"25-12-1900", at(2024, 12, 20), at(2025, 1, 10), true, QDate(2024, 12, 25), 124},
         {"12-03-1900", at(2024, 4, 1), at(2024, 1, 1), false, {}, 0}, // end before start
@@ -641,8 +651,8 @@ TEST(KVDataSettings, ReadWriteAndApply)
     EXPECT_TRUE(KVData::AddYearEnding);
 
     // Every format number: its text and the date separator it brings.
-    const char* texts[] = {"dd-MM-yyyy", "dd/MM/yyyy", "dd MMM yyyy", "MM-dd-yyyy", "MM/dd/yyyy",
-                           "MMM dd, yyyy", "yyyy-MM-dd", "yyyy/MM/dd", "dd.MM.yyyy"};
+    const char* texts[] = {"dd-MM-yyyy",   "dd/MM/yyyy", "dd MMM yyyy", "MM-dd-yyyy", "MM/dd/yyyy",
+                           "MMM dd, yyyy", "yyyy-MM-dd", "yyyy/MM/dd",  "dd.MM.yyyy"};
     const char separators[] = {'-', '/', '-', '-', '/', '-', '-', '/', '.'};
     for (int n = 1; n <= 9; ++n) {
         EXPECT_EQ(KVData::ApplyFormatNumber(n, pl), n);
@@ -742,8 +752,8 @@ TEST(KVDataRoundTrip, ShownDateReadsBack)
                             dates.push_back(d);
                         }
                     }
-                    if (q == KVData::QualifierFrom || q == KVData::QualifierFromAbout
-                        || q == KVData::QualifierFromAboutTo) {
+                    if (q == KVData::QualifierFrom || q == KVData::QualifierFromAbout ||
+                        q == KVData::QualifierFromAboutTo) {
                         for (const auto& [a, b] : ranges) {
                             d.Part1 = a;
                             d.Part2 = b;
@@ -752,9 +762,8 @@ TEST(KVDataRoundTrip, ShownDateReadsBack)
                     }
                     for (const KVData& date : dates) {
                         const QString shown = date.ToDisplayText();
-                        SCOPED_TRACE(testing::Message()
-                                     << "format " << format << " " << language.code << " signs "
-                                     << signs << " shown '" << shown.toStdString() << "'");
+                        SCOPED_TRACE(testing::Message() << "format " << format << " " << language.code << " signs "
+                                                        << signs << " shown '" << shown.toStdString() << "'");
                         KVData back;
                         ASSERT_EQ(back.Parse(shown), 1);
                         KVData expected = date;

@@ -16,8 +16,12 @@ class DateSettingsScope
 {
 public:
     DateSettingsScope()
-        : m_format(KVData::FormatNumber), m_language(KVData::Language), m_signs(KVData::UseSigns),
-          m_plain(KVData::PlainSigns), m_ending(KVData::AddYearEnding), m_about(KVData::AboutWord)
+        : m_format(KVData::FormatNumber),
+          m_language(KVData::Language),
+          m_signs(KVData::UseSigns),
+          m_plain(KVData::PlainSigns),
+          m_ending(KVData::AddYearEnding),
+          m_about(KVData::AboutWord)
     {
     }
     ~DateSettingsScope()
@@ -178,14 +182,12 @@ TEST(KVDataParse, ThreeNumbersFollowTheDisplayFormat)
         const char* stored;
     };
     const Case cases[] = {
-        {1, "03-05-1900", "#103051900"}, // day first
-        {4, "03-05-1900", "#105031900"}, // month first under MM-dd-yyyy
-        {5, "03/05/1900", "#105031900"},
-        {4, "25-03-1900", "#125031900"}, // no 25th month: day first after all
-        {1, "0012-03-05", "#112030005"}, // day first: 12 March of the year 5
-        {7, "0012-03-05", "#105030012"}, // year first under yyyy-MM-dd
-        {8, "0012/03/05", "#105030012"},
-        {7, "12-03-1900", "#112031900"}, // a four-digit year is no day
+        {1, "03-05-1900", "#103051900"},                                    // day first
+        {4, "03-05-1900", "#105031900"},                                    // month first under MM-dd-yyyy
+        {5, "03/05/1900", "#105031900"},   {4, "25-03-1900", "#125031900"}, // no 25th month: day first after all
+        {1, "0012-03-05", "#112030005"},                                    // day first: 12 March of the year 5
+        {7, "0012-03-05", "#105030012"},                                    // year first under yyyy-MM-dd
+        {8, "0012/03/05", "#105030012"},   {7, "12-03-1900", "#112031900"}, // a four-digit year is no day
         {6, "mar 05, 1900", "#105031900"},
     };
     for (const Case& c : cases) {
@@ -224,8 +226,7 @@ TEST(KVDataParse, AboutWordComesFromTheSettings)
     DateSettingsScope scope;
     KVData::AboutWord = QStringLiteral("ok");
     EXPECT_EQ(parsed(QStringLiteral("ok 1900")).ToStoredText(), QStringLiteral("#700001900"));
-    EXPECT_EQ(parsed(QStringLiteral("od ok 1900 do ok 1910")).ToStoredText(),
-              QStringLiteral("#800001900#00001910"));
+    EXPECT_EQ(parsed(QStringLiteral("od ok 1900 do ok 1910")).ToStoredText(), QStringLiteral("#800001900#00001910"));
     EXPECT_FALSE(IsValidDateText(QStringLiteral("około 1900")));
 }
 
@@ -316,7 +317,7 @@ TEST(KVDataStored, PlainForm)
         {"1900 - 03-1910", "#400001900#00031910"},
         {"po 1900", "#300001900"},
         {"około 12-03-1900", "#712031900"},
-        {"abc 1900", "#100001900"},       // no qualifier word: the rest is still read
+        {"abc 1900", "#100001900"}, // no qualifier word: the rest is still read
         {"29-02-1900", ""},
         {"13-1900", ""},
         {"0000", ""},

@@ -20,9 +20,11 @@ class MediaSettingsScope
 {
 public:
     MediaSettingsScope()
-        : m_mobile(gWersjaMobilna), m_pictureFolder(UstawieniaGlobalne::PictureFolder),
+        : m_mobile(gWersjaMobilna),
+          m_pictureFolder(UstawieniaGlobalne::PictureFolder),
           m_dziel(UstawieniaGlobalne::WersjaMobilnaDzielPliki),
-          m_zachowaj(UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow), m_config(gConfigFolder),
+          m_zachowaj(UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow),
+          m_config(gConfigFolder),
           m_data(gDataFilePath)
     {
     }
@@ -61,7 +63,9 @@ QByteArray readFile(const QString& path)
 // A file rewritten through a temporary file and a rename gets a new inode.
 ino_t inodeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -90,7 +94,8 @@ TEST(MediaPaths, ResolveMediaPath)
     MediaSettingsScope scope;
     gConfigFolder = QStringLiteral("/cfg/kv/");
 
-    struct Case {
+    struct Case
+    {
         bool mobile;
         const char* pictureFolder;
         const char* stored;
@@ -153,11 +158,13 @@ protected:
 
 TEST_F(MakeMediaPathRelativeTest, PlacesTheFileUnderItsNameAndKind)
 {
-    struct Existing {
+    struct Existing
+    {
         const char* path; // below the multimedia folder
         QByteArray bytes;
     };
-    struct Case {
+    struct Case
+    {
         const char* label;
         bool dziel;
         int kind;
@@ -181,16 +188,35 @@ TEST_F(MakeMediaPathRelativeTest, PlacesTheFileUnderItsNameAndKind)
         {"new name with extension", true, 10, "portret.png", {}, "[#] zdjecia/portret.png", false},
         {"same content is reused", true, 10, "", {{"zdjecia/foto.jpg", same}}, "[#] zdjecia/foto.jpg", true},
         // Same size is not the same picture.
-        {"same size, other content", true, 10, "", {{"zdjecia/foto.jpg", sameSizeOther}},
-         "[#] zdjecia/foto (1).jpg", false},
+        {"same size, other content",
+         true,
+         10,
+         "",
+         {{"zdjecia/foto.jpg", sameSizeOther}},
+         "[#] zdjecia/foto (1).jpg",
+         false},
         {"other size", true, 10, "", {{"zdjecia/foto.jpg", otherSize}}, "[#] zdjecia/foto (1).jpg", false},
-        {"first free number", true, 10, "",
+        {"first free number",
+         true,
+         10,
+         "",
          {{"zdjecia/foto.jpg", otherSize}, {"zdjecia/foto (1).jpg", sameSizeOther}},
-         "[#] zdjecia/foto (2).jpg", false},
-        {"numbered copy with same content is reused", true, 10, "",
-         {{"zdjecia/foto.jpg", otherSize}, {"zdjecia/foto (1).jpg", same}}, "[#] zdjecia/foto (1).jpg", true},
-        {"a folder of that name is taken", true, 10, "", {{"zdjecia/foto.jpg/x", otherSize}},
-         "[#] zdjecia/foto (1).jpg", false},
+         "[#] zdjecia/foto (2).jpg",
+         false},
+        {"numbered copy with same content is reused",
+         true,
+         10,
+         "",
+         {{"zdjecia/foto.jpg", otherSize}, {"zdjecia/foto (1).jpg", same}},
+         "[#] zdjecia/foto (1).jpg",
+         true},
+        {"a folder of that name is taken",
+         true,
+         10,
+         "",
+         {{"zdjecia/foto.jpg/x", otherSize}},
+         "[#] zdjecia/foto (1).jpg",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -17,8 +17,7 @@
 
 namespace {
 
-QString writePicture(const QString& path, int w, int h, const char* format = "PNG",
-                     QColor color = QColor(40, 120, 200))
+QString writePicture(const QString& path, int w, int h, const char* format = "PNG", QColor color = QColor(40, 120, 200))
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(color);
@@ -61,15 +60,13 @@ protected:
 
 TEST_F(Miniatury, ThumbnailSizesAndFileNames)
 {
-    const struct {
+    const struct
+    {
         int w, h;
         QSize thumbnail;
     } cases[] = {
-        {1000, 500, {250, 125}},
-        {100, 50, {250, 125}}, // thumbnails are enlarged
-        {50, 50, {250, 250}},
-        {500, 1000, {125, 250}},
-        {3, 7, {107, 250}},
+        {1000, 500, {250, 125}}, {100, 50, {250, 125}}, // thumbnails are enlarged
+        {50, 50, {250, 250}},    {500, 1000, {125, 250}}, {3, 7, {107, 250}},
     };
     for (const auto& c : cases) {
         const QString source = writePicture(picture(QStringLiteral("p%1x%2.png").arg(c.w).arg(c.h)), c.w, c.h);
@@ -90,17 +87,17 @@ TEST_F(Miniatury, ThumbnailSizesAndFileNames)
 
 TEST_F(Miniatury, ScalingRulesOfUtworzMiniature)
 {
-    const struct {
+    const struct
+    {
         int w, h, maxW, maxH;
         bool enlarge;
         QSize expected;
     } cases[] = {
-        {100, 50, 250, 250, false, {100, 50}},  // smaller both ways: kept
-        {300, 50, 250, 250, false, {250, 41}},  // truncated toward zero
-        {100, 50, 250, 250, true, {250, 125}},
-        {360, 180, -1, 90, false, {180, 90}},   // the height alone decides
-        {40, 30, -1, 90, false, {120, 90}},     // ... enlarging whatever the flag
-        {40, 30, 90, -1, false, {90, 67}},      // the width alone decides
+        {100, 50, 250, 250, false, {100, 50}},                                         // smaller both ways: kept
+        {300, 50, 250, 250, false, {250, 41}},                                         // truncated toward zero
+        {100, 50, 250, 250, true, {250, 125}},   {360, 180, -1, 90, false, {180, 90}}, // the height alone decides
+        {40, 30, -1, 90, false, {120, 90}}, // ... enlarging whatever the flag
+        {40, 30, 90, -1, false, {90, 67}},  // the width alone decides
         {250, 100, 250, 250, false, {250, 100}},
     };
     const QString out = m_dir.filePath(QStringLiteral("out.bmp"));
@@ -143,7 +140,8 @@ TEST_F(Miniatury, CropTakesTheCentredPartAtDoubleSize)
 {
     // Stripes of red and blue of exactly the margin the crop must cut away, so
     // any other offset shows up as red or blue in the result.
-    const struct {
+    const struct
+    {
         int w, h;
     } cases[] = {{400, 300}, {300, 400}};
     for (const auto& c : cases) {
@@ -194,12 +192,12 @@ TEST_F(Miniatury, CropInMemoryIsThePictureOfTheCropFile)
     ASSERT_TRUE(przezroczysty.save(zPrzezroczystoscia));
     const QString szeroki = writePicture(picture(QStringLiteral("w.png")), 300, 100);
     const QString jpeg = writePicture(picture(QStringLiteral("j.jpg")), 360, 480, "JPEG");
-    const struct {
+    const struct
+    {
         QString source;
         double ratio;
         int w, h;
-    } cases[] = {{zPrzezroczystoscia, 0.75, 41, 55}, {szeroki, 2.0, 60, 30}, {jpeg, 0.65, 82, 126},
-                 {jpeg, 3.0, 1, 1}};
+    } cases[] = {{zPrzezroczystoscia, 0.75, 41, 55}, {szeroki, 2.0, 60, 30}, {jpeg, 0.65, 82, 126}, {jpeg, 3.0, 1, 1}};
     for (const auto& c : cases) {
         const QString out = m_dir.filePath(QStringLiteral("kadr.bmp"));
         ASSERT_EQ(UtworzKadrZdjecia(c.ratio, c.source, out, m_dir.path(), c.w, c.h), out) << c.ratio;
@@ -223,12 +221,12 @@ TEST_F(Miniatury, UnusablePicturesGiveEmptyTextAndWriteNothing)
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
 
-    for (const QString& path : {QString(), picture(QStringLiteral("missing.jpg")), damaged, text,
-                                empty.fileName(), m_dir.filePath(QStringLiteral("pictures"))}) {
+    for (const QString& path : {QString(), picture(QStringLiteral("missing.jpg")), damaged, text, empty.fileName(),
+                                m_dir.filePath(QStringLiteral("pictures"))}) {
         EXPECT_TRUE(m_cache.PobierzMiniature(path).isEmpty()) << qPrintable(path);
         EXPECT_TRUE(m_cache.PobierzMiniature(path).isEmpty()) << "a second request tries again";
-        EXPECT_TRUE(UtworzMiniature(path, m_cacheFolder + QStringLiteral("x.bmp"), m_cacheFolder, 250, 250, true)
-                        .isEmpty());
+        EXPECT_TRUE(
+            UtworzMiniature(path, m_cacheFolder + QStringLiteral("x.bmp"), m_cacheFolder, 250, 250, true).isEmpty());
     }
     EXPECT_TRUE(filesIn(m_cacheFolder).isEmpty()) << qPrintable(filesIn(m_cacheFolder).join(QLatin1Char(' ')));
 
@@ -328,7 +326,8 @@ TEST_F(Miniatury, UsunMiniatureRemovesExactlyThatThumbnail)
 
 TEST(NazwaMiniatury, Md5OfTheAnsiBytesInLowerCase)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         const char* digest;
     } cases[] = {
@@ -337,8 +336,7 @@ TEST(NazwaMiniatury, Md5OfTheAnsiBytesInLowerCase)
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
@@ -352,7 +350,8 @@ TEST(NazwaMiniatury, Md5OfTheAnsiBytesInLowerCase)
     };
     EXPECT_EQ(NazwaMiniatury(QString::fromUtf8("ł")), md5(QByteArray("\xB3")));
     EXPECT_EQ(NazwaMiniatury(QString::fromUtf8("a中b")), md5(QByteArray("a?b")));
-    EXPECT_EQ(NazwaMiniatury(QStringLiteral("C:/dane/zdjęcie.jpg")), md5(QByteArray("C:/dane/zdj\xEA" "cie.jpg")));
+    EXPECT_EQ(NazwaMiniatury(QStringLiteral("C:/dane/zdjęcie.jpg")), md5(QByteArray("C:/dane/zdj\xEA"
+                                                                                    "cie.jpg")));
 }
 
 TEST_F(Miniatury, DamagedPicturesNeverBreakAnything)
@@ -383,7 +382,8 @@ TEST_F(Miniatury, DamagedPicturesNeverBreakAnything)
         variants << scrambled;
         int n = 0;
         for (const QByteArray& variant : variants) {
-            const QString path = picture(QStringLiteral("broken%1.%2").arg(n++).arg(QString::fromLatin1(format).toLower()));
+            const QString path =
+                picture(QStringLiteral("broken%1.%2").arg(n++).arg(QString::fromLatin1(format).toLower()));
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(variant);

@@ -29,10 +29,11 @@ QImage quadrants(int w, int h)
         for (int x = 0; x < w; ++x) {
             const bool right = x >= w / 2;
             const bool bottom = y >= h / 2;
-            image.setPixel(x, y, !right && !bottom ? qRgb(255, 0, 0)
-                                 : right && !bottom ? qRgb(0, 255, 0)
-                                 : !right && bottom ? qRgb(0, 0, 255)
-                                                    : qRgb(255, 255, 0));
+            image.setPixel(x, y,
+                           !right && !bottom  ? qRgb(255, 0, 0)
+                           : right && !bottom ? qRgb(0, 255, 0)
+                           : !right && bottom ? qRgb(0, 0, 255)
+                                              : qRgb(255, 255, 0));
         }
     }
     return image;
@@ -45,8 +46,7 @@ QString savePicture(const QTemporaryDir& dir, const QString& name, const QImage&
     return path;
 }
 
-QString plainPicture(const QTemporaryDir& dir, const QString& name, int w, int h,
-                     QColor color = QColor(200, 30, 30))
+QString plainPicture(const QTemporaryDir& dir, const QString& name, int w, int h, QColor color = QColor(200, 30, 30))
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(color);
@@ -64,7 +64,8 @@ bool near(QRgb actual, QColor expected, int tolerance = 8)
 
 TEST(PictureHelpers, FileKindAndAddressTests)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         bool url;
         bool picture;
@@ -111,7 +112,8 @@ TEST(PictureHelpers, PictureSizeAndWholeRatio)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
+    const struct
+    {
         int w, h, ratio;
     } cases[] = {{300, 400, 0}, {400, 300, 1}, {300, 300, 1}, {599, 300, 1}, {800, 300, 2}};
     for (const auto& c : cases) {
@@ -123,9 +125,9 @@ TEST(PictureHelpers, PictureSizeAndWholeRatio)
         EXPECT_EQ(ratio, c.ratio) << c.w << "x" << c.h;
     }
     // Unreadable pictures leave the outputs alone.
-    for (const QString& path : {dir.filePath(QStringLiteral("missing.jpg")),
-                                orma::test::testDataPath(QStringLiteral("pictures/damaged.jpg")),
-                                orma::test::testDataPath(QStringLiteral("pictures/not-a-picture.png"))}) {
+    for (const QString& path :
+         {dir.filePath(QStringLiteral("missing.jpg")), orma::test::testDataPath(QStringLiteral("pictures/damaged.jpg")),
+          orma::test::testDataPath(QStringLiteral("pictures/not-a-picture.png"))}) {
         int w = 7, h = 8, ratio = 9;
         EXPECT_FALSE(PobierzRozmiarZdjecia(path, w, h, ratio)) << qPrintable(path);
         EXPECT_EQ(w, 7);
@@ -140,22 +142,18 @@ TEST(PictureHelpers, RotationCodesMoveThePixels)
     ASSERT_TRUE(dir.isValid());
     const QImage original = quadrants(40, 30);
     const QString source = savePicture(dir, QStringLiteral("source.png"), original, "PNG");
-    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
-               yellow = qRgb(255, 255, 0);
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 255, 0);
     // The colour found at the top-left, top-right, bottom-left and bottom-right afterwards.
-    const struct {
+    const struct
+    {
         int code;
         int w, h;
         QRgb tl, tr, bl, br;
     } cases[] = {
-        {0, 40, 30, red, green, blue, yellow},
-        {1, 30, 40, blue, red, yellow, green},
-        {2, 30, 40, green, yellow, red, blue},
-        {3, 40, 30, yellow, blue, green, red},
-        {4, 40, 30, green, red, yellow, blue},
-        {5, 40, 30, blue, yellow, red, green},
-        {6, 40, 30, yellow, blue, green, red},
-        {10, 40, 30, red, green, blue, yellow},
+        {0, 40, 30, red, green, blue, yellow},  {1, 30, 40, blue, red, yellow, green},
+        {2, 30, 40, green, yellow, red, blue},  {3, 40, 30, yellow, blue, green, red},
+        {4, 40, 30, green, red, yellow, blue},  {5, 40, 30, blue, yellow, red, green},
+        {6, 40, 30, yellow, blue, green, red},  {10, 40, 30, red, green, blue, yellow},
         {77, 40, 30, red, green, blue, yellow},
     };
     for (const auto& c : cases) {
@@ -171,8 +169,7 @@ TEST(PictureHelpers, RotationCodesMoveThePixels)
         EXPECT_EQ(turned.pixel(1, c.h - 2) & 0xFFFFFF, c.bl & 0xFFFFFF) << "code " << c.code;
         EXPECT_EQ(turned.pixel(c.w - 2, c.h - 2) & 0xFFFFFF, c.br & 0xFFFFFF) << "code " << c.code;
     }
-    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("turned6.png"))),
-              QImage(dir.filePath(QStringLiteral("turned3.png"))));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("turned6.png"))), QImage(dir.filePath(QStringLiteral("turned3.png"))));
 }
 
 TEST(PictureHelpers, RotationWritesJpegAndMayReplaceItsSource)
@@ -209,8 +206,8 @@ TEST(PictureHelpers, RotationFailuresReportFalseAndKeepFiles)
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(readAll(damaged), damagedBytes);
-    EXPECT_FALSE(ObrocZdjecie(false, dir.filePath(QStringLiteral("missing.jpg")), 1,
-                              dir.filePath(QStringLiteral("out.jpg"))));
+    EXPECT_FALSE(
+        ObrocZdjecie(false, dir.filePath(QStringLiteral("missing.jpg")), 1, dir.filePath(QStringLiteral("out.jpg"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.jpg"))));
 
     // A target that cannot be written is reported, not taken for success.
@@ -248,15 +245,16 @@ TEST(PictureHelpers, PictureCutToShapeIsTransparentOutside)
             }
         }
     }
-    EXPECT_FALSE(ZapiszZdjecieWKsztalcie(dir.filePath(QStringLiteral("no/such/folder.png")), 20, 20, 2,
-                                         false, picture));
+    EXPECT_FALSE(
+        ZapiszZdjecieWKsztalcie(dir.filePath(QStringLiteral("no/such/folder.png")), 20, 20, 2, false, picture));
 }
 
 TEST(PictureHelpers, FittedPictureFigures)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
+    const struct
+    {
         int w, h;
         bool alignTop;
         double scale;
@@ -269,8 +267,8 @@ TEST(PictureHelpers, FittedPictureFigures)
         {20, 10, false, 8.0, {160, 80}, {20, 10}},
     };
     for (const auto& c : cases) {
-        const QString path = plainPicture(dir, QStringLiteral("fit%1x%2.png").arg(c.w).arg(c.h), c.w, c.h,
-                                          QColor(255, 0, 0));
+        const QString path =
+            plainPicture(dir, QStringLiteral("fit%1x%2.png").arg(c.w).arg(c.h), c.w, c.h, QColor(255, 0, 0));
         for (bool direct : {false, true}) {
             QImage canvas(240, 140, QImage::Format_ARGB32_Premultiplied);
             canvas.fill(Qt::white);
@@ -278,9 +276,8 @@ TEST(PictureHelpers, FittedPictureFigures)
             QRect pictureRect;
             double scale = 0;
             QPoint position;
-            ASSERT_TRUE(RysujZdjecieDopasowane(nullptr, &canvas, rect, 10, false, path, -1, direct,
-                                               &pictureRect, &scale, &position, false, c.alignTop,
-                                               false));
+            ASSERT_TRUE(RysujZdjecieDopasowane(nullptr, &canvas, rect, 10, false, path, -1, direct, &pictureRect,
+                                               &scale, &position, false, c.alignTop, false));
             EXPECT_EQ(pictureRect, QRect(0, 0, c.w, c.h));
             EXPECT_DOUBLE_EQ(scale, c.scale);
             EXPECT_EQ(position, c.position) << c.w << "x" << c.h;
@@ -303,8 +300,8 @@ TEST(PictureHelpers, FittedPictureBackgroundFrameShadowVeil)
     QImage canvas(240, 140, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::black);
     const QRect rect(20, 20, 200, 100);
-    ASSERT_TRUE(RysujZdjecieDopasowane(nullptr, &canvas, rect, 10, true, path, 0x00FF00, true, nullptr,
-                                       nullptr, nullptr, true, false, true));
+    ASSERT_TRUE(RysujZdjecieDopasowane(nullptr, &canvas, rect, 10, true, path, 0x00FF00, true, nullptr, nullptr,
+                                       nullptr, true, false, true));
     // Background (green) from one pixel left of and above the rectangle.
     EXPECT_TRUE(near(canvas.pixel(19, 19), QColor(0, 255, 0), 0));
     EXPECT_TRUE(near(canvas.pixel(18, 18), Qt::black, 0));
@@ -329,10 +326,10 @@ TEST(PictureHelpers, FittedPicturePlaceholderKeepsTheCallersPainter)
     QRect pictureRect(1, 1, 1, 1);
     double scale = -1;
     const QRect rect(20, 20, 200, 100);
-    for (const QString& path : {QStringLiteral("/no/such/picture.jpg"),
-                                orma::test::testDataPath(QStringLiteral("pictures/damaged.jpg"))}) {
-        EXPECT_FALSE(RysujZdjecieDopasowane(&painter, &canvas, rect, 10, true, path, -1, false, &pictureRect,
-                                            &scale, nullptr, true, false, true));
+    for (const QString& path :
+         {QStringLiteral("/no/such/picture.jpg"), orma::test::testDataPath(QStringLiteral("pictures/damaged.jpg"))}) {
+        EXPECT_FALSE(RysujZdjecieDopasowane(&painter, &canvas, rect, 10, true, path, -1, false, &pictureRect, &scale,
+                                            nullptr, true, false, true));
         EXPECT_EQ(pictureRect, QRect(0, 0, 0, 0));
     }
     EXPECT_TRUE(painter.isActive());

@@ -8,10 +8,17 @@
 TEST(RecordHelpers, GetNazwiskoMaleForm)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Nowakowska", "Nowakowski"}, {"NOWICKA", "NOWICKI"},   {"Zawadzka", "Zawadzki"},
-        {"ZAWADZKA", "ZAWADZKI"},     {"Wicka", "Wicki"},       {"Ska", "Ska"},
-        {"cka", "cka"},               {"Nowak", "Nowak"},       {"NowakowSka", "NowakowSka"},
-        {"Nowakowski", "Nowakowski"}, {"", ""},
+        {"Nowakowska", "Nowakowski"},
+        {"NOWICKA", "NOWICKI"},
+        {"Zawadzka", "Zawadzki"},
+        {"ZAWADZKA", "ZAWADZKI"},
+        {"Wicka", "Wicki"},
+        {"Ska", "Ska"},
+        {"cka", "cka"},
+        {"Nowak", "Nowak"},
+        {"NowakowSka", "NowakowSka"},
+        {"Nowakowski", "Nowakowski"},
+        {"", ""},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(GetNazwiskoMaleForm(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
@@ -19,7 +26,8 @@ TEST(RecordHelpers, GetNazwiskoMaleForm)
 
 TEST(RecordHelpers, GetNazwiskoGroupKey)
 {
-    struct Case {
+    struct Case
+    {
         const char* value;
         int kind;
         const char* expected;
@@ -54,7 +62,8 @@ TEST(RecordHelpers, GetStopkaRaportu)
     const QString format = RaportStopkaDataFormat;
     Clock::SetFixedNow(QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
 
-    struct Case {
+    struct Case
+    {
         const char* stopka;
         bool add;
         const char* format;

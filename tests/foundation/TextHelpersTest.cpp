@@ -7,7 +7,8 @@
 
 TEST(TextHelpers, ConvertNazwiskoForm)
 {
-    struct Case {
+    struct Case
+    {
         int plec;
         QString nazwisko;
         QString porownawcze;
@@ -44,14 +45,15 @@ TEST(TextHelpers, FoldPolishLetters)
 {
     EXPECT_EQ(FoldPolishLetters(QStringLiteral("Łódź Śląsk"), true), QStringLiteral("lodz_Slask"));
     EXPECT_EQ(FoldPolishLetters(QStringLiteral("Łódź Śląsk"), false), QStringLiteral("Łódź Śląsk"));
-    EXPECT_EQ(FoldPolishLetters(QStringLiteral("ĄąĆćĘęŁłŃńÓóŚśŹźŻż x"), true),
-              QStringLiteral("AaCcEelln" "nOoSsZzZz_x"));
+    EXPECT_EQ(FoldPolishLetters(QStringLiteral("ĄąĆćĘęŁłŃńÓóŚśŹźŻż x"), true), QStringLiteral("AaCcEelln"
+                                                                                              "nOoSsZzZz_x"));
     EXPECT_EQ(FoldPolishLetters(QStringLiteral("Ü\tä"), true), QStringLiteral("Ü\tä"));
 }
 
 TEST(TextHelpers, TextToFileName)
 {
-    struct Case {
+    struct Case
+    {
         QString text;
         QString expected;
     };
@@ -88,7 +90,8 @@ TEST(TextHelpers, TextToHtml)
 
 TEST(TextHelpers, HtmlEscapeAtEveryPlace)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         const char* html;
     } cases[] = {
@@ -110,7 +113,8 @@ TEST(TextHelpers, JoinFamily)
 {
     const QString sep = QStringLiteral("\r\n");
     const QString pre = QStringLiteral("ur. ");
-    struct Case {
+    struct Case
+    {
         QString first;
         QString second;
         QString join;           // JoinText
@@ -142,7 +146,8 @@ TEST(TextHelpers, MatchesRodzinaList)
     EXPECT_TRUE(MatchesRodzinaList(QString(), QString(), false));
 
     MatchesRodzinaList(QStringLiteral("Wilk;Nowak"), QString(), true);
-    struct Case {
+    struct Case
+    {
         QString rodziny;
         bool expected;
     };

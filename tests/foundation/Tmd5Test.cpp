@@ -16,7 +16,8 @@ QString digestOf(const QByteArray& bytes)
 
 TEST(Tmd5, Rfc1321TestSuiteInUpperCase)
 {
-    struct Case {
+    struct Case
+    {
         const char* input;
         const char* digest;
     };
@@ -53,14 +54,17 @@ TEST(Tmd5, DigestStopsAtTheFirstZeroByteAndIsReplacedByTheNextRun)
 
 TEST(Tmd5, TextsAreDigestedInTheAnsiCodePage)
 {
-    struct Case {
+    struct Case
+    {
         QString text;
         QByteArray ansi;
     };
     const Case cases[] = {
-        {QStringLiteral("C:\\Zdjęcia\\łódź.jpg"), QByteArray("C:\\Zdj\xEA" "cia\\\xB3\xF3" "d\x9F.jpg")},
-        {QStringLiteral("\u65E5\u672C"), QByteArray("??")},          // no form in Windows-1250
-        {QStringLiteral("a\U0001F600b"), QByteArray("a?b")},         // one "?" per character
+        {QStringLiteral("C:\\Zdjęcia\\łódź.jpg"), QByteArray("C:\\Zdj\xEA"
+                                                             "cia\\\xB3\xF3"
+                                                             "d\x9F.jpg")},
+        {QStringLiteral("\u65E5\u672C"), QByteArray("??")},  // no form in Windows-1250
+        {QStringLiteral("a\U0001F600b"), QByteArray("a?b")}, // one "?" per character
     };
     for (const Case& c : cases) {
         TMD5 md5;

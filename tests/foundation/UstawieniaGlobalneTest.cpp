@@ -75,7 +75,8 @@ TEST_F(UstawieniaGlobalneTest, MissingFileGivesDefaults)
     UG::Aktualizacja = false;
     readMissingFile();
 
-    const struct {
+    const struct
+    {
         const char* section;
         const char* key;
         SettingBinding::Value expected;
@@ -125,7 +126,8 @@ TEST_F(UstawieniaGlobalneTest, TableBindsEveryKeyOnce)
     }
     // The holders named after their keys must sit under the sections the
     // settings file has always used, or other programs reading it miss them.
-    EXPECT_NE(findBinding(QStringLiteral("Kalendarz"), QStringLiteral("gCheckBoxZwiazkiTejSamejPlciDozwolone")), nullptr);
+    EXPECT_NE(findBinding(QStringLiteral("Kalendarz"), QStringLiteral("gCheckBoxZwiazkiTejSamejPlciDozwolone")),
+              nullptr);
     EXPECT_NE(findBinding(QStringLiteral("Ogolne"), QStringLiteral("SortujZG")), nullptr);
     EXPECT_NE(findBinding(QStringLiteral("Weryfikacja"), QStringLiteral("NameFemaleEx")), nullptr);
     EXPECT_NE(findBinding(QStringLiteral("RD"), QStringLiteral("Folder")), nullptr);
@@ -137,7 +139,7 @@ TEST_F(UstawieniaGlobalneTest, ReadsSectionsAndKeysInAnyLetterCase)
     WczytajUstawieniaProgramu(ini);
 
     EXPECT_EQ(UG::LiczbaGrupa, -1);
-    EXPECT_TRUE(UG::Aktualizacja);  // 7: any non-zero number is on
+    EXPECT_TRUE(UG::Aktualizacja); // 7: any non-zero number is on
     EXPECT_FALSE(UG::PokazPorady);
     EXPECT_EQ(UG::BackupFolder, QStringLiteral("/home/jan/kopie/"));
     EXPECT_EQ(UG::RaportStopka, QStringLiteral("Autor: Jan Kowalski, Kraków"));
@@ -170,7 +172,8 @@ TEST_F(UstawieniaGlobalneTest, ReadDerivesValues)
 
 TEST_F(UstawieniaGlobalneTest, MaksymalnaSzerokoscMiniaturekKeepsIntegers)
 {
-    const struct {
+    const struct
+    {
         const char* stored;
         const char* expected;
     } cases[] = {
@@ -239,7 +242,7 @@ TEST_F(UstawieniaGlobalneTest, WriteThenReadRoundTripsEveryHolder)
         ZapiszUstawieniaProgramu(ini);
         ASSERT_TRUE(ini.UpdateFile());
     }
-    TearDown();  // all holders back to their defaults before reading
+    TearDown(); // all holders back to their defaults before reading
 
     IniFile ini(path);
     WczytajUstawieniaProgramu(ini);
@@ -249,7 +252,7 @@ TEST_F(UstawieniaGlobalneTest, WriteThenReadRoundTripsEveryHolder)
         const bool stored = b.written && !b.secret;
         EXPECT_EQ(ini.ValueExists(b.section, b.key), stored);
         if (b.key == u"PokazPorady") {
-            EXPECT_EQ(valueText(holderValue(b)), QStringLiteral("false"));  // always stored off
+            EXPECT_EQ(valueText(holderValue(b)), QStringLiteral("false")); // always stored off
         } else if (stored) {
             EXPECT_EQ(valueText(holderValue(b)), valueText(written[k]));
         } else {
@@ -266,12 +269,16 @@ TEST_F(UstawieniaGlobalneTest, WriteThenReadRoundTripsEveryHolder)
 
 TEST_F(UstawieniaGlobalneTest, EtykietaIdFollowsUserIdSetting)
 {
-    const struct {
+    const struct
+    {
         bool userId;
         bool longForm;
         const char* expected;
     } cases[] = {
-        {false, false, "ID"}, {false, true, "ID"}, {true, false, "Id"}, {true, true, "Identyfikator"},
+        {false, false, "ID"},
+        {false, true, "ID"},
+        {true, false, "Id"},
+        {true, true, "Identyfikator"},
     };
     for (const auto& c : cases) {
         UG::ShowUserIDZamiastSystemID = c.userId;
@@ -281,7 +288,8 @@ TEST_F(UstawieniaGlobalneTest, EtykietaIdFollowsUserIdSetting)
 
 TEST_F(UstawieniaGlobalneTest, SkalaZdjecIsKeptWithinOneToSix)
 {
-    const struct {
+    const struct
+    {
         int percent;
         double expected;
     } cases[] = {{50, 1.0}, {100, 1.0}, {150, 1.5}, {200, 2.0}, {600, 6.0}, {900, 6.0}, {-10, 1.0}};
@@ -325,8 +333,8 @@ TEST(UstawieniaUslug, TheMissingAddressTextNamesTheKeyAndTheFile)
     QTemporaryDir dir;
     {
         IniFile ini(dir.filePath(QStringLiteral("kv8.ini")));
-        for (const QString& klucz :
-             {KluczeUslug::BackupHost, KluczeUslug::PrintOrderHost, KluczeUslug::PortalHost, KluczeUslug::PortalAddress})
+        for (const QString& klucz : {KluczeUslug::BackupHost, KluczeUslug::PrintOrderHost, KluczeUslug::PortalHost,
+                                     KluczeUslug::PortalAddress})
             ini.WriteString(KluczeUslug::Sekcja, klucz, klucz);
         ASSERT_TRUE(ini.UpdateFile());
     }

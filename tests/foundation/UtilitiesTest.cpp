@@ -72,15 +72,24 @@ TEST(Utilities, IniExchangeReadsWithTheVariableAsDefaultAndWritesIt)
 
 TEST(Utilities, FormatFloatRoundedRoundsHalfAwayFromZeroInTheUserFormat)
 {
-    struct Case {
+    struct Case
+    {
         double x;
         int decimals;
         const char* expected; // "," groups thousands, "." separates decimals
     };
     const Case cases[] = {
-        {1234.5, 0, "1,235"},       {-2.5, 0, "-3"},       {2.5, 0, "3"},          {-0.4, 0, "0"},
-        {0.125, 2, "0.13"},         {-0.125, 2, "-0.13"},  {5, 3, "5.000"},        {1234567.891, 2, "1,234,567.89"},
-        {-1234567.5, 0, "-1,234,568"}, {0, 2, "0.00"},     {999.995, 1, "1,000.0"},
+        {1234.5, 0, "1,235"},
+        {-2.5, 0, "-3"},
+        {2.5, 0, "3"},
+        {-0.4, 0, "0"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {5, 3, "5.000"},
+        {1234567.891, 2, "1,234,567.89"},
+        {-1234567.5, 0, "-1,234,568"},
+        {0, 2, "0.00"},
+        {999.995, 1, "1,000.0"},
     };
     for (const QLocale& locale : {DecimalComma, DecimalPoint}) {
         LocaleScope scope(locale);
@@ -97,7 +106,8 @@ TEST(Utilities, FormatFloatRoundedRoundsHalfAwayFromZeroInTheUserFormat)
 
 TEST(Utilities, StrToIntRange)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int def;
         bool useMin;
@@ -106,13 +116,13 @@ TEST(Utilities, StrToIntRange)
     };
     // Bounds 10 and 50 in force where the flags say so.
     const Case cases[] = {
-        {"", 99, true, true, 99},       // blank: the default, even outside the bounds
+        {"", 99, true, true, 99}, // blank: the default, even outside the bounds
         {"  ", 1, true, true, 1},
         {"12a", 5, false, false, 5},
-        {"12a", 5, true, false, 10},    // the default is raised to the minimum
+        {"12a", 5, true, false, 10}, // the default is raised to the minimum
         {"30", 5, true, true, 30},
         {" 30", 5, true, true, 30},
-        {"30 ", 5, false, false, 5},    // read untrimmed
+        {"30 ", 5, false, false, 5}, // read untrimmed
         {"3", 5, true, true, 10},
         {"3", 5, false, true, 3},
         {"300", 5, true, true, 50},
@@ -122,13 +132,13 @@ TEST(Utilities, StrToIntRange)
         {"99999999999", 5, false, false, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StrToIntRange(QString::fromLatin1(c.text), c.def, c.useMin, c.useMax, 10, 50), c.expected)
-            << c.text;
+        EXPECT_EQ(StrToIntRange(QString::fromLatin1(c.text), c.def, c.useMin, c.useMax, 10, 50), c.expected) << c.text;
 }
 
 TEST(Utilities, StrToFloatAnySepReadsEitherSeparatorUnderEitherLocale)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool absolute;
         bool useMin;
@@ -136,21 +146,11 @@ TEST(Utilities, StrToFloatAnySepReadsEitherSeparatorUnderEitherLocale)
         double expected; // bounds -5 and 100 where in force; default 7
     };
     const Case cases[] = {
-        {"", false, true, true, 7},
-        {"  ", false, false, false, 7},
-        {"2.5", false, false, false, 2.5},
-        {"2,5", false, false, false, 2.5},
-        {" 2,5 ", false, false, false, 2.5},
-        {"-3,5", true, false, false, 3.5},
-        {"-3.5", true, false, false, 3.5},
-        {"-3.5", false, false, false, -3.5},
-        {"abc", false, false, false, 7},
-        {"1e3", false, false, false, 1000},
-        {"1e3", false, false, true, 100},
-        {"-10", false, true, false, -5},
-        {"-10", false, false, false, -10},
-        {"1,234.5", false, false, false, 7},
-        {"12", false, false, false, 12},
+        {"", false, true, true, 7},         {"  ", false, false, false, 7},      {"2.5", false, false, false, 2.5},
+        {"2,5", false, false, false, 2.5},  {" 2,5 ", false, false, false, 2.5}, {"-3,5", true, false, false, 3.5},
+        {"-3.5", true, false, false, 3.5},  {"-3.5", false, false, false, -3.5}, {"abc", false, false, false, 7},
+        {"1e3", false, false, false, 1000}, {"1e3", false, false, true, 100},    {"-10", false, true, false, -5},
+        {"-10", false, false, false, -10},  {"1,234.5", false, false, false, 7}, {"12", false, false, false, 12},
     };
     for (const QLocale& locale : {DecimalComma, DecimalPoint}) {
         LocaleScope scope(locale);
@@ -169,7 +169,8 @@ TEST(Utilities, LocateFileUnderFolderTriesEverShorterTails)
     const QString outside = root.filePath(QStringLiteral("poza.jpg"));
     ASSERT_TRUE(makeFile(outside));
 
-    struct Case {
+    struct Case
+    {
         const char* stored;
         QStringList present;  // files made under the base for this case
         const char* expected; // under the base; nullptr: the stored path unchanged
@@ -181,10 +182,10 @@ TEST(Utilities, LocateFileUnderFolderTriesEverShorterTails)
         {"C:\\Zdjecia\\rodzina\\a.jpg", {}, nullptr},
         {"/home/jan/Zdjecia/rodzina/a.jpg", {"rodzina/a.jpg"}, "rodzina/a.jpg"},
         {"D:/x/Zdjecia\\a.jpg", {"Zdjecia/a.jpg"}, "Zdjecia/a.jpg"},
-        {"a.jpg", {"a.jpg"}, nullptr},                   // no separator: nothing to try
-        {"C:\\..\\poza.jpg", {}, nullptr},               // never outside the base folder
+        {"a.jpg", {"a.jpg"}, nullptr},     // no separator: nothing to try
+        {"C:\\..\\poza.jpg", {}, nullptr}, // never outside the base folder
         {"C:\\x\\..\\..\\poza.jpg", {}, nullptr},
-        {"C:\\Zdjecia\\", {"Zdjecia/x"}, nullptr},       // a folder is no file
+        {"C:\\Zdjecia\\", {"Zdjecia/x"}, nullptr}, // a folder is no file
     };
     for (const Case& c : cases) {
         QDir(base).removeRecursively();
@@ -221,7 +222,8 @@ TEST(Utilities, NewGuidText)
 
 TEST(Utilities, CleanFileNameAndIsValidFileName)
 {
-    struct Case {
+    struct Case
+    {
         QString name;
         bool lower;
         QString cleaned;
@@ -248,8 +250,8 @@ TEST(Utilities, CleanFileNameAndIsValidFileName)
 TEST(Utilities, FileSizesCountBothHalves)
 {
     QTemporaryDir dir;
-    const QString big = dir.filePath(QStringLiteral("big.bin"));          // 5 GB, sparse
-    const QString overFour = dir.filePath(QStringLiteral("over4.bin"));   // 4 GB + 10 bytes
+    const QString big = dir.filePath(QStringLiteral("big.bin"));        // 5 GB, sparse
+    const QString overFour = dir.filePath(QStringLiteral("over4.bin")); // 4 GB + 10 bytes
     const QString ten = dir.filePath(QStringLiteral("ten.bin"));
     const QString empty = dir.filePath(QStringLiteral("empty.bin"));
     const QString missing = dir.filePath(QStringLiteral("missing.bin"));
@@ -272,7 +274,8 @@ TEST(Utilities, FileSizesCountBothHalves)
     EXPECT_EQ(low, 0u);
     EXPECT_DOUBLE_EQ(GetFileSizeKB(dir.path()), 0.0); // a folder has no size here
 
-    struct Pair {
+    struct Pair
+    {
         QString a;
         QString b;
         bool same;

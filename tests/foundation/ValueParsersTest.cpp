@@ -24,7 +24,8 @@ const QLocale DecimalPoint(QLocale::English, QLocale::UnitedStates);
 
 TEST(ValueParsers, ParseIntBounded)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int lower;
         int upper;
@@ -118,7 +119,8 @@ TEST(ValueParsers, ParseBool)
 
 TEST(ValueParsers, ParseFloatFollowsTheUserDecimalSeparator)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         double underComma; // result where "," is the decimal separator
         double underPoint; // result where "." is
@@ -166,15 +168,16 @@ TEST(ValueParsers, GroupingListGroupsByIdOrByName)
 {
     __KV_RCH_Lista list;
     RchListAddText(list, 5, QStringLiteral("X"), QStringLiteral("a"));
-    RchListAddText(list, 5, QStringLiteral("Y"), QStringLiteral("b"));   // same id: the name plays no part
-    RchListAddText(list, -1, QStringLiteral("X"), QStringLiteral("c"));  // by name: a new entry
-    RchListAddText(list, -1, QStringLiteral("x"), QStringLiteral("d"));  // names compare exactly
+    RchListAddText(list, 5, QStringLiteral("Y"), QStringLiteral("b"));  // same id: the name plays no part
+    RchListAddText(list, -1, QStringLiteral("X"), QStringLiteral("c")); // by name: a new entry
+    RchListAddText(list, -1, QStringLiteral("x"), QStringLiteral("d")); // names compare exactly
     RchListAddText(list, -1, QStringLiteral("X"), QStringLiteral("e"));
-    RchListAddText(list, -1, QString(), QStringLiteral("ignored"));      // no id and no name
-    RchListAddText(list, 7, QString(), QStringLiteral("f"));             // an id needs no name
+    RchListAddText(list, -1, QString(), QStringLiteral("ignored")); // no id and no name
+    RchListAddText(list, 7, QString(), QStringLiteral("f"));        // an id needs no name
 
     ASSERT_EQ(RchListCount(list), 4);
-    struct Expected {
+    struct Expected
+    {
         int id;
         const char* name;
         QStringList texts;
@@ -205,8 +208,8 @@ TEST(ValueParsers, GroupingListSortsNamesByCodeUnits)
     __KV_RCH_Lista list;
     // U+10000 is stored as the surrogates D800 DC00, which come before U+FFFF
     // unit by unit; capitals come before small letters; a prefix comes first.
-    const QStringList names = {QStringLiteral("b"),          QStringLiteral("\U00010000"), QStringLiteral("ab"),
-                               QStringLiteral("B"),          QStringLiteral("\uFFFF"),     QStringLiteral("a"),
+    const QStringList names = {QStringLiteral("b"),           QStringLiteral("\U00010000"), QStringLiteral("ab"),
+                               QStringLiteral("B"),           QStringLiteral("\uFFFF"),     QStringLiteral("a"),
                                QStringLiteral("\u0141ukasz"), QStringLiteral("Zofia")};
     for (const QString& name : names)
         RchListAddText(list, -1, name, QStringLiteral("t"));

@@ -25,7 +25,7 @@ const Case kCases[] = {
     {"ŁÓDŹ", "łódź", true, true},
     {"Żółć", "ŻÓŁĆ*", true, true},
     {"", "", true, true},
-    {"a", "", false, true},                // an emptied search box shows everything
+    {"a", "", false, true}, // an emptied search box shows everything
     {"", "a", false, false},
     // "*": any run, none too
     {"", "*", true, true},
@@ -35,7 +35,7 @@ const Case kCases[] = {
     {"Kowalski", "*wal*", true, true},
     {"Kowalski", "K*l*i", true, true},
     {"Kowalski", "*x*", false, false},
-    {"aaab", "*aab", true, true},          // the star has to give back characters
+    {"aaab", "*aab", true, true}, // the star has to give back characters
     {"abcabd", "*abd", true, true},
     {"abcabc", "a*c*c", true, true},
     {"abcab", "a*c*c", false, false},
@@ -46,14 +46,14 @@ const Case kCases[] = {
     {"Kraków", "Kr??ków", false, false},
     {"ab", "a?", true, true},
     {"a", "a?", false, false},
-    {"a", "?", true, false},               // the filters read a lone "?" as the text "?"
+    {"a", "?", true, false}, // the filters read a lone "?" as the text "?"
     {"?", "?", true, true},
     {"abc", "?*", true, false},
     {"?", "?*", true, true},
     {"abc", "*?*", true, false},
     {"", "*?*", false, false},
     {"?", "*?*", true, true},
-    {"ab", "??*", true, true},             // only those three patterns are special
+    {"ab", "??*", true, true}, // only those three patterns are special
     // wildcard characters in the text are plain characters
     {"a*c", "a*c", true, true},
     {"abc", "a\\*c", false, false},

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct DateCase {
+struct DateCase
+{
     const char* phrase;
     const char* text; // the plain date text
     // The date it gives: qualifier, first day/month/year, second year.
@@ -152,12 +153,12 @@ TEST(GedcomDate, PersonsUnionsEventsAndCitationsTakeTheSameDate)
         const QByteArray l2 = "2 " + date;
         const QByteArray l3 = "3 " + date;
         _Gedcom g;
-        gedtest::parse(g, gedtest::crlf({"0 HEAD", "0 @S1@ SOUR", "1 TITL Akta", "0 @I1@ INDI", "1 NAME A /B/",
-                                         "1 BIRT", l2.constData(), "1 CHR", l2.constData(), "1 DEAT",
-                                         l2.constData(), "1 BURI", l2.constData(), "1 CENS", l2.constData(),
-                                         "1 SOUR @S1@", "2 DATA", l3.constData(), "0 @F1@ FAM", "1 HUSB @I1@",
-                                         "1 MARR", l2.constData(), "1 ENGA", l2.constData(), "1 DIV",
-                                         l2.constData(), "1 MARB", l2.constData(), "0 TRLR"}));
+        gedtest::parse(g, gedtest::crlf({"0 HEAD",       "0 @S1@ SOUR",  "1 TITL Akta",  "0 @I1@ INDI",  "1 NAME A /B/",
+                                         "1 BIRT",       l2.constData(), "1 CHR",        l2.constData(), "1 DEAT",
+                                         l2.constData(), "1 BURI",       l2.constData(), "1 CENS",       l2.constData(),
+                                         "1 SOUR @S1@",  "2 DATA",       l3.constData(), "0 @F1@ FAM",   "1 HUSB @I1@",
+                                         "1 MARR",       l2.constData(), "1 ENGA",       l2.constData(), "1 DIV",
+                                         l2.constData(), "1 MARB",       l2.constData(), "0 TRLR"}));
         KVBaza b;
         importGedcomFamilies(g, b, {});
         ASSERT_EQ(b.GetOsobaCount(false), 1);
@@ -167,7 +168,8 @@ TEST(GedcomDate, PersonsUnionsEventsAndCitationsTakeTheSameDate)
         ASSERT_EQ(o->Zdarzenia.size(), 1);
         ASSERT_EQ(z->Zdarzenia.size(), 1);
         ASSERT_EQ(b.GetOdwolanieCount(), 1);
-        const struct {
+        const struct
+        {
             const char* where;
             KVData date;
         } dates[] = {

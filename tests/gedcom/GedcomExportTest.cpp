@@ -91,14 +91,15 @@ TEST(GedcomExport, RealFilesRoundTrip)
             QFile f(opt.PlikGedcom);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
-            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "0 HEAD\r\n"));
+            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                         "0 HEAD\r\n"));
             EXPECT_TRUE(bytes.endsWith("\r\n0 TRLR\r\n"));
             EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
         }
 
         // What other programs check: the submitter has a name, every CHIL
         // line has its FAMC line back, and no line ends with a delimiter.
-        QHash<QString, QSet<QString>> famc; // person -> the families it names as a child
+        QHash<QString, QSet<QString>> famc;      // person -> the families it names as a child
         QList<std::pair<QString, QString>> chil; // (family, child)
         QString record;
         bool submitterName = false;
@@ -148,21 +149,26 @@ TEST(GedcomExport, RealFilesRoundTrip)
         for (int i = 0; i < b.GetOsobaCount(false) && mismatches < 5; ++i) {
             const TDaneOsoby* a = b.GetOsobaItem(i, false);
             const TDaneOsoby* c = b2.GetOsobaItem(i, false);
-            const bool same = a->ImiePierwsze == c->ImiePierwsze && a->ImieDrugie == c->ImieDrugie
-                              && a->Nazwisko.trimmed() == c->Nazwisko && a->Plec == c->Plec
-                              && a->Dataur.ToGedcomText() == c->Dataur.ToGedcomText()
-                              && a->Miejsceur == c->Miejsceur && a->Zmarla == c->Zmarla
-                              && a->Datazg.ToGedcomText() == c->Datazg.ToGedcomText()
-                              && a->Miejscezg == c->Miejscezg
-                              && a->Miejscepochowku() == c->Miejscepochowku() && a->Datapoc == c->Datapoc
-                              && a->Zawodwykonywany == c->Zawodwykonywany
-                              && a->Zdjecia.size() == c->Zdjecia.size()
-                              && normalizedNotes(a->Notatki) == normalizedNotes(c->Notatki);
+            const bool same = a->ImiePierwsze == c->ImiePierwsze && a->ImieDrugie == c->ImieDrugie &&
+                              a->Nazwisko.trimmed() == c->Nazwisko && a->Plec == c->Plec &&
+                              a->Dataur.ToGedcomText() == c->Dataur.ToGedcomText() && a->Miejsceur == c->Miejsceur &&
+                              a->Zmarla == c->Zmarla && a->Datazg.ToGedcomText() == c->Datazg.ToGedcomText() &&
+                              a->Miejscezg == c->Miejscezg && a->Miejscepochowku() == c->Miejscepochowku() &&
+                              a->Datapoc == c->Datapoc && a->Zawodwykonywany == c->Zawodwykonywany &&
+                              a->Zdjecia.size() == c->Zdjecia.size() &&
+                              normalizedNotes(a->Notatki) == normalizedNotes(c->Notatki);
             if (!same) {
                 ++mismatches;
                 ADD_FAILURE() << "person " << i << ": " << a->ImiePierwsze.toStdString() << " "
                               << a->Nazwisko.toStdString() << " / " << c->ImiePierwsze.toStdString() << " "
-                              << c->Nazwisko.toStdString() << " | " << a->Dataur.ToGedcomText().toStdString() << "/" << c->Dataur.ToGedcomText().toStdString() << " " << a->Miejsceur.toStdString() << "/" << c->Miejsceur.toStdString() << " " << a->Datazg.ToGedcomText().toStdString() << "/" << c->Datazg.ToGedcomText().toStdString() << " " << a->Miejscezg.toStdString() << "/" << c->Miejscezg.toStdString() << " " << a->Miejscepochowku().toStdString() << "/" << c->Miejscepochowku().toStdString() << " z" << a->Zdjecia.size() << "/" << c->Zdjecia.size() << " " << a->Zmarla << c->Zmarla << "\n notes: " << a->Notatki.left(300).toStdString()
+                              << c->Nazwisko.toStdString() << " | " << a->Dataur.ToGedcomText().toStdString() << "/"
+                              << c->Dataur.ToGedcomText().toStdString() << " " << a->Miejsceur.toStdString() << "/"
+                              << c->Miejsceur.toStdString() << " " << a->Datazg.ToGedcomText().toStdString() << "/"
+                              << c->Datazg.ToGedcomText().toStdString() << " " << a->Miejscezg.toStdString() << "/"
+                              << c->Miejscezg.toStdString() << " " << a->Miejscepochowku().toStdString() << "/"
+                              << c->Miejscepochowku().toStdString() << " z" << a->Zdjecia.size() << "/"
+                              << c->Zdjecia.size() << " " << a->Zmarla << c->Zmarla
+                              << "\n notes: " << a->Notatki.left(300).toStdString()
                               << "\n back:  " << c->Notatki.left(300).toStdString();
             }
         }
@@ -180,7 +186,8 @@ TEST(GedcomExport, RealFilesRoundTrip)
 
 TEST(GedcomExport, LongTextSplitting)
 {
-    struct Case {
+    struct Case
+    {
         QString text;
         QStringList lines;
     };
@@ -250,7 +257,8 @@ TEST(GedcomExport, NameLines)
     TDaneOsoby* single = newPerson(b, 0, "Ewa", "Nowak", "");
     TDaneOsoby* maiden = newPerson(b, 0, "Ola", "Kowalska", "Zielińska");
     TDaneOsoby* nameless = newPerson(b, 1, "", "", "");
-    struct Case {
+    struct Case
+    {
         TDaneOsoby* osoba;
         bool rodowe;
         QStringList expected; // lines of the record after the INDI line, up to SEX
@@ -259,7 +267,8 @@ TEST(GedcomExport, NameLines)
         // An empty surname carries nothing: no SURN line.
         {married, true, {u("1 NAME Anna //"), u("2 GIVN Anna"), u("2 _MARNM Kowalska")}},
         {single, true, {u("1 NAME Ewa /Nowak/"), u("2 GIVN Ewa"), u("2 SURN Nowak")}},
-        {maiden, false,
+        {maiden,
+         false,
          {u("1 NAME Ola /Kowalska/"), u("2 GIVN Ola"), u("2 SURN Kowalska"), u("1 NAME Zielińska"),
           u("2 TYPE MAIDEN")}},
         {nameless, true, {u("1 NAME //")}},
@@ -317,9 +326,10 @@ TEST(GedcomExport, OverLongValuesAreWrittenWholeAndCounted)
     const QString zText = janText + u(" – Ewa Zielińska (ID: ") + QString::number(ewa->Id) + u(")");
     EXPECT_EQ(ex.ZaDlugie.Rekordy, (QStringList{janText, mariaText, zText}));
     EXPECT_EQ(gedcomExportClosingMessage(ex.Pominiete, ex.ZaDlugie),
-              GetTekst(44) + u("\n\nWiersze dłuższe niż 255 znaków, zapisane w całości (nie każdy program je "
-                               "wczyta): 4\n")
-                  + janText + u("; ") + mariaText + u("; ") + zText);
+              GetTekst(44) +
+                  u("\n\nWiersze dłuższe niż 255 znaków, zapisane w całości (nie każdy program je "
+                    "wczyta): 4\n") +
+                  janText + u("; ") + mariaText + u("; ") + zText);
 
     // The reader joins the pieces back and takes the values whole.
     _Gedcom g;
@@ -342,7 +352,8 @@ TEST(GedcomExport, OverLongValuesAreWrittenWholeAndCounted)
 
 TEST(GedcomExport, TitlesGoIntoTheTitleFieldAndComeBack)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<const char*> lines; // of the person
         const char* title;                        // the title field
@@ -471,7 +482,10 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
     GedcomExport ex(b, {});
     ex.WriteAll();
     const QStringList& all = ex.Lines;
-    const auto rec = [&](char k, int id) { return linesOf(all, u("0 @") + QLatin1Char(k) + QString::number(id) + u("@ ") + (k == 'I' ? u("INDI") : u("FAM"))); };
+    const auto rec = [&](char k, int id) {
+        return linesOf(all,
+                       u("0 @") + QLatin1Char(k) + QString::number(id) + u("@ ") + (k == 'I' ? u("INDI") : u("FAM")));
+    };
     // A burial without a recorded death is written all the same, and so is
     // the funeral it falls back on; the person is not made deceased.
     const QStringList l = rec('I', living->Id);
@@ -550,7 +564,8 @@ TEST(GedcomExport, ScopeLimitsRecordsAndLinks)
 
 TEST(GedcomExport, AnonymizedCopyOfDates)
 {
-    struct Case {
+    struct Case
+    {
         const char* plain;
         int year;
     };
@@ -605,8 +620,8 @@ TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
     const qsizetype header = ex.Lines.indexOf(u("0 @I") + QString::number(m->Id) + u("@ INDI"));
     ASSERT_GT(header, 0);
     const QString all = ex.Lines.mid(header).join(u("\n")); // the records after the header
-    for (const char* gone : {"secret", "stolarz", "Kraków", "Rakowice", "1 BURI", "1 OCCU", "1 MARR", "1 NOTE",
-                             "1900", "Jan", "Kowalski"})
+    for (const char* gone :
+         {"secret", "stolarz", "Kraków", "Rakowice", "1 BURI", "1 OCCU", "1 MARR", "1 NOTE", "1900", "Jan", "Kowalski"})
         EXPECT_FALSE(all.contains(u(gone))) << gone;
     const QStringList indi = linesOf(ex.Lines, u("0 @I") + QString::number(m->Id) + u("@ INDI"));
     EXPECT_TRUE(indi.contains(u("2 NSFX ") + QString::number(m->Id)));
@@ -647,10 +662,11 @@ TEST(GedcomExport, MultimediaCopiedWithRelativePaths)
 
 TEST(GedcomExport, SubmitterFieldsLeftEmptyWriteNoLinesButTheNameIsAlwaysThere)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
-        QStringList nadawca; // rows 1 to 10
-        const char* autor;   // the program's author setting
+        QStringList nadawca;   // rows 1 to 10
+        const char* autor;     // the program's author setting
         QStringList submitter; // the lines after "0 @SUB1@ SUBM"
     };
     const QString e;
@@ -661,13 +677,19 @@ TEST(GedcomExport, SubmitterFieldsLeftEmptyWriteNoLinesButTheNameIsAlwaysThere)
         {"nothing given", {}, "", {u("1 NAME ") + unknown}},
         {"author setting", {}, " Jan Autor ", {u("1 NAME Jan Autor")}},
         {"blanks only", {u("  "), e, e, e, e, u(" "), e, e, e, e}, "", {u("1 NAME ") + unknown}},
-        {"name and phone", {u("Jan Kowalski"), e, e, e, e, u("123 456"), e, e, e, e}, "Jan Autor",
+        {"name and phone",
+         {u("Jan Kowalski"), e, e, e, e, u("123 456"), e, e, e, e},
+         "Jan Autor",
          {u("1 NAME Jan Kowalski"), u("1 PHON 123 456")}},
-        {"whole address", {e, u("Długa 5"), u("00-001"), u("Warszawa"), u("Polska"), e, u("jan@example.org"), e, e, e},
-         "", {u("1 NAME ") + unknown, u("1 ADDR Długa 5"), u("2 CONT 00-001"), u("2 CONT Warszawa"),
-              u("1 CTRY Polska"), u("1 _EMAIL jan@@example.org")}},
+        {"whole address",
+         {e, u("Długa 5"), u("00-001"), u("Warszawa"), u("Polska"), e, u("jan@example.org"), e, e, e},
+         "",
+         {u("1 NAME ") + unknown, u("1 ADDR Długa 5"), u("2 CONT 00-001"), u("2 CONT Warszawa"), u("1 CTRY Polska"),
+          u("1 _EMAIL jan@@example.org")}},
         // A continuation without the row before it moves up to the tag's line.
-        {"continuations alone", {e, e, u("Warszawa"), e, e, e, e, e, e, u("do 18:00")}, "",
+        {"continuations alone",
+         {e, e, u("Warszawa"), e, e, e, e, e, e, u("do 18:00")},
+         "",
          {u("1 NAME ") + unknown, u("1 ADDR Warszawa"), u("1 NOTE do 18:00")}},
     };
     EXPECT_EQ(unknown, u("Nieznany"));
@@ -696,14 +718,41 @@ TEST(GedcomExport, TheProgramsOwnRoundTripKeepsEventsAndMultimedia)
     // Events of a tag of the table, with and without a name of their own,
     // EVEN events, multimedia links and links to multimedia records.
     _Gedcom g;
-    gedtest::parse(g, gedtest::crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Nowak/", "1 SEX M",
-                                     "1 IMMI", "2 DATE 2 APR 742", "2 PLAC Gdynia", "1 EMIG", "2 TYPE Wyjazd za chlebem",
-                                     "1 EVEN", "2 TYPE Powołanie do wojska", "2 DATE ABT 1920", "1 OBJE @M1@",
-                                     "1 OBJE", "2 FILE dokumenty/akt.pdf", "2 TITL Akt", "0 @I2@ INDI",
-                                     "1 NAME Ewa /Nowak/", "1 SEX F", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
-                                     "1 MARB", "2 DATE 1 MAY 1925", "1 OBJE @M2@", "0 @M1@ OBJE", "1 FILE jan.jpg",
-                                     "2 FORM jpg", "2 TITL Portret Jana", "0 @M2@ OBJE", "1 FORM jpg",
-                                     "1 TITL Ślub", "1 FILE slub.jpg", "0 TRLR"}));
+    gedtest::parse(g, gedtest::crlf({"0 HEAD",
+                                     "1 CHAR UTF-8",
+                                     "0 @I1@ INDI",
+                                     "1 NAME Jan /Nowak/",
+                                     "1 SEX M",
+                                     "1 IMMI",
+                                     "2 DATE 2 APR 742",
+                                     "2 PLAC Gdynia",
+                                     "1 EMIG",
+                                     "2 TYPE Wyjazd za chlebem",
+                                     "1 EVEN",
+                                     "2 TYPE Powołanie do wojska",
+                                     "2 DATE ABT 1920",
+                                     "1 OBJE @M1@",
+                                     "1 OBJE",
+                                     "2 FILE dokumenty/akt.pdf",
+                                     "2 TITL Akt",
+                                     "0 @I2@ INDI",
+                                     "1 NAME Ewa /Nowak/",
+                                     "1 SEX F",
+                                     "0 @F1@ FAM",
+                                     "1 HUSB @I1@",
+                                     "1 WIFE @I2@",
+                                     "1 MARB",
+                                     "2 DATE 1 MAY 1925",
+                                     "1 OBJE @M2@",
+                                     "0 @M1@ OBJE",
+                                     "1 FILE jan.jpg",
+                                     "2 FORM jpg",
+                                     "2 TITL Portret Jana",
+                                     "0 @M2@ OBJE",
+                                     "1 FORM jpg",
+                                     "1 TITL Ślub",
+                                     "1 FILE slub.jpg",
+                                     "0 TRLR"}));
     KVBaza b;
     importGedcomFamilies(g, b, {});
     // Events made in the program: a kind that is no GEDCOM tag, a tag of a
@@ -738,11 +787,11 @@ TEST(GedcomExport, TheProgramsOwnRoundTripKeepsEventsAndMultimedia)
     // The lines other programs read: a standard tag keeps its tag with the
     // name as TYPE, any other event is EVEN with its name as TYPE.
     const QString all = ex.Lines.join(u("\n"));
-    for (const char* block : {"1 IMMI\n2 TYPE Imigracja\n2 DATE 2 APR 0742\n2 PLAC Gdynia",
-                              "1 EMIG\n2 TYPE Wyjazd za chlebem", "1 EVEN\n2 TYPE Powołanie do wojska\n2 DATE ABT 1920",
-                              "1 EVEN\n2 TYPE Służba\n2 _GRUPA Wojsko", "1 EVEN\n2 TYPE Zapowiedzi brata\n2 _GRUPA MARB",
-                              "1 MARB\n2 TYPE Zapowiedzi\n2 DATE 1 MAY 1925", "1 CENS\n2 TYPE Wspólny spis",
-                              "1 EVEN\n2 TYPE Przeprowadzka\n2 _GRUPA IMMI", "1 EVEN\n2 DATE 1930"})
+    for (const char* block :
+         {"1 IMMI\n2 TYPE Imigracja\n2 DATE 2 APR 0742\n2 PLAC Gdynia", "1 EMIG\n2 TYPE Wyjazd za chlebem",
+          "1 EVEN\n2 TYPE Powołanie do wojska\n2 DATE ABT 1920", "1 EVEN\n2 TYPE Służba\n2 _GRUPA Wojsko",
+          "1 EVEN\n2 TYPE Zapowiedzi brata\n2 _GRUPA MARB", "1 MARB\n2 TYPE Zapowiedzi\n2 DATE 1 MAY 1925",
+          "1 CENS\n2 TYPE Wspólny spis", "1 EVEN\n2 TYPE Przeprowadzka\n2 _GRUPA IMMI", "1 EVEN\n2 DATE 1930"})
         EXPECT_TRUE(all.contains(u(block))) << block;
 
     _Gedcom g2;
@@ -752,7 +801,7 @@ TEST(GedcomExport, TheProgramsOwnRoundTripKeepsEventsAndMultimedia)
     // anew, are not listed, as change stamps are not).
     EXPECT_GT(ex.Lines.count(u("1 _CRE")), 0);
     EXPECT_TRUE(g2.Skipped.isEmpty()) << g2.Skipped.value(0).Tag.toStdString() << " "
-                                       << g2.Skipped.value(0).Value.toStdString();
+                                      << g2.Skipped.value(0).Value.toStdString();
     KVBaza b2;
     importGedcomFamilies(g2, b2, {});
     ASSERT_EQ(b2.GetZdarzenieCount(), b.GetZdarzenieCount());
@@ -840,7 +889,8 @@ TEST(GedcomExport, CountsWhatTheFileDoesNotHold)
     item(jan, 10, TZdjecie::TypStronaWWW);
     item(ewa, 10, TZdjecie::TypZdjecie);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool multimedia;
         bool anonim;

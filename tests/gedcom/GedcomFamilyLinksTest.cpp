@@ -31,22 +31,44 @@ TEST(GedcomFamilyLinks, WivesTakeTheSurnameOfTheirFirstHusbandInTheFile)
 {
     KVBaza b;
     _Gedcom g;
-    gedtest::parse(g, crlf({"0 HEAD", "1 CHAR UTF-8",
-                            "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 SEX M",
-                            "0 @I2@ INDI", "1 NAME Anna /Nowak/", "1 SEX F",
-                            "0 @I3@ INDI", "1 NAME Piotr /Wiśniewski/", "1 SEX M",
-                            "0 @I4@ INDI", "1 NAME Zofia /Lis/", "1 SEX F",
-                            "0 @I5@ INDI", "1 NAME Ewa /Mazur/", "2 _MARNM Wójcik", "1 SEX F",
-                            "0 @I6@ INDI", "1 NAME Adam /Wójcik/", "1 SEX M",
-                            "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
-                            "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I2@",
-                            "0 @F3@ FAM", "1 WIFE @I4@",
-                            "0 @F4@ FAM", "1 HUSB @I1@", "1 WIFE @I5@",
+    gedtest::parse(g, crlf({"0 HEAD",
+                            "1 CHAR UTF-8",
+                            "0 @I1@ INDI",
+                            "1 NAME Jan /Kowalski/",
+                            "1 SEX M",
+                            "0 @I2@ INDI",
+                            "1 NAME Anna /Nowak/",
+                            "1 SEX F",
+                            "0 @I3@ INDI",
+                            "1 NAME Piotr /Wiśniewski/",
+                            "1 SEX M",
+                            "0 @I4@ INDI",
+                            "1 NAME Zofia /Lis/",
+                            "1 SEX F",
+                            "0 @I5@ INDI",
+                            "1 NAME Ewa /Mazur/",
+                            "2 _MARNM Wójcik",
+                            "1 SEX F",
+                            "0 @I6@ INDI",
+                            "1 NAME Adam /Wójcik/",
+                            "1 SEX M",
+                            "0 @F1@ FAM",
+                            "1 HUSB @I1@",
+                            "1 WIFE @I2@",
+                            "0 @F2@ FAM",
+                            "1 HUSB @I3@",
+                            "1 WIFE @I2@",
+                            "0 @F3@ FAM",
+                            "1 WIFE @I4@",
+                            "0 @F4@ FAM",
+                            "1 HUSB @I1@",
+                            "1 WIFE @I5@",
                             "0 TRLR"}));
     GedcomImportOptions opt;
     opt.ZmienNazwiskaKobiet = true;
     const GedcomImportResult r = importGedcomFamilies(g, b, opt);
-    struct Case {
+    struct Case
+    {
         const char* xref;
         const char* surname;
         const char* maiden;
@@ -70,14 +92,11 @@ TEST(GedcomFamilyLinks, ChildOfSeveralUnionsPointsToEachAndToItsAdoptions)
 {
     KVBaza b;
     _Gedcom g;
-    gedtest::parse(g, crlf({"0 HEAD", "1 CHAR UTF-8",
-                            "0 @I1@ INDI", "1 NAME Jan /A/", "1 SEX M",
-                            "0 @I2@ INDI", "1 NAME Ewa /B/", "1 SEX F",
-                            "0 @I3@ INDI", "1 NAME Ola /A/", "1 SEX F",
-                            "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I3@",
-                            "0 @F2@ FAM", "1 WIFE @I2@", "1 CHIL @I3@",
-                            "0 @F3@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
-                            "0 TRLR"}));
+    gedtest::parse(
+        g, crlf({"0 HEAD",         "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /A/", "1 SEX M",     "0 @I2@ INDI",
+                 "1 NAME Ewa /B/", "1 SEX F",      "0 @I3@ INDI", "1 NAME Ola /A/", "1 SEX F",     "0 @F1@ FAM",
+                 "1 HUSB @I1@",    "1 CHIL @I3@",  "0 @F2@ FAM",  "1 WIFE @I2@",    "1 CHIL @I3@", "0 @F3@ FAM",
+                 "1 HUSB @I1@",    "1 WIFE @I2@",  "0 TRLR"}));
     const GedcomImportResult r = importGedcomFamilies(g, b, {});
     ASSERT_EQ(b.GetZwiazekCount(false), 3);
     const TDaneOsoby* ola = byIdentifier(b, u("I3"), r);

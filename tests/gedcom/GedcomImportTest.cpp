@@ -65,8 +65,7 @@ QStringList readTextLines(const QString& path)
 }
 
 // Imports a small file given as lines into a fresh database.
-GedcomImportResult importLines(KVBaza& b, std::initializer_list<const char*> lines,
-                               GedcomImportOptions opt = {})
+GedcomImportResult importLines(KVBaza& b, std::initializer_list<const char*> lines, GedcomImportOptions opt = {})
 {
     _Gedcom g;
     gedtest::parse(g, crlf(lines));
@@ -77,7 +76,8 @@ GedcomImportResult importLines(KVBaza& b, std::initializer_list<const char*> lin
 
 TEST(GedcomImport, RealFilesArriveAndSaveAsDataFile)
 {
-    struct Case {
+    struct Case
+    {
         const char* file;
         int persons;
         int families;
@@ -165,7 +165,8 @@ TEST(GedcomImport, Royal92DatesOfShortYearsAndRunsOfBlanks)
 
 TEST(GedcomImport, GivenNamesSplitAtGedcomCommas)
 {
-    struct Case {
+    struct Case
+    {
         const char* givn;
         const char* first;
         const char* second;
@@ -215,7 +216,8 @@ TEST(GedcomImport, EventNamesKindsAndNicknames)
     const TDaneOsoby* o = b.GetOsobaItem(0, false);
     EXPECT_EQ(o->Nick(), u("Janek"));
     ASSERT_EQ(o->Zdarzenia.size(), 3);
-    const struct {
+    const struct
+    {
         const char* nazwa;
         const char* grupa;
     } expected[] = {{"Przyjazd", "IMMI"}, {"Służba", "Wojsko"}, {"Emigracja", "EMIG"}};
@@ -281,8 +283,8 @@ TEST(GedcomImport, KennedyPhotosLinkedAndCopied)
     QTemporaryDir media;
     const QString gedFolder = orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy"));
     QList<int> duplikaty;
-    const int copied = copyGedcomMediaFiles(b, r.PierwszeNoweId, gedFolder, media.path() + QLatin1Char('/'), {},
-                                            {}, &duplikaty);
+    const int copied =
+        copyGedcomMediaFiles(b, r.PierwszeNoweId, gedFolder, media.path() + QLatin1Char('/'), {}, {}, &duplikaty);
     EXPECT_TRUE(duplikaty.isEmpty());
     EXPECT_GT(copied, 0);
     EXPECT_TRUE(QFileInfo::exists(media.filePath(QStringLiteral("joseph_patrick_kennedy.jpg"))));
@@ -306,7 +308,8 @@ TEST(GedcomImport, MediaOutsideTheGedcomFolderIsNotCopied)
     }
     const QString ged = root.filePath(QStringLiteral("ged"));
     const QString dest = root.filePath(QStringLiteral("media/"));
-    struct Case {
+    struct Case
+    {
         QString path;
         bool copied;
     };
@@ -330,19 +333,45 @@ TEST(GedcomImport, MediaOutsideTheGedcomFolderIsNotCopied)
 TEST(GedcomImport, NamesGodparentsNotesAndCeremonies)
 {
     KVBaza b;
-    importLines(b, {"0 HEAD", "1 CHAR UTF-8",
-                    "0 @I1@ INDI", "1 NAME Jan Maria Józef /Kowalski/", "1 SEX M",
-                    "1 BIRT", "2 DATE 12 MAR 1900", "2 PLAC Kraków", "2 NOTE urodzony w domu",
-                    "1 BURI", "2 PLAC Rakowice", "2 DATE 3 APR 1950",
+    importLines(b, {"0 HEAD",
+                    "1 CHAR UTF-8",
+                    "0 @I1@ INDI",
+                    "1 NAME Jan Maria Józef /Kowalski/",
+                    "1 SEX M",
+                    "1 BIRT",
+                    "2 DATE 12 MAR 1900",
+                    "2 PLAC Kraków",
+                    "2 NOTE urodzony w domu",
+                    "1 BURI",
+                    "2 PLAC Rakowice",
+                    "2 DATE 3 APR 1950",
                     "1 DEAT Y",
-                    "1 EVEN", "2 TYPE Matura", "2 DATE 12 MAR 1900",
-                    "1 SOUR plain source text", "2 DATA", "3 TEXT quoted",
-                    "0 @I2@ INDI", "1 NAME Anna /Nowak/", "2 _MARNM Kowalska", "1 SEX F",
-                    "0 @I3@ INDI", "1 NAME Ewa /Zielińska/", "1 SEX F",
-                    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @X9@", "1 CHIL @I3@",
-                    "1 MARR", "2 DATE 1 JUN 1925", "2 PLAC Warszawa",
-                    "1 DIV", "2 DATE 1930",
-                    "0 @F2@ FAM", "1 HUSB @NOBODY@", "1 WIFE @I3@",
+                    "1 EVEN",
+                    "2 TYPE Matura",
+                    "2 DATE 12 MAR 1900",
+                    "1 SOUR plain source text",
+                    "2 DATA",
+                    "3 TEXT quoted",
+                    "0 @I2@ INDI",
+                    "1 NAME Anna /Nowak/",
+                    "2 _MARNM Kowalska",
+                    "1 SEX F",
+                    "0 @I3@ INDI",
+                    "1 NAME Ewa /Zielińska/",
+                    "1 SEX F",
+                    "0 @F1@ FAM",
+                    "1 HUSB @I1@",
+                    "1 WIFE @I2@",
+                    "1 CHIL @X9@",
+                    "1 CHIL @I3@",
+                    "1 MARR",
+                    "2 DATE 1 JUN 1925",
+                    "2 PLAC Warszawa",
+                    "1 DIV",
+                    "2 DATE 1930",
+                    "0 @F2@ FAM",
+                    "1 HUSB @NOBODY@",
+                    "1 WIFE @I3@",
                     "0 TRLR"});
     ASSERT_EQ(b.GetOsobaCount(false), 3);
     TDaneOsoby* jan = byName(b, "Jan", "Kowalski");
@@ -392,9 +421,8 @@ TEST(GedcomImport, ImportAddsAndLeavesExistingPersonsAlone)
     before->Nazwisko = before->Rodowe = QStringLiteral("Nowak");
     b.AddOsoba(before);
     const std::initializer_list<const char*> file = {
-        "0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 SEX M",
-        "0 @I2@ INDI", "1 NAME Anna /Nowak/", "1 SEX F",
-        "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "0 TRLR"};
+        "0 HEAD",  "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 SEX M",     "0 @I2@ INDI", "1 NAME Anna /Nowak/",
+        "1 SEX F", "0 @F1@ FAM",  "1 HUSB @I1@",           "1 WIFE @I2@", "0 TRLR"};
     GedcomImportOptions opt;
     opt.ZmienNazwiskaKobiet = true;
     const GedcomImportResult r = importLines(b, file, opt);
@@ -421,12 +449,13 @@ TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
         f.write(bytes);
         return p;
     };
-    const QByteArray good = crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Kowalski/",
-                                  "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
+    const QByteArray good =
+        crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
     QByteArray binary;
     for (int i = 0; i < 512; ++i)
         binary.append(char((i * 37) & 0xFF));
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString path;
         bool ok;
@@ -447,11 +476,9 @@ TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
          "Error GEDCOM! Ewa /Ucięta/ line: 5"},
         {"cut inside a citation", orma::test::testDataPath(u("gedcom/citation_at_end.ged")), false,
          "Error GEDCOM! Anna /Urwana/ line: 6"},
-        {"cut after the header", write("head.ged", crlf({"0 HEAD", "1 CHAR UTF-8"})), false,
-         "Error GEDCOM!  line: 1"},
+        {"cut after the header", write("head.ged", crlf({"0 HEAD", "1 CHAR UTF-8"})), false, "Error GEDCOM!  line: 1"},
         {"record without a trailer of its own",
-         write("mid.ged", crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 SOUR @S1@", "2 PAGE 1", "0 TRLR"})),
-         true},
+         write("mid.ged", crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 SOUR @S1@", "2 PAGE 1", "0 TRLR"})), true},
         {"good", write("good.ged", good), true},
     };
     for (const Case& c : cases) {
@@ -492,8 +519,8 @@ TEST(GedcomImport, TwoItemsOfOnePersonWithTheSameFileAreReported)
     const QString file = dir.filePath(u("ged/a.jpg"));
     KVBaza b;
     _Gedcom g;
-    const QByteArray bytes = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/"}) + "1 OBJE\r\n2 FILE " + file.toUtf8()
-                             + "\r\n1 OBJE\r\n2 FILE " + file.toUtf8() + "\r\n0 TRLR\r\n";
+    const QByteArray bytes = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/"}) + "1 OBJE\r\n2 FILE " + file.toUtf8() +
+                             "\r\n1 OBJE\r\n2 FILE " + file.toUtf8() + "\r\n0 TRLR\r\n";
     gedtest::parse(g, bytes);
     const GedcomImportResult r = importGedcomFamilies(g, b, {});
     ASSERT_EQ(r.Multimedia, 2);
@@ -506,7 +533,8 @@ TEST(GedcomImport, TwoItemsOfOnePersonWithTheSameFileAreReported)
 
 TEST(GedcomImport, DefaultPictureIsTheFirstPicture)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<const char*> media;
         int defaultIndex; // -1: none
@@ -567,9 +595,8 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
     EXPECT_TRUE(run.SkippedListWritten);
     const QStringList lines = readTextLines(list);
     EXPECT_EQ(lines.size(), 32);
-    for (const char* line : {"53\tREFN\t1", "6436\tDATE\t10 JAN",
-                             "6335\tDATE\t12 MAR 1637/1638\t12 MAR 1638", "2684\tDATE\t1815/1816\t1816",
-                             "12159\tDATE\tABT    1103/1104\tABT 1104"})
+    for (const char* line : {"53\tREFN\t1", "6436\tDATE\t10 JAN", "6335\tDATE\t12 MAR 1637/1638\t12 MAR 1638",
+                             "2684\tDATE\t1815/1816\t1816", "12159\tDATE\tABT    1103/1104\tABT 1104"})
         EXPECT_TRUE(lines.contains(u(line))) << line;
     for (const char* line : {"15214\tDATE\t944", "4039\tDATE\t2 APR  742", "4042\tDATE\t814"})
         EXPECT_FALSE(lines.contains(u(line))) << line;
@@ -581,11 +608,11 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
         return a.section(QLatin1Char('\t'), 0, 0).toInt() < b.section(QLatin1Char('\t'), 0, 0).toInt();
     }));
     EXPECT_EQ(gedcomImportClosingMessage(run),
-              GetTekst(43)
-                  + u("\n\nWartości pominięte przy imporcie: 14\nDaty wczytane tylko w części (np. podwójny rok "
-                      "jako późniejszy): 18\nLista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
-                      "datach wczytanych w części także data wczytana) została zapisana w pliku: ")
-                  + list);
+              GetTekst(43) +
+                  u("\n\nWartości pominięte przy imporcie: 14\nDaty wczytane tylko w części (np. podwójny rok "
+                    "jako późniejszy): 18\nLista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
+                    "datach wczytanych w części także data wczytana) została zapisana w pliku: ") +
+                  list);
     // The dual years are the dates of their later year.
     const TDaneOsoby* o = nullptr;
     for (int i = 0; i < b.GetOsobaCount(false) && !o; ++i)
@@ -600,20 +627,35 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
 
 TEST(GedcomImport, CoordinatesAsThePlaceEditorStoresThem)
 {
-    struct Case {
+    struct Case
+    {
         const char* value;
         bool latitude;
         const char* stored;
     };
     const Case cases[] = {
-        {"N18.150944", true, "18.150944"}, {"S33.8677", true, "-33.8677"}, {"W71.03922", false, "-71.03922"},
-        {"E180", false, "180"},           {"N90", true, "90"},           {"n52", true, "52"},
-        {"N 52.5", true, "52.5"},         {"N018.150", true, "18.150"},  {"N.5", true, "0.5"},
-        {"S0", true, "0"},                {"-33.5", true, "-33.5"},      {"+12", false, "12"},
+        {"N18.150944", true, "18.150944"},
+        {"S33.8677", true, "-33.8677"},
+        {"W71.03922", false, "-71.03922"},
+        {"E180", false, "180"},
+        {"N90", true, "90"},
+        {"n52", true, "52"},
+        {"N 52.5", true, "52.5"},
+        {"N018.150", true, "18.150"},
+        {"N.5", true, "0.5"},
+        {"S0", true, "0"},
+        {"-33.5", true, "-33.5"},
+        {"+12", false, "12"},
         // Not coordinates: out of range, of the other kind, no number, a comma.
-        {"N90.0001", true, ""},           {"W180.5", false, ""},         {"E18.15", true, ""},
-        {"N18.15", false, ""},            {"N", true, ""},               {"N18,15", true, ""},
-        {"N18.1.5", true, ""},            {"S-18", true, ""},            {"", true, ""},
+        {"N90.0001", true, ""},
+        {"W180.5", false, ""},
+        {"E18.15", true, ""},
+        {"N18.15", false, ""},
+        {"N", true, ""},
+        {"N18,15", true, ""},
+        {"N18.1.5", true, ""},
+        {"S-18", true, ""},
+        {"", true, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GedcomCoordinateText(u(c.value), c.latitude), u(c.stored)) << c.value;
@@ -627,51 +669,51 @@ TEST(GedcomImport, PlaceCoordinatesGoIntoThePlaceDictionary)
         QFile f(ged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(crlf({
-            "0 HEAD",               // 1
-            "1 CHAR UTF-8",         // 2
-            "0 @I1@ INDI",          // 3
-            "1 NAME Jan /Nowak/",   // 4
-            "1 BIRT",               // 5
-            "2 PLAC Kraków",        // 6
-            "3 MAP",                // 7
-            "4 LATI N50.0614",      // 8  a place the import makes
-            "4 LONG E19.9366",      // 9
-            "1 DEAT",               // 10
-            "2 PLAC Kraków",        // 11
-            "3 MAP",                // 12
-            "4 LATI N50.0614",      // 13 the same: taken
-            "4 LONG E19.9",         // 14 another longitude: the place keeps its own
-            "1 CHR",                // 15
-            "2 PLAC Lwów",          // 16
-            "3 MAP",                // 17
-            "4 LATI N49.84",        // 18 a latitude alone
-            "1 BURI",               // 19
-            "2 PLAC Lwów",          // 20
-            "3 MAP",                // 21
-            "4 LONG E24.03",        // 22 and the longitude that goes with it
-            "1 RESI",               // 23
-            "2 PLAC Wilno",         // 24 a residence is not read, its place's coordinates are
-            "3 MAP",                // 25
-            "4 LATI N54.6872",      // 26
-            "4 LONG E25.2797",      // 27
-            "1 EVEN",               // 28
-            "2 PLAC Warszawa",      // 29
-            "3 MAP",                // 30
-            "4 LATI N52.2297",      // 31 the open database's place holds other coordinates
-            "4 LONG E21.0122",      // 32
-            "0 @F1@ FAM",           // 33
-            "1 HUSB @I1@",          // 34
-            "1 MARR",               // 35
-            "2 PLAC Poznań",        // 36 a place of the open database without coordinates
-            "3 MAP",                // 37
-            "4 LATI N52.4064",      // 38
-            "4 LONG E16.9252",      // 39
-            "1 ENGA",               // 40
-            "2 PLAC Gdańsk",        // 41
-            "3 MAP",                // 42
-            "4 LATI S91",           // 43 no latitude
-            "4 LONG E18.64",        // 44
-            "0 TRLR",               // 45
+            "0 HEAD",             // 1
+            "1 CHAR UTF-8",       // 2
+            "0 @I1@ INDI",        // 3
+            "1 NAME Jan /Nowak/", // 4
+            "1 BIRT",             // 5
+            "2 PLAC Kraków",      // 6
+            "3 MAP",              // 7
+            "4 LATI N50.0614",    // 8  a place the import makes
+            "4 LONG E19.9366",    // 9
+            "1 DEAT",             // 10
+            "2 PLAC Kraków",      // 11
+            "3 MAP",              // 12
+            "4 LATI N50.0614",    // 13 the same: taken
+            "4 LONG E19.9",       // 14 another longitude: the place keeps its own
+            "1 CHR",              // 15
+            "2 PLAC Lwów",        // 16
+            "3 MAP",              // 17
+            "4 LATI N49.84",      // 18 a latitude alone
+            "1 BURI",             // 19
+            "2 PLAC Lwów",        // 20
+            "3 MAP",              // 21
+            "4 LONG E24.03",      // 22 and the longitude that goes with it
+            "1 RESI",             // 23
+            "2 PLAC Wilno",       // 24 a residence is not read, its place's coordinates are
+            "3 MAP",              // 25
+            "4 LATI N54.6872",    // 26
+            "4 LONG E25.2797",    // 27
+            "1 EVEN",             // 28
+            "2 PLAC Warszawa",    // 29
+            "3 MAP",              // 30
+            "4 LATI N52.2297",    // 31 the open database's place holds other coordinates
+            "4 LONG E21.0122",    // 32
+            "0 @F1@ FAM",         // 33
+            "1 HUSB @I1@",        // 34
+            "1 MARR",             // 35
+            "2 PLAC Poznań",      // 36 a place of the open database without coordinates
+            "3 MAP",              // 37
+            "4 LATI N52.4064",    // 38
+            "4 LONG E16.9252",    // 39
+            "1 ENGA",             // 40
+            "2 PLAC Gdańsk",      // 41
+            "3 MAP",              // 42
+            "4 LATI S91",         // 43 no latitude
+            "4 LONG E18.64",      // 44
+            "0 TRLR",             // 45
         }));
     }
     KVBaza b;
@@ -708,22 +750,20 @@ TEST(GedcomImport, PlaceCoordinatesGoIntoThePlaceDictionary)
 
     // What the places do not take is listed, in file order, with the rest.
     const QList<GedcomSkippedValue> expected = {
-        {14, u("LONG"), u("E19.9")},
-        {24, u("PLAC"), u("Wilno")},
-        {31, u("LATI"), u("N52.2297")},
-        {32, u("LONG"), u("E21.0122")},
-        {43, u("LATI"), u("S91")},
+        {14, u("LONG"), u("E19.9")},    {24, u("PLAC"), u("Wilno")}, {31, u("LATI"), u("N52.2297")},
+        {32, u("LONG"), u("E21.0122")}, {43, u("LATI"), u("S91")},
     };
     EXPECT_EQ(run.Skipped, expected);
 }
 
 TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
 {
-    const QByteArray clean = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 BIRT", "2 DATE 1900",
-                                   "0 TRLR"});
-    const QByteArray titled = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 REFN 12",
-                                    "1 BIRT", "2 DATE 10 JAN", "0 TRLR"});
-    struct Case {
+    const QByteArray clean =
+        crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 BIRT", "2 DATE 1900", "0 TRLR"});
+    const QByteArray titled =
+        crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 REFN 12", "1 BIRT", "2 DATE 10 JAN", "0 TRLR"});
+    struct Case
+    {
         const char* name;
         QByteArray file;
         bool workFolder;     // the program's work folder is known
@@ -784,4 +824,3 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
                   QStringList{u("drzewo.rodu.ged")});
     }
 }
-

@@ -7,7 +7,8 @@ using gedtest::crlf;
 
 TEST(GedcomLine, LinesSplitInFileOrder)
 {
-    struct Step {
+    struct Step
+    {
         const char* line;
         const char* level;
         const char* tag;

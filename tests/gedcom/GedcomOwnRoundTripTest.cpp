@@ -195,11 +195,11 @@ Differences compare(const KVBaza& a, const KVBaza& b, IdMap& ids)
                  {u("DataWstawienia"), u("DataAktualizacji")});
         QStringList cx, cy;
         for (const auto& c : x->Dzieci)
-            cx << d.mapped(QString::number(c->IdOsoby)) + u("/") + QString::number(c->Pozycja) + u("/")
-                      + QString::number(c->Adopcja) + u("/") + QString::number(c->Watpliwe);
+            cx << d.mapped(QString::number(c->IdOsoby)) + u("/") + QString::number(c->Pozycja) + u("/") +
+                      QString::number(c->Adopcja) + u("/") + QString::number(c->Watpliwe);
         for (const auto& c : y->Dzieci)
-            cy << QString::number(c->IdOsoby) + u("/") + QString::number(c->Pozycja) + u("/")
-                      + QString::number(c->Adopcja) + u("/") + QString::number(c->Watpliwe);
+            cy << QString::number(c->IdOsoby) + u("/") + QString::number(c->Pozycja) + u("/") +
+                      QString::number(c->Adopcja) + u("/") + QString::number(c->Watpliwe);
         if (cx != cy)
             d.note(where, u("children"), cx.join(u(",")), cy.join(u(",")));
         d.ids(where, "events", x->Zdarzenia, y->Zdarzenia);

@@ -35,7 +35,8 @@ _Osoba readPerson(std::initializer_list<const char*> body, _Gedcom* reader = nul
 
 TEST(GedcomPerson, Names)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<const char*> body;
         const char* given;
@@ -45,24 +46,47 @@ TEST(GedcomPerson, Names)
     };
     const Case cases[] = {
         {"NAME alone", {"1 NAME G /S/"}, "G", "S", "S", ""},
-        {"suffix after the surname", {"1 NAME Jan Maria /Kowalski/ Jr.", "2 NSFX Sen."}, "Jan Maria", "Kowalski",
-         "Kowalski", "Jr."},
+        {"suffix after the surname",
+         {"1 NAME Jan Maria /Kowalski/ Jr.", "2 NSFX Sen."},
+         "Jan Maria",
+         "Kowalski",
+         "Kowalski",
+         "Jr."},
         {"no slash", {"1 NAME Cher"}, "Cher", "", "", ""},
         {"one slash", {"1 NAME Jan / Nowak"}, "Jan", "Nowak", "Nowak", ""},
-        {"GIVN and SURN win", {"1 NAME Jan /Nowak/", "2 GIVN Johann", "2 SURN Neumann"}, "Johann", "Neumann",
-         "Neumann", ""},
+        {"GIVN and SURN win",
+         {"1 NAME Jan /Nowak/", "2 GIVN Johann", "2 SURN Neumann"},
+         "Johann",
+         "Neumann",
+         "Neumann",
+         ""},
         {"MIDDLE without GIVN", {"1 NAME /Kowal/", "2 MIDDLE Maria"}, " Maria", "", "", ""},
         {"GIVN and MIDDLE", {"1 NAME x", "2 GIVN Anna", "2 MIDDLE Maria"}, "Anna Maria", "", "", ""},
         // A maiden NAME gives the maiden name: the whole name, or its SURN.
-        {"maiden NAME", {"1 NAME Anna /Nowak/", "1 NAME Anna /Kowalska/", "2 TYPE MAIDEN"}, "Anna", "Nowak",
-         "Anna Kowalska", ""},
-        {"maiden NAME with SURN", {"1 NAME Anna /Nowak/", "1 NAME Anna /Kowalska/", "2 TYPE 3", "2 SURN Kowalska"},
-         "Anna", "Nowak", "Kowalska", ""},
-        {"maiden in lower case is ignored", {"1 NAME Anna /Nowak/", "1 NAME Anna /Kowalska/", "2 TYPE maiden"},
-         "Anna", "Nowak", "Nowak", ""},
+        {"maiden NAME",
+         {"1 NAME Anna /Nowak/", "1 NAME Anna /Kowalska/", "2 TYPE MAIDEN"},
+         "Anna",
+         "Nowak",
+         "Anna Kowalska",
+         ""},
+        {"maiden NAME with SURN",
+         {"1 NAME Anna /Nowak/", "1 NAME Anna /Kowalska/", "2 TYPE 3", "2 SURN Kowalska"},
+         "Anna",
+         "Nowak",
+         "Kowalska",
+         ""},
+        {"maiden in lower case is ignored",
+         {"1 NAME Anna /Nowak/", "1 NAME Anna /Kowalska/", "2 TYPE maiden"},
+         "Anna",
+         "Nowak",
+         "Nowak",
+         ""},
         {"aka is ignored with its parts",
-         {"1 NAME Jan /Nowak/", "1 NAME Johnny /N/", "2 TYPE aka", "2 GIVN Johnny", "2 SURN N"}, "Jan", "Nowak",
-         "Nowak", ""},
+         {"1 NAME Jan /Nowak/", "1 NAME Johnny /N/", "2 TYPE aka", "2 GIVN Johnny", "2 SURN N"},
+         "Jan",
+         "Nowak",
+         "Nowak",
+         ""},
         {"TYPE birth in any case is the main name", {"1 NAME X /Y/", "2 TYPE Birth"}, "X", "Y", "Y", ""},
     };
     for (const Case& c : cases) {
@@ -86,7 +110,8 @@ TEST(GedcomPerson, Nicknames)
 {
     // GEDCOM 5.5 keeps a nickname under NAME; a level-1 NICK wins over it,
     // and the one not used is listed as not taken.
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<const char*> body;
         const char* nickname;
@@ -192,7 +217,8 @@ TEST(GedcomPerson, BirthBaptismDeathBurial)
 
 TEST(GedcomPerson, Godparents)
 {
-    struct Case {
+    struct Case
+    {
         std::initializer_list<const char*> body;
         const char* godparents;
     };
@@ -261,12 +287,33 @@ TEST(GedcomPerson, LinksToMultimediaRecords)
     // the later form (under FILE), each pointed to twice, and one record no
     // link points to.
     _Gedcom g;
-    gedtest::parse(g, crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Nowak/", "1 OBJE @M1@",
-                            "1 OBJE @M2@", "1 OBJE @M404@", "0 @F1@ FAM", "1 HUSB @I1@", "1 OBJE @M1@",
-                            "1 OBJE @M2@", "0 @M1@ OBJE", "1 FORM jpg", "1 TITL Portret", "1 FILE zdjecia/jan.jpg",
-                            "1 NOTE Zdjęcie z", "2 CONT 1920 r.", "1 CHAN", "2 DATE 1 JAN 2000", "0 @M2@ OBJE",
-                            "1 FILE C:\\Media\\akt.pdf", "2 FORM pdf", "2 TITL Akt urodzenia", "2 _DATE 2017",
-                            "0 @M3@ OBJE", "1 FILE nikt.jpg", "0 TRLR"}));
+    gedtest::parse(g, crlf({"0 HEAD",
+                            "1 CHAR UTF-8",
+                            "0 @I1@ INDI",
+                            "1 NAME Jan /Nowak/",
+                            "1 OBJE @M1@",
+                            "1 OBJE @M2@",
+                            "1 OBJE @M404@",
+                            "0 @F1@ FAM",
+                            "1 HUSB @I1@",
+                            "1 OBJE @M1@",
+                            "1 OBJE @M2@",
+                            "0 @M1@ OBJE",
+                            "1 FORM jpg",
+                            "1 TITL Portret",
+                            "1 FILE zdjecia/jan.jpg",
+                            "1 NOTE Zdjęcie z",
+                            "2 CONT 1920 r.",
+                            "1 CHAN",
+                            "2 DATE 1 JAN 2000",
+                            "0 @M2@ OBJE",
+                            "1 FILE C:\\Media\\akt.pdf",
+                            "2 FORM pdf",
+                            "2 TITL Akt urodzenia",
+                            "2 _DATE 2017",
+                            "0 @M3@ OBJE",
+                            "1 FILE nikt.jpg",
+                            "0 TRLR"}));
     ASSERT_EQ(g.MediaRecords.size(), 3);
     ASSERT_EQ(g.Persons.size(), 1);
     const QList<_Multimedia>& m = g.Persons[0].Media;
@@ -345,34 +392,20 @@ TEST(GedcomPerson, AddressAdoptionAndNotes)
 TEST(GedcomPerson, Citations)
 {
     const _Osoba o = readPerson({
-        "1 NAME A /B/",
-        "2 SOUR @S9@",
-        "3 PAGE s. 1",
-        "1 SOUR @S1@",
-        "2 PAGE s. 12",
-        "2 QUAY 3",
-        "2 DATA",
-        "3 DATE 5 JUN 1901",
-        "3 TEXT Akt",
-        "4 CONC  nr 5",
-        "4 CONT druga",
-        "1 BIRT",
-        "2 SOUR @S2@",
-        "3 QUAY x",
-        "2 DATE 1900",
-        "1 CENS",
-        "2 SOUR @S3@",
-        "1 DEAT",
-        "2 SOUR @S4@",
-        "3 EVEN DEAT",
-        "1 BURI",
-        "2 SOUR Księga zmarłych",
-        "3 CONC  parafii",
-        "1 EVEN",
-        "2 TYPE Wyjazd",
-        "1 CHR",
-        "2 PLAC P",
-        "3 SOUR @S5@",
+        "1 NAME A /B/",    "2 SOUR @S9@",
+        "3 PAGE s. 1",     "1 SOUR @S1@",
+        "2 PAGE s. 12",    "2 QUAY 3",
+        "2 DATA",          "3 DATE 5 JUN 1901",
+        "3 TEXT Akt",      "4 CONC  nr 5",
+        "4 CONT druga",    "1 BIRT",
+        "2 SOUR @S2@",     "3 QUAY x",
+        "2 DATE 1900",     "1 CENS",
+        "2 SOUR @S3@",     "1 DEAT",
+        "2 SOUR @S4@",     "3 EVEN DEAT",
+        "1 BURI",          "2 SOUR Księga zmarłych",
+        "3 CONC  parafii", "1 EVEN",
+        "2 TYPE Wyjazd",   "1 CHR",
+        "2 PLAC P",        "3 SOUR @S5@",
     });
     ASSERT_EQ(o.Citations.size(), 6);
     const _ODWOLANIE& name = o.Citations[0];
@@ -436,9 +469,8 @@ TEST(GedcomPerson, MultimediaLinks)
     ASSERT_EQ(g.Families.value(0).Media.size(), 1);
     EXPECT_EQ(g.Families[0].Media[0].File, u("C:\\Zdjecia\\slub.jpg"));
     EXPECT_EQ(g.MediaCount, 5);
-    EXPECT_TRUE(std::any_of(g.Skipped.cbegin(), g.Skipped.cend(), [](const GedcomSkippedValue& v) {
-        return v.Tag == u("OBJE") && v.Value == u("@M9@");
-    }));
+    EXPECT_TRUE(std::any_of(g.Skipped.cbegin(), g.Skipped.cend(),
+                            [](const GedcomSkippedValue& v) { return v.Tag == u("OBJE") && v.Value == u("@M9@"); }));
 }
 
 TEST(GedcomPerson, PictureRecordsAndLists)

@@ -46,7 +46,8 @@ const _Fam* family(const _Gedcom& g, const char* xref)
 
 TEST(GedcomRealFiles, Counts)
 {
-    struct Case {
+    struct Case
+    {
         const char* file;
         int persons;
         int families;
@@ -211,8 +212,8 @@ TEST(GedcomRealFiles, KennedyWithPhotos)
     }
 
     // Photos named by paths relative to the file are found beside it.
-    const QString folder = QFileInfo(orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy/kennedy.ged")))
-                               .absolutePath();
+    const QString folder =
+        QFileInfo(orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy/kennedy.ged"))).absolutePath();
     ASSERT_EQ(j->Media.size(), 1);
     EXPECT_EQ(j->Media[0].File, QDir::cleanPath(folder + u("/photos/Joseph_Patrick_Kennedy.jpg")));
     EXPECT_EQ(j->Media[0].Title, u("Joseph KENNEDY"));

@@ -201,7 +201,8 @@ TEST(GedcomRecords, KeywordMustBeTheWholeValue)
 
 TEST(GedcomRecords, DamagedFiles)
 {
-    struct Case {
+    struct Case
+    {
         const char* file;
         int persons;
         int families;
@@ -271,72 +272,64 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
 {
     _Gedcom g;
     gedtest::parse(g, crlf({
-                          "0 HEAD",                          // 1
-                          "1 SOUR Program",                  // 2  the header describes the file
-                          "1 CHAR UTF-8",                    // 3
-                          "0 @U1@ SUBM",                     // 4
-                          "1 NAME Nadawca",                  // 5  so does the submitter
-                          "0 @S1@ SOUR",                     // 6
-                          "1 TITL Księga",                   // 7
-                          "2 CONC  dalsza",                  // 8  a title's continuation is not read
-                          "1 REPO @R1@",                     // 9  the repository's identifier is not kept
-                          "2 CALN 12",                       // 10
-                          "0 @I1@ INDI",                     // 11
-                          "1 NAME Jan /Kowalski/",           // 12
-                          "1 NAME Johnny /K/",               // 13 a name of another type
-                          "2 TYPE aka",                      // 14
-                          "1 REFN 12",                       // 15 no tag reads it
-                          "1 SEX M",                         // 16
-                          "1 BIRT Y",                        // 17 Y: the birth happened
-                          "2 DATE 10 JAN",                   // 18 no date
-                          "2 PLAC Kraków",                   // 19
-                          "1 DEAT",                          // 20
-                          "2 DATE BET 1900 AND 10 JAN",      // 21 the range's end is lost
-                          "1 OCCU kowal",                    // 22 replaced by the next one
-                          "1 OCCU ślusarz",                  // 23
-                          "1 RESI",                          // 24
-                          "2 PLAC Lwów",                     // 25 inside a structure that is not read
-                          "1 CENS",                          // 26
-                          "2 TYPE spis",                     // 27 names the census
-                          "2 DATE 1921",                     // 28
-                          "1 EVEN Wyjazd do Ameryki",        // 29 EVEN's own value is not read
-                          "2 TYPE Emigracja",                // 30
-                          "1 CHAN",                          // 31 the writer's change stamp
-                          "2 DATE 1 JAN 2020",               // 32
-                          "1 FAMS @F1@",                     // 33 the family's lines give the union
-                          "1 SOUR @S1@",                     // 34
-                          "2 PAGE s. 1",                     // 35
-                          "2 NOTE uwaga",                    // 36 a citation's note is not read
-                          "0 @I2@ INDI",                     // 37
-                          "1 NAME Anna /Nowak/",             // 38
-                          "1 FAMS @F1@",                     // 39
-                          "0 @F1@ FAM",                      // 40
-                          "1 HUSB @I1@",                     // 41
-                          "1 WIFE @I2@",                     // 42
-                          "1 CHIL @I9@",                     // 43 no such person
-                          "1 MARR",                          // 44
-                          "2 DATE ABT 1925",                 // 45
-                          "1 DIV N",                         // 46 read: no divorce
-                          "0 @R1@ REPO",                     // 47
-                          "1 NAME Archiwum",                 // 48 a record kind that is not read
-                          "0 TRLR",                          // 49
+                          "0 HEAD",                     // 1
+                          "1 SOUR Program",             // 2  the header describes the file
+                          "1 CHAR UTF-8",               // 3
+                          "0 @U1@ SUBM",                // 4
+                          "1 NAME Nadawca",             // 5  so does the submitter
+                          "0 @S1@ SOUR",                // 6
+                          "1 TITL Księga",              // 7
+                          "2 CONC  dalsza",             // 8  a title's continuation is not read
+                          "1 REPO @R1@",                // 9  the repository's identifier is not kept
+                          "2 CALN 12",                  // 10
+                          "0 @I1@ INDI",                // 11
+                          "1 NAME Jan /Kowalski/",      // 12
+                          "1 NAME Johnny /K/",          // 13 a name of another type
+                          "2 TYPE aka",                 // 14
+                          "1 REFN 12",                  // 15 no tag reads it
+                          "1 SEX M",                    // 16
+                          "1 BIRT Y",                   // 17 Y: the birth happened
+                          "2 DATE 10 JAN",              // 18 no date
+                          "2 PLAC Kraków",              // 19
+                          "1 DEAT",                     // 20
+                          "2 DATE BET 1900 AND 10 JAN", // 21 the range's end is lost
+                          "1 OCCU kowal",               // 22 replaced by the next one
+                          "1 OCCU ślusarz",             // 23
+                          "1 RESI",                     // 24
+                          "2 PLAC Lwów",                // 25 inside a structure that is not read
+                          "1 CENS",                     // 26
+                          "2 TYPE spis",                // 27 names the census
+                          "2 DATE 1921",                // 28
+                          "1 EVEN Wyjazd do Ameryki",   // 29 EVEN's own value is not read
+                          "2 TYPE Emigracja",           // 30
+                          "1 CHAN",                     // 31 the writer's change stamp
+                          "2 DATE 1 JAN 2020",          // 32
+                          "1 FAMS @F1@",                // 33 the family's lines give the union
+                          "1 SOUR @S1@",                // 34
+                          "2 PAGE s. 1",                // 35
+                          "2 NOTE uwaga",               // 36 a citation's note is not read
+                          "0 @I2@ INDI",                // 37
+                          "1 NAME Anna /Nowak/",        // 38
+                          "1 FAMS @F1@",                // 39
+                          "0 @F1@ FAM",                 // 40
+                          "1 HUSB @I1@",                // 41
+                          "1 WIFE @I2@",                // 42
+                          "1 CHIL @I9@",                // 43 no such person
+                          "1 MARR",                     // 44
+                          "2 DATE ABT 1925",            // 45
+                          "1 DIV N",                    // 46 read: no divorce
+                          "0 @R1@ REPO",                // 47
+                          "1 NAME Archiwum",            // 48 a record kind that is not read
+                          "0 TRLR",                     // 49
                       }));
     ASSERT_EQ(g.Persons.size(), 2);
     EXPECT_EQ(g.Persons[0].Occupation, u("ślusarz"));
     EXPECT_EQ(g.Persons[0].BirthDate, u("10 JAN"));
     const QList<GedcomSkippedValue> expected = {
-        {8, u("CONC"), u("dalsza")},
-        {9, u("REPO"), u("@R1@")},
-        {13, u("NAME"), u("Johnny /K/")},
-        {14, u("TYPE"), u("aka")},
-        {15, u("REFN"), u("12")},
-        {18, u("DATE"), u("10 JAN")},
-        {22, u("OCCU"), u("kowal")},
-        {25, u("PLAC"), u("Lwów")},
-        {29, u("EVEN"), u("Wyjazd do Ameryki")},
-        {36, u("NOTE"), u("uwaga")},
-        {43, u("CHIL"), u("@I9@")},
-        {48, u("NAME"), u("Archiwum")},
+        {8, u("CONC"), u("dalsza")}, {9, u("REPO"), u("@R1@")},  {13, u("NAME"), u("Johnny /K/")},
+        {14, u("TYPE"), u("aka")},   {15, u("REFN"), u("12")},   {18, u("DATE"), u("10 JAN")},
+        {22, u("OCCU"), u("kowal")}, {25, u("PLAC"), u("Lwów")}, {29, u("EVEN"), u("Wyjazd do Ameryki")},
+        {36, u("NOTE"), u("uwaga")}, {43, u("CHIL"), u("@I9@")}, {48, u("NAME"), u("Archiwum")},
     };
     ASSERT_EQ(g.Skipped.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -361,40 +354,40 @@ TEST(GedcomRecords, DatesTakenInPartAndErasBeforeChrist)
 {
     _Gedcom g;
     gedtest::parse(g, crlf({
-                          "0 HEAD",                     // 1
-                          "0 @I1@ INDI",                // 2
-                          "1 NAME Juliusz /Cezar/",     // 3
-                          "1 BIRT",                     // 4
-                          "2 DATE 12 JUL 100 B.C.",     // 5  no year before the first: not taken
-                          "1 DEAT",                     // 6
-                          "2 DATE 44 B.C.",             // 7
-                          "1 EVEN",                     // 8
-                          "2 DATE ABT 100 B.C.",        // 9
-                          "1 CHR",                      // 10
-                          "2 DATE 1 JAN 44 B.C.",       // 11
-                          "0 @I2@ INDI",                // 12
-                          "1 NAME Jan /Nowak/",         // 13
-                          "1 BIRT",                     // 14
-                          "2 DATE 12 MAR 1637/1638",    // 15 a dual year: its later year
-                          "1 CHR",                      // 16
-                          "2 DATE MAR 1637/38",         // 17
-                          "1 DEAT",                     // 18
-                          "2 DATE ca. 1700",            // 19 a word passed over
-                          "1 BURI",                     // 20
-                          "2 DATE BET 1700/01 AND 1710",// 21
-                          "1 CENS",                     // 22
-                          "2 DATE ABT 1699/00",         // 23
-                          "1 SOUR @S1@",                // 24
-                          "2 DATA",                     // 25
+                          "0 HEAD",                        // 1
+                          "0 @I1@ INDI",                   // 2
+                          "1 NAME Juliusz /Cezar/",        // 3
+                          "1 BIRT",                        // 4
+                          "2 DATE 12 JUL 100 B.C.",        // 5  no year before the first: not taken
+                          "1 DEAT",                        // 6
+                          "2 DATE 44 B.C.",                // 7
+                          "1 EVEN",                        // 8
+                          "2 DATE ABT 100 B.C.",           // 9
+                          "1 CHR",                         // 10
+                          "2 DATE 1 JAN 44 B.C.",          // 11
+                          "0 @I2@ INDI",                   // 12
+                          "1 NAME Jan /Nowak/",            // 13
+                          "1 BIRT",                        // 14
+                          "2 DATE 12 MAR 1637/1638",       // 15 a dual year: its later year
+                          "1 CHR",                         // 16
+                          "2 DATE MAR 1637/38",            // 17
+                          "1 DEAT",                        // 18
+                          "2 DATE ca. 1700",               // 19 a word passed over
+                          "1 BURI",                        // 20
+                          "2 DATE BET 1700/01 AND 1710",   // 21
+                          "1 CENS",                        // 22
+                          "2 DATE ABT 1699/00",            // 23
+                          "1 SOUR @S1@",                   // 24
+                          "2 DATA",                        // 25
                           "3 DATE FROM 1815/1816 TO 1820", // 26
-                          "0 @F1@ FAM",                 // 27
-                          "1 HUSB @I2@",                // 28
-                          "1 MARR",                     // 29
-                          "2 DATE 1 JAN 1720/21",       // 30
-                          "1 ENGA",                     // 31
-                          "2 DATE 1720",                // 32 whole: not listed
-                          "0 @S1@ SOUR",                // 33
-                          "0 TRLR",                     // 34
+                          "0 @F1@ FAM",                    // 27
+                          "1 HUSB @I2@",                   // 28
+                          "1 MARR",                        // 29
+                          "2 DATE 1 JAN 1720/21",          // 30
+                          "1 ENGA",                        // 31
+                          "2 DATE 1720",                   // 32 whole: not listed
+                          "0 @S1@ SOUR",                   // 33
+                          "0 TRLR",                        // 34
                       }));
     const QList<GedcomSkippedValue> skipped = {
         {5, u("DATE"), u("12 JUL 100 B.C.")},
@@ -439,7 +432,8 @@ TEST(GedcomRecords, DatesTakenInPartAndErasBeforeChrist)
 
 TEST(GedcomRecords, ALaterLineTakesTheValueOfTheLineBefore)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::initializer_list<const char*> body; // lines from 4 on
         QList<int> skipped;                      // file lines
@@ -452,7 +446,8 @@ TEST(GedcomRecords, ALaterLineTakesTheValueOfTheLineBefore)
         {"street from ADR1", {"1 ADDR ul. A", "2 ADDR ul. B", "2 ADR1 ul. C", "2 CONT dalej"}, {4, 5, 7}},
         {"second citation page", {"1 SOUR @S1@", "2 PAGE 1", "2 PAGE 2"}, {5}},
         {"citation text replaced with its continuation",
-         {"1 SOUR @S1@", "2 DATA", "3 TEXT a", "4 CONC b", "3 TEXT c"}, {6, 7}},
+         {"1 SOUR @S1@", "2 DATA", "3 TEXT a", "4 CONC b", "3 TEXT c"},
+         {6, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,4 +463,3 @@ TEST(GedcomRecords, ALaterLineTakesTheValueOfTheLineBefore)
         EXPECT_EQ(lines, c.skipped);
     }
 }
-

@@ -28,6 +28,9 @@ inline void parse(_Gedcom& g, const QByteArray& bytes)
     g.ParsujGedcom();
 }
 
-inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace gedtest

@@ -11,7 +11,8 @@ using gedtest::u;
 
 namespace {
 
-struct LinesCase {
+struct LinesCase
+{
     const char* name;
     QByteArray bytes;
     QStringList lines;
@@ -24,7 +25,10 @@ TEST(GedcomText, BytesBecomeCleanLines)
     const QString longValue(5000, QLatin1Char('x'));
     const LinesCase cases[] = {
         {"no byte-order mark loses nothing", "0 HEAD\r\n1 CHAR UTF-8\r\n", {"0 HEAD", "1 CHAR UTF-8"}},
-        {"byte-order mark", "\xEF\xBB\xBF" "0 HEAD\r\n", {"0 HEAD"}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "0 HEAD\r\n",
+         {"0 HEAD"}},
         {"TAB and NUL", QByteArray("1 NOTE a\tb\0c\r\n", 14), {"1 NOTE a b?c"}},
         {"CR alone", "0 HEAD\r1 SOUR x\r", {"0 HEAD", "1 SOUR x"}},
         // Every line break ends a line, whatever the next line's level.
@@ -33,18 +37,32 @@ TEST(GedcomText, BytesBecomeCleanLines)
         {"two-byte UTF-8", "2 PLAC \xC5\x81\xC3\xB3\x64\xC5\xBA", {u("2 PLAC Łódź")}},
         {"three- and four-byte UTF-8", "2 PLAC 5 \xE2\x82\xAC \xF0\x9F\x8C\xB3", {u("2 PLAC 5 € \U0001F333")}},
         // A Windows-1250 letter in a UTF-8 file is no character.
-        {"stray single bytes", "2 PLAC \xB3\xF3" "d\x9F", {u("2 PLAC d")}},
-        {"overlong form and surrogate", "1 X a\xC0\xAF" "b\xED\xA0\x80" "c", {u("1 X abc")}},
+        {"stray single bytes",
+         "2 PLAC \xB3\xF3"
+         "d\x9F",
+         {u("2 PLAC d")}},
+        {"overlong form and surrogate",
+         "1 X a\xC0\xAF"
+         "b\xED\xA0\x80"
+         "c",
+         {u("1 X abc")}},
         {"character cut by the end of the file", "1 NAME A\xC5", {u("1 NAME A")}},
         // A writer split a character between a line and its CONC line.
-        {"two-byte character split by CONC", "1 NOTE Wroc\xC5\r\n2 CONC \x82" "aw",
+        {"two-byte character split by CONC",
+         "1 NOTE Wroc\xC5\r\n2 CONC \x82"
+         "aw",
          {u("1 NOTE Wrocł"), u("2 CONC aw")}},
-        {"three-byte character split after two bytes", "1 NOTE 5 \xE2\x82\n2 CONC \xAC dalej",
+        {"three-byte character split after two bytes",
+         "1 NOTE 5 \xE2\x82\n2 CONC \xAC dalej",
          {u("1 NOTE 5 €"), u("2 CONC  dalej")}},
-        {"three-byte character split after one byte", "1 NOTE 5 \xE2\r\n12 CONC \x82\xAC!",
+        {"three-byte character split after one byte",
+         "1 NOTE 5 \xE2\r\n12 CONC \x82\xAC!",
          {u("1 NOTE 5 €"), u("12 CONC !")}},
         // Without a line break between them the bytes are not joined.
-        {"no line break, no repair", "1 X a\xC5 b\x82" "c", {u("1 X a bc")}},
+        {"no line break, no repair",
+         "1 X a\xC5 b\x82"
+         "c",
+         {u("1 X a bc")}},
         // A dropped DEL must not leave a blank at the end of a line.
         {"DEL in the ANSI code page", "0 HEAD\r\n1 CHAR ANSI\r\n \x7F 1 X \x7F\r\n", {"0 HEAD", "1 CHAR ANSI", "1 X"}},
         {"long line kept whole", QByteArray("1 NOTE ") + longValue.toLatin1(), {"1 NOTE " + longValue}},
@@ -66,7 +84,8 @@ TEST(GedcomText, LineNumbersCountFileLines)
 
 TEST(GedcomText, HeaderChoosesTheCharacterSet)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray bytes;
         GedcomCharset charset;
@@ -77,13 +96,19 @@ TEST(GedcomText, HeaderChoosesTheCharacterSet)
         {"no CHAR", "0 HEAD\r\n" + body + "1 NAME \xC5\x81ucja\r\n", GedcomCharset::Utf8, u("1 NAME Łucja")},
         {"CHAR UTF8 is UTF-8", "0 HEAD\r\n1 CHAR UTF8\r\n1 NAME \xC5\x81ucja\r\n", GedcomCharset::Utf8,
          u("1 NAME Łucja")},
-        {"CHAR ANSI: Windows-1250", "0 HEAD\r\n1 CHAR ANSI\r\n1 NAME \xA3ukasz /\x8Cwi\xEA" "cki/\r\n",
+        {"CHAR ANSI: Windows-1250",
+         "0 HEAD\r\n1 CHAR ANSI\r\n1 NAME \xA3ukasz /\x8Cwi\xEA"
+         "cki/\r\n",
          GedcomCharset::Ansi, u("1 NAME Łukasz /Święcki/")},
-        {"CHAR ascii in any case: the ANSI code page", "0 HEAD\r\n1 CHAR ascii\r\n1 NAME \xB3\r\n",
-         GedcomCharset::Ansi, u("1 NAME ł")},
-        {"CHAR ANSEL", "0 HEAD\r\n1 CHAR ANSEL\r\n1 NAME Fran\xF0" "cois /M\xE8uller/ \xB1\xE2od\xE2z\r\n",
+        {"CHAR ascii in any case: the ANSI code page", "0 HEAD\r\n1 CHAR ascii\r\n1 NAME \xB3\r\n", GedcomCharset::Ansi,
+         u("1 NAME ł")},
+        {"CHAR ANSEL",
+         "0 HEAD\r\n1 CHAR ANSEL\r\n1 NAME Fran\xF0"
+         "cois /M\xE8uller/ \xB1\xE2od\xE2z\r\n",
          GedcomCharset::Ansel, u("1 NAME François /Müller/ łódź")},
-        {"byte-order mark beats CHAR", "\xEF\xBB\xBF" "0 HEAD\r\n1 CHAR ANSEL\r\n1 NAME \xC5\x81ucja\r\n",
+        {"byte-order mark beats CHAR",
+         "\xEF\xBB\xBF"
+         "0 HEAD\r\n1 CHAR ANSEL\r\n1 NAME \xC5\x81ucja\r\n",
          GedcomCharset::Utf8, u("1 NAME Łucja")},
         // The line after a PLAC line and the lines below a DATA line are no
         // header lines of their own.
@@ -94,8 +119,8 @@ TEST(GedcomText, HeaderChoosesTheCharacterSet)
         // The scan ends at the first level-0 line from the sixth line on.
         {"CHAR after the header", "0 HEAD\r\n1 A\r\n1 B\r\n1 C\r\n1 D\r\n0 @I1@ INDI\r\n1 CHAR ANSI\r\n",
          GedcomCharset::Utf8, u("1 B")},
-        {"level-0 line among the first five", "0 HEAD\r\n0 @S1@ SUBM\r\n1 CHAR ANSEL\r\n",
-         GedcomCharset::Ansel, u("1 CHAR ANSEL")},
+        {"level-0 line among the first five", "0 HEAD\r\n0 @S1@ SUBM\r\n1 CHAR ANSEL\r\n", GedcomCharset::Ansel,
+         u("1 CHAR ANSEL")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,23 +144,39 @@ TEST(GedcomText, Utf16WithByteOrderMark)
 
 TEST(GedcomText, AnselDiacriticsFollowTheirLetter)
 {
-    struct Case {
+    struct Case
+    {
         QByteArray ansel;
         QString text;
     };
     const Case cases[] = {
-        {"\xE2" "e", u("é")},
-        {"\xA1\xE2" "od\xE2z", u("Łódź")},
-        {"\xF1" "a\xF1" "e", u("ąę")},
-        {"\xE7" "Z", u("Ż")},
+        {"\xE2"
+         "e",
+         u("é")},
+        {"\xA1\xE2"
+         "od\xE2z",
+         u("Łódź")},
+        {"\xF1"
+         "a\xF1"
+         "e",
+         u("ąę")},
+        {"\xE7"
+         "Z",
+         u("Ż")},
         // Two marks on one letter, and a letter Unicode has no single character for.
-        {"\xE8\xE5" "u", u("ǖ")},
-        {"\xE2" "q", u("q\u0301")},
+        {"\xE8\xE5"
+         "u",
+         u("ǖ")},
+        {"\xE2"
+         "q",
+         u("q\u0301")},
         {"\xCF \xC3 \xB8", u("ß © ı")},
         // A mark at the end of a line stays in its line.
         {"a\xE2\r\n1 X", u("á\r\n1 X")},
         // Bytes without an ANSEL character are dropped.
-        {"a\x7F\xAF\xFF" "b", u("ab")},
+        {"a\x7F\xAF\xFF"
+         "b",
+         u("ab")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeAnsel(c.ansel), c.text) << c.ansel.toHex().constData();

@@ -30,7 +30,7 @@ int reference(const char* at, const char* end, char kind)
 // Both ends of every family link, each as (person, family), sorted.
 struct BothEnds
 {
-    Links famc, chil; // a person's FAMC; a family's CHIL
+    Links famc, chil;    // a person's FAMC; a family's CHIL
     Links fams, spouses; // a person's FAMS; a family's HUSB and WIFE
     int persons = 0;
     int families = 0;
@@ -67,8 +67,10 @@ BothEnds readLinks(const QByteArray& file)
             Links* links;
             bool fromPerson;
         };
-        const Tag tags[] = {{"1 FAMC ", 'F', &b.famc, true}, {"1 FAMS ", 'F', &b.fams, true},
-                            {"1 CHIL ", 'I', &b.chil, false}, {"1 HUSB ", 'I', &b.spouses, false},
+        const Tag tags[] = {{"1 FAMC ", 'F', &b.famc, true},
+                            {"1 FAMS ", 'F', &b.fams, true},
+                            {"1 CHIL ", 'I', &b.chil, false},
+                            {"1 HUSB ", 'I', &b.spouses, false},
                             {"1 WIFE ", 'I', &b.spouses, false}};
         for (const Tag& t : tags) {
             if (!starts(t.tag))

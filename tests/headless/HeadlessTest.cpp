@@ -79,17 +79,15 @@ TEST_F(Headless, OpensImportsBuildsAChartAndSaves)
     ASSERT_TRUE(QFile::copy(sharedDataPath(QStringLiteral("gedcom/bach.ged")), ged));
     orma::MessageScript::push(orma::Button::No);
     _Gedcom gedcom;
-    GedcomImportRun run = importGedcomFile(gedcom, baza, ged, true, {}, [] {
-        return orma::askTakNie(QStringLiteral("Usunąć dane przed importem?"));
-    });
+    GedcomImportRun run = importGedcomFile(
+        gedcom, baza, ged, true, {}, [] { return orma::askTakNie(QStringLiteral("Usunąć dane przed importem?")); });
     EXPECT_TRUE(run.Anulowano);
     EXPECT_EQ(baza.Osoby.Count(), 1);
 
     orma::MessageScript::push(orma::Button::Yes);
     _Gedcom again;
-    run = importGedcomFile(again, baza, ged, true, {}, [] {
-        return orma::askTakNie(QStringLiteral("Usunąć dane przed importem?"));
-    });
+    run = importGedcomFile(again, baza, ged, true, {},
+                           [] { return orma::askTakNie(QStringLiteral("Usunąć dane przed importem?")); });
     ASSERT_TRUE(run.Ok) << run.Blad.toStdString();
     EXPECT_EQ(baza.Osoby.Count(), 33);
     EXPECT_EQ(baza.Zwiazki.Count(), 14);
@@ -150,8 +148,8 @@ TEST_F(Headless, ScriptAnswersTextAndListPrompts)
 
     orma::MessageScript::push(orma::Button::Ok, QStringLiteral("B;Z"));
     QStringList ticked{QStringLiteral("A")};
-    EXPECT_TRUE(orma::pickFromList(QStringLiteral("Rodziny"), {QStringLiteral("A"), QStringLiteral("B"),
-                                                               QStringLiteral("C")}, ticked));
+    EXPECT_TRUE(orma::pickFromList(QStringLiteral("Rodziny"),
+                                   {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, ticked));
     EXPECT_EQ(ticked, QStringList{QStringLiteral("B")});
 
     orma::MessageScript::push(orma::Button::Cancel);

@@ -126,8 +126,8 @@ int scanner()
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(conf.path()));
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&sane_init), &info) && info.dli_fname) {
-        const QString backend = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() +
-                                QStringLiteral("/sane/libsane-test.so.1");
+        const QString backend =
+            QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/sane/libsane-test.so.1");
         dlopen(QFile::encodeName(backend).constData(), RTLD_NOW | RTLD_NODELETE);
     }
 

@@ -46,7 +46,8 @@ struct Area
     // The area point of a picture point at the current view.
     QPoint at(int px, int py) const
     {
-        return QPoint(static_cast<int>(px * view.Scale() + view.originX), static_cast<int>(py * view.Scale() + view.originY));
+        return QPoint(static_cast<int>(px * view.Scale() + view.originX),
+                      static_cast<int>(py * view.Scale() + view.originY));
     }
 };
 
@@ -381,9 +382,9 @@ TEST(GroupPhotoCanvasTest, APaintShowsThePictureAndTheSelectedMarkerInRed)
     CanvasOptions o;
     painter.Paint(p, v, z, o);
     p.end();
-    EXPECT_EQ(out.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));         // the area's outline
-    EXPECT_EQ(out.pixelColor(10, 20), QColor(Qt::white));               // above the fitted picture
-    EXPECT_EQ(out.pixelColor(450, 300), QColor(Qt::green));             // the picture
-    EXPECT_EQ(out.pixelColor(100, 180), QColor(Qt::red));               // the selected frame
-    EXPECT_EQ(z.GetElement(0)->Kod, QStringLiteral("1"));               // renumbered by the paint
+    EXPECT_EQ(out.pixelColor(0, 0), QColor(0x80, 0x80, 0x80)); // the area's outline
+    EXPECT_EQ(out.pixelColor(10, 20), QColor(Qt::white));      // above the fitted picture
+    EXPECT_EQ(out.pixelColor(450, 300), QColor(Qt::green));    // the picture
+    EXPECT_EQ(out.pixelColor(100, 180), QColor(Qt::red));      // the selected frame
+    EXPECT_EQ(z.GetElement(0)->Kod, QStringLiteral("1"));      // renumbered by the paint
 }

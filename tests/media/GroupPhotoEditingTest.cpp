@@ -63,9 +63,9 @@ TEST_F(GroupPhotoEditingTest, AllSidesAutomaticallyFollowTheBoxBottomAgainstHalf
 {
     ZG_Zdjecie z;
     z.Wysokosc = 1000;
-    const int down = z.AddElement(marker(-1, 10, 400, 50, 120)); // 520 > 500
-    const int up = z.AddElement(marker(-1, 10, 100, 50, 100));   // 200
-    const int edge = z.AddElement(marker(-1, 10, 400, 50, 100)); // 500 is not below the half
+    const int down = z.AddElement(marker(-1, 10, 400, 50, 120));             // 520 > 500
+    const int up = z.AddElement(marker(-1, 10, 100, 50, 100));               // 200
+    const int edge = z.AddElement(marker(-1, 10, 400, 50, 100));             // 500 is not below the half
     EXPECT_EQ(SetAllSides(z, 10, ZG_Element::DoPrawej), ZG_Element::DoGory); // the last marker's side
     EXPECT_EQ(z.FindElement(down)->AttachTo, ZG_Element::DoDolu);
     EXPECT_EQ(z.FindElement(up)->AttachTo, ZG_Element::DoGory);

@@ -42,9 +42,9 @@ bool qpdfCheck(const QString& pdf)
 
 QString pageText(const QString& pdf, int page)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), QStringLiteral("-layout"), pdf,
-                                             QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 // Width and height of every page, from pdfinfo.
@@ -169,7 +169,8 @@ protected:
 TEST_F(GroupPhotoOutputTest, PageScalesTheMarkersAreasByTheExportWidth)
 {
     const QString szablon = QStringLiteral("<#ZDJECIE_INFO>|<#ZDJECIE_LISTA_OSOB>");
-    const struct {
+    const struct
+    {
         int width, exportWidth;
         const char* block;
         const char* area;
@@ -268,8 +269,8 @@ TEST_F(GroupPhotoOutputTest, SavedPageHoldsThePictureItself)
     const QString html = QString::fromUtf8(f.readAll());
     QFile obraz(z.Plik);
     ASSERT_TRUE(obraz.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(html.contains(QStringLiteral("src=\"data:image/jpg;base64,")
-                              + QString::fromLatin1(obraz.readAll().toBase64()) + QLatin1Char('"')));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"data:image/jpg;base64,") +
+                              QString::fromLatin1(obraz.readAll().toBase64()) + QLatin1Char('"')));
     EXPECT_FALSE(html.contains(QStringLiteral("zg_7.jpg")));
     EXPECT_EQ(otwarte, QStringList{plik});
 
@@ -300,7 +301,7 @@ TEST_F(GroupPhotoOutputTest, SavedPageParsesAsOnePageWithItsMarkers)
     EXPECT_EQ(p.classes.value(QStringLiteral("ramkaOsoby")), 3);
     EXPECT_EQ(p.classes.value(QStringLiteral("div_Osoba")), 3);
     EXPECT_EQ(p.classes.value(QStringLiteral("odd_row")) + p.classes.value(QStringLiteral("even_row")), 3);
-    EXPECT_EQ(QSet<QString>(p.ids.begin(), p.ids.end()).size(), p.ids.size()); // ids unique
+    EXPECT_EQ(QSet<QString>(p.ids.begin(), p.ids.end()).size(), p.ids.size());           // ids unique
     EXPECT_TRUE(p.imageSource.startsWith(QStringLiteral("data:image/jpg;base64,/9j/"))); // a JPEG's bytes
 }
 
@@ -352,7 +353,8 @@ TEST_F(GroupPhotoOutputTest, OutputsAreNamedByThePhotoInsideTheirFolder)
 {
     ZG_Zdjecie z;
     z.ID = 42;
-    const struct {
+    const struct
+    {
         const char* name;
         const char* file;
     } cases[] = {{"Zjazd", "Zjazd.pdf"}, {"a/../b: c", "a - __ - b -  c.pdf"}, {"", "zg_42.pdf"}, {"  ", "zg_42.pdf"}};
@@ -376,7 +378,8 @@ TEST_F(GroupPhotoOutputTest, NumberTextsCompareAsNumbers)
 
 TEST_F(GroupPhotoOutputTest, PageBreakKeepsTheOrientationOnlyForTag2)
 {
-    const struct {
+    const struct
+    {
         int tag;
         QSizeF first, added;
     } cases[] = {{2, {842, 595}, {842, 595}}, {3, {842, 595}, {595, 842}}, {1, {595, 842}, {595, 842}}};
@@ -454,11 +457,13 @@ TEST_F(GroupPhotoOutputTest, ChapterFootersNumberTheirPages)
     QStringList wiersze;
     for (int i = 0; i < 120; ++i)
         wiersze << QStringLiteral("wiersz %1").arg(i);
-    const struct {
+    const struct
+    {
         QString opis;
         QStringList stopki;
-    } cases[] = {{QStringLiteral("krótko"), {QStringLiteral("3")}},
-                 {wiersze.join(QLatin1Char('\n')), {QStringLiteral("3.1"), QStringLiteral("3.2"), QStringLiteral("3.3")}}};
+    } cases[] = {
+        {QStringLiteral("krótko"), {QStringLiteral("3")}},
+        {wiersze.join(QLatin1Char('\n')), {QStringLiteral("3.1"), QStringLiteral("3.2"), QStringLiteral("3.3")}}};
     for (const auto& c : cases) {
         z.Opis = c.opis;
         EksportZdjeciaOpcje o;
@@ -509,8 +514,8 @@ TEST_F(GroupPhotoOutputTest, PictureFileHasTheTitleBandAndTheMargins)
     QSize plotno;
     ASSERT_TRUE(UlozPdfZdjecia(z, o, path(QStringLiteral("work/Temp")), s, &plotno));
     const QRectF ramka = frames(s.doc.pages.first()).value(0);
-    EXPECT_EQ(ramka.left(), 56);  // 15 mm
-    EXPECT_EQ(ramka.top(), 139);  // (2 x 15 + 7) mm
+    EXPECT_EQ(ramka.left(), 56); // 15 mm
+    EXPECT_EQ(ramka.top(), 139); // (2 x 15 + 7) mm
     EXPECT_EQ(ramka.width(), 1200);
     EXPECT_EQ(plotno, QSize(1200 + 113, 600 + 139 + 56));
     bool tytul = false;
@@ -687,13 +692,14 @@ TEST_F(GroupPhotoOutputTest, CutOutCreatesNothingWithoutAYesOrAPlace)
     const QImage obraz = LoadPicture(z.Plik);
     const int przed = baza.Zdjecia.Count();
 
-    const struct {
+    const struct
+    {
         int marker;
         Button answer;
         bool folder;
         int text; // the message shown, 0 none
     } cases[] = {
-        {zOsoba, Button::No, true, 0},   {zOsoba, Button::Cancel, true, 0}, {bezOsoby, Button::Yes, true, 623},
+        {zOsoba, Button::No, true, 0},     {zOsoba, Button::Cancel, true, 0}, {bezOsoby, Button::Yes, true, 623},
         {zOsoba, Button::Yes, false, 266}, {-5, Button::Yes, true, 0},
     };
     for (const auto& c : cases) {

@@ -52,8 +52,8 @@ inline void useTestScanner()
     // and the sanitized build's suppression of sane's libraries applies.
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&sane_init), &info) && info.dli_fname) {
-        const QString backend = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() +
-                                QStringLiteral("/sane/libsane-test.so.1");
+        const QString backend =
+            QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/sane/libsane-test.so.1");
         dlopen(QFile::encodeName(backend).constData(), RTLD_NOW | RTLD_NODELETE);
     }
 }
@@ -137,7 +137,8 @@ protected:
         f.write(bytes);
         return file;
     }
-    TDaneOsoby* osoba(int id, const QString& imie = QStringLiteral("Jan"), const QString& nazwisko = QStringLiteral("Nowak"))
+    TDaneOsoby* osoba(int id, const QString& imie = QStringLiteral("Jan"),
+                      const QString& nazwisko = QStringLiteral("Nowak"))
     {
         auto* o = new TDaneOsoby;
         o->Id = id;
@@ -167,7 +168,8 @@ private:
     KVBaza* m_previous = nullptr;
     QString m_pictureFolder, m_work, m_thumbs;
     int m_pictureType = 0;
-    bool m_publiczne = false, m_struktura = true, m_dziel = true, m_mobilna = false, m_kategorie = true, m_czerwone = true;
+    bool m_publiczne = false, m_struktura = true, m_dziel = true, m_mobilna = false, m_kategorie = true,
+         m_czerwone = true;
 };
 
 } // namespace orma::test

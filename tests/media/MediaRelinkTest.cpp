@@ -57,9 +57,9 @@ TEST_F(MediaRelinkTest, MissingFilesAreFoundByNameInAnyCaseTheFirstMetWinsAndFol
 
     const QString nowy = path(QStringLiteral("nowy/"));
     picture(nowy + QStringLiteral("Zdjecia/BABCIA.JPG"));
-    picture(nowy + QStringLiteral("slub.png"));            // the folder's own file comes first...
-    picture(nowy + QStringLiteral("Inne/slub.png"));       // ...before a subfolder's
-    QDir().mkpath(nowy + QStringLiteral("katalog.jpg"));   // a folder of that name
+    picture(nowy + QStringLiteral("slub.png"));          // the folder's own file comes first...
+    picture(nowy + QStringLiteral("Inne/slub.png"));     // ...before a subfolder's
+    QDir().mkpath(nowy + QStringLiteral("katalog.jpg")); // a folder of that name
     picture(nowy + QStringLiteral("zg/zjazd.jpg"));
     ASSERT_TRUE(r.Szukaj(nowy));
     EXPECT_EQ(czwarte(r), (QStringList{nowy + QStringLiteral("Zdjecia/"), nowy, QStringLiteral("-"),
@@ -151,8 +151,8 @@ TEST_F(MediaRelinkTest, TheImportCopiesEveryFileIntoThePortableFoldersAndWritesT
     r.Zastosuj();
     gDataFilePath = poprzedniPlik;
 
-    EXPECT_EQ(czwarte(r), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK"),
-                                       GetTekst(523), QStringLiteral("OK")}));
+    EXPECT_EQ(czwarte(r), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK"), GetTekst(523),
+                                       QStringLiteral("OK")}));
     // The option changed is kept in the settings.
     EXPECT_FALSE(UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow);
     EXPECT_TRUE(QFile::exists(multimedia + QStringLiteral("/zdjecia/portret.jpg")));
@@ -161,8 +161,7 @@ TEST_F(MediaRelinkTest, TheImportCopiesEveryFileIntoThePortableFoldersAndWritesT
     EXPECT_TRUE(QFile::exists(portable + QStringLiteral("genealogia_monografie/10.rvf")));
     EXPECT_TRUE(QFile::exists(r.FolderKonfiguracji + QStringLiteral("todoList.xml")));
     // Nothing left the multimedia folder.
-    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).contains(QStringLiteral("b")),
-              false);
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).contains(QStringLiteral("b")), false);
 
     KVBaza wynik;
     TDM modul;

@@ -63,7 +63,7 @@ TEST_F(AttachmentsTest, TabsSortTheOwnersItemsByTypeAndCaptionTheirCounts)
     jan->Zdjecia.append(zdjecie(110, QStringLiteral("https://example.org/"), TZdjecie::TypStronaWWW)->ID);
     jan->Zdjecia.append(zdjecie(111, zewnatrz + QStringLiteral("a.mp3"), TZdjecie::TypAudioWideoNowe)->ID);
     jan->Zdjecia.append(zdjecie(112, zewnatrz + QStringLiteral("x.bin"), 7)->ID); // a type no tab shows
-    jan->Zdjecia.append(999);                                                   // names no record
+    jan->Zdjecia.append(999);                                                     // names no record
     auto* zg = new ZG_Zdjecie;
     zg->ID = 300;
     zg->Nazwa = QStringLiteral("Zjazd");

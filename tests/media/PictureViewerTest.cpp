@@ -44,7 +44,8 @@ TEST_F(PictureViewerTest, OnlyPictureFilesThatExistAreShown)
 
 TEST_F(PictureViewerTest, TurningKeepsTheExtensionsFormatAndOnlyInTheMultimediaFolder)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray format;
     } cases[] = {{"obraz.png", "png"}, {"obraz.bmp", "bmp"}, {"obraz.jpg", "jpeg"}};

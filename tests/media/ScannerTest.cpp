@@ -45,7 +45,8 @@ TEST_F(ScannerTest, TheTestDeviceScansColourAndGreyOfEveryDepth)
     ASSERT_EQ(colour.kind, ScanResult::Picture) << colour.status.toStdString();
     EXPECT_EQ(colour.image.size(), QSize(236, 295));
 
-    const struct {
+    const struct
+    {
         const char* depth;
         const char* picture;
         int grey;

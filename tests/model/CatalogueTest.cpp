@@ -19,36 +19,139 @@ struct Entry
 };
 
 const Entry kOsoba[] = {
-    {"Pole1", 1}, {"Identyfikator", 101}, {"Grupa", 102}, {"Nazwisko", 2}, {"Rodowe", 3},
-    {"ImiePierwsze", 4}, {"ImieDrugie", 5}, {"Plec", 6}, {"Dataur", 7}, {"Tytul", 330},
-    {"Sufiks", 331}, {"Zmarla", 9}, {"Datazg", 10}, {"Datapog", 321}, {"Datapoc", 320},
-    {"FormaPoch", 332}, {"Publikacja", 110}, {"Woj", 43}, {"Panstwo", 34}, {"Miejscowosc", 35},
-    {"Kod", 39}, {"Ulica", 40}, {"UlicaNumer", 440}, {"Poczta", 41}, {"Miejsceur", 12},
-    {"Miejscezg", 13}, {"Miejscepochowku", 14}, {"Miejscepog", 322}, {"Telefon", 15},
-    {"Dataimienin", 16}, {"Email", 17}, {"WWW", 18}, {"Zawodwyuczony", 19}, {"Zawodwykonywany", 20},
-    {"Obecnystatus", 21}, {"Wyksztalcenie", 22}, {"GrupaKrwi", 23}, {"Zainteresowania", 240},
-    {"Pole2", 27}, {"Pole3", 28}, {"Pole4", 29}, {"Opiszgonu", 30}, {"Przyczynazgonu", 31},
-    {"Telefon2", 32}, {"EMail2", 33}, {"Nick", 222}, {"Danekompletne", 36}, {"Datawstawienia.", 37},
-    {"Dataaktualizacji", 38}, {"IdZdjecieDomyslne", 42}, {"O1", 51}, {"O2", 52}, {"O3", 53},
-    {"O4", 54}, {"O5", 55}, {"O6", 56}, {"O7", 57}, {"O1P", 61}, {"O2P", 62}, {"O3P", 63},
-    {"O4P", 64}, {"O5P", 65}, {"O6P", 66}, {"O7P", 67}, {"O1Tekst", 71}, {"O2Tekst", 72},
-    {"O3Tekst", 73}, {"O4Tekst", 74}, {"O5Tekst", 75}, {"O6Tekst", 76}, {"O7Tekst", 77},
-    {"Notatki", 80}, {"OpisWidok", 90}, {"Nar", 250}, {"Rel", 306}, {"RelC", 307},
-    {"DataChrztu", 300}, {"MiejsceChrztu", 301}, {"IdMatkaCh", 302}, {"IdOjciecCh", 303},
-    {"MatkaCh", 304}, {"OjciecCh", 305}, {"Rocznice", 333}, {"BezCh", 340}, {"BezWsp", 341},
-    {"AtrName1", 410}, {"AtrValue1", 411}, {"AtrName2", 412}, {"AtrValue2", 413},
-    {"AtrName3", 414}, {"AtrValue3", 415}, {"AtrName4", 416}, {"AtrValue4", 417},
+    {"Pole1", 1},
+    {"Identyfikator", 101},
+    {"Grupa", 102},
+    {"Nazwisko", 2},
+    {"Rodowe", 3},
+    {"ImiePierwsze", 4},
+    {"ImieDrugie", 5},
+    {"Plec", 6},
+    {"Dataur", 7},
+    {"Tytul", 330},
+    {"Sufiks", 331},
+    {"Zmarla", 9},
+    {"Datazg", 10},
+    {"Datapog", 321},
+    {"Datapoc", 320},
+    {"FormaPoch", 332},
+    {"Publikacja", 110},
+    {"Woj", 43},
+    {"Panstwo", 34},
+    {"Miejscowosc", 35},
+    {"Kod", 39},
+    {"Ulica", 40},
+    {"UlicaNumer", 440},
+    {"Poczta", 41},
+    {"Miejsceur", 12},
+    {"Miejscezg", 13},
+    {"Miejscepochowku", 14},
+    {"Miejscepog", 322},
+    {"Telefon", 15},
+    {"Dataimienin", 16},
+    {"Email", 17},
+    {"WWW", 18},
+    {"Zawodwyuczony", 19},
+    {"Zawodwykonywany", 20},
+    {"Obecnystatus", 21},
+    {"Wyksztalcenie", 22},
+    {"GrupaKrwi", 23},
+    {"Zainteresowania", 240},
+    {"Pole2", 27},
+    {"Pole3", 28},
+    {"Pole4", 29},
+    {"Opiszgonu", 30},
+    {"Przyczynazgonu", 31},
+    {"Telefon2", 32},
+    {"EMail2", 33},
+    {"Nick", 222},
+    {"Danekompletne", 36},
+    {"Datawstawienia.", 37},
+    {"Dataaktualizacji", 38},
+    {"IdZdjecieDomyslne", 42},
+    {"O1", 51},
+    {"O2", 52},
+    {"O3", 53},
+    {"O4", 54},
+    {"O5", 55},
+    {"O6", 56},
+    {"O7", 57},
+    {"O1P", 61},
+    {"O2P", 62},
+    {"O3P", 63},
+    {"O4P", 64},
+    {"O5P", 65},
+    {"O6P", 66},
+    {"O7P", 67},
+    {"O1Tekst", 71},
+    {"O2Tekst", 72},
+    {"O3Tekst", 73},
+    {"O4Tekst", 74},
+    {"O5Tekst", 75},
+    {"O6Tekst", 76},
+    {"O7Tekst", 77},
+    {"Notatki", 80},
+    {"OpisWidok", 90},
+    {"Nar", 250},
+    {"Rel", 306},
+    {"RelC", 307},
+    {"DataChrztu", 300},
+    {"MiejsceChrztu", 301},
+    {"IdMatkaCh", 302},
+    {"IdOjciecCh", 303},
+    {"MatkaCh", 304},
+    {"OjciecCh", 305},
+    {"Rocznice", 333},
+    {"BezCh", 340},
+    {"BezWsp", 341},
+    {"AtrName1", 410},
+    {"AtrValue1", 411},
+    {"AtrName2", 412},
+    {"AtrValue2", 413},
+    {"AtrName3", 414},
+    {"AtrValue3", 415},
+    {"AtrName4", 416},
+    {"AtrValue4", 417},
     {"SelectColor", 1000},
 };
 
 const Entry kRodzina[] = {
-    {"Maz", 1}, {"Zona", 2}, {"Opis", 7}, {"USERID", 101}, {"GRUPA", 102}, {"TYPE_F", 19},
-    {"SK_N", 20}, {"SK_D", 21}, {"SK_P", 22}, {"ENGA", 30}, {"ENGA_D", 31}, {"ENGA_P", 32},
-    {"END", 40}, {"END_D", 41}, {"END_P", 42}, {"SC_N", 50}, {"SC_D", 51}, {"SC_P", 52},
-    {"DaneKompletne", 10}, {"DataWstawienia", 11}, {"DataAktualizacji", 12}, {"IdZdjecieDom", 14},
-    {"Notatki", 80}, {"DaneZa", 120}, {"BezCh", 130}, {"SwMID", 140}, {"SwZID", 141},
-    {"SwMTXT", 142}, {"SwZTXT", 143}, {"MName", 160}, {"ZName", 161}, {"Atr1N", 180},
-    {"Atr1V", 181}, {"Atr2N", 182}, {"Atr2V", 183}, {"SelectColor", 1000},
+    {"Maz", 1},
+    {"Zona", 2},
+    {"Opis", 7},
+    {"USERID", 101},
+    {"GRUPA", 102},
+    {"TYPE_F", 19},
+    {"SK_N", 20},
+    {"SK_D", 21},
+    {"SK_P", 22},
+    {"ENGA", 30},
+    {"ENGA_D", 31},
+    {"ENGA_P", 32},
+    {"END", 40},
+    {"END_D", 41},
+    {"END_P", 42},
+    {"SC_N", 50},
+    {"SC_D", 51},
+    {"SC_P", 52},
+    {"DaneKompletne", 10},
+    {"DataWstawienia", 11},
+    {"DataAktualizacji", 12},
+    {"IdZdjecieDom", 14},
+    {"Notatki", 80},
+    {"DaneZa", 120},
+    {"BezCh", 130},
+    {"SwMID", 140},
+    {"SwZID", 141},
+    {"SwMTXT", 142},
+    {"SwZTXT", 143},
+    {"MName", 160},
+    {"ZName", 161},
+    {"Atr1N", 180},
+    {"Atr1V", 181},
+    {"Atr2N", 182},
+    {"Atr2V", 183},
+    {"SelectColor", 1000},
 };
 
 template <size_t N>
@@ -162,9 +265,9 @@ TEST_F(CatalogueTest, PersonStoredTextsAreReadLeniently)
         QString stored; // what the getter gives afterwards
     };
     const Case cases[] = {
-        {6, QStringLiteral(" "), QStringLiteral("2")},        // a blank sex is undetermined
+        {6, QStringLiteral(" "), QStringLiteral("2")}, // a blank sex is undetermined
         {6, QStringLiteral("abc"), QStringLiteral("2")},
-        {9, QStringLiteral("tak"), QStringLiteral("0")},      // only a non-zero number counts
+        {9, QStringLiteral("tak"), QStringLiteral("0")}, // only a non-zero number counts
         {9, QStringLiteral("2"), QStringLiteral("1")},
         {36, QStringLiteral("tak"), QStringLiteral("1")},
         {36, QStringLiteral("TAK"), QStringLiteral("1")},
@@ -181,7 +284,7 @@ TEST_F(CatalogueTest, PersonStoredTextsAreReadLeniently)
         {37, QStringLiteral("nie data"), QString()},
         {37, QStringLiteral("0"), QString()},
         {7, QStringLiteral("garbage"), QString()},
-        {8, QStringLiteral("40"), QStringLiteral("?")},       // the age is derived, nothing to set
+        {8, QStringLiteral("40"), QStringLiteral("?")}, // the age is derived, nothing to set
         {11, QStringLiteral("x"), QString()},
         {12345, QStringLiteral("x"), QString()},
     };
@@ -260,7 +363,7 @@ TEST_F(CatalogueTest, UnionStoredTextsAreReadLeniently)
         {19, QString(), QStringLiteral("1")},
         {19, QStringLiteral("x"), QStringLiteral("0")},
         {19, QStringLiteral("2a"), QStringLiteral("2")},
-        {19, QStringLiteral("7"), QStringLiteral("7")},       // no range is enforced
+        {19, QStringLiteral("7"), QStringLiteral("7")}, // no range is enforced
         {40, QStringLiteral("x"), QStringLiteral("0")},
         {40, QStringLiteral("3."), QStringLiteral("3")},
         {14, QStringLiteral("x"), QStringLiteral("0")},
@@ -271,17 +374,17 @@ TEST_F(CatalogueTest, UnionStoredTextsAreReadLeniently)
         {141, QStringLiteral("brak"), QStringLiteral("0")},
         {1000, QStringLiteral("255,0"), QStringLiteral("255")},
         {1000, QString(), QStringLiteral("0")},
-        {30, QStringLiteral("tak"), QStringLiteral("0")},     // the engagement has no yes-word
+        {30, QStringLiteral("tak"), QStringLiteral("0")}, // the engagement has no yes-word
         {30, QStringLiteral("1!"), QStringLiteral("1")},
         {120, QStringLiteral("tak"), QStringLiteral("1")},
         {120, QStringLiteral("2x"), QStringLiteral("2")},
         {10, QStringLiteral("+"), QStringLiteral("1")},
         {10, QStringLiteral("nie"), QStringLiteral("0")},
-        {130, QStringLiteral("5"), QStringLiteral("5")},      // a number stays as written
+        {130, QStringLiteral("5"), QStringLiteral("5")}, // a number stays as written
         {130, QStringLiteral("5 dzieci"), QStringLiteral("5")},
         {11, QStringLiteral("nie"), QString()},
         {21, QStringLiteral("15-03-1900"), QStringLiteral("#115031900")},
-        {3, QStringLiteral("4"), QString()},                  // derived
+        {3, QStringLiteral("4"), QString()}, // derived
         {999, QStringLiteral("x"), QString()},
     };
     for (const Case& c : cases) {
@@ -297,14 +400,14 @@ TEST_F(CatalogueTest, ChangeCountingCountsChangedStoredTexts)
     TDaneOsoby* p = osoba(10001, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Nowak"); });
     TRodzina* z = zwiazek(10002, -1, -1);
     baza.SetChangeCounting(true);
-    p->SetAttributeText(2, QStringLiteral("Nowak"));    // unchanged
-    p->SetAttributeText(2, QStringLiteral("nowak"));    // letter case counts
-    p->SetAttributeText(6, QStringLiteral("2"));        // unchanged
-    p->SetAttributeText(12345, QStringLiteral("x"));    // unknown id: nothing
+    p->SetAttributeText(2, QStringLiteral("Nowak")); // unchanged
+    p->SetAttributeText(2, QStringLiteral("nowak")); // letter case counts
+    p->SetAttributeText(6, QStringLiteral("2"));     // unchanged
+    p->SetAttributeText(12345, QStringLiteral("x")); // unknown id: nothing
     z->SetAttributeText(7, QStringLiteral("opis"));
     p->SetAttributeTextAt(3, QStringLiteral("nowak"), &baza); // "Nazwisko" by position: unchanged
     p->SetAttributeTextAt(3, QStringLiteral("Nowacka"), &baza);
-    p->SetAttributeTextAt(100000, QStringLiteral("x"), &baza); // past the catalogue: nothing
+    p->SetAttributeTextAt(100000, QStringLiteral("x"), &baza);  // past the catalogue: nothing
     p->SetAttributeTextAt(3, QStringLiteral("Nowak"), nullptr); // no counter given
     EXPECT_EQ(baza.LiczbaZmian, 3);
     baza.SetChangeCounting(false);

@@ -153,7 +153,7 @@ TEST_F(CitationTest, CachedObjectName)
         {1, 10001, false, "Jan Nowak", true},
         {1, 10003, false, "Ewa Tajna", true},
         {1, 10003, true, "{dane zastrzeżone}", false}, // withheld
-        {1, 10999, false, "?", false},                  // the person is gone
+        {1, 10999, false, "?", false},                 // the person is gone
         {2, 10010, false, "Jan Nowak Anna Kowalska", true},
         {2, 10011, false, "Jan Nowak N.N", true},
         {2, 10999, false, "?", false},
@@ -191,7 +191,8 @@ TEST_F(CitationTest, HtmlHeadAndDetail)
         {500, "", "", "", "", "", "Księga chrztów [metryka]"},
         {501, "12", "s. 4", "chrzest", "", "", "Tytuł, 12, s. 4, dot. chrzest"},
         {501, "", "", "", "Jan syn", "", "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan syn</I></div>"},
-        {501, "", "", "", "Jan", "uwaga", "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan</I><BR><BR>uwaga</div>"},
+        {501, "", "", "", "Jan", "uwaga",
+         "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan</I><BR><BR>uwaga</div>"},
         {501, "", "", "", "", "uwaga", "Tytuł<div style=\"padding-left:30;font-size:8pt\">uwaga</div>"},
         {501, "", "", "", "Jan", "  ", "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan</I></div>"},
         // Record texts are escaped; only the program's own markup stays markup.
@@ -238,10 +239,18 @@ TEST_F(CitationTest, HtmlScans)
         QString expected;
     } cases[] = {
         // A web address keeps the whole address as its label; a file its name.
-        {web, {}, true, false, false,
+        {web,
+         {},
+         true,
+         false,
+         false,
          open + "<a href=\"https://example.org/skan?id=1&amp;s=2\">https://example.org/skan?id=1&amp;s=2</a>" + close},
         {missing, {}, true, false, false, open + "<a href=\"" + missing + "\">akt 7</a>" + close},
-        {QStringLiteral("C:\\skany\\akt 12.jpg"), {}, true, false, false,
+        {QStringLiteral("C:\\skany\\akt 12.jpg"),
+         {},
+         true,
+         false,
+         false,
          open + "<a href=\"C:\\skany\\akt 12.jpg\">akt 12</a>" + close},
         // Plain paths without links.
         {missing, web, false, true, false, open + missing + "<BR>https://example.org/skan?id=1&amp;s=2" + close},
@@ -270,8 +279,7 @@ TEST_F(CitationTest, HtmlScans)
     o.IdZrodla = 500;
     o.WpisTekst = QStringLiteral("wpis");
     o.Plik2 = missing;
-    EXPECT_EQ(o.GetWebHtml(true, false, false),
-              open + "<I>wpis</I><BR><a href=\"" + missing + "\">akt 7</a>" + close);
+    EXPECT_EQ(o.GetWebHtml(true, false, false), open + "<I>wpis</I><BR><a href=\"" + missing + "\">akt 7</a>" + close);
 
     // Website names by file name: the position of the path among the site's files.
     serwis.nazwyPlikowZId = false;

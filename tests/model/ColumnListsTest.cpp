@@ -35,11 +35,12 @@ class ColumnListsTest : public ModelTest
 
 TEST_F(ColumnListsTest, PersonFieldList)
 {
-    const QList<int> fixed = {99999, 4, 5, 2, 3, 6, 7, 12, 500, 9, 10, 13, 510, 320, 14, 520,
-                              321, 322, 530, 250, 310, 311, 420, 450, 461, 460, 462, 315, 316, 470, 480};
-    const QSet<int> sortedIds = {330, 331, 100, 102, 8, 110, 312, 313, 35, 34, 43, 39, 40, 440, 441, 41, 332, 141, 430,
-                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 240, 1, 27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 80,
-                                 90, 306, 307, 300, 301, 302, 303, 333, 340, 341, 411, 413, 415, 417, 101, 222};
+    const QList<int> fixed = {99999, 4,   5,   2,   3,   6,   7,   12,  500, 9,   10,  13,  510, 320, 14, 520,
+                              321,   322, 530, 250, 310, 311, 420, 450, 461, 460, 462, 315, 316, 470, 480};
+    const QSet<int> sortedIds = {330, 331, 100, 102, 8,   110, 312, 313, 35,  34,  43,  39, 40,  440, 441,
+                                 41,  332, 141, 430, 15,  16,  17,  18,  19,  20,  21,  22, 23,  240, 1,
+                                 27,  28,  29,  30,  31,  32,  33,  36,  37,  38,  80,  90, 306, 307, 300,
+                                 301, 302, 303, 333, 340, 341, 411, 413, 415, 417, 101, 222};
     FieldList list{{QStringLiteral("stale"), 1}};
     TDaneOsoby::FillColumnList(list, true);
     ASSERT_EQ(list.size(), 31 + 57);
@@ -120,8 +121,11 @@ TEST_F(ColumnListsTest, UnionFieldLists)
 {
     FieldList list;
     TRodzina::FillColumnList(list, true);
-    const QStringList first = {QStringLiteral("ID"), QStringLiteral("Mąż"), QStringLiteral("Żona"),
-                               QStringLiteral("Liczba dzieci"), QStringLiteral("Rodzaj związku"),
+    const QStringList first = {QStringLiteral("ID"),
+                               QStringLiteral("Mąż"),
+                               QStringLiteral("Żona"),
+                               QStringLiteral("Liczba dzieci"),
+                               QStringLiteral("Rodzaj związku"),
                                QStringLiteral("Ceremonia #1")};
     for (int i = 0; i < first.size(); ++i)
         EXPECT_EQ(list[i].caption, first[i]);
@@ -145,9 +149,9 @@ TEST_F(ColumnListsTest, DefaultColumns)
 {
     QList<RaportItem> kolumny;
     TDaneOsoby::FillDefaultColumns(kolumny);
-    const QList<std::pair<int, int>> osoby = {{101, 90},  {102, 100}, {420, 250}, {2, 150}, {3, 120},  {4, 100},
-                                              {110, 80},  {250, 80},  {310, 80},  {311, 80}, {312, 120}, {6, 40},
-                                              {7, 120},   {12, 120},  {8, 50},    {9, 90},   {10, 120},  {14, 120}};
+    const QList<std::pair<int, int>> osoby = {{101, 90}, {102, 100}, {420, 250}, {2, 150},  {3, 120},   {4, 100},
+                                              {110, 80}, {250, 80},  {310, 80},  {311, 80}, {312, 120}, {6, 40},
+                                              {7, 120},  {12, 120},  {8, 50},    {9, 90},   {10, 120},  {14, 120}};
     ASSERT_EQ(kolumny.size(), osoby.size());
     for (int i = 0; i < kolumny.size(); ++i) {
         EXPECT_EQ(kolumny[i].Id, osoby[i].first);
@@ -156,9 +160,9 @@ TEST_F(ColumnListsTest, DefaultColumns)
         EXPECT_TRUE(kolumny[i].Text.isEmpty());
     }
     TRodzina::FillDefaultColumns(kolumny); // appended
-    const QList<std::pair<int, int>> zwiazki = {{101, 90},  {1, 250},   {2, 250},   {102, 70},  {19, 100},
-                                                {20, 100},  {3, 70},    {21, 100},  {22, 100},  {40, 120},
-                                                {41, 130},  {42, 130},  {7, 100}};
+    const QList<std::pair<int, int>> zwiazki = {{101, 90}, {1, 250},  {2, 250},  {102, 70}, {19, 100},
+                                                {20, 100}, {3, 70},   {21, 100}, {22, 100}, {40, 120},
+                                                {41, 130}, {42, 130}, {7, 100}};
     ASSERT_EQ(kolumny.size(), osoby.size() + zwiazki.size());
     for (int i = 0; i < zwiazki.size(); ++i) {
         EXPECT_EQ(kolumny[osoby.size() + i].Id, zwiazki[i].first);

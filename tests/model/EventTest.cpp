@@ -17,7 +17,7 @@ struct CatalogueEntry
 };
 
 constexpr CatalogueEntry kZdarzenie[] = {
-    {"Nazwa", 1}, {"Miejsce", 2},    {"Grupa", 3},      {"Kategoria", 4}, {"Data", 5},     {"Wynik", 6},
+    {"Nazwa", 1}, {"Miejsce", 2},  {"Grupa", 3},     {"Kategoria", 4},   {"Data", 5},      {"Wynik", 6},
     {"Opis", 7},  {"Prywatne", 8}, {"Dotyczy", 100}, {"IDDotyczy", 101}, {"Rodzina", 110}, {"ZdjDom", 200},
 };
 
@@ -83,7 +83,7 @@ TEST_F(EventTest, StoredTextsRoundTrip)
         {7, "Opis\r\ndrugi wiersz", "Opis\r\ndrugi wiersz"},
         {8, "0", "0"},
         {8, "10", "10"},
-        {8, "tak", "0"},   // not a number: private
+        {8, "tak", "0"}, // not a number: private
         {8, "", "0"},
         {8, "12abc", "0"}, // never leading digits
         {100, "2", "2"},
@@ -193,7 +193,7 @@ TEST_F(EventTest, ScopeOfReports)
         bool expected;
     };
     const Case cases[] = {
-        {0, 10, false}, {0, 0, false}, {1, 10, true}, {1, 0, true}, {1, 7, true},
+        {0, 10, false}, {0, 0, false}, {1, 10, true},  {1, 0, true},   {1, 7, true},
         {2, 10, true},  {2, 0, false}, {2, 11, false}, {3, 10, false}, {-1, 10, false},
     };
     for (const Case& c : cases) {

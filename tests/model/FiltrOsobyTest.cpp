@@ -178,7 +178,8 @@ TEST_F(FiltrOsobyTest, ChecksOfThePerson)
         {"men hidden", [](KVFiltr& f) { f.Men = false; }, {1, 4, 5, 6}},
         {"unknown sex hidden", [](KVFiltr& f) { f.Nieznana = false; }, {1, 2, 3, 5, 6}},
         {"every sex hidden: another sex value still passes",
-         [](KVFiltr& f) { f.Kobiety = f.Men = f.Nieznana = false; }, {5}},
+         [](KVFiltr& f) { f.Kobiety = f.Men = f.Nieznana = false; },
+         {5}},
         {"deceased", [](KVFiltr& f) { f.Zmarla = 1; }, {2, 4, 5}},
         {"living", [](KVFiltr& f) { f.Zmarla = 2; }, {1, 3, 6}},
         {"deceased choice 3 fails everybody", [](KVFiltr& f) { f.Zmarla = 3; }, {}},
@@ -225,7 +226,8 @@ TEST_F(FiltrOsobyTest, ChecksOfThePerson)
              f.Prywatne = 1;
          },
          {1, 2, 3, 4, 5, 6}},
-        {"checks joined", [](KVFiltr& f) {
+        {"checks joined",
+         [](KVFiltr& f) {
              f.Men = false;
              f.Zmarla = 1;
          },
@@ -343,16 +345,14 @@ TEST_F(FiltrOsobyTest, FieldAgainstAValue)
         bool idAsNumber = false;
     };
     const Case cases[] = {
-        {2, "Lis", 0},         {2, "Lisa", -1},       {3, "Wilk", 0},          {6, "Mężczyzna", 0},
-        {6, "M", 1},           {36, "+", 0},          {340, "+", 0},           {341, "-", 0},
-        {333, "-", 0},         {40, "Polna", 0},      {440, "7", 0},           {441, "Polna 7", 0},
-        {101, "9", -1},        {101, "9", 1, true},   {101, "abc", 1, true},   {110, "+", 0},
-        {141, "2", 0},         {141, "x", 1},         {315, "4", 0},           {316, "", -1},
-        {310, "Adam", 0},      {450, "7", 0},         {450, "", 1},            {480, "", 1},
-        {480, "3", 0},         {37, "01-05-2020", 0}, {37, "01-2020", 1},       {37, "zzz", -100},
-        {7, "1899", 1},        {7, "1900", 0},        {10, "1900", -100},      {99999, "20", 0},
-        {99999, "abc", 1},
-        {41, "anything", 0},   {90, "x", 0},          {500, "x", 0},           {470, "1000", -1},
+        {2, "Lis", 0},         {2, "Lisa", -1},     {3, "Wilk", 0},    {6, "Mężczyzna", 0}, {6, "M", 1},
+        {36, "+", 0},          {340, "+", 0},       {341, "-", 0},     {333, "-", 0},       {40, "Polna", 0},
+        {440, "7", 0},         {441, "Polna 7", 0}, {101, "9", -1},    {101, "9", 1, true}, {101, "abc", 1, true},
+        {110, "+", 0},         {141, "2", 0},       {141, "x", 1},     {315, "4", 0},       {316, "", -1},
+        {310, "Adam", 0},      {450, "7", 0},       {450, "", 1},      {480, "", 1},        {480, "3", 0},
+        {37, "01-05-2020", 0}, {37, "01-2020", 1},  {37, "zzz", -100}, {7, "1899", 1},      {7, "1900", 0},
+        {10, "1900", -100},    {99999, "20", 0},    {99999, "abc", 1}, {41, "anything", 0}, {90, "x", 0},
+        {500, "x", 0},         {470, "1000", -1},
     };
     for (const Case& c : cases) {
         UstawieniaGlobalne::IDJakoLiczba = c.idAsNumber;

@@ -150,7 +150,8 @@ TEST_F(FiltrZwiazkowTest, ChecksOfTheUnion)
 {
     run({
         {"empty filter", [](KVFiltr&) {}, {100, 101, 102, 103, 104}},
-        {"husband deceased (none passes, nobody counts living)", [](KVFiltr& f) { f.PierwszaZyje = 1; },
+        {"husband deceased (none passes, nobody counts living)",
+         [](KVFiltr& f) { f.PierwszaZyje = 1; },
          {100, 101, 102}},
         {"husband living", [](KVFiltr& f) { f.PierwszaZyje = 2; }, {102, 103, 104}},
         {"wife deceased", [](KVFiltr& f) { f.DrugaZyje = 1; }, {103}},
@@ -177,10 +178,10 @@ TEST_F(FiltrZwiazkowTest, ChecksOfTheUnion)
         {"an adopted child", [](KVFiltr& f) { f.DzieciStatusAdopcja = true; }, {101, 103, 104}},
         {"a doubtful child", [](KVFiltr& f) { f.DzieciStatusWatpliwe = true; }, {101, 103}},
         {"one child both adopted and doubtful",
-         [](KVFiltr& f) { f.DzieciStatusAdopcja = f.DzieciStatusWatpliwe = true; }, {103}},
+         [](KVFiltr& f) { f.DzieciStatusAdopcja = f.DzieciStatusWatpliwe = true; },
+         {103}},
         {"husband without parents", [](KVFiltr& f) { f.BrakRodziciowMaz = true; }, {100, 101, 102, 104}},
-        {"wife without parents (adopted not counted)", [](KVFiltr& f) { f.BrakRodziciowZona = true; },
-         {101, 103, 104}},
+        {"wife without parents (adopted not counted)", [](KVFiltr& f) { f.BrakRodziciowZona = true; }, {101, 103, 104}},
         {"husband with no other union", [](KVFiltr& f) { f.BrakInnychZwiazkowMaz = true; }, {102, 103, 104}},
         {"wife with no other union", [](KVFiltr& f) { f.BrakInnychZwiazkowZona = true; }, {101, 103, 104}},
         {"person-only choices are not read",
@@ -213,13 +214,15 @@ TEST_F(FiltrZwiazkowTest, Conditions)
         {"husband's surname", [](KVFiltr& f) { condition(f, 1, 160, 2, "Kowal"); }, {100, 101}},
         {"wife's surname", [](KVFiltr& f) { condition(f, 1, 161, 2, "Wiśniewska"); }, {100, 102}},
         {"children >= 2", [](KVFiltr& f) { condition(f, 1, 3, 3, "2"); }, {100, 101, 104}},
-        {"children = a value with trailing letters reads as 0", [](KVFiltr& f) { condition(f, 1, 3, 2, "2abc"); },
+        {"children = a value with trailing letters reads as 0",
+         [](KVFiltr& f) { condition(f, 1, 3, 2, "2abc"); },
          {102}},
         {"id <", [](KVFiltr& f) { condition(f, 1, 99999, 1, "102"); }, {100, 101}},
         {"attribute (the text without its name)", [](KVFiltr& f) { condition(f, 1, 181, 5, "LIS"); }, {103}},
         {"data-complete word", [](KVFiltr& f) { condition(f, 1, 10, 2, "+"); }, {100, 101}},
         {"status", [](KVFiltr& f) { condition(f, 1, 40, 2, "Trwa"); }, {102, 104}},
-        {"end date: a deceased wife without a date fails", [](KVFiltr& f) { condition(f, 1, 41, 1, "2000"); },
+        {"end date: a deceased wife without a date fails",
+         [](KVFiltr& f) { condition(f, 1, 41, 1, "2000"); },
          {100, 101}},
         {"husband's id", [](KVFiltr& f) { condition(f, 1, 170, 2, "1"); }, {100, 101}},
         {"description empty", [](KVFiltr& f) { condition(f, 1, 7, 7, ""); }, {100, 102, 103, 104}},
@@ -275,14 +278,36 @@ TEST_F(FiltrZwiazkowTest, FieldAgainstAValue)
         bool idAsNumber = false;
     };
     const Case cases[] = {
-        {3, "2", 0},            {3, "", 1},               {3, " 3", -1},
-        {19, "Małżeństwo", 0},     {20, "Ślub cywilny", 0}, {50, "Ceremonia #2", 0},  {21, "12-05-1970", 0},
-        {21, "x", -100},           {51, "1960", 0},        {31, "1950", -100},       {30, "+", 0},
-        {120, "+", 0},             {130, "+", 0},          {10, "+", 0},             {11, "01-05-2020", 0},
-        {11, "zzz", -100},         {22, "Kraków", 0},      {142, "świadek", 0},      {101, "9", -1},
-        {101, "9", 1, true},       {110, "20", 0},         {110, "abc", 1},          {150, "1", 0},
-        {170, "1", 0},             {171, "2", 0},          {171, "y2", 1},           {99999, "100", 0},
-        {99999, "100x", 1},        {14, "x", 0},           {2151, "x", 0},
+        {3, "2", 0},
+        {3, "", 1},
+        {3, " 3", -1},
+        {19, "Małżeństwo", 0},
+        {20, "Ślub cywilny", 0},
+        {50, "Ceremonia #2", 0},
+        {21, "12-05-1970", 0},
+        {21, "x", -100},
+        {51, "1960", 0},
+        {31, "1950", -100},
+        {30, "+", 0},
+        {120, "+", 0},
+        {130, "+", 0},
+        {10, "+", 0},
+        {11, "01-05-2020", 0},
+        {11, "zzz", -100},
+        {22, "Kraków", 0},
+        {142, "świadek", 0},
+        {101, "9", -1},
+        {101, "9", 1, true},
+        {110, "20", 0},
+        {110, "abc", 1},
+        {150, "1", 0},
+        {170, "1", 0},
+        {171, "2", 0},
+        {171, "y2", 1},
+        {99999, "100", 0},
+        {99999, "100x", 1},
+        {14, "x", 0},
+        {2151, "x", 0},
     };
     for (const Case& c : cases) {
         UstawieniaGlobalne::IDJakoLiczba = c.idAsNumber;
@@ -308,9 +333,8 @@ TEST_F(FiltrZwiazkowTest, SpouseCheck)
         int message; // 0 passes
     };
     const Case cases[] = {
-        {1, 0, false, 0},   {1, 2, false, 235}, {1, 7, false, 235}, {0, 1, false, 234},
-        {2, 0, false, 234}, {0, 0, false, 233}, {2, 2, false, 233}, {1, 1, true, 232},
-        {-1, 0, false, 0},
+        {1, 0, false, 0},   {1, 2, false, 235}, {1, 7, false, 235}, {0, 1, false, 234}, {2, 0, false, 234},
+        {0, 0, false, 233}, {2, 2, false, 233}, {1, 1, true, 232},  {-1, 0, false, 0},
     };
     int id = 2000;
     for (const Case& c : cases) {

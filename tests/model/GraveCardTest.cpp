@@ -16,20 +16,20 @@ struct CatalogueEntry
 };
 
 constexpr CatalogueEntry kKarta[] = {
-    {"Nazwa", 1},      {"Rodzina", 3},     {"IdDomyslne", 4}, {"Chara1", 11},     {"Chara2", 12},
-    {"Chara3", 13},    {"CmNazwa", 20},    {"CmAdres", 21},   {"CmKwatera", 22},  {"CmKartaNr", 23},
-    {"CmTyp1", 31},    {"CmTyp2", 32},     {"CmTyp3", 33},    {"Inskrypcja", 40}, {"Opiekun", 50},
-    {"DataOplacenia", 60}, {"Uwagi", 70},  {"Opis", 72},      {"Fi", 80},         {"La", 90},
+    {"Nazwa", 1},          {"Rodzina", 3},  {"IdDomyslne", 4}, {"Chara1", 11},     {"Chara2", 12},
+    {"Chara3", 13},        {"CmNazwa", 20}, {"CmAdres", 21},   {"CmKwatera", 22},  {"CmKartaNr", 23},
+    {"CmTyp1", 31},        {"CmTyp2", 32},  {"CmTyp3", 33},    {"Inskrypcja", 40}, {"Opiekun", 50},
+    {"DataOplacenia", 60}, {"Uwagi", 70},   {"Opis", 72},      {"Fi", 80},         {"La", 90},
 };
 
 // Every text field of the card with its member.
 const std::pair<int, QString TKartaGrobu::*> kTextFields[] = {
-    {1, &TKartaGrobu::Nazwa},      {3, &TKartaGrobu::Rodzina},      {11, &TKartaGrobu::Chara1},
-    {12, &TKartaGrobu::Chara2},    {13, &TKartaGrobu::Chara3},      {20, &TKartaGrobu::CmNazwa},
-    {21, &TKartaGrobu::CmAdres},   {22, &TKartaGrobu::CmKwatera},   {23, &TKartaGrobu::CmKartaNr},
-    {31, &TKartaGrobu::CmTyp1},    {32, &TKartaGrobu::CmTyp2},      {33, &TKartaGrobu::CmTyp3},
-    {40, &TKartaGrobu::Inskrypcja}, {50, &TKartaGrobu::Opiekun},    {60, &TKartaGrobu::DataOplacenia},
-    {70, &TKartaGrobu::Uwagi},     {72, &TKartaGrobu::Opis},        {80, &TKartaGrobu::Fi},
+    {1, &TKartaGrobu::Nazwa},       {3, &TKartaGrobu::Rodzina},    {11, &TKartaGrobu::Chara1},
+    {12, &TKartaGrobu::Chara2},     {13, &TKartaGrobu::Chara3},    {20, &TKartaGrobu::CmNazwa},
+    {21, &TKartaGrobu::CmAdres},    {22, &TKartaGrobu::CmKwatera}, {23, &TKartaGrobu::CmKartaNr},
+    {31, &TKartaGrobu::CmTyp1},     {32, &TKartaGrobu::CmTyp2},    {33, &TKartaGrobu::CmTyp3},
+    {40, &TKartaGrobu::Inskrypcja}, {50, &TKartaGrobu::Opiekun},   {60, &TKartaGrobu::DataOplacenia},
+    {70, &TKartaGrobu::Uwagi},      {72, &TKartaGrobu::Opis},      {80, &TKartaGrobu::Fi},
     {90, &TKartaGrobu::La},
 };
 
@@ -122,8 +122,8 @@ TEST_F(GraveCardTest, JoinedTextsAndPersonCount)
         const char* joined;
     };
     const Case cases[] = {
-        {"", "", "", ""},          {"A", "", "", "A"},      {"", "B", "", "B"},  {"A", "", "C", "A/C"},
-        {"A", "B", "C", "A/B/C"}, {"", "", "C", "C"},       {" ", "", "C", " /C"},
+        {"", "", "", ""},         {"A", "", "", "A"}, {"", "B", "", "B"},    {"A", "", "C", "A/C"},
+        {"A", "B", "C", "A/B/C"}, {"", "", "C", "C"}, {" ", "", "C", " /C"},
     };
     for (const Case& c : cases) {
         TKartaGrobu k;
@@ -223,14 +223,19 @@ TEST_F(GraveCardTest, ComparisonOfEveryFieldId)
     for (QString TKartaGrobu::*m : {&TKartaGrobu::Fi, &TKartaGrobu::La}) {
         const int id = m == &TKartaGrobu::Fi ? 80 : 90;
         cases.append({id, text(m, "50,06", "50.1"), -1});
-        cases.append({id, text(m, "9.5", "10"), -1});       // as numbers, not texts
-        cases.append({id, text(m, "-20", ""), 1});          // empty counts -999
-        cases.append({id, text(m, "n/a", "-998"), -1});     // unreadable counts -999
+        cases.append({id, text(m, "9.5", "10"), -1});   // as numbers, not texts
+        cases.append({id, text(m, "-20", ""), 1});      // empty counts -999
+        cases.append({id, text(m, "n/a", "-998"), -1}); // unreadable counts -999
         cases.append({id, text(m, "", "abc"), 0});
         cases.append({id, text(m, " 19,94 ", "19.94"), 0});
     }
     cases.append({2, [](TKartaGrobu&, TKartaGrobu& b) { b.Osoby = {10001}; }, -1});
-    cases.append({2, [](TKartaGrobu& a, TKartaGrobu& b) { a.Osoby = {1, 2, 3}; b.Osoby = {4, 5}; }, 1});
+    cases.append({2,
+                  [](TKartaGrobu& a, TKartaGrobu& b) {
+                      a.Osoby = {1, 2, 3};
+                      b.Osoby = {4, 5};
+                  },
+                  1});
     cases.append({10,
                   [](TKartaGrobu& a, TKartaGrobu& b) {
                       a.Chara3 = QStringLiteral("b");
@@ -244,9 +249,19 @@ TEST_F(GraveCardTest, ComparisonOfEveryFieldId)
                       b.CmTyp2 = QStringLiteral("b");
                   },
                   -1});
-    cases.append({99999, [](TKartaGrobu& a, TKartaGrobu& b) { a.ID = 10002; b.ID = 9999; }, 1});
+    cases.append({99999,
+                  [](TKartaGrobu& a, TKartaGrobu& b) {
+                      a.ID = 10002;
+                      b.ID = 9999;
+                  },
+                  1});
     // No order by the default picture, or by ids without a rule.
-    cases.append({4, [](TKartaGrobu& a, TKartaGrobu& b) { a.IdDomyslne = 5; b.IdDomyslne = 1; }, 0});
+    cases.append({4,
+                  [](TKartaGrobu& a, TKartaGrobu& b) {
+                      a.IdDomyslne = 5;
+                      b.IdDomyslne = 1;
+                  },
+                  0});
     cases.append({0, [](TKartaGrobu& a, TKartaGrobu&) { a.Nazwa = QStringLiteral("a"); }, 0});
 
     for (const Case& c : cases) {
@@ -265,11 +280,11 @@ TEST_F(GraveCardTest, ChangeCountingOfTheSetter)
     TKartaGrobu k;
     k.Nazwa = QStringLiteral("Grób");
     baza.SetChangeCounting(true);
-    k.SetAttributeText(1, QStringLiteral("Grób"));      // unchanged
+    k.SetAttributeText(1, QStringLiteral("Grób")); // unchanged
     k.SetAttributeText(1, QStringLiteral("Grób Nowaków"));
-    k.SetAttributeText(4, QStringLiteral("-1"));        // same stored text as before
-    k.SetAttributeText(4, QStringLiteral("x"));         // differs as text, same value
-    k.SetAttributeText(2, QStringLiteral("7"));         // not settable: not counted
+    k.SetAttributeText(4, QStringLiteral("-1")); // same stored text as before
+    k.SetAttributeText(4, QStringLiteral("x"));  // differs as text, same value
+    k.SetAttributeText(2, QStringLiteral("7"));  // not settable: not counted
     EXPECT_EQ(baza.LiczbaZmian, 2);
     baza.SetChangeCounting(false);
     k.SetAttributeText(1, QStringLiteral("Inny"));
@@ -291,7 +306,7 @@ TEST_F(GraveCardTest, FieldListsAndDefaultColumns)
 
     QList<RaportItem> kolumny;
     TKartaGrobu::FillDefaultColumns(kolumny);
-    const std::pair<int, int> expected[] = {{1, 250}, {2, 100},  {3, 100},  {10, 150}, {20, 150},
+    const std::pair<int, int> expected[] = {{1, 250},  {2, 100},  {3, 100},  {10, 150}, {20, 150},
                                             {22, 100}, {30, 150}, {50, 150}, {80, 100}, {90, 100}};
     ASSERT_EQ(kolumny.size(), std::size(expected));
     for (int i = 0; i < kolumny.size(); ++i) {

@@ -195,12 +195,17 @@ TEST_F(GroupPhotoTest, RenumberMarkers)
          {{"top300", 1, 290, 50, 20, 20}, {"right", 4, 500, 40, 20, 20}, {"top120", 1, 110, 50, 20, 20}},
          {"top120", "top300", "right"}},
         {"sides in the order top, right, bottom, left",
-         {{"left", 3, 0, 10, 20, 20}, {"bottom", 2, 0, 10, 20, 20}, {"right", 4, 0, 10, 20, 20},
+         {{"left", 3, 0, 10, 20, 20},
+          {"bottom", 2, 0, 10, 20, 20},
+          {"right", 4, 0, 10, 20, 20},
           {"top", 1, 0, 10, 20, 20}},
          {"top", "right", "bottom", "left"}},
         {"right and left edges top to bottom, then left to right",
-         {{"r-low", 4, 0, 200, 20, 20}, {"r-high", 4, 0, 100, 20, 20}, {"r-high-far", 4, 50, 100, 20, 20},
-          {"l-low", 3, 0, 200, 20, 20}, {"l-high", 3, 0, 100, 20, 20}},
+         {{"r-low", 4, 0, 200, 20, 20},
+          {"r-high", 4, 0, 100, 20, 20},
+          {"r-high-far", 4, 50, 100, 20, 20},
+          {"l-low", 3, 0, 200, 20, 20},
+          {"l-high", 3, 0, 100, 20, 20}},
          {"r-high", "r-high-far", "r-low", "l-high", "l-low"}},
         {"a marker without a side comes first",
          {{"top", 1, 0, 0, 20, 20}, {"none", -1, 900, 900, 20, 20}, {"odd", 7, 900, 900, 20, 20}},
@@ -209,7 +214,8 @@ TEST_F(GroupPhotoTest, RenumberMarkers)
          {{"first", 1, 100, 10, 20, 20}, {"second", 1, 105, 15, 10, 10}}, // both centred at (110, 20)
          {"second", "first"}},
         {"a centre left of the picture sorts by its value",
-         {{"inside", 2, 10, 700, 20, 20}, {"dragged out", 2, -60, 700, 20, 20}}, {"dragged out", "inside"}},
+         {{"inside", 2, 10, 700, 20, 20}, {"dragged out", 2, -60, 700, 20, 20}},
+         {"dragged out", "inside"}},
         {"a size of -1 counts as 16",
          {{"small", 1, 100, 0, -1, -1}, {"wide", 1, 90, 0, 30, 20}}, // centres 108 and 105
          {"wide", "small"}},
@@ -251,8 +257,8 @@ TEST_F(GroupPhotoTest, MarkerOrderByKod)
         bool less;
     };
     const Case cases[] = {
-        {"2", "10", true}, {"10", "2", false}, {"3", "3", false}, {"x", "1", true}, {"", "1", true},
-        {"1", "x", false}, {"x", "", false},
+        {"2", "10", true}, {"10", "2", false}, {"3", "3", false}, {"x", "1", true},
+        {"", "1", true},   {"1", "x", false},  {"x", "", false},
     };
     for (const Case& c : cases) {
         ZG_Element a;
@@ -280,18 +286,82 @@ TEST_F(GroupPhotoTest, LabelGeometry)
         {"down, middle", 2, 2, 100, 200, 40, 60, 1.0, 0, 0, false, false, {120, 800}, {120, 260}, {110, 786, 20, 15}},
         {"up, at 0.2", 1, 1, 100, 200, 40, 60, 1.0, 0, 0, false, false, {108, 0}, {108, 200}, {98, 0, 20, 15}},
         {"left, at 0.8", 3, 3, 100, 200, 40, 60, 1.0, 0, 0, false, false, {0, 248}, {100, 248}, {0, 241, 20, 15}},
-        {"right, middle", 4, 2, 100, 200, 40, 60, 1.0, 0, 0, false, false, {1000, 230}, {140, 230},
-         {981, 223, 20, 15}},
-        {"scaled and offset", 2, 2, 100, 200, 40, 60, 0.5, 10, 20, false, false, {70, 420}, {70, 150},
+        {"right, middle", 4, 2, 100, 200, 40, 60, 1.0, 0, 0, false, false, {1000, 230}, {140, 230}, {981, 223, 20, 15}},
+        {"scaled and offset",
+         2,
+         2,
+         100,
+         200,
+         40,
+         60,
+         0.5,
+         10,
+         20,
+         false,
+         false,
+         {70, 420},
+         {70, 150},
          {60, 406, 20, 15}},
-        {"box of -1 stays 16 units at any scale", 1, 2, 100, 200, -1, -1, 0.5, 0, 0, false, false, {58, 0},
-         {58, 100}, {48, 0, 20, 15}},
-        {"anchored at the box with the setting on", 2, 2, 100, 200, 40, 60, 1.0, 0, 0, true, true, {120, 800},
-         {120, 260}, {110, 246, 20, 15}},
-        {"anchored at the box needs the setting", 2, 2, 100, 200, 40, 60, 1.0, 0, 0, true, false, {120, 800},
-         {120, 260}, {110, 786, 20, 15}},
-        {"the setting alone does nothing", 2, 2, 100, 200, 40, 60, 1.0, 0, 0, false, true, {120, 800},
-         {120, 260}, {110, 786, 20, 15}},
+        {"box of -1 stays 16 units at any scale",
+         1,
+         2,
+         100,
+         200,
+         -1,
+         -1,
+         0.5,
+         0,
+         0,
+         false,
+         false,
+         {58, 0},
+         {58, 100},
+         {48, 0, 20, 15}},
+        {"anchored at the box with the setting on",
+         2,
+         2,
+         100,
+         200,
+         40,
+         60,
+         1.0,
+         0,
+         0,
+         true,
+         true,
+         {120, 800},
+         {120, 260},
+         {110, 246, 20, 15}},
+        {"anchored at the box needs the setting",
+         2,
+         2,
+         100,
+         200,
+         40,
+         60,
+         1.0,
+         0,
+         0,
+         true,
+         false,
+         {120, 800},
+         {120, 260},
+         {110, 786, 20, 15}},
+        {"the setting alone does nothing",
+         2,
+         2,
+         100,
+         200,
+         40,
+         60,
+         1.0,
+         0,
+         0,
+         false,
+         true,
+         {120, 800},
+         {120, 260},
+         {110, 786, 20, 15}},
     };
     for (const Case& c : cases) {
         UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz = c.edgeSetting;
@@ -347,8 +417,8 @@ TEST_F(GroupPhotoTest, Captions)
     };
     for (const Case& c : cases) {
         UstawieniaGlobalne::PokazSposobGrupoweListaOsob = c.sposob;
-        ZG_Element e = ZG_Element::Make(QString::fromUtf8(c.tytul), QString::fromUtf8(c.opis), c.idOsoby, 0, 0,
-                                        -1, -1, 1, 2);
+        ZG_Element e =
+            ZG_Element::Make(QString::fromUtf8(c.tytul), QString::fromUtf8(c.opis), c.idOsoby, 0, 0, -1, -1, 1, 2);
         e.Kod = QStringLiteral("5");
         EXPECT_EQ(e.GetCaption(c.withNumber), QString::fromUtf8(c.expected))
             << "S=" << c.sposob << " " << c.tytul << " " << c.idOsoby;
@@ -469,8 +539,8 @@ TEST_F(GroupPhotoTest, FieldNamesAndLists)
     AddRaportItem(kolumny, QStringLiteral("ID"), 99999, 80, QString());
     FillZdjecieGrupoweKolumny(kolumny);
     ASSERT_EQ(kolumny.size(), 8);
-    const std::pair<int, int> expected[] = {{99999, 80}, {0, 250}, {30, 100}, {20, 100}, {1, 70},
-                                            {3, 100},    {10, 120}, {2, 400}};
+    const std::pair<int, int> expected[] = {{99999, 80}, {0, 250}, {30, 100}, {20, 100},
+                                            {1, 70},     {3, 100}, {10, 120}, {2, 400}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(kolumny[i].Id, expected[i].first);
         EXPECT_EQ(kolumny[i].Width, expected[i].second);
@@ -503,14 +573,13 @@ TEST_F(GroupPhotoTest, Compare)
         int expected; // sign of Compare(a, b) ascending
     };
     const Case cases[] = {
-        {0, -1},  // locale order: a before B
-        {1, 1},   // numeric on the privacy value
-        {2, 1},   // stored paths
-        {3, -1},  // marker counts 0 and 1
-        {20, 0},  // equal texts
-        {30, 1},  // date sort keys
-        {99999, -1},
-        {4, 0},   // no order for an unknown code
+        {0, -1},             // locale order: a before B
+        {1, 1},              // numeric on the privacy value
+        {2, 1},              // stored paths
+        {3, -1},             // marker counts 0 and 1
+        {20, 0},             // equal texts
+        {30, 1},             // date sort keys
+        {99999, -1}, {4, 0}, // no order for an unknown code
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sign(ZG_Zdjecie::Compare(a, b, c.code, false)), c.expected) << c.code;
@@ -560,8 +629,7 @@ TEST_F(GroupPhotoTest, ViewerEditionPaths)
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ViewerEditionPath(QString::fromUtf8(c.stored), program), QString::fromUtf8(c.expected))
-            << c.stored;
+        EXPECT_EQ(ViewerEditionPath(QString::fromUtf8(c.stored), program), QString::fromUtf8(c.expected)) << c.stored;
     }
     EXPECT_EQ(ViewerEditionPath(QStringLiteral("a.jpg"), QStringLiteral("/opt/orma")),
               QStringLiteral("/opt/orma/a.jpg"));
@@ -668,7 +736,9 @@ TEST_F(GroupPhotoTest, PictureResolutionFromFiles)
         double expected;
     };
     const Case cases[] = {
-        {"a.jpg", "JPEG", 96, 96}, {"b.jpg", "JPEG", 300, 300}, {"c.png", "PNG", 72, 72},
+        {"a.jpg", "JPEG", 96, 96},
+        {"b.jpg", "JPEG", 300, 300},
+        {"c.png", "PNG", 72, 72},
         {"d.bmp", "BMP", 0, 96},
     };
     for (const Case& c : cases) {

@@ -180,17 +180,46 @@ QStringList dump(const KVBaza& b)
 
 // Ids of the family fixture.
 enum : int {
-    Jan = 101, Anna = 102, Piotr = 103, Zofia = 104, Maria = 105, Tomasz = 106, Ewa = 107, Adam = 108, Karol = 109,
-    JanAnna = 201, PiotrEwa = 202, KarolSam = 203,
-    ZdjJan = 301, ZdjAnna = 302, ZdjJanAnna = 303, ZdjZdarzenia = 304, ZdjKarty = 305, ZdjMiejsca = 306,
-    ZdjZrodla = 307, ZdjKarol = 308, ZdjZdarzeniaKarola = 309,
-    ZdJana = 401, ZdJanaAnny = 402, ZdHistorii = 403, ZdKarola = 404,
-    Zrodlo1 = 501, Zrodlo2 = 502,
-    OdwJan = 511, OdwJanAnna = 512, OdwAnna = 513, OdwKarol = 514,
-    Karta1 = 601, Karta2 = 602,
-    Grupowe1 = 801, Grupowe2 = 802,
-    Widok1 = 901, Widok2 = 902,
-    ZadanieJan = 951, ZadanieJanAnna = 952, ZadanieWolne = 953,
+    Jan = 101,
+    Anna = 102,
+    Piotr = 103,
+    Zofia = 104,
+    Maria = 105,
+    Tomasz = 106,
+    Ewa = 107,
+    Adam = 108,
+    Karol = 109,
+    JanAnna = 201,
+    PiotrEwa = 202,
+    KarolSam = 203,
+    ZdjJan = 301,
+    ZdjAnna = 302,
+    ZdjJanAnna = 303,
+    ZdjZdarzenia = 304,
+    ZdjKarty = 305,
+    ZdjMiejsca = 306,
+    ZdjZrodla = 307,
+    ZdjKarol = 308,
+    ZdjZdarzeniaKarola = 309,
+    ZdJana = 401,
+    ZdJanaAnny = 402,
+    ZdHistorii = 403,
+    ZdKarola = 404,
+    Zrodlo1 = 501,
+    Zrodlo2 = 502,
+    OdwJan = 511,
+    OdwJanAnna = 512,
+    OdwAnna = 513,
+    OdwKarol = 514,
+    Karta1 = 601,
+    Karta2 = 602,
+    Grupowe1 = 801,
+    Grupowe2 = 802,
+    Widok1 = 901,
+    Widok2 = 902,
+    ZadanieJan = 951,
+    ZadanieJanAnna = 952,
+    ZadanieWolne = 953,
 };
 
 const QString Krakow = QStringLiteral("Kraków");
@@ -420,9 +449,9 @@ TEST_F(KVBazaDeleteTest, NothingRefersToWhatWasDeleted)
          },
          {Karol, KarolSam, ZdjKarol, ZdKarola, ZdjZdarzeniaKarola, OdwKarol}},
         {"godmother", [](KVBaza& b) { b.DeleteOsoba(b.FindOsoba(Maria)); }, {Maria}},
-        {"godfather and witness", [](KVBaza& b) { b.DeleteOsoba(b.FindOsoba(Tomasz)); },
-         {Tomasz}},
-        {"union", [](KVBaza& b) { b.DeleteZwiazek(b.FindZwiazek(JanAnna)); },
+        {"godfather and witness", [](KVBaza& b) { b.DeleteOsoba(b.FindOsoba(Tomasz)); }, {Tomasz}},
+        {"union",
+         [](KVBaza& b) { b.DeleteZwiazek(b.FindZwiazek(JanAnna)); },
          {JanAnna, ZdjJanAnna, ZdjJan, ZdJanaAnny, OdwJanAnna}},
         {"multimedia item with two owners",
          [](KVBaza& b) {
@@ -430,22 +459,20 @@ TEST_F(KVBazaDeleteTest, NothingRefersToWhatWasDeleted)
              b.DeleteZdjecie(b.FindZdjecie(ZdjJan));
          },
          {ZdjJan}},
-        {"event of a person", [](KVBaza& b) { b.DeleteZdarzenie(b.FindZdarzenie(ZdJana)); },
-         {ZdJana, ZdjZdarzenia}},
+        {"event of a person", [](KVBaza& b) { b.DeleteZdarzenie(b.FindZdarzenie(ZdJana)); }, {ZdJana, ZdjZdarzenia}},
         {"event of the family history",
-         [](KVBaza& b) { b.DeleteZdarzenie(b.FindZdarzenie(ZdHistorii)); }, {ZdHistorii}},
+         [](KVBaza& b) { b.DeleteZdarzenie(b.FindZdarzenie(ZdHistorii)); },
+         {ZdHistorii}},
         {"source",
          [](KVBaza& b) {
              b.DeleteZrodloOdwolania(b.FindZrodlo(Zrodlo1));
              b.DeleteZrodloById(Zrodlo1);
          },
          {Zrodlo1, ZdjZrodla, OdwJan, OdwJanAnna}},
-        {"citation", [](KVBaza& b) { b.DeleteOdwolanie(b.FindOdwolanie(OdwAnna)); },
-         {OdwAnna}},
+        {"citation", [](KVBaza& b) { b.DeleteOdwolanie(b.FindOdwolanie(OdwAnna)); }, {OdwAnna}},
         {"grave card", [](KVBaza& b) { b.DeleteKartaGrobuById(Karta1); }, {Karta1, ZdjKarty}},
         {"place", [](KVBaza& b) { b.DeleteMiejsce(b.FindMiejsceByName(Krakow)); }, {0, ZdjMiejsca}},
-        {"group photo", [](KVBaza& b) { b.DeleteZdjecieGrupowe(b.FindZdjecieGrupowe(Grupowe1)); },
-         {Grupowe1}},
+        {"group photo", [](KVBaza& b) { b.DeleteZdjecieGrupowe(b.FindZdjecieGrupowe(Grupowe1)); }, {Grupowe1}},
         {"tree view", [](KVBaza& b) { b.DeleteWidokById(Widok1); }, {Widok1}},
         {"to-do item", [](KVBaza& b) { EXPECT_TRUE(DeleteTodoItemAt(b, 2)); }, {ZadanieWolne}},
         {"several persons at once",
@@ -470,8 +497,7 @@ TEST_F(KVBazaDeleteTest, NothingRefersToWhatWasDeleted)
              set.groupPhotos = {b.FindZdjecieGrupowe(Grupowe2)};
              b.DeleteRecords(set);
          },
-         {Maria, PiotrEwa, ZdjAnna, ZdHistorii, Zrodlo2, OdwAnna, OdwKarol, Karta2, 0, ZdjMiejsca, Widok2,
-          Grupowe2}},
+         {Maria, PiotrEwa, ZdjAnna, ZdHistorii, Zrodlo2, OdwAnna, OdwKarol, Karta2, 0, ZdjMiejsca, Widok2, Grupowe2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -511,9 +537,9 @@ TEST_F(KVBazaDeleteTest, TheWalkFindsWhatIsLeft)
     TZrodlo* zrodlo = baza.FindZrodlo(Zrodlo1);
     const void* address = zrodlo;
     baza.DeleteZrodlo(zrodlo);
-    EXPECT_EQ(danglingReferences(baza, {Zrodlo1}, {address}),
-              (QStringList{QStringLiteral("odwolanie 511 IdZrodla = 501"),
-                           QStringLiteral("odwolanie 512 IdZrodla = 501")}));
+    EXPECT_EQ(
+        danglingReferences(baza, {Zrodlo1}, {address}),
+        (QStringList{QStringLiteral("odwolanie 511 IdZrodla = 501"), QStringLiteral("odwolanie 512 IdZrodla = 501")}));
     TDaneOsoby* anna = baza.FindOsoba(Anna);
     EXPECT_EQ(danglingReferences(baza, {}, {anna}),
               (QStringList{QStringLiteral("osoba 101 WspOsoba -> freed record"),
@@ -740,12 +766,10 @@ TEST_F(KVBazaDeleteTest, ChangeFlags)
         {"person with a picture, silently", [](KVBaza& b) { b.DeleteOsoba(b.FindOsoba(Anna), true); }, true, true,
          true},
         {"union", [](KVBaza& b) { b.DeleteZwiazek(b.FindZwiazek(PiotrEwa)); }, true, true, false},
-        {"taking out of unions, none left empty", [](KVBaza& b) { b.DeleteOsobaZwiazki(Piotr); }, false, true,
-         false},
+        {"taking out of unions, none left empty", [](KVBaza& b) { b.DeleteOsobaZwiazki(Piotr); }, false, true, false},
         {"multimedia item", [](KVBaza& b) { b.DeleteZdjecie(b.FindZdjecie(ZdjAnna)); }, true, false, true},
         {"view", [](KVBaza& b) { b.DeleteWidok(b.FindWidok(Widok2)); }, true, false, false},
-        {"group photo", [](KVBaza& b) { b.DeleteZdjecieGrupowe(b.FindZdjecieGrupowe(Grupowe2)); }, true, false,
-         false},
+        {"group photo", [](KVBaza& b) { b.DeleteZdjecieGrupowe(b.FindZdjecieGrupowe(Grupowe2)); }, true, false, false},
         {"unknown id", [](KVBaza& b) { b.DeleteKartaGrobuById(12345); }, false, false, false},
         {"null record", [](KVBaza& b) { b.DeleteZrodlo(nullptr); }, false, false, false},
         {"citations of no source", [](KVBaza& b) { b.DeleteZrodloOdwolania(nullptr); }, false, false, false},

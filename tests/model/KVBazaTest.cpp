@@ -155,9 +155,8 @@ TEST_F(KVBazaTest, BadPersonIndexIsReported)
     osoba(3);
     EXPECT_EQ(baza.GetOsobaItem(5, false), nullptr);
     EXPECT_EQ(baza.GetOsobaItem(-1, false), nullptr);
-    EXPECT_EQ(orma::MessageScript::texts(),
-              QStringList({QStringLiteral("GetOsobaItem: Index above list size!"),
-                           QStringLiteral("GetOsobaItem: Index below zero!")}));
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList({QStringLiteral("GetOsobaItem: Index above list size!"),
+                                                         QStringLiteral("GetOsobaItem: Index below zero!")}));
     EXPECT_EQ(baza.GetOsobaItem(2, false)->Id, 3);
 }
 
@@ -405,7 +404,8 @@ TEST_F(KVBazaTest, IdScopeHoldsAnyId)
     EXPECT_EQ(baza.Zakres, ids);
     for (const int id : ids)
         EXPECT_TRUE(baza.IsInZakres(id)) << id;
-    for (const int id : {2, 62, 66, 126, 129, 4094, 4096, -2, -63, (1 << 24) - 2, (1 << 24) + 1, 1999999999, INT_MAX - 1})
+    for (const int id :
+         {2, 62, 66, 126, 129, 4094, 4096, -2, -63, (1 << 24) - 2, (1 << 24) + 1, 1999999999, INT_MAX - 1})
         EXPECT_FALSE(baza.IsInZakres(id)) << id;
     // The same after the list was put in whole and the scope built from it.
     baza.Zakres = ids;
@@ -428,8 +428,9 @@ TEST_F(KVBazaTest, WebsiteFileNamesAreAddresses)
 
 TEST_F(KVBazaTest, FileNamesAddedTogetherAsOneByOne)
 {
-    const QStringList sciezki = {QStringLiteral("/b/Z.jpg"), QString(), QStringLiteral("/a/x.JPG"),
-                                 QStringLiteral("/A/X.jpg"), QStringLiteral("/b/z.jpg"), QStringLiteral("/c/ą.png")};
+    const QStringList sciezki = {QStringLiteral("/b/Z.jpg"), QString(),
+                                 QStringLiteral("/a/x.JPG"), QStringLiteral("/A/X.jpg"),
+                                 QStringLiteral("/b/z.jpg"), QStringLiteral("/c/ą.png")};
     KVBaza razem;
     razem.AddNazwaPliku(QStringLiteral("/a/stary.jpg"));
     razem.AddNazwyPlikow(sciezki);

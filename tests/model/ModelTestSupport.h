@@ -37,8 +37,8 @@ public:
     {
         for (const SettingBinding& b : SettingsTable())
             m_values.append(current(b.holder));
-        m_date = {KVData::FormatNumber, KVData::FormatText, KVData::Language, KVData::UseSigns,
-                  KVData::PlainSigns, KVData::AddYearEnding, KVData::AboutWord};
+        m_date = {KVData::FormatNumber, KVData::FormatText,    KVData::Language, KVData::UseSigns,
+                  KVData::PlainSigns,   KVData::AddYearEnding, KVData::AboutWord};
         m_opis = OpisOsobyRaportu;
         m_formatImienin = UstawieniaGlobalne::gFormatDatyImienin;
     }

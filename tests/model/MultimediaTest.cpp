@@ -128,7 +128,7 @@ TEST_F(MultimediaTest, StoredTextsRoundTrip)
         {4, "C:\\Zdjęcia\\A.JPG", "C:\\Zdjęcia\\A.JPG"},
         {5, "0", "0"},
         {5, "10", "10"},
-        {5, "", "10"},      // no privacy given: public
+        {5, "", "10"}, // no privacy given: public
         {5, "abc", "10"},
         {5, "12abc", "10"}, // never leading digits
         {10, "3", "3"},
@@ -248,8 +248,12 @@ TEST_F(MultimediaTest, TypeCaptions)
         const char* plural;
     };
     const Case cases[] = {
-        {1, "Zdjęcie", "Zdjęcia"},       {2, "Wideo|Wideo", "Audio|Wideo"}, {3, "Wideo|Wideo", "Audio|Wideo"},
-        {4, "Strona WWW", "Strony WWW"}, {5, "Dokument", "Dokumenty"},      {7, "", ""},
+        {1, "Zdjęcie", "Zdjęcia"},
+        {2, "Wideo|Wideo", "Audio|Wideo"},
+        {3, "Wideo|Wideo", "Audio|Wideo"},
+        {4, "Strona WWW", "Strony WWW"},
+        {5, "Dokument", "Dokumenty"},
+        {7, "", ""},
         {0, "", ""},
     };
     for (const Case& c : cases) {
@@ -267,22 +271,87 @@ TEST_F(MultimediaTest, ComparisonOfEveryFieldId)
         int expected; // sign of a against b, ascending
     };
     const Case cases[] = {
-        {1, [](TZdjecie& a, TZdjecie& b) { a.Nazwa = QStringLiteral("a"); b.Nazwa = QStringLiteral("B"); }, -1},
-        {1, [](TZdjecie& a, TZdjecie& b) { a.Nazwa = QStringLiteral("b"); b.Nazwa = QStringLiteral("B"); }, -1},
-        {3, [](TZdjecie& a, TZdjecie& b) { a.Opis = QStringLiteral("Żaba"); b.Opis = QStringLiteral("Zebra"); }, 1},
+        {1,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Nazwa = QStringLiteral("a");
+             b.Nazwa = QStringLiteral("B");
+         },
+         -1},
+        {1,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Nazwa = QStringLiteral("b");
+             b.Nazwa = QStringLiteral("B");
+         },
+         -1},
+        {3,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Opis = QStringLiteral("Żaba");
+             b.Opis = QStringLiteral("Zebra");
+         },
+         1},
         {20, [](TZdjecie& a, TZdjecie&) { a.Kategoria = QStringLiteral("x"); }, 1},
-        {50, [](TZdjecie& a, TZdjecie& b) { a.Dotyczy = QStringLiteral("Osoba"); b.Dotyczy = QStringLiteral("Miejsce"); }, 1},
-        {60, [](TZdjecie& a, TZdjecie& b) { a.DotyczyOpis = QStringLiteral("x"); b.DotyczyOpis = QStringLiteral("x"); }, 0},
-        {10, [](TZdjecie& a, TZdjecie& b) { a.Typ = 5; b.Typ = 4; }, -1}, // "Dokument" before "Strona WWW"
-        {10, [](TZdjecie& a, TZdjecie& b) { a.Typ = 2; b.Typ = 3; }, 0},
-        {2, [](TZdjecie& a, TZdjecie& b) { a.Data = data(QStringLiteral("#NN#")); b.Data = data(QStringLiteral("1900")); }, -1},
+        {50,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Dotyczy = QStringLiteral("Osoba");
+             b.Dotyczy = QStringLiteral("Miejsce");
+         },
+         1},
+        {60,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.DotyczyOpis = QStringLiteral("x");
+             b.DotyczyOpis = QStringLiteral("x");
+         },
+         0},
+        {10,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Typ = 5;
+             b.Typ = 4;
+         },
+         -1}, // "Dokument" before "Strona WWW"
+        {10,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Typ = 2;
+             b.Typ = 3;
+         },
+         0},
+        {2,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Data = data(QStringLiteral("#NN#"));
+             b.Data = data(QStringLiteral("1900"));
+         },
+         -1},
         {2, [](TZdjecie&, TZdjecie& b) { b.Data = data(QStringLiteral("#NN#")); }, -1}, // empty before unknown
-        {2, [](TZdjecie& a, TZdjecie& b) { a.Data = typed(QStringLiteral("12-03-1900")); b.Data = typed(QStringLiteral("1900")); }, 1},
-        {5, [](TZdjecie& a, TZdjecie& b) { a.Prywatne = 10; b.Prywatne = 0; }, 1},
+        {2,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Data = typed(QStringLiteral("12-03-1900"));
+             b.Data = typed(QStringLiteral("1900"));
+         },
+         1},
+        {5,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Prywatne = 10;
+             b.Prywatne = 0;
+         },
+         1},
         {6, [](TZdjecie& a, TZdjecie&) { a.Domyslne = true; }, 1},
-        {70, [](TZdjecie& a, TZdjecie& b) { a.DotyczyId = 9; b.DotyczyId = 10; }, -1},
-        {99999, [](TZdjecie& a, TZdjecie& b) { a.ID = 10002; b.ID = 10001; }, 1},
-        {25, [](TZdjecie& a, TZdjecie& b) { a.Hash = QStringLiteral("b"); b.Hash = QStringLiteral("a"); }, 0},
+        {70,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.DotyczyId = 9;
+             b.DotyczyId = 10;
+         },
+         -1},
+        {99999,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.ID = 10002;
+             b.ID = 10001;
+         },
+         1},
+        {25,
+         [](TZdjecie& a, TZdjecie& b) {
+             a.Hash = QStringLiteral("b");
+             b.Hash = QStringLiteral("a");
+         },
+         0},
         {0, [](TZdjecie& a, TZdjecie&) { a.Nazwa = QStringLiteral("b"); }, 0},
         {-140, [](TZdjecie& a, TZdjecie&) { a.Kategoria = QStringLiteral("b"); }, 0},
     };
@@ -338,12 +407,12 @@ TEST_F(MultimediaTest, ComparisonWithAFilterValue)
         int expected;
     };
     const Case cases[] = {
-        {1, "Portret", 0},      {1, "portret", 1},         {1, "Q", -1},       {3, "opis", 0},
-        {4, "/a/b.jpg", 0},     {20, "Rodzina", 0},        {50, "Osoba", 0},   {60, "Jan", 0},
-        {10, "Zdjęcie", 0},     {10, "Dokument", 1},       {5, "+", 0},        {5, "-", 1}, // the collation puts "-" first
-        {6, "-", 0},            {6, "+", -1},              {2, "15-03-1900", 0}, {2, "1901", -1},
-        {2, "1899", 1},         {70, "10001", 0},          {70, "x", 1},       {99999, "10051", -1},
-        {99999, "", 1},         {25, "abc", 0},            {0, "x", 0},        {-140, "x", 0},
+        {1, "Portret", 0},  {1, "portret", 1},   {1, "Q", -1},         {3, "opis", 0},
+        {4, "/a/b.jpg", 0}, {20, "Rodzina", 0},  {50, "Osoba", 0},     {60, "Jan", 0},
+        {10, "Zdjęcie", 0}, {10, "Dokument", 1}, {5, "+", 0},          {5, "-", 1}, // the collation puts "-" first
+        {6, "-", 0},        {6, "+", -1},        {2, "15-03-1900", 0}, {2, "1901", -1},
+        {2, "1899", 1},     {70, "10001", 0},    {70, "x", 1},         {99999, "10051", -1},
+        {99999, "", 1},     {25, "abc", 0},      {0, "x", 0},          {-140, "x", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sign(z.CompareWithText(c.id, QString::fromUtf8(c.value))), c.expected) << c.id << " " << c.value;
@@ -362,10 +431,9 @@ TEST_F(MultimediaTest, WildcardMatch)
         bool expected;
     };
     const Case cases[] = {
-        {"Kraków", "*KRA*", true},   {"Kraków", "kraków", true},  {"Kraków", "Krak", false},
-        {"Kraków", "Kr?ków", true},  {"Kraków", "*ó?", true},     {"", "**", true},
-        {"", "*?*", false},          {"?", "*?*", true},          {"a", "*?*", false},
-        {"a", "?", false},           {"?", "?*", true},           {"ab", "a*b*", true},
+        {"Kraków", "*KRA*", true}, {"Kraków", "kraków", true}, {"Kraków", "Krak", false}, {"Kraków", "Kr?ków", true},
+        {"Kraków", "*ó?", true},   {"", "**", true},           {"", "*?*", false},        {"?", "*?*", true},
+        {"a", "*?*", false},       {"a", "?", false},          {"?", "?*", true},         {"ab", "a*b*", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatchWildcard(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.expected)
@@ -449,7 +517,8 @@ TEST_F(MultimediaTest, ListFilter)
         {"AND", both(condition(0, 10, 2, "Zdjęcie"), condition(1, 5, 2, "+")), "a"},
         {"AND failing", both(condition(0, 10, 2, "Zdjęcie"), condition(1, 5, 2, "-")), ""},
         {"OR", both(condition(0, 10, 2, "Strona WWW"), condition(1, 1, 5, "portret"), true), "ab"},
-        {"OR with the privacy choice", both([](KVFiltr& f) { f.Prywatne = 2; }, condition(1, 1, 5, "portret"), true), ""},
+        {"OR with the privacy choice", both([](KVFiltr& f) { f.Prywatne = 2; }, condition(1, 1, 5, "portret"), true),
+         ""},
     };
     for (const Case& t : cases) {
         KVFiltr filtr;
@@ -533,7 +602,7 @@ TEST_F(MultimediaTest, FieldListsColumnsAndAlignment)
 
     QList<RaportItem> kolumny;
     TZdjecie::FillDefaultColumns(kolumny);
-    const std::pair<int, int> expected[] = {{1, 200}, {2, 100},  {20, 100}, {5, 100}, {6, 100},
+    const std::pair<int, int> expected[] = {{1, 200},  {2, 100}, {20, 100}, {5, 100}, {6, 100},
                                             {10, 100}, {50, 90}, {60, 250}, {4, 300}};
     ASSERT_EQ(kolumny.size(), std::size(expected));
     for (int i = 0; i < kolumny.size(); ++i) {
@@ -579,8 +648,8 @@ protected:
 TEST_F(MultimediaHtmlTest, ReportPhotoHeight)
 {
     // A 200 x 100 picture asked at 200 pixels would be 400 wide.
-    const std::pair<const char*, double> cases[] = {{"-", 200}, {"300", 150}, {"400", 200}, {"500", 200},
-                                                    {"abc", 200}, {"0", 200}};
+    const std::pair<const char*, double> cases[] = {{"-", 200},   {"300", 150}, {"400", 200},
+                                                    {"500", 200}, {"abc", 200}, {"0", 200}};
     for (const auto& [limit, expected] : cases) {
         UstawieniaGlobalne::MaksymalnaSzerokoscMiniaturek = QString::fromLatin1(limit);
         EXPECT_DOUBLE_EQ(GetReportPhotoHeight(picture, 200), expected) << limit;
@@ -596,25 +665,26 @@ TEST_F(MultimediaHtmlTest, ThumbnailsAndAnniversaryPictures)
     z.Nazwa = nazwa;
     z.Plik = picture;
     const QString img = QStringLiteral("<img style=\"vertical-align: top;padding: 0px;border:1px solid #bebebe;"
-                                       "background-color: #ffffff; \" src=\"")
-                        + url(picture) + QStringLiteral("\" height=\"150\">");
+                                       "background-color: #ffffff; \" src=\"") +
+                        url(picture) + QStringLiteral("\" height=\"150\">");
     EXPECT_EQ(z.GetHtmlThumbnail(false, 200), img);
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"zd10050.html\">") + img + QStringLiteral("</a>"));
-    EXPECT_EQ(z.GetHtmlImage(200), QStringLiteral("<img src=\"") + url(picture)
-                                       + QStringLiteral("\" align=\"top\" height=\"150\" border=\"0\">"));
+    EXPECT_EQ(z.GetHtmlThumbnail(true, 200),
+              QStringLiteral("<a href=\"zd10050.html\">") + img + QStringLiteral("</a>"));
+    EXPECT_EQ(z.GetHtmlImage(200), QStringLiteral("<img src=\"") + url(picture) +
+                                       QStringLiteral("\" align=\"top\" height=\"150\" border=\"0\">"));
 
     z.Typ = 5;
     z.Plik = folder + QStringLiteral("/Akt & <1>.PDF");
     const QString plikHtml = folder + QStringLiteral("/Akt &amp; &lt;1&gt;.PDF");
     EXPECT_EQ(z.GetHtmlThumbnail(false, 200), nazwaHtml + QStringLiteral(": ") + plikHtml + QStringLiteral("<BR>"));
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"") + url(plikHtml) + QStringLiteral("\">")
-                                                 + nazwaHtml + QStringLiteral("</a><BR>"));
+    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"") + url(plikHtml) + QStringLiteral("\">") +
+                                                 nazwaHtml + QStringLiteral("</a><BR>"));
     EXPECT_EQ(z.GetHtmlImage(200), plikHtml + QStringLiteral("<BR>"));
 
     z.Typ = 4;
     z.Plik = QStringLiteral("https://example.com/Drzewo?a=1&b=2");
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"https://example.com/Drzewo?a=1&amp;b=2\">")
-                                                 + nazwaHtml + QStringLiteral("</a><BR>"));
+    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"https://example.com/Drzewo?a=1&amp;b=2\">") +
+                                                 nazwaHtml + QStringLiteral("</a><BR>"));
     // An address that would run script is not made a link.
     z.Plik = QStringLiteral("javascript:alert(document.cookie)");
     EXPECT_EQ(z.GetHtmlThumbnail(true, 200), nazwaHtml + QStringLiteral("<BR>"));
@@ -626,10 +696,10 @@ TEST_F(MultimediaHtmlTest, LocalReportPicture)
     z.ID = 10050;
     z.Nazwa = nazwa;
     z.Plik = picture;
-    EXPECT_EQ(z.GetWebHtml(true, 200, false),
-              QStringLiteral("<a href=\"") + url(picture) + QStringLiteral("\" target=\"_blank\"><img src=\"")
-                  + url(picture) + QStringLiteral("\" title=\"") + nazwaHtml
-                  + QStringLiteral("\" height=\"150\" border=\"0\"></a>"));
+    EXPECT_EQ(z.GetWebHtml(true, 200, false), QStringLiteral("<a href=\"") + url(picture) +
+                                                  QStringLiteral("\" target=\"_blank\"><img src=\"") + url(picture) +
+                                                  QStringLiteral("\" title=\"") + nazwaHtml +
+                                                  QStringLiteral("\" height=\"150\" border=\"0\"></a>"));
     // No picture page outside the website.
     EXPECT_FALSE(QDir(dir.path() + QStringLiteral("/zdjecia")).exists());
 }
@@ -650,30 +720,30 @@ TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
 
     EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
               QStringLiteral("<a onclick=\"tt_show('../zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
-                             "<img src=\"../media/portret_ab_1_min.bmp\" title=\"")
-                  + nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
+                             "<img src=\"../media/portret_ab_1_min.bmp\" title=\"") +
+                  nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
     const QString page = dir.path() + QStringLiteral("/www/zdjecia/zdjecie_10050.html");
-    const QByteArray expected = QByteArray("\xEF\xBB\xBF")
-                                + (QStringLiteral("<h1>") + nazwaHtml
-                                   + QStringLiteral("</h1>Data: 15-03-1900<BR>Kategoria: Rodzinne &amp; inne<BR><BR>"
-                                                    "Opis &lt;b&gt;<BR>drugi<img src=\"../media/portret_ab_1.png\">\r\n"))
-                                      .toUtf8();
+    const QByteArray expected = QByteArray("\xEF\xBB\xBF") +
+                                (QStringLiteral("<h1>") + nazwaHtml +
+                                 QStringLiteral("</h1>Data: 15-03-1900<BR>Kategoria: Rodzinne &amp; inne<BR><BR>"
+                                                "Opis &lt;b&gt;<BR>drugi<img src=\"../media/portret_ab_1.png\">\r\n"))
+                                    .toUtf8();
     EXPECT_EQ(readFile(page), expected);
 
     // Not copied: the page and the thumbnail point at the file itself.
     EXPECT_EQ(z.GetWebHtml(false, 200, false, &serwis),
               QStringLiteral("<a onclick=\"tt_show('../zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
-                             "<img src=\"")
-                  + url(picture) + QStringLiteral("\" title=\"") + nazwaHtml
-                  + QStringLiteral("\" height=\"150\" border=\"0\"></a>"));
+                             "<img src=\"") +
+                  url(picture) + QStringLiteral("\" title=\"") + nazwaHtml +
+                  QStringLiteral("\" height=\"150\" border=\"0\"></a>"));
     EXPECT_TRUE(readFile(page).contains(QStringLiteral("<img src=\"%1\">").arg(url(picture)).toUtf8()));
 
     // The places map page lies in the website's root folder.
     serwis.stronaWKorzeniu = true;
     EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
               QStringLiteral("<a onclick=\"tt_show('zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
-                             "<img src=\"media/portret_ab_1_min.bmp\" title=\"")
-                  + nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
+                             "<img src=\"media/portret_ab_1_min.bmp\" title=\"") +
+                  nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
 }
 
 TEST_F(MultimediaHtmlTest, WebsiteOtherKinds)
@@ -686,8 +756,9 @@ TEST_F(MultimediaHtmlTest, WebsiteOtherKinds)
     z.Typ = 2;
     z.Plik = folder + QStringLiteral("/Film.MP4");
 
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis), QStringLiteral("<a target=\"_blank\" href=\"../media/10051.mp4\">")
-                                                 + nazwaHtml + QStringLiteral("</a><BR>"));
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
+              QStringLiteral("<a target=\"_blank\" href=\"../media/10051.mp4\">") + nazwaHtml +
+                  QStringLiteral("</a><BR>"));
     serwis.szablonWideo = QStringLiteral("<video src=\"{FILE-NAME}\"></video>");
     EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
               nazwaHtml + QStringLiteral("<BR><video src=\"../media/10051.mp4\"></video>"));
@@ -695,13 +766,15 @@ TEST_F(MultimediaHtmlTest, WebsiteOtherKinds)
     EXPECT_EQ(z.GetWebHtml(false, 200, true, &serwis), z.Plik + QStringLiteral("<BR>"));
 
     z.Typ = 5;
-    EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), QStringLiteral("<a target=\"_blank\" href=\"") + url(z.Plik)
-                                                  + QStringLiteral("\">") + nazwaHtml + QStringLiteral("</a><BR>"));
+    EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), QStringLiteral("<a target=\"_blank\" href=\"") + url(z.Plik) +
+                                                           QStringLiteral("\">") + nazwaHtml +
+                                                           QStringLiteral("</a><BR>"));
 
     z.Typ = 4;
     z.Plik = QStringLiteral("https://example.com/Strona");
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis), QStringLiteral("<a target=\"_blank\" href=\"https://example.com/Strona\">")
-                                                 + nazwaHtml + QStringLiteral("</a><BR>"));
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
+              QStringLiteral("<a target=\"_blank\" href=\"https://example.com/Strona\">") + nazwaHtml +
+                  QStringLiteral("</a><BR>"));
     z.Plik = QStringLiteral("javascript:alert(1)");
     EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), nazwaHtml + QStringLiteral("<BR>"));
     // Only pictures get a page.

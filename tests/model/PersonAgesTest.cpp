@@ -28,11 +28,26 @@ TEST_F(PersonAgesTest, AgesAndAgeTexts)
     const Case cases[] = {
         {"no dates", {}, false, {}, TDaneOsoby::Nieznany, {}, QStringLiteral("? l.")},
         {"year of birth only", QStringLiteral("1990"), false, {}, 34, QStringLiteral("34 l."), QStringLiteral("34 l.")},
-        {"full birth date", QStringLiteral("#116061990"), false, {}, 33, QStringLiteral("33 l. 11 m. 30 d."),
+        {"full birth date",
+         QStringLiteral("#116061990"),
+         false,
+         {},
+         33,
+         QStringLiteral("33 l. 11 m. 30 d."),
          QStringLiteral("33 l. 11 m. 30 d.")},
-        {"birthday today", QStringLiteral("#115061990"), false, {}, 34, QStringLiteral("34 l. 0 m. 0 d."),
+        {"birthday today",
+         QStringLiteral("#115061990"),
+         false,
+         {},
+         34,
+         QStringLiteral("34 l. 0 m. 0 d."),
          QStringLiteral("34 l. 0 m. 0 d.")},
-        {"deceased without a death date", QStringLiteral("#101011900"), true, {}, TDaneOsoby::Nieznany, {},
+        {"deceased without a death date",
+         QStringLiteral("#101011900"),
+         true,
+         {},
+         TDaneOsoby::Nieznany,
+         {},
          QStringLiteral("†? l.")},
         {"deceased, both full", QStringLiteral("#110031900"), true, QStringLiteral("#109031950"), 49,
          QStringLiteral("†49 l. 11 m. 27 d."), QStringLiteral("†49 l. 11 m. 27 d.")},
@@ -101,19 +116,18 @@ TEST_F(PersonAgesTest, ChildBornBeforeParentOrAfterDeath)
         int tekst;
     };
     const Case cases[] = {
-        {QStringLiteral("#127101951"), true, 0},  // 300 days after the death
+        {QStringLiteral("#127101951"), true, 0},    // 300 days after the death
         {QStringLiteral("#128101951"), false, 173}, // 301 days after
-        {QStringLiteral("1899"), false, 172},
-        {QStringLiteral("1900"), true, 0},
-        {QString(), true, 0},
+        {QStringLiteral("1899"), false, 172},       {QStringLiteral("1900"), true, 0}, {QString(), true, 0},
     };
     for (const Case& c : cases) {
         TDaneOsoby dziecko;
         dziecko.Dataur = data(c.urodzenie);
         QString komunikat = QStringLiteral("untouched");
-        EXPECT_EQ(TDaneOsoby::CheckDataUrodzeniaDziecka(&ojciec, &dziecko, komunikat), c.ok) << c.urodzenie.toStdString();
-        EXPECT_EQ(komunikat, c.ok ? QStringLiteral("untouched")
-                                  : GetTekst(c.tekst) + QStringLiteral(": \n\nJan Nowak"));
+        EXPECT_EQ(TDaneOsoby::CheckDataUrodzeniaDziecka(&ojciec, &dziecko, komunikat), c.ok)
+            << c.urodzenie.toStdString();
+        EXPECT_EQ(komunikat,
+                  c.ok ? QStringLiteral("untouched") : GetTekst(c.tekst) + QStringLiteral(": \n\nJan Nowak"));
     }
 }
 

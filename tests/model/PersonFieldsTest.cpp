@@ -18,8 +18,8 @@ namespace {
 
 // Field ids whose display text is the stored text as it stands, and which sort
 // as texts (and the few of them that do not sort).
-const int kPlainTextIds[] = {1,  4,  5,  15, 17, 18, 19,  20,  21,  22,  23,  27,  28,  29,  30,  32,  33,
-                             34, 35, 39, 40, 41, 43, 80, 90, 101, 102, 222, 240, 250, 306, 307, 330, 331, 440};
+const int kPlainTextIds[] = {1,  4,  5,  15, 17, 18, 19, 20,  21,  22,  23,  27,  28,  29,  30,  32,  33, 34,
+                             35, 39, 40, 41, 43, 80, 90, 101, 102, 222, 240, 250, 306, 307, 330, 331, 440};
 const int kUnsortedTextIds[] = {41, 90};
 
 } // namespace
@@ -40,8 +40,8 @@ TEST_F(PersonFieldsTest, PlainTextFieldsShowAndSortTheStoredText)
         TDaneOsoby* a = osoba(20000 + id, [id](TDaneOsoby& o) { o.SetAttributeText(id, QStringLiteral("Alfa 1")); });
         TDaneOsoby* b = osoba(30000 + id, [id](TDaneOsoby& o) { o.SetAttributeText(id, QStringLiteral("Beta 2")); });
         EXPECT_EQ(text(a, id), QStringLiteral("Alfa 1")) << id;
-        const bool sorts = std::find(std::begin(kUnsortedTextIds), std::end(kUnsortedTextIds), id)
-                           == std::end(kUnsortedTextIds);
+        const bool sorts =
+            std::find(std::begin(kUnsortedTextIds), std::end(kUnsortedTextIds), id) == std::end(kUnsortedTextIds);
         EXPECT_EQ(TDaneOsoby::Compare(a, b, id, false), sorts ? -1 : 0) << id;
         EXPECT_EQ(TDaneOsoby::Compare(a, b, id, true), sorts ? 1 : 0) << id;
         EXPECT_EQ(TDaneOsoby::Compare(a, a, id, true), 0) << id;
@@ -242,8 +242,7 @@ TEST_F(PersonFieldsTest, FieldRulesOfSingleValues)
          QStringLiteral("A261")},
         {"soundex of nothing", [](TDaneOsoby&) {}, 100, QString()},
         {"no marker", [](TDaneOsoby&) {}, 480, QStringLiteral("-")},
-        {"one parent name", [](TDaneOsoby& o) { o.ImieMatki = QStringLiteral("Ewa"); }, 310311,
-         QStringLiteral("Ewa")},
+        {"one parent name", [](TDaneOsoby& o) { o.ImieMatki = QStringLiteral("Ewa"); }, 310311, QStringLiteral("Ewa")},
         {"no godparent", [](TDaneOsoby&) {}, 303, QString()},
         {"burial form unknown code", [](TDaneOsoby& o) { o.FormaPoch = 9; }, 332, QString()},
         {"unknown quality", [](TDaneOsoby&) {}, 470, QStringLiteral("0,0")},
@@ -259,15 +258,16 @@ TEST_F(PersonFieldsTest, NameDayForms)
 {
     TDaneOsoby* p = osoba(10001, rareText(TDaneOsoby::PoleDataimienin, QStringLiteral(" 5-03")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    struct Case {
+    struct Case
+    {
         bool english;
         int form;
         QString expected;
     };
-    const Case cases[] = {{false, 1, QStringLiteral("5-03")}, {false, 2, QStringLiteral("5 mar")},
+    const Case cases[] = {{false, 1, QStringLiteral("5-03")},    {false, 2, QStringLiteral("5 mar")},
                           {false, 3, QStringLiteral("5 marca")}, {false, 7, QString()},
-                          {true, 1, QStringLiteral("5-03")},  {true, 2, QStringLiteral("5 Mar")},
-                          {true, 3, QStringLiteral("5 March")}, {true, 7, QString()}};
+                          {true, 1, QStringLiteral("5-03")},     {true, 2, QStringLiteral("5 Mar")},
+                          {true, 3, QStringLiteral("5 March")},  {true, 7, QString()}};
     for (const Case& c : cases) {
         std::optional<orma::test::EnglishInterfaceScope> english;
         if (c.english)
@@ -406,11 +406,9 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"deceased", 9, none, [](TDaneOsoby& o) { o.Zmarla = true; }, -1},
         {"birth dates", 7, [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("#115031950")); },
          [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("1950")); }, 1},
-        {"empty before unknown birth", 7, none, [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("#NN#")); },
-         -1},
+        {"empty before unknown birth", 7, none, [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("#NN#")); }, -1},
         {"unknown age first", 8, none, [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("2000")); }, -1},
-        {"living before deceased without a death date", 10, none,
-         [](TDaneOsoby& o) { o.Zmarla = true; }, -1},
+        {"living before deceased without a death date", 10, none, [](TDaneOsoby& o) { o.Zmarla = true; }, -1},
         {"deceased without a date before an unknown date", 10, [](TDaneOsoby& o) { o.Zmarla = true; },
          [](TDaneOsoby& o) {
              o.Zmarla = true;
@@ -433,8 +431,8 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"cause of death as stored", 31, rareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("a")),
          rareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("b")), -1},
         {"complete mark", 36, none, [](TDaneOsoby& o) { o.Danekompletne = 1; }, -1},
-        {"stamps", 37, [](TDaneOsoby& o) { o.Datawstawienia = 40000; },
-         [](TDaneOsoby& o) { o.Datawstawienia = 30000; }, 1},
+        {"stamps", 37, [](TDaneOsoby& o) { o.Datawstawienia = 40000; }, [](TDaneOsoby& o) { o.Datawstawienia = 30000; },
+         1},
         {"update stamps", 38, none, [](TDaneOsoby& o) { o.Dataaktualizacji = 30000; }, -1},
         {"default picture does not sort", 42, none, [](TDaneOsoby& o) { o.IdZdjecieDomyslne = 5; }, 0},
         {"soundex of surnames", 100, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Robert"); },
@@ -444,8 +442,11 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"identifiers that are no numbers count 0", 101, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("x")),
          rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("1")), -1},
         {"restricted marks", 110, none, [](TDaneOsoby& o) { o.Publikacja = QStringLiteral("+"); }, -1},
-        {"number of unions", 141, [](TDaneOsoby& o) { o.Zwiazki = {1, 2}; }, [](TDaneOsoby& o) { o.Zwiazki = {3}; },
-         1},
+        {"number of unions", 141,
+         [](TDaneOsoby& o) {
+             o.Zwiazki = {1, 2};
+         },
+         [](TDaneOsoby& o) { o.Zwiazki = {3}; }, 1},
         {"baptism dates", 300, none, [](TDaneOsoby& o) { o.DataChrztu = data(QStringLiteral("1800")); }, -1},
         {"baptism places", 301, rareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("b")),
          rareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("a")), 1},
@@ -592,9 +593,9 @@ TEST_F(PersonFieldsTest, AlignmentsOfReportColumns)
         int id;
         int alignment;
     };
-    const Case cases[] = {{6, 2}, {8, 2}, {9, 2}, {470, 2}, {7, 3}, {10, 3}, {16, 3}, {141, 3}, {300, 3},
-                          {315, 3}, {316, 3}, {320, 3}, {321, 3}, {430, 3}, {480, 3}, {99999, 3}, {-1, 3},
-                          {2, 1}, {500, 1}, {0, 1}};
+    const Case cases[] = {{6, 2},   {8, 2},     {9, 2},   {470, 2}, {7, 3},   {10, 3},  {16, 3},
+                          {141, 3}, {300, 3},   {315, 3}, {316, 3}, {320, 3}, {321, 3}, {430, 3},
+                          {480, 3}, {99999, 3}, {-1, 3},  {2, 1},   {500, 1}, {0, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(TDaneOsoby::GetFieldAlignment(c.id), c.alignment) << c.id;
 }

@@ -54,36 +54,42 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
          preset(1), QStringLiteral("Jan ")},
         {"given names without surname, surname first", [](TDaneOsoby& o) { o.ImiePierwsze = QStringLiteral("Jan"); },
          preset(2), QStringLiteral(" Jan")},
-        {"a lone second name has no leading blank", [](TDaneOsoby& o) {
+        {"a lone second name has no leading blank",
+         [](TDaneOsoby& o) {
              o.ImieDrugie = QStringLiteral("Piotr");
              o.Nazwisko = QStringLiteral("Nowak");
          },
          preset(1), QStringLiteral("Piotr Nowak")},
-        {"maiden name equal but for case a-z", [](TDaneOsoby& o) {
+        {"maiden name equal but for case a-z",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Anna");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Rodowe = QStringLiteral("NOWAK");
          },
          preset(1), QStringLiteral("Anna Nowak")},
-        {"maiden name differing in a Polish letter", [](TDaneOsoby& o) {
+        {"maiden name differing in a Polish letter",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Anna");
              o.Nazwisko = QStringLiteral("Łoś");
              o.Rodowe = QStringLiteral("łoś");
          },
          preset(1), QStringLiteral("Anna Łoś z d. łoś")},
-        {"maiden name", [](TDaneOsoby& o) {
+        {"maiden name",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Anna");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Rodowe = QStringLiteral("Lis");
          },
          preset(2), QStringLiteral("Nowak Anna z d. Lis")},
-        {"maiden name not asked for", [](TDaneOsoby& o) {
+        {"maiden name not asked for",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Anna");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Rodowe = QStringLiteral("Lis");
          },
          preset(3), QStringLiteral("Nowak Anna")},
-        {"suffix", [](TDaneOsoby& o) {
+        {"suffix",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
              o.SetRareText(TDaneOsoby::PoleSufiks, QStringLiteral("Jr."));
@@ -92,7 +98,8 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
         {"id after the name", jan, withId, QStringLiteral("Jan Piotr Kowalski ID: 10001")},
         {"id before the name", jan, idFirst, QStringLiteral("ID: 10001 Jan Piotr Kowalski")},
         {"living, no birth data: no parentheses", jan, KV_OpisOsoby(), QStringLiteral("Jan Piotr Kowalski")},
-        {"birth and death", [](TDaneOsoby& o) {
+        {"birth and death",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Dataur = data(QStringLiteral("#115031900"));
@@ -101,7 +108,8 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
              o.Datazg = data(QStringLiteral("1970"));
          },
          KV_OpisOsoby(), QStringLiteral("Jan Nowak  (*15-03-1900 Kraków, +1970)")},
-        {"years only", [](TDaneOsoby& o) {
+        {"years only",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Dataur = data(QStringLiteral("#115031900"));
@@ -109,19 +117,22 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
              o.Datazg = data(QStringLiteral("#101021970"));
          },
          years, QStringLiteral("Jan Nowak  (*1900, +1970)")},
-        {"deceased without death data", [](TDaneOsoby& o) {
+        {"deceased without death data",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Zmarla = true;
          },
          death, QStringLiteral("Jan Nowak  (+?)")},
-        {"place without date flag", [](TDaneOsoby& o) {
+        {"place without date flag",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Miejsceur = QStringLiteral("Kraków");
          },
          placesOnly, QStringLiteral("Jan Nowak  (* Kraków)")},
-        {"burial place after the death place", [](TDaneOsoby& o) {
+        {"burial place after the death place",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
              o.Zmarla = true;
@@ -130,7 +141,8 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
              o.SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("Tyniec"));
          },
          burial, QStringLiteral("Jan Nowak  (+1970 Kraków /Tyniec/)")},
-        {"blank second name and birth place", [](TDaneOsoby& o) {
+        {"blank second name and birth place",
+         [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.ImieDrugie = QStringLiteral(" ");
              o.Nazwisko = QStringLiteral("Nowak");
@@ -197,9 +209,9 @@ TEST_F(PersonNamesTest, TaggedFormDatesOfEveryForm)
     p.Datazg = data(QStringLiteral("#112031950"));
     p.Datapoc = data(QStringLiteral("#400031950#25051951"));
     p.Datapog = data(QStringLiteral("#700001952"));
-    const QString expected = QStringLiteral("##3#n.#Nowak#") + p.Dataur.ToDisplayText() + QStringLiteral("#12#03#1950#")
-                             + p.Datapoc.ToDisplayText() + QLatin1Char('#') + p.Datapog.ToDisplayText()
-                             + QLatin1Char('#');
+    const QString expected = QStringLiteral("##3#n.#Nowak#") + p.Dataur.ToDisplayText() +
+                             QStringLiteral("#12#03#1950#") + p.Datapoc.ToDisplayText() + QLatin1Char('#') +
+                             p.Datapog.ToDisplayText() + QLatin1Char('#');
     QString tagged = expected;
     for (const QChar c : {QChar(u' '), QChar(u'-'), QChar(u'/')})
         tagged.replace(c, QLatin1Char('#'));

@@ -102,8 +102,8 @@ TEST_F(PlaceIndexTest, RebuildRegistersEveryPlaceFieldOnce)
     EXPECT_EQ(stary->GetOdwCount(), 0);
     EXPECT_EQ(stary->GetFieldText(18), QStringLiteral("-"));
 
-    const std::multiset<Use> krakow{{1, 10001, -1},     {3, 10001, -1},    {5, 10001, -1},
-                                    {11, 10010, -2},    {21, 10020, 10001}, {23, 10022, 10022}};
+    const std::multiset<Use> krakow{{1, 10001, -1},  {3, 10001, -1},     {5, 10001, -1},
+                                    {11, 10010, -2}, {21, 10020, 10001}, {23, 10022, 10022}};
     EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Kraków"))), krakow);
     EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Wieliczka"))),
               (std::multiset<Use>{{2, 10001, -1}, {12, 10010, -2}}));
@@ -361,7 +361,8 @@ TEST_F(PlaceIndexTest, RenameChangesEveryExactUse)
     EXPECT_EQ(jan->Miejscezg, QString());
     EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Wieliczka"))->GetOdwCount(), 0);
     EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Tarnów"))->GetOdwCount(), 0);
-    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Bochnia"))),
-              (std::multiset<Use>{{4, 10001, -1}, {6, 10001, -1}, {1, 10002, -1}, {13, 10010, -2},
-                                  {14, 10010, -2}, {22, 10021, 10010}}));
+    EXPECT_EQ(
+        usesOf(baza.FindMiejsceByName(QStringLiteral("Bochnia"))),
+        (std::multiset<Use>{
+            {4, 10001, -1}, {6, 10001, -1}, {1, 10002, -1}, {13, 10010, -2}, {14, 10010, -2}, {22, 10021, 10010}}));
 }

@@ -222,7 +222,7 @@ TEST_F(PlaceTest, ColumnListsAndAddress)
 
     QList<RaportItem> columns;
     TMiejsce::FillDefaultColumns(columns);
-    const std::pair<int, int> expected[] = {{5, 200}, {10, 100}, {15, 100}, {18, 80},  {20, 140}, {21, 50},
+    const std::pair<int, int> expected[] = {{5, 200},  {10, 100}, {15, 100}, {18, 80},  {20, 140}, {21, 50},
                                             {25, 140}, {40, 110}, {42, 110}, {45, 100}, {50, 100}};
     ASSERT_EQ(columns.size(), static_cast<qsizetype>(std::size(expected)));
     for (int i = 0; i < columns.size(); ++i) {

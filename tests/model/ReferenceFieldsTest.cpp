@@ -31,14 +31,20 @@ TEST(ReferenceFieldsTest, EveryWayAnIdComesInIsHeard)
         {"list prepend", [](TDaneOsoby& o) { o.Zdjecia.prepend(9); }, 9},
         {"list insert", [](TDaneOsoby& o) { o.Zdarzenia.insert(0, 10); }, 10},
         {"list replace", [](TDaneOsoby& o) { o.Odwolania.replace(0, 11); }, 11},
-        {"list assigned", [](TDaneOsoby& o) { o.Zwiazki = QList<int>{1, 12}; }, 12},
+        {"list assigned",
+         [](TDaneOsoby& o) {
+             o.Zwiazki = QList<int>{1, 12};
+         },
+         12},
         {"braced list assigned", [](TDaneOsoby& o) { o.Zwiazki = {13}; }, 13},
         {"list edited", [](TDaneOsoby& o) { o.Zdjecia.Edit([](QList<int>& l) { l.append(14); }); }, 14},
-        {"record copied", [](TDaneOsoby& o) {
+        {"record copied",
+         [](TDaneOsoby& o) {
              TDaneOsoby kopia;
              kopia.IdOjciecCh = 15;
              o = kopia;
-         }, 15},
+         },
+         15},
     };
     for (const Case& c : cases) {
         TDaneOsoby o;

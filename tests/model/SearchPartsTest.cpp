@@ -116,8 +116,8 @@ protected:
         ModelTest::SetUp();
         std::mt19937 rng(2024);
         const char* imiona[] = {"Jan", "Anna", "Zofia", "Józef", "Łucja", "Stanisław", "Ewa", ""};
-        const char* nazwiska[] = {"Kowalski", "Nowak", "Wiśniewska", "Łącka", "Kowalczyk", "Żak", "Lis", "",
-                                  "Nowak-Jeziorańska", " ", "de Łoś"};
+        const char* nazwiska[] = {"Kowalski", "Nowak", "Wiśniewska",        "Łącka", "Kowalczyk", "Żak",
+                                  "Lis",      "",      "Nowak-Jeziorańska", " ",     "de Łoś"};
         const char* dopiski[] = {"", "", "", "  ", "\t", "jr. ", " II", "z d/o", "kawaler", "x\ny"};
         for (int i = 1; i <= Osoby; ++i) {
             osoba(i, [&](TDaneOsoby& o) {
@@ -148,7 +148,8 @@ protected:
                         o.Datapoc.FromStoredText(storedDate(rng, 1850, 2023));
                     if (rng() % 3 == 0) {
                         o.Datapog.FromStoredText(storedDate(rng, 1850, 2023));
-                        o.SetRareText(TDaneOsoby::PoleMiejscepochowku, u("Cmentarz w Ząbkach-Dolnych / kw. %1").arg(i % 9));
+                        o.SetRareText(TDaneOsoby::PoleMiejscepochowku,
+                                      u("Cmentarz w Ząbkach-Dolnych / kw. %1").arg(i % 9));
                     }
                 }
                 if (rng() % 12 == 0)
@@ -229,8 +230,7 @@ protected:
 // runner; their rows are still matched in parts.
 TEST_F(SearchPartsTest, PartsGiveTheRowsOfOneThread)
 {
-    enum List
-    {
+    enum List {
         Persons,
         Unions,
         Citations,
@@ -269,8 +269,7 @@ TEST_F(SearchPartsTest, PartsGiveTheRowsOfOneThread)
          }},
         {"unions end", Unions, [](KVBaza& b) { b.FilterZwiazki(false, 41, u("*19*"), true, false); }},
         {"unions wife surname", Unions, [](KVBaza& b) { b.FilterZwiazki(false, 161, u("n*"), true, false); }},
-        {"citation page", Citations,
-         [](KVBaza& b) { b.FilterZrodla(TZrodloOdwolanie::PoleStrona, u("k. 1*"), true); }},
+        {"citation page", Citations, [](KVBaza& b) { b.FilterZrodla(TZrodloOdwolanie::PoleStrona, u("k. 1*"), true); }},
         {"citation act", Citations,
          [](KVBaza& b) { b.FilterZrodla(TZrodloOdwolanie::PoleNumerAktu, u("*/18*"), true); }},
     };
@@ -296,8 +295,7 @@ TEST_F(SearchPartsTest, PartsGiveTheRowsOfOneThread)
         }
         EXPECT_GT(runner.CallsInParts(), before);
         // A search that keeps all or nothing would prove little.
-        const QSet<int>& shown =
-            s.list == Persons ? alone.osoby : (s.list == Unions ? alone.zwiazki : alone.odwolania);
+        const QSet<int>& shown = s.list == Persons ? alone.osoby : (s.list == Unions ? alone.zwiazki : alone.odwolania);
         const int all = s.list == Persons ? Osoby : (s.list == Unions ? Zwiazki : baza.Odwolania.Count());
         EXPECT_GT(shown.size(), all / 100);
         EXPECT_LT(shown.size(), all - all / 100);

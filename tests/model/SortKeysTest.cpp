@@ -20,13 +20,35 @@ TEST(SortKeys, TextsOrderAsTheLists)
     // Beside the letters: texts alike in their first 16 units and apart
     // after them (by a letter, at once or later, by case alone, by length), texts the ranks
     // leave to the collator (Cyrillic, "l·" weighed as one) and a repeat.
-    const QStringList texts = {"Łódź",  "Lodz",  "lódź", "Żak",   "Zak",  "ŻAK",  "Ćma",   "Cma",
-                               "Nowak", "nowak", "",     "Nowak ", "Ąb",  "Ab",   "10",    "9",
-                               "Kowalski Stanisław Andrzej", "Kowalski Stanisław andrzej",
-                               "Kowalski Stanisław Andrzejewski", "Kowalski Stanisław Ą",
-                               "Kowalski Stanisła", "Kowalski Stanisław Andrzej",
-                               "Kowalski Stanisłaz", "Kowalski Stanisłba",
-                               "Новак", "Nowak Новак", "Col·lecció", "Collecció", "Colzecció"};
+    const QStringList texts = {"Łódź",
+                               "Lodz",
+                               "lódź",
+                               "Żak",
+                               "Zak",
+                               "ŻAK",
+                               "Ćma",
+                               "Cma",
+                               "Nowak",
+                               "nowak",
+                               "",
+                               "Nowak ",
+                               "Ąb",
+                               "Ab",
+                               "10",
+                               "9",
+                               "Kowalski Stanisław Andrzej",
+                               "Kowalski Stanisław andrzej",
+                               "Kowalski Stanisław Andrzejewski",
+                               "Kowalski Stanisław Ą",
+                               "Kowalski Stanisła",
+                               "Kowalski Stanisław Andrzej",
+                               "Kowalski Stanisłaz",
+                               "Kowalski Stanisłba",
+                               "Новак",
+                               "Nowak Новак",
+                               "Col·lecció",
+                               "Collecció",
+                               "Colzecció"};
     SortKeyCollation collation;
     for (const QString& a : texts) {
         for (const QString& b : texts) {
@@ -38,7 +60,8 @@ TEST(SortKeys, TextsOrderAsTheLists)
             EXPECT_EQ(plain, sign(CompareText(a, b))) << a.toStdString() << " / " << b.toStdString();
             ka.Collate(collation);
             kb.Collate(collation);
-            EXPECT_EQ(sign(SortKey::Compare(ka, kb)), plain) << a.toStdString() << " / " << b.toStdString() << " collated";
+            EXPECT_EQ(sign(SortKey::Compare(ka, kb)), plain)
+                << a.toStdString() << " / " << b.toStdString() << " collated";
         }
     }
 }
@@ -62,7 +85,7 @@ TEST(SortKeys, PartsAndNumbers)
         {key(-2, ""), key(-1, ""), -1},
         {key(45373.5, "a"), key(45373.25, "a"), 1},
         {key(7, "b"), key(7, "b"), 0},
-        {SortKey().Add(7), key(7, "b"), -1},             // a shorter key first
+        {SortKey().Add(7), key(7, "b"), -1}, // a shorter key first
         {SortKey(), SortKey(), 0},
     };
     for (const Case& c : cases)
@@ -105,20 +128,17 @@ struct Kind
 
 TEST(SortKeys, ListSortWithKeysAndPairs)
 {
-    const Rec rows[] = {{1, "Nowak", 1900}, {2, "Kowalski", 1950}, {3, "Nowak", 1890},
-                        {4, "Kowalski", 1920}, {5, "Żak", 1920},     {6, "Kowalski", 1920}};
+    const Rec rows[] = {{1, "Nowak", 1900},    {2, "Kowalski", 1950}, {3, "Nowak", 1890},
+                        {4, "Kowalski", 1920}, {5, "Żak", 1920},      {6, "Kowalski", 1920}};
     struct Case
     {
         int k1, d1, k2, d2, k3, d3;
         QList<int> expected;
     };
     const Case cases[] = {
-        {1, 0, -1, 0, -1, 0, {2, 4, 6, 1, 3, 5}},
-        {1, 1, -1, 0, -1, 0, {5, 1, 3, 2, 4, 6}},
-        {1, 0, 2, 0, -1, 0, {4, 6, 2, 3, 1, 5}},
-        {1, 0, 2, 1, 3, 1, {2, 6, 4, 1, 3, 5}},
-        {2, 0, 3, 1, -1, 0, {3, 1, 6, 5, 4, 2}},
-        {3, 1, -1, 0, -1, 0, {6, 5, 4, 3, 2, 1}},
+        {1, 0, -1, 0, -1, 0, {2, 4, 6, 1, 3, 5}}, {1, 1, -1, 0, -1, 0, {5, 1, 3, 2, 4, 6}},
+        {1, 0, 2, 0, -1, 0, {4, 6, 2, 3, 1, 5}},  {1, 0, 2, 1, 3, 1, {2, 6, 4, 1, 3, 5}},
+        {2, 0, 3, 1, -1, 0, {3, 1, 6, 5, 4, 2}},  {3, 1, -1, 0, -1, 0, {6, 5, 4, 3, 2, 1}},
         {2, 1, -1, 0, 3, 1, {2, 4, 5, 6, 1, 3}}, // no second key: the third is not used
     };
     for (const Case& c : cases) {
@@ -183,8 +203,8 @@ TEST(SortKeys, PartsOnThreadsOrderAsOneSortOfTheTexts)
         const QString& n = names[static_cast<qsizetype>(rng() % names.size())];
         // Field 1: mostly distinct (a number inside; about one in twelve
         // repeats another), field 2: one of ten, field 3: a number of three.
-        rows.push_back({id, n + QStringLiteral(" %1 ").arg(rng() % 3000) + names[id % names.size()],
-                        static_cast<int>(rng() % 3)});
+        rows.push_back(
+            {id, n + QStringLiteral(" %1 ").arg(rng() % 3000) + names[id % names.size()], static_cast<int>(rng() % 3)});
     }
     const auto repeating = [&names](const Rec& r) { return names[r.id % names.size()]; };
     const ListSortRunner runner = [](size_t parts, const std::function<void(size_t)>& work) {
@@ -199,7 +219,7 @@ TEST(SortKeys, PartsOnThreadsOrderAsOneSortOfTheTexts)
         int k1, d1, k2, d2, k3, d3;
     };
     const Case cases[] = {
-        {1, 0, 2, 0, -1, 0}, {2, 0, 1, 0, -1, 0}, {1, 0, 2, 1, -1, 0}, {2, 1, 3, 0, 1, 1},
+        {1, 0, 2, 0, -1, 0}, {2, 0, 1, 0, -1, 0}, {1, 0, 2, 1, -1, 0},  {2, 1, 3, 0, 1, 1},
         {3, 0, 2, 1, 1, 0},  {2, 0, 3, 1, -1, 0}, {3, 1, -1, 0, -1, 0},
     };
     for (const Case& c : cases) {

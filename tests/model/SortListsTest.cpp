@@ -88,9 +88,12 @@ protected:
             const char* urodzenie; // stored form
         };
         const Row rows[] = {
-            {1, "Nowak", "Jan", "#101011900"},      {2, "Kowalski", "Piotr", "#115061950"},
-            {3, "Nowak", "Anna", "#101011890"},     {4, "Kowalski", "Piotr", "#101011920"},
-            {5, "Żak", "Ewa", ""},                  {6, "Kowalski", "Adam", "#101011920"},
+            {1, "Nowak", "Jan", "#101011900"},
+            {2, "Kowalski", "Piotr", "#115061950"},
+            {3, "Nowak", "Anna", "#101011890"},
+            {4, "Kowalski", "Piotr", "#101011920"},
+            {5, "Żak", "Ewa", ""},
+            {6, "Kowalski", "Adam", "#101011920"},
         };
         for (const Row& r : rows) {
             osoba(r.id, [&](TDaneOsoby& o) {
@@ -138,9 +141,8 @@ TEST_F(SortListsTest, PersonsByThreeKeysBothDirections)
 
         baza.SortSettingsOsoby.Set(c.keys.kol1, c.keys.kol1K, c.keys.kol2, c.keys.kol2K, c.keys.kol3, c.keys.kol3K);
         baza.SortOsoby();
-        EXPECT_EQ(osobyOrder(baza), c.expected)
-            << c.keys.kol1 << "/" << c.keys.kol1K << " " << c.keys.kol2 << "/" << c.keys.kol2K << " "
-            << c.keys.kol3 << "/" << c.keys.kol3K;
+        EXPECT_EQ(osobyOrder(baza), c.expected) << c.keys.kol1 << "/" << c.keys.kol1K << " " << c.keys.kol2 << "/"
+                                                << c.keys.kol2K << " " << c.keys.kol3 << "/" << c.keys.kol3K;
         // The id map still finds every person.
         for (int id : c.expected)
             EXPECT_EQ(baza.FindOsoba(id)->Id, id);
@@ -162,7 +164,8 @@ TEST_F(SortListsTest, TemporaryDatabaseUsesTheSettingsInUse)
     for (int id : {10, 11, 12}) {
         auto* o = new TDaneOsoby;
         o->Id = id;
-        o->Nazwisko = id == 11 ? QStringLiteral("Adamski") : (id == 10 ? QStringLiteral("Zawada") : QStringLiteral("Mazur"));
+        o->Nazwisko =
+            id == 11 ? QStringLiteral("Adamski") : (id == 10 ? QStringLiteral("Zawada") : QStringLiteral("Mazur"));
         kopia.AddOsoba(o);
     }
     kopia.SortSettingsOsoby.Set(99999, 1, -1, 0, -1, 0); // its own settings: ignored
@@ -279,8 +282,10 @@ TEST_F(SortListsTest, PlacesByReferenceCountThenName)
 
 TEST(SortStatistics, CompareStatystykaPozycji)
 {
-    const QList<NameStatisticsEntry> entries = {
-        {QStringLiteral("Nowak"), 3}, {QStringLiteral("adam"), 3}, {QStringLiteral("Zet"), 5}, {QStringLiteral("Adam"), 1}};
+    const QList<NameStatisticsEntry> entries = {{QStringLiteral("Nowak"), 3},
+                                                {QStringLiteral("adam"), 3},
+                                                {QStringLiteral("Zet"), 5},
+                                                {QStringLiteral("Adam"), 1}};
     const auto texts = [](QList<NameStatisticsEntry> list) {
         std::sort(list.begin(), list.end(), CompareStatystykaPozycji);
         QStringList out;

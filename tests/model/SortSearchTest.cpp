@@ -138,12 +138,12 @@ TEST_F(SortSearchTest, PersonPatternAndAge)
     const Step steps[] = {
         {2, "KOW*", true, {1}},
         {2, "*kow*", true, {1, 2}},
-        {2, "*ski", false, {1}},            // narrows the earlier result
+        {2, "*ski", false, {1}}, // narrows the earlier result
         {2, "*ska", false, {}},
-        {-1, "", true, {1, 2, 3, 4, 5}},    // the clear command
-        {2, "", true, {1, 2, 3, 4, 5}},     // an emptied search box
-        {2, "nowak", true, {5}},            // no wildcards: the whole text
-        {7, "<*", true, {3}},               // plain "before" sign
+        {-1, "", true, {1, 2, 3, 4, 5}}, // the clear command
+        {2, "", true, {1, 2, 3, 4, 5}},  // an emptied search box
+        {2, "nowak", true, {5}},         // no wildcards: the whole text
+        {7, "<*", true, {3}},            // plain "before" sign
         {7, "*1980", true, {1}},
         {123456, "*", true, {1, 2, 3, 4, 5}}, // an unknown field: the empty text
         {123456, "?*", true, {}},
@@ -157,7 +157,7 @@ TEST_F(SortSearchTest, PersonPatternAndAge)
         {8, ">abc", true, {1, 2, 3, 4, 5}}, // not a number: nothing changes
         {8, "44", true, {1, 2, 3, 4, 5}},   // no sign: nothing changes
         {8, ">10", true, {1, 2, 5}},
-        {8, "<40", false, {2, 5}},          // narrowing the earlier result
+        {8, "<40", false, {2, 5}}, // narrowing the earlier result
     };
     for (const Step& s : steps) {
         baza.FilterOsoby(false, s.fieldId, u(s.pattern), s.reset, false);
@@ -177,14 +177,10 @@ TEST_F(SortSearchTest, UnionWordsAndPattern)
     };
     const Case cases[] = {
         // Field 10000 joins the tagged texts of husband and wife.
-        {true, 10000, "n.kow", false, {10}},
-        {true, 10000, "r.kow", false, {11}},
-        {true, 10000, "kow", false, {10, 11}},
-        {true, 10000, "n.lis jan", false, {11}},
-        {true, 10000, "-jan", false, {}},
-        {true, 10000, "akow", true, {10}},
-        {true, 10000, " zof ", false, {11}},
-        {false, 1, "*Kowalski*", false, {10}},
+        {true, 10000, "n.kow", false, {10}},   {true, 10000, "r.kow", false, {11}},
+        {true, 10000, "kow", false, {10, 11}}, {true, 10000, "n.lis jan", false, {11}},
+        {true, 10000, "-jan", false, {}},      {true, 10000, "akow", true, {10}},
+        {true, 10000, " zof ", false, {11}},   {false, 1, "*Kowalski*", false, {10}},
         {false, -1, "", false, {10, 11}},
     };
     for (const Case& c : cases) {
@@ -207,8 +203,8 @@ TEST_F(SortSearchTest, MultimediaMaskAndFields)
         {1, TZdjecie::TypZdjecie, true, 0, "Ślub"},
         {2, TZdjecie::TypZdjecie, false, 0, "Dom"},
         {3, TZdjecie::TypZdjecie, true, 10, "Szkoła"},
-        {4, TZdjecie::TypAudioWideo, true, 0, "Nagranie"},      // as read from a data file
-        {5, TZdjecie::TypAudioWideoNowe, true, 0, "Wywiad"},    // as made by the commands
+        {4, TZdjecie::TypAudioWideo, true, 0, "Nagranie"},   // as read from a data file
+        {5, TZdjecie::TypAudioWideoNowe, true, 0, "Wywiad"}, // as made by the commands
         {6, TZdjecie::TypDokument, false, 10, "Akt"},
         {7, TZdjecie::TypStronaWWW, false, 10, "Strona"},
         {8, 9, true, 0, "Nieznany rodzaj"},
@@ -231,11 +227,11 @@ TEST_F(SortSearchTest, MultimediaMaskAndFields)
     const Case cases[] = {
         {"10001010", {1}},
         {"11111111", {1, 2, 3, 4, 5, 6, 7}}, // a kind no position names never passes
-        {"01001010", {4, 5}},                 // audio and video of both origins
+        {"01001010", {4, 5}},                // audio and video of both origins
         {"00110101", {6, 7}},
         {"10000110", {2}},
-        {"1000101", {1}},                     // a short mask: the missing positions are off
-        {"1x0y1z1.", {1}},                    // anything but "1" is off
+        {"1000101", {1}},  // a short mask: the missing positions are off
+        {"1x0y1z1.", {1}}, // anything but "1" is off
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -387,14 +383,11 @@ TEST_F(SortSearchTest, PlacesBeginningContainingAndKind)
         QSet<int> expected;
     };
     const Case cases[] = {
-        {"War", false, -2, {1}},
-        {"war", true, -2, {1, 2}},
-        {"WĄW", false, -2, {3}}, // letter case aside, Polish letters too
-        {"*", true, -2, {}},     // no wildcards here
-        {"", false, 11, {2}},
-        {"", false, 10, {2}},    // the class of every union kind
-        {"war", true, 1, {1}},
-        {"", false, -1, {1, 2, 3}},
+        {"War", false, -2, {1}}, {"war", true, -2, {1, 2}},
+        {"WĄW", false, -2, {3}},                       // letter case aside, Polish letters too
+        {"*", true, -2, {}},                           // no wildcards here
+        {"", false, 11, {2}},    {"", false, 10, {2}}, // the class of every union kind
+        {"war", true, 1, {1}},   {"", false, -1, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         baza.FilterMiejsca(5, u(c.text), true, c.rodzaj, c.zawiera);
@@ -440,14 +433,8 @@ TEST_F(SortSearchTest, PersonFilterSingleAndGodparent)
     // (child), and 3 is in none. Godparents: 3 (of 4) and 1 (of 3).
     baza.FindZwiazek(11)->Zona = -1;
     const Case cases[] = {
-        {0, 0, true, {1, 2, 3, 4, 5}},
-        {1, 0, true, {3}},
-        {2, 0, true, {1, 2, 4, 5}},
-        {0, 1, true, {1, 3}},
-        {0, 2, true, {2, 4, 5}},
-        {1, 1, true, {3}},
-        {1, 2, true, {}},
-        {2, 2, true, {2, 4, 5}},
+        {0, 0, true, {1, 2, 3, 4, 5}}, {1, 0, true, {3}}, {2, 0, true, {1, 2, 4, 5}}, {0, 1, true, {1, 3}},
+        {0, 2, true, {2, 4, 5}},       {1, 1, true, {3}}, {1, 2, true, {}},           {2, 2, true, {2, 4, 5}},
         {2, 2, false, {4, 5}}, // the filter's own checks as well
     };
     for (const Case& c : cases) {
@@ -556,15 +543,42 @@ TEST_F(SortSearchTest, SearchAfterDisplaySettingChange)
 TEST(SearchPatternTest, AnswersAsTheWildcardMatch)
 {
     const char* patterns[] = {
-        "", "*", "?", "?*", "*?*", "**", "a", "A", "kow*", "*KOW", "*kow*", "k?w*", "*k?w", "?",
-        "*a*b*c*", "a*b", "a*a", "*aa", "aa*", "a?", "??", "*#n.#kow*", "*#jan*", "łąc*", "*ŁĄC*",
-        "*ś*", "k. 1*", "*ść 1*", "a**b", "*?", "?a*", "*.*", "abc", "ab*bc", "*ß*", "İ*", "*σ",
+        "",      "*",         "?",      "?*",    "*?*",     "**",  "a",     "A",      "kow*", "*KOW",
+        "*kow*", "k?w*",      "*k?w",   "?",     "*a*b*c*", "a*b", "a*a",   "*aa",    "aa*",  "a?",
+        "??",    "*#n.#kow*", "*#jan*", "łąc*",  "*ŁĄC*",   "*ś*", "k. 1*", "*ść 1*", "a**b", "*?",
+        "?a*",   "*.*",       "abc",    "ab*bc", "*ß*",     "İ*",  "*σ",
     };
     const char* texts[] = {
-        "", "?", "a", "A", "aa", "ab", "abc", "abbc", "aXbYc", "Kowalski", "KOWALSKA", "Nowakowska",
-        "#i.#JAN#n.#KOWALSKI#1980", "Łącki", "ŁĄCKI", "Wiśniewski", "WIŚNIEWSKI", "k. 12", "K. 1",
-        "Miejscowość 12", "Straße", "STRASSE", "İstanbul", "istanbul", "ΟΔΟΣ", "οδος", "a.b", "??",
-        "k?w", "*",
+        "",
+        "?",
+        "a",
+        "A",
+        "aa",
+        "ab",
+        "abc",
+        "abbc",
+        "aXbYc",
+        "Kowalski",
+        "KOWALSKA",
+        "Nowakowska",
+        "#i.#JAN#n.#KOWALSKI#1980",
+        "Łącki",
+        "ŁĄCKI",
+        "Wiśniewski",
+        "WIŚNIEWSKI",
+        "k. 12",
+        "K. 1",
+        "Miejscowość 12",
+        "Straße",
+        "STRASSE",
+        "İstanbul",
+        "istanbul",
+        "ΟΔΟΣ",
+        "οδος",
+        "a.b",
+        "??",
+        "k?w",
+        "*",
     };
     for (const char* p : patterns) {
         const QString pattern = QString::fromUtf8(p);
@@ -624,9 +638,9 @@ TEST(SearchPatternTest, FindsRunsAtEveryPlaceOfLongTexts)
     }
     int records = 0;
     PreparedTexts prepared;
-    prepared.Make(SearchKey{}, static_cast<int>(texts.size()), false, nullptr,
-                  [&records](int) -> void* { return &records; },
-                  [&texts](int r) { return texts[static_cast<size_t>(r)]; });
+    prepared.Make(
+        SearchKey{}, static_cast<int>(texts.size()), false, nullptr, [&records](int) -> void* { return &records; },
+        [&texts](int r) { return texts[static_cast<size_t>(r)]; });
     for (int m = 1; m <= 12; ++m) {
         for (int k = 0; k < 8; ++k) {
             const QString run = randomText(m);
@@ -637,8 +651,8 @@ TEST(SearchPatternTest, FindsRunsAtEveryPlaceOfLongTexts)
                 const QString& t = texts[r];
                 ASSERT_EQ(inner.Matches(t), t.contains(run)) << run.toStdString() << " / " << t.toStdString();
                 ASSERT_EQ(rows[r] != 0, t.contains(run)) << run.toStdString() << " / " << t.toStdString();
-                const bool inside = t.size() >= 2 && t.startsWith(QLatin1Char('a')) && t.endsWith(QLatin1Char('b'))
-                                    && QStringView(t).sliced(1, t.size() - 2).contains(run);
+                const bool inside = t.size() >= 2 && t.startsWith(QLatin1Char('a')) && t.endsWith(QLatin1Char('b')) &&
+                                    QStringView(t).sliced(1, t.size() - 2).contains(run);
                 ASSERT_EQ(between.Matches(t), inside) << run.toStdString() << " / " << t.toStdString();
             }
         }

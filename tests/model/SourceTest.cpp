@@ -126,14 +126,22 @@ TEST_F(SourceTest, Captions)
     {
         int id;
         const char* caption;
-    } cases[] = {{1, "Nazwa"},           {2, "Tytuł"},
-                 {3, "Typ"},             {4, "Publikacja"},
-                 {5, "Sygnatura"},       {6, "Tekst"},
-                 {7, "Uwagi"},           {8, "Autor"},
-                 {9, "Liczba odwołań"},  {40, "Kod zespołu"},
-                 {42, "Nazwa zespołu"},  {44, "Miejsce przechowywania"},
-                 {46, "Adres przechowywania"}, {99999, "ID"},
-                 {-2, "Wybierz =>"},     {-1, "LP"}};
+    } cases[] = {{1, "Nazwa"},
+                 {2, "Tytuł"},
+                 {3, "Typ"},
+                 {4, "Publikacja"},
+                 {5, "Sygnatura"},
+                 {6, "Tekst"},
+                 {7, "Uwagi"},
+                 {8, "Autor"},
+                 {9, "Liczba odwołań"},
+                 {40, "Kod zespołu"},
+                 {42, "Nazwa zespołu"},
+                 {44, "Miejsce przechowywania"},
+                 {46, "Adres przechowywania"},
+                 {99999, "ID"},
+                 {-2, "Wybierz =>"},
+                 {-1, "LP"}};
     for (const auto& c : cases)
         EXPECT_EQ(TZrodlo::GetFieldName(c.id), QString::fromUtf8(c.caption)) << c.id;
 }
@@ -152,10 +160,14 @@ TEST_F(SourceTest, ColumnLists)
 
     TZrodlo::FillColumnList(list, true, false, true);
     EXPECT_EQ(ids(list), citationIds);
-    const QStringList captions{QStringLiteral("Osoba / Związek"),    QStringLiteral("Dotyczy"),
-                               QStringLiteral("Strona"),             QStringLiteral("Numer aktu"),
-                               QStringLiteral("Zdjęcie/Skan/URL #1"), QStringLiteral("Zdjęcie/Skan/URL #2"),
-                               QStringLiteral("Tekst"),              QStringLiteral("Uwagi")};
+    const QStringList captions{QStringLiteral("Osoba / Związek"),
+                               QStringLiteral("Dotyczy"),
+                               QStringLiteral("Strona"),
+                               QStringLiteral("Numer aktu"),
+                               QStringLiteral("Zdjęcie/Skan/URL #1"),
+                               QStringLiteral("Zdjęcie/Skan/URL #2"),
+                               QStringLiteral("Tekst"),
+                               QStringLiteral("Uwagi")};
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(list.at(i).caption, captions.at(i));
 
@@ -172,7 +184,7 @@ TEST_F(SourceTest, ColumnLists)
 
     QList<RaportItem> columns;
     TZrodlo::FillDefaultColumns(columns);
-    const std::pair<int, int> expected[] = {{1, 300}, {2, 200}, {3, 100}, {9, 100}, {4, 120},
+    const std::pair<int, int> expected[] = {{1, 300}, {2, 200},  {3, 100},  {9, 100},  {4, 120},
                                             {5, 150}, {40, 100}, {42, 100}, {44, 150}, {46, 150}};
     ASSERT_EQ(columns.size(), static_cast<qsizetype>(std::size(expected)));
     for (int i = 0; i < columns.size(); ++i) {
@@ -234,11 +246,11 @@ TEST_F(SourceTest, ChangesAreCountedWhileCounting)
     EXPECT_EQ(baza.LiczbaZmian, 0);
 
     baza.SetChangeCounting(true);
-    z.SetAttributeText(1, QStringLiteral("Inna"));      // same text
-    z.SetAttributeText(1, QStringLiteral("Księga"));    // changed
-    z.SetAttributeText(20, QStringLiteral("-1"));       // same text
-    z.SetAttributeText(20, QStringLiteral("12"));       // changed
-    z.SetAttributeText(9, QStringLiteral("12"));        // not a catalogue field
+    z.SetAttributeText(1, QStringLiteral("Inna"));   // same text
+    z.SetAttributeText(1, QStringLiteral("Księga")); // changed
+    z.SetAttributeText(20, QStringLiteral("-1"));    // same text
+    z.SetAttributeText(20, QStringLiteral("12"));    // changed
+    z.SetAttributeText(9, QStringLiteral("12"));     // not a catalogue field
     EXPECT_EQ(baza.LiczbaZmian, 2);
 }
 

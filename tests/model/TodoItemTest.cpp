@@ -53,8 +53,7 @@ TEST_F(TodoItemTest, PriorityAndStatusTexts)
         EXPECT_EQ(t.GetPriorytetText(), QString::fromUtf8(text)) << value;
     }
     const std::pair<int, const char*> statuses[] = {
-        {0, "Nierozpoczęte"}, {1, "W trakcie"}, {2, "Wykonane"}, {3, "Oczekujące"}, {4, "Odroczone"},
-        {5, ""}, {-1, ""},
+        {0, "Nierozpoczęte"}, {1, "W trakcie"}, {2, "Wykonane"}, {3, "Oczekujące"}, {4, "Odroczone"}, {5, ""}, {-1, ""},
     };
     for (const auto& [value, text] : statuses) {
         KVTodoItem t;
@@ -89,11 +88,11 @@ TEST_F(TodoItemTest, ConcernedRecordText)
         {2, 10010, "Jan Nowak Anna Nowak"},
         {2, 10011, "Jan Nowak N.N"},
         {2, 10012, "N.N Anna Nowak"},
-        {0, 10001, ""},    // concerns nothing, whatever the id
-        {1, 10099, ""},    // the person is gone
-        {2, 10001, ""},    // no union of that id
-        {1, 10010, ""},    // a union's id taken as a person
-        {3, 10001, ""},    // no such kind
+        {0, 10001, ""}, // concerns nothing, whatever the id
+        {1, 10099, ""}, // the person is gone
+        {2, 10001, ""}, // no union of that id
+        {1, 10010, ""}, // a union's id taken as a person
+        {3, 10001, ""}, // no such kind
     };
     for (const Case& c : cases) {
         KVTodoItem t;
@@ -183,8 +182,8 @@ TEST_F(TodoItemTest, DeletingATask)
 TEST_F(TodoItemTest, LegacyTexts)
 {
     const std::pair<const char*, int> statuses[] = {
-        {"Nie zaczęty", 0}, {"W trakcie", 1}, {"Wykonany", 2}, {"Odłożony", 4}, {"Oczekuje", 0},
-        {"", 0}, {"wykonany", 0}, // the tests are case-sensitive
+        {"Nie zaczęty", 0}, {"W trakcie", 1}, {"Wykonany", 2}, {"Odłożony", 4},
+        {"Oczekuje", 0},    {"", 0},          {"wykonany", 0}, // the tests are case-sensitive
     };
     for (const auto& [text, expected] : statuses)
         EXPECT_EQ(LegacyTodoStatus(QString::fromUtf8(text)), expected) << text;

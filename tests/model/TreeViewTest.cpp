@@ -437,8 +437,8 @@ TEST_F(TreeViewTest, CompletionStepDerivesWhatOlderFilesLack)
     struct Case
     {
         const char* name;
-        bool zestaw5;         // set 5: hides union descriptions, picture kind 2, union pictures on
-        int domyslny;         // default set: -1 none, 0 hides union descriptions, 1 shows them
+        bool zestaw5; // set 5: hides union descriptions, picture kind 2, union pictures on
+        int domyslny; // default set: -1 none, 0 hides union descriptions, 1 shows them
         Attrs attrs;
         int opisZw, picture, type, unionPicture;
     };
@@ -456,10 +456,15 @@ TEST_F(TreeViewTest, CompletionStepDerivesWhatOlderFilesLack)
         {"automatic box width", false, -1, {a("SzerokoscOrg", "-100")}, 2, 50, 1, 0},
         {"small automatic box width", false, -1, {a("SzerokoscOrg", "-60")}, 2, 40, 1, 0},
         {"zero box width", false, -1, {a("SzerokoscOrg", "0")}, 2, 40, 1, 0},
-        {"stored values stay", true, -1,
+        {"stored values stay",
+         true,
+         -1,
          {a("IDZestaw", "5"), a("OpisZwLiczbaLinii", "1"), a("SzerokoscOrgPicture", "90"), a("ZdjeciaType", "0"),
           a("ZdjeciaZwiazkuJakoOsoby", "0")},
-         1, 90, 0, 0},
+         1,
+         90,
+         0,
+         0},
         {"empty union lines derive", true, -1, {a("IDZestaw", "5"), a("OpisZwLiczbaLinii", "")}, 0, 125, 2, 1},
         {"picture kind not a number", true, -1, {a("IDZestaw", "5"), a("ZdjeciaType", "x")}, 0, 125, 2, 1},
     };

@@ -100,10 +100,8 @@ TEST_F(UnionDescriptionTest, WeddingLine)
         {"type 7 plain", type(7), 0, 1, true, false, false, QString()},
         {"type 7 HTML", type(7), 2, 1, true, false, false, QString()},
         {"type 7 sign", type(7), 4, 1, true, false, false, Slub + u(" 12-05-1970 Kraków")},
-        {"restricted, checked", [this] { z->DaneZa = 1; }, 4, 1, true, true, false,
-         QString()},
-        {"restricted, not checked", [this] { z->DaneZa = 1; }, 0, 0, true, false, false,
-         u("Małżeństwo: Kraków")},
+        {"restricted, checked", [this] { z->DaneZa = 1; }, 4, 1, true, true, false, QString()},
+        {"restricted, not checked", [this] { z->DaneZa = 1; }, 0, 0, true, false, false, u("Małżeństwo: Kraków")},
         {"place as town",
          [this] {
              auto* m = new TMiejsce;
@@ -119,12 +117,11 @@ TEST_F(UnionDescriptionTest, WeddingLine)
              z->Ceremonia2.MiejsceCeremonii = QStringLiteral("Tarnów");
          },
          0, 1, true, false, false, u("Małżeństwo: Tarnów")},
-        {"record texts escaped in HTML",
-         [this] { z->Ceremonia1.MiejsceCeremonii = QStringLiteral("<b>A & 'B'</b>"); }, 2, 0,
-         true, false, false, u("Małżeństwo<BR> &lt;b&gt;A &amp; &#39;B&#39;&lt;/b&gt;")},
+        {"record texts escaped in HTML", [this] { z->Ceremonia1.MiejsceCeremonii = QStringLiteral("<b>A & 'B'</b>"); },
+         2, 0, true, false, false, u("Małżeństwo<BR> &lt;b&gt;A &amp; &#39;B&#39;&lt;/b&gt;")},
         {"record texts as they stand in plain text",
-         [this] { z->Ceremonia1.MiejsceCeremonii = QStringLiteral("<b>A & B</b>"); }, 0, 0,
-         true, false, false, u("Małżeństwo: <b>A & B</b>")},
+         [this] { z->Ceremonia1.MiejsceCeremonii = QStringLiteral("<b>A & B</b>"); }, 0, 0, true, false, false,
+         u("Małżeństwo: <b>A & B</b>")},
     };
     for (const Case& c : cases) {
         SettingsSnapshot restore;
@@ -136,8 +133,7 @@ TEST_F(UnionDescriptionTest, WeddingLine)
         maz->Zmarla = zona->Zmarla = false;
         baza.Miejsca.Clear();
         c.setup();
-        EXPECT_EQ(z->GetSlubText(c.uklad, c.trybDaty, c.zMiejscem, c.sprawdz, c.jakoMiejscowosc), c.expected)
-            << c.what;
+        EXPECT_EQ(z->GetSlubText(c.uklad, c.trybDaty, c.zMiejscem, c.sprawdz, c.jakoMiejscowosc), c.expected) << c.what;
     }
 }
 
@@ -150,7 +146,7 @@ TEST_F(UnionDescriptionTest, EndLine)
         const char* data;  // END_D as typed
         const char* place; // END_P
         bool mazZmarly;
-        bool ukryj;        // UkryjDaneZwiazku
+        bool ukryj; // UkryjDaneZwiazku
         int uklad;
         QString expected;
     };
@@ -256,13 +252,12 @@ TEST_F(UnionDescriptionTest, Sections)
              r.ENGA_P = u("Poznań");
          },
          2, 1, u("Zaręczyny: 1969 Poznań"), u("Zaręczyny:"), u("1969 Poznań")},
-        {"no engagement",
-         [](TRodzina& r, TDaneOsoby&) { r.ENGA_P = u("Poznań"); }, 2, 1, QString(), u("untouched"), u("untouched")},
+        {"no engagement", [](TRodzina& r, TDaneOsoby&) { r.ENGA_P = u("Poznań"); }, 2, 1, QString(), u("untouched"),
+         u("untouched")},
         {"divorce", divorce, 3, 1, u("Związek zakończony: 1980 Gdańsk /rozwód/"), u("Związek zakończony:"),
          u("1980 Gdańsk /rozwód/")},
-        {"husband died",
-         [](TRodzina&, TDaneOsoby& m) { m.Zmarla = true; }, 3, 1, u("Związek zakończony: /śmierć współmałżonka/"),
-         u("Związek zakończony:"), u("/śmierć współmałżonka/")},
+        {"husband died", [](TRodzina&, TDaneOsoby& m) { m.Zmarla = true; }, 3, 1,
+         u("Związek zakończony: /śmierć współmałżonka/"), u("Związek zakończony:"), u("/śmierć współmałżonka/")},
         {"living couple", none, 3, 1, QString(), u("untouched"), u("untouched")},
         {"end kind 7 without a suffix",
          [](TRodzina& r, TDaneOsoby&) {
@@ -270,8 +265,8 @@ TEST_F(UnionDescriptionTest, Sections)
              r.END_P = u("Gdańsk");
          },
          3, 1, u("Związek zakończony: Gdańsk"), u("Związek zakończony:"), u("Gdańsk")},
-        {"husband's surname", [](TRodzina& r, TDaneOsoby&) { r.MName = u("Nowak"); }, 4, 1,
-         u("Nazwisko męża: Nowak"), u("Nazwisko męża:"), u("Nowak")},
+        {"husband's surname", [](TRodzina& r, TDaneOsoby&) { r.MName = u("Nowak"); }, 4, 1, u("Nazwisko męża: Nowak"),
+         u("Nazwisko męża:"), u("Nowak")},
         {"wife's surname", [](TRodzina& r, TDaneOsoby&) { r.ZName = u("Nowakowa"); }, 5, 1,
          u("Nazwisko żony: Nowakowa"), u("Nazwisko żony:"), u("Nowakowa")},
         {"no wife's surname in the union", none, 5, 1, QString(), u("untouched"), u("untouched")},
@@ -281,8 +276,8 @@ TEST_F(UnionDescriptionTest, Sections)
              r.Atr1V = u("Lis");
          },
          6, 1, u("Herb: Lis"), u("Herb:"), u("Lis")},
-        {"attribute #2 without a name", [](TRodzina& r, TDaneOsoby&) { r.Atr2V = u("Lis"); }, 7, 1, u("Lis"),
-         QString(), u("Lis")},
+        {"attribute #2 without a name", [](TRodzina& r, TDaneOsoby&) { r.Atr2V = u("Lis"); }, 7, 1, u("Lis"), QString(),
+         u("Lis")},
         {"attribute #1 without a value", [](TRodzina& r, TDaneOsoby&) { r.Atr1N = u("Herb"); }, 6, 1, QString(),
          u("untouched"), u("untouched")},
         {"duration", [](TRodzina& r, TDaneOsoby&) { r.CzasTrwania = 10; }, 110, 1, u("Czas trwania zw.: 10"),
@@ -301,8 +296,7 @@ TEST_F(UnionDescriptionTest, Sections)
          u("<tr><td align=\"right\" width=\"150px\">&lt;i&gt;:  </td><td width=\"5\" valign=\"top\">&nbsp;</td>"
            "<td>A &amp; B</td></tr>"),
          u("<i>"), u("A & B")},
-        {"restricted", [](TRodzina& r, TDaneOsoby&) { r.DaneZa = 1; }, 0, 1, QString(), u("untouched"),
-         u("untouched")},
+        {"restricted", [](TRodzina& r, TDaneOsoby&) { r.DaneZa = 1; }, 0, 1, QString(), u("untouched"), u("untouched")},
     };
     for (const Case& c : cases) {
         auto* r = new TRodzina;

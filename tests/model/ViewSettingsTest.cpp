@@ -305,10 +305,10 @@ TEST_F(ViewSettingsTest, NewParameterSet)
         int kind, fill, frame, border, surround, width, titleStyle;
     };
     const Style styles[] = {
-        {0, 0xF5855A, 0, 0, 0xD5D1AE, 1, 1},          {1, 0xF5855A, 0, 0, 0xD5D1AE, 1, 1},
-        {2, 0xFFE1FF, 0, 0, 0xD5D1AE, 1, 1},          {5, 0xFFE1FF, 0, 0, 0xD5D1AE, 1, 1},
-        {7, 0xFFE1FF, 0, 0, 0xD5D1AE, 1, 1},          {8, 0xC1F7C2, 0x404080, 0x404080, 0xD5D1AE, 1, 1},
-        {9, 0xFFFFFF, -1, -1, 0x000000, 1, 0},        {10, 0xDDDDEE, 0x000000, -1, 0xFFFFFF, 3, 0},
+        {0, 0xF5855A, 0, 0, 0xD5D1AE, 1, 1},   {1, 0xF5855A, 0, 0, 0xD5D1AE, 1, 1},
+        {2, 0xFFE1FF, 0, 0, 0xD5D1AE, 1, 1},   {5, 0xFFE1FF, 0, 0, 0xD5D1AE, 1, 1},
+        {7, 0xFFE1FF, 0, 0, 0xD5D1AE, 1, 1},   {8, 0xC1F7C2, 0x404080, 0x404080, 0xD5D1AE, 1, 1},
+        {9, 0xFFFFFF, -1, -1, 0x000000, 1, 0}, {10, 0xDDDDEE, 0x000000, -1, 0xFFFFFF, 3, 0},
     };
     for (const Style& e : styles) {
         const TUstawieniaElementu& s = z.GetUstawieniaElementu(e.kind);
@@ -319,8 +319,8 @@ TEST_F(ViewSettingsTest, NewParameterSet)
         EXPECT_EQ(s.OpisGruboscRamka, e.width) << e.kind;
         EXPECT_EQ(s.TytulCzcionkaStyl, e.titleStyle) << e.kind;
     }
-    EXPECT_EQ(z.POKKOL_POT, (std::array<int, 10>{0xD5EAFF, 0xFFE9D2, 0xDFFFDF, 0xD5EAFF, 0xFFE9D2, 0xDFFFDF,
-                                                 0xD5EAFF, 0xFFE9D2, 0xDFFFDF, 0xD5EAFF}));
+    EXPECT_EQ(z.POKKOL_POT, (std::array<int, 10>{0xD5EAFF, 0xFFE9D2, 0xDFFFDF, 0xD5EAFF, 0xFFE9D2, 0xDFFFDF, 0xD5EAFF,
+                                                 0xFFE9D2, 0xDFFFDF, 0xD5EAFF}));
     EXPECT_EQ(z.POKKOL_PRZ, z.POKKOL_POT);
     const DescriptionLine lines[] = {
         {"", "", 4, " ", -1}, {"*", "", 7, " ", 12}, {"+", "", 10, " ", 14}, {"", "", 20, "", -2}};

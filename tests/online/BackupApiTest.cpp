@@ -69,7 +69,8 @@ TEST_F(BackupApiTest, EachActionSendsItsFieldsInOrder)
     api.BackupApiStartFileInfoList();
     api.BackupApiPutFile(Email, Pin, Token, Haslo, p, pliki, 0, QString());
     api.BackupApiDeleteUnusedFiles(Email, Pin, Token);
-    const QStringList ate{QStringLiteral("action"), QStringLiteral("email"), QStringLiteral("pin"), QStringLiteral("token")};
+    const QStringList ate{QStringLiteral("action"), QStringLiteral("email"), QStringLiteral("pin"),
+                          QStringLiteral("token")};
     const QList<QStringList> pola{
         {QStringLiteral("action"), QStringLiteral("email")},
         {QStringLiteral("action"), QStringLiteral("email")},
@@ -80,8 +81,8 @@ TEST_F(BackupApiTest, EachActionSendsItsFieldsInOrder)
     };
     ASSERT_EQ(server.received.size(), pola.size());
     const QStringList akcje{QStringLiteral("send_token_pin"), QStringLiteral("register_request"),
-                            QStringLiteral("account_info"), QStringLiteral("delete_db_file"), QStringLiteral("putfile"),
-                            QStringLiteral("delete_unused_files")};
+                            QStringLiteral("account_info"),   QStringLiteral("delete_db_file"),
+                            QStringLiteral("putfile"),        QStringLiteral("delete_unused_files")};
     for (int i = 0; i < pola.size(); ++i) {
         const Server::Request& r = server.received[i];
         EXPECT_EQ(r.path, QStringLiteral("/index.php"));
@@ -103,14 +104,16 @@ TEST_F(BackupApiTest, EachActionSendsItsFieldsInOrder)
 
 TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         Server::Response answer;
         bool ok;
         QString message;
     } cases[] = {
         {"200 OK", json("200 OK", R"({"status":"OK","msg":"Wysłano PIN"})"), true, QStringLiteral("Wysłano PIN")},
-        {"200 ERROR", json("200 OK", R"({"status":"ERROR","msg":"Nie ma konta"})"), false, QStringLiteral("Nie ma konta")},
+        {"200 ERROR", json("200 OK", R"({"status":"ERROR","msg":"Nie ma konta"})"), false,
+         QStringLiteral("Nie ma konta")},
         {"400", json("400 Bad Request", R"({"status":"ERROR","msg":"Zły adres"})"), false, QStringLiteral("Zły adres")},
         {"401", json("401 Unauthorized", R"({"status":"ERROR","msg":"x"})"), false,
          QStringLiteral("Wewnętrzny błąd serwera!")},
@@ -119,7 +122,9 @@ TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
          QStringLiteral("Wewnętrzny błąd serwera!")},
         {"not JSON", json("200 OK", "<h1>Przerwa techniczna</h1>", "text/html"), false,
          QStringLiteral("Wewnętrzny błąd serwera!")},
-        {"truncated", {"200 OK", "application/json", R"({"status":"OK","msg":"Wysłano"})", {}, 0, 10, false}, false,
+        {"truncated",
+         {"200 OK", "application/json", R"({"status":"OK","msg":"Wysłano"})", {}, 0, 10, false},
+         false,
          QStringLiteral("Błąd połączenia z serwerem!")},
         {"closed", {"200 OK", "", "", {}, 0, -1, true}, false, QStringLiteral("Błąd połączenia z serwerem!")},
     };
@@ -149,8 +154,7 @@ TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
     for (const QString& host : QStringList{QStringLiteral("http://") + server.host(), QString(), QStringLiteral(" ")}) {
         SCOPED_TRACE(host.toStdString());
         api.uslugi.BackupHost = host;
-        const QString brak =
-            KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"), host, Foldery().SettingsFile);
+        const QString brak = KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"), host, Foldery().SettingsFile);
         EXPECT_TRUE(brak.contains(QStringLiteral("BackupHost")));
         EXPECT_TRUE(brak.contains(QDir::toNativeSeparators(Foldery().SettingsFile)));
         EXPECT_FALSE(api.BackupApiSendTokenPin(Email));
@@ -218,11 +222,13 @@ TEST_F(BackupApiTest, ADownloadIsWrittenOnlyWhenItDecryptsToTheFileAskedFor)
     EXPECT_EQ(api.BackupApiLastMessage, QStringLiteral("Plik nie został pobrany: Kod błędu: 404"));
 
     // A JSON error with a charset is still an error, not file data.
-    server.answer(json("200 OK", R"({"status":"ERROR","msg":"Brak pliku na koncie"})", "application/json; charset=utf-8"));
+    server.answer(
+        json("200 OK", R"({"status":"ERROR","msg":"Brak pliku na koncie"})", "application/json; charset=utf-8"));
     EXPECT_FALSE(api.BackupApiGetFile(Email, Pin, Token, Haslo, hash, hash, cel, QString()));
     EXPECT_EQ(api.BackupApiLastMessage, QStringLiteral("Brak pliku na koncie"));
 
-    struct Case {
+    struct Case
+    {
         const char* what;
         QByteArray body;
         QString message;
@@ -236,8 +242,7 @@ TEST_F(BackupApiTest, ADownloadIsWrittenOnlyWhenItDecryptsToTheFileAskedFor)
         // the earlier form, which decrypts, for the file asked for.
         {"empty", QByteArray(), QStringLiteral("Plik kopii jest uszkodzony.")},
         {"a changed header byte (the salt)", zepsuty(v3, 12), QStringLiteral("Plik kopii jest uszkodzony.")},
-        {"a changed header byte (the key check)", zepsuty(v3, 30),
-         QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"a changed header byte (the key check)", zepsuty(v3, 30), QStringLiteral("Plik kopii jest uszkodzony.")},
         {"cut short", v3.left(40), QStringLiteral("Plik kopii jest uszkodzony.")},
         {"earlier form, a middle block changed", zepsuty(v1, 20), QStringLiteral("Plik kopii jest uszkodzony.")},
         {"earlier form, the first block changed", zepsuty(v1, 3), QStringLiteral("Plik kopii jest uszkodzony.")},
@@ -301,7 +306,8 @@ TEST_F(BackupApiTest, AFileThatCannotGoBackToItsPlaceGoesToTheMediaFolderUnderAF
 
 TEST_F(BackupApiTest, ACopySendsEachNewFileOnceAndItsListWithTheDataFile)
 {
-    const QString a = plik(QStringLiteral("a.jpg")), b = plik(QStringLiteral("b.jpg")), dane = plik(QStringLiteral("dane.kv"));
+    const QString a = plik(QStringLiteral("a.jpg")), b = plik(QStringLiteral("b.jpg")),
+                  dane = plik(QStringLiteral("dane.kv"));
     zapisz(a, "pierwsze");
     zapisz(b, "drugie");
     zapisz(dane, "<BazaKVKorvex/>");
@@ -323,7 +329,8 @@ TEST_F(BackupApiTest, ACopySendsEachNewFileOnceAndItsListWithTheDataFile)
     const auto* drugi = server.received[1].file(QStringLiteral("file"));
     ASSERT_TRUE(pierwszy && drugi);
     EXPECT_NE(pierwszy->data, drugi->data);
-    EXPECT_EQ(server.received[0].field(QStringLiteral("filehash")), server.received[1].field(QStringLiteral("filehash")));
+    EXPECT_EQ(server.received[0].field(QStringLiteral("filehash")),
+              server.received[1].field(QStringLiteral("filehash")));
     const Server::Request& d = server.received[2];
     EXPECT_EQ(d.field(QStringLiteral("filetype")), QStringLiteral("1"));
     EXPECT_EQ(d.field(QStringLiteral("filename")), nazwa);
@@ -335,7 +342,8 @@ TEST_F(BackupApiTest, ACopySendsEachNewFileOnceAndItsListWithTheDataFile)
     EXPECT_EQ(pierwszy->data.mid(10, 16), d.file(QStringLiteral("file"))->data.mid(10, 16));
 
     // A file that cannot be read is not sent.
-    EXPECT_FALSE(api.BackupApiPutFile(Email, Pin, Token, Haslo, plik(QStringLiteral("brak.jpg")), naSerwerze, 0, QString()));
+    EXPECT_FALSE(
+        api.BackupApiPutFile(Email, Pin, Token, Haslo, plik(QStringLiteral("brak.jpg")), naSerwerze, 0, QString()));
     EXPECT_EQ(api.BackupApiLastMessage, QStringLiteral("Nie można zaszyfrować pliku!"));
     EXPECT_EQ(server.received.size(), 3);
 

@@ -62,10 +62,10 @@ TEST(BackupCryptoTest, EarlierCopiesMadeWithOpensslStillOpen)
         f.write(ZnacznikKopiiV1 + tresc);
         f.close();
         QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
-                       QString::fromLatin1(klucz.toHex()), QStringLiteral("-iv"),
-                       QString::fromLatin1(klucz.left(16).toHex()), QStringLiteral("-in"), we, QStringLiteral("-out"), wy});
+        openssl.start(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"),
+                                                  QStringLiteral("-K"), QString::fromLatin1(klucz.toHex()),
+                                                  QStringLiteral("-iv"), QString::fromLatin1(klucz.left(16).toHex()),
+                                                  QStringLiteral("-in"), we, QStringLiteral("-out"), wy});
         ASSERT_TRUE(openssl.waitForFinished(30000));
         ASSERT_EQ(openssl.exitCode(), 0);
         const QByteArray zaszyfrowane = czytaj(wy);
@@ -103,14 +103,15 @@ TEST(BackupCryptoTest, NewCopiesRoundTripDifferEveryTimeAndTellAWrongPasswordFro
     // A flipped byte anywhere, the salt and the key check among them, is
     // damage: the header's digest tells it from another password.
     SzyfrKopii czytelnik(QStringLiteral("Hasło do kopii"));
-    const struct {
+    const struct
+    {
         int pozycja;
         WynikOdszyfrowania wynik;
-    } zmiany[] = {{6, WynikOdszyfrowania::Uszkodzony},  {7, WynikOdszyfrowania::Uszkodzony},
-                  {12, WynikOdszyfrowania::Uszkodzony}, {30, WynikOdszyfrowania::Uszkodzony},
-                  {40, WynikOdszyfrowania::Uszkodzony}, {50, WynikOdszyfrowania::Uszkodzony},
-                  {60, WynikOdszyfrowania::Uszkodzony},
-                  {static_cast<int>(plik.size()) - 1, WynikOdszyfrowania::Uszkodzony}};
+    } zmiany[] = {
+        {6, WynikOdszyfrowania::Uszkodzony},  {7, WynikOdszyfrowania::Uszkodzony},
+        {12, WynikOdszyfrowania::Uszkodzony}, {30, WynikOdszyfrowania::Uszkodzony},
+        {40, WynikOdszyfrowania::Uszkodzony}, {50, WynikOdszyfrowania::Uszkodzony},
+        {60, WynikOdszyfrowania::Uszkodzony}, {static_cast<int>(plik.size()) - 1, WynikOdszyfrowania::Uszkodzony}};
     for (const auto& z : zmiany) {
         QByteArray zepsuty = plik;
         zepsuty[z.pozycja] = static_cast<char>(zepsuty[z.pozycja] ^ 0x20);

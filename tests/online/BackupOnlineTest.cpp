@@ -61,7 +61,8 @@ protected:
     }
     void kopia(const QStringList& pliki)
     {
-        okno.Setup(BackupOnline::Kopia, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(), false);
+        okno.Setup(BackupOnline::Kopia, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(),
+                   false);
         const QString dane = plik(QStringLiteral("Rodzina.kv"));
         zapisz(dane, "<BazaKVKorvex Wersja=\"2\"/>");
         ASSERT_TRUE(okno.SetDataFile(dane, QStringLiteral("Rodzina"), QStringLiteral("{GUID-1}")));
@@ -106,7 +107,8 @@ TEST_F(BackupOnlineTest, ACopySendsWhatIsNewLogsItLineByLineAndStampsTheDay)
         QStringLiteral("Operacja została zakończona poprawnie"),
     };
     EXPECT_EQ(okno.log, oczekiwany);
-    const QString nazwa = QStringLiteral("KVS#") + Backuonlineapi::BackupApiBase64Encode(QStringLiteral("Rodzina#przed zmianami"));
+    const QString nazwa =
+        QStringLiteral("KVS#") + Backuonlineapi::BackupApiBase64Encode(QStringLiteral("Rodzina#przed zmianami"));
     ASSERT_TRUE(service.pliki.contains(nazwa));
     EXPECT_EQ(service.pliki.value(nazwa).lista,
               ("?\r\n" + service.sha("pierwsze") + "\r\n" + service.sha("drugie") + "\r\n").toUtf8());
@@ -129,7 +131,8 @@ TEST_F(BackupOnlineTest, ACopySendsWhatIsNewLogsItLineByLineAndStampsTheDay)
 
 TEST_F(BackupOnlineTest, TheSizeRuleLeavesOutLargeFilesAndSaysSo)
 {
-    const struct {
+    const struct
+    {
         double mb;
         bool pomin, wyslany;
     } zasady[] = {{10, true, true}, {10.01, true, false}, {99.9, false, true}, {100, false, false}, {0, true, true}};
@@ -150,7 +153,8 @@ TEST_F(BackupOnlineTest, TheSizeRuleLeavesOutLargeFilesAndSaysSo)
     EXPECT_FALSE(service.pliki.contains(service.sha(QByteArray((10 << 20) + 10486, 'b'))));
     EXPECT_TRUE(okno.log.contains(QStringLiteral("Pominięto plik zbyt duży do wysłania (10,01 MB): ") + wiecej))
         << okno.log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(okno.log.last(), QStringLiteral("Operacja została zakończona, ale pominięto pliki zbyt duże do wysłania: 1"));
+    EXPECT_EQ(okno.log.last(),
+              QStringLiteral("Operacja została zakończona, ale pominięto pliki zbyt duże do wysłania: 1"));
     // Left out by choice, not failed: the copy is stamped.
     EXPECT_EQ(okno.LabelOstatniaKopia, QStringLiteral("dzisiaj"));
 }
@@ -260,7 +264,8 @@ TEST_F(BackupOnlineTest, TheListOfCopiesShowsTheEditionsOwnNewestFirst)
     wpis(QStringLiteral("kvs#") + zakoduj("Mała litera#"), QStringLiteral("2024-04-01 10:00:00"), 10);
     wpis(QStringLiteral("KVS#@@@"), QStringLiteral("2022-01-01 10:00:00"), 10);
     wpis(service.sha("zdjęcie"), QString(), 10);
-    okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(), false);
+    okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(),
+               false);
     okno.FormActivate();
     ASSERT_EQ(okno.kopie.size(), 3);
     EXPECT_EQ(okno.kopie[0].nazwa, QStringLiteral("Nowa"));
@@ -298,7 +303,8 @@ TEST_F(BackupOnlineTest, TheListOfCopiesShowsTheEditionsOwnNewestFirst)
     ASSERT_EQ(okno.kopie.size(), 1);
 
     // The portable edition sees its own copies only.
-    okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVM"), plik(QStringLiteral("temp/")), QString(), QString(), true);
+    okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVM"), plik(QStringLiteral("temp/")), QString(), QString(),
+               true);
     okno.FormActivate();
     ASSERT_EQ(okno.kopie.size(), 1);
     EXPECT_EQ(okno.kopie[0].nazwa, QStringLiteral("Przenośna"));
@@ -314,7 +320,8 @@ TEST_F(BackupOnlineTest, ARestoreAsksAndDownloadsTheChosenCopy)
     BackupServiceFiles brak;
     api.BackupApiPutFile(service.email, service.pin, service.token, QStringLiteral("hasło kopii"), zrodlo, brak, 1,
                          QStringLiteral("KVS#") + Backuonlineapi::BackupApiBase64Encode(QStringLiteral("Kowalscy#")));
-    okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(), false);
+    okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(),
+               false);
     bool zamknieto = false;
     okno.zamknij = [&] { zamknieto = true; };
     okno.FormActivate();
@@ -341,7 +348,8 @@ TEST_F(BackupOnlineTest, ARestoreAsksAndDownloadsTheChosenCopy)
     okno.ButtonWczytajClick();
     EXPECT_FALSE(okno.restored);
     EXPECT_FALSE(zamknieto);
-    EXPECT_EQ(okno.log.last(), QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Kowalscy]: Niepoprawne hasło!"));
+    EXPECT_EQ(okno.log.last(),
+              QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Kowalscy]: Niepoprawne hasło!"));
 }
 
 // A copy changed on the service, in the form this program writes and in the
@@ -419,7 +427,8 @@ TEST_F(BackupOnlineTest, ADamagedCopyIsRefusedAsDamagedAndNothingIsRestored)
             odtworz(p.plik);
             EXPECT_FALSE(okno.restored) << f.forma << ": " << p.co.toStdString();
             EXPECT_EQ(okno.log.value(okno.log.size() - 1), uszkodzony) << f.forma << ": " << p.co.toStdString();
-            EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::Hidden).isEmpty()) << f.forma << ": " << p.co.toStdString();
+            EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::Hidden).isEmpty())
+                << f.forma << ": " << p.co.toStdString();
         }
     }
     // Another password is said to be one.
@@ -432,8 +441,10 @@ TEST_F(BackupOnlineTest, ADamagedCopyIsRefusedAsDamagedAndNothingIsRestored)
     const QString sciezka = media(QStringLiteral("zdjecie.jpg"), "inna treść na dysku");
     const QString skrot = service.sha(zdjecie);
     const QList<Przypadek> zmiany = {
-        {QStringLiteral("earlier form, a middle block"), zmien(orma::online::SzyfrKopii::ZaszyfrujV1(zdjecie, haslo), 20)},
-        {QStringLiteral("earlier form, the first block"), zmien(orma::online::SzyfrKopii::ZaszyfrujV1(zdjecie, haslo), 2)},
+        {QStringLiteral("earlier form, a middle block"),
+         zmien(orma::online::SzyfrKopii::ZaszyfrujV1(zdjecie, haslo), 20)},
+        {QStringLiteral("earlier form, the first block"),
+         zmien(orma::online::SzyfrKopii::ZaszyfrujV1(zdjecie, haslo), 2)},
         {QStringLiteral("current form, the salt"), zmien(v3(zdjecie), 12)},
         {QStringLiteral("empty"), QByteArray()},
     };
@@ -445,7 +456,8 @@ TEST_F(BackupOnlineTest, ADamagedCopyIsRefusedAsDamagedAndNothingIsRestored)
         MessageScript::push(orma::Button::Yes);
         okno.OdtworzPliki();
         EXPECT_EQ(czytaj(sciezka), QByteArray("inna treść na dysku")) << p.co.toStdString();
-        EXPECT_TRUE(okno.log.contains(QStringLiteral("!!!!!   -> Status: Plik kopii jest uszkodzony."))) << p.co.toStdString();
+        EXPECT_TRUE(okno.log.contains(QStringLiteral("!!!!!   -> Status: Plik kopii jest uszkodzony.")))
+            << p.co.toStdString();
     }
 }
 
@@ -468,11 +480,13 @@ TEST_F(BackupOnlineTest, TheImportStopsAtTheThirdFailureAndAsksBeforeReplacingFi
     for (int i = 1; i < 6; ++i)
         QFile::remove(sciezki[i]);
     const auto przygotuj = [&] {
-        okno.Setup(BackupOnline::Import, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(), false);
+        okno.Setup(BackupOnline::Import, QStringLiteral("KVS"), plik(QStringLiteral("temp/")), QString(), QString(),
+                   false);
         // A file the service does not have, and one whose record has no digest.
         okno.AddFileToRestore(1, 100, plik(QStringLiteral("media/nieznany.jpg")), QStringLiteral("Zdjęcie ID: 100"),
                               service.sha("nieznany"));
-        okno.AddFileToRestore(1, 101, plik(QStringLiteral("media/bez.jpg")), QStringLiteral("Zdjęcie ID: 101"), QString());
+        okno.AddFileToRestore(1, 101, plik(QStringLiteral("media/bez.jpg")), QStringLiteral("Zdjęcie ID: 101"),
+                              QString());
         for (int i = 0; i < 6; ++i)
             okno.AddFileToRestore(1, i, sciezki[i], QStringLiteral("Zdjęcie ID: %1").arg(i), skroty[i]);
         okno.FormActivate();
@@ -514,12 +528,17 @@ TEST_F(BackupOnlineTest, TheImportStopsAtTheThirdFailureAndAsksBeforeReplacingFi
 TEST(BackupOnlineStampTest, TheAgeOfTheLastCopy)
 {
     Clock::SetFixedNow(QDateTime(QDate(2024, 6, 20), QTime(8, 0)));
-    const struct {
+    const struct
+    {
         const char* stamp;
         const char* text;
-    } cases[] = {{"20-06-2024 07:59:00", "dzisiaj"},  {"19-06-2024 23:00:00", "wczoraj"},
+    } cases[] = {{"20-06-2024 07:59:00", "dzisiaj"},
+                 {"19-06-2024 23:00:00", "wczoraj"},
                  {"15-06-2024 10:00:00", "15-06-2024 (5 dni temu)"},
-                 {"21-06-2024 00:00:00", "-"}, {"20-06-202", "-"}, {"31-02-2024 10:00:00", "-"}, {"-", "-"}};
+                 {"21-06-2024 00:00:00", "-"},
+                 {"20-06-202", "-"},
+                 {"31-02-2024 10:00:00", "-"},
+                 {"-", "-"}};
     for (const auto& c : cases)
         EXPECT_EQ(BackupOnline::LastCopyAgeText(QString::fromLatin1(c.stamp)), QString::fromUtf8(c.text)) << c.stamp;
     Clock::UseSystemClock();

@@ -49,8 +49,8 @@ TEST(UTILStrStrListTest, PairsInKeyOrderAndQuietEdges)
     QStringList klucze;
     for (int i = 0; i < ceny.Count(); ++i)
         klucze << ceny.GetKey(i);
-    EXPECT_EQ(klucze, (QStringList{QStringLiteral("CenaMinimalna"), QStringLiteral("CenaZaMetr"), QStringLiteral("Tuba"),
-                                   QStringLiteral("Wysylka"), QStringLiteral("action")}));
+    EXPECT_EQ(klucze, (QStringList{QStringLiteral("CenaMinimalna"), QStringLiteral("CenaZaMetr"),
+                                   QStringLiteral("Tuba"), QStringLiteral("Wysylka"), QStringLiteral("action")}));
 }
 
 // A service's figures come as numbers or as texts: numbers read as their
@@ -59,15 +59,16 @@ TEST(UTILStrStrListTest, PairsInKeyOrderAndQuietEdges)
 TEST(TekstJsonTest, NumbersAndTextsOfAReply)
 {
     using namespace orma::online;
-    const QJsonObject json = ObiektJson(QByteArrayLiteral(
-        R"({"a":{"count":4,"size":"1.5","big":1e300,"neg":-7,"half":2.5,"yes":true,"none":null}})"));
+    const QJsonObject json = ObiektJson(
+        QByteArrayLiteral(R"({"a":{"count":4,"size":"1.5","big":1e300,"neg":-7,"half":2.5,"yes":true,"none":null}})"));
     const struct
     {
         const char* sciezka;
         const char* tekst;
     } przypadki[] = {
-        {"a.count", "4"}, {"a.size", "1.5"}, {"a.big", "1.0000000000000001e+300"}, {"a.neg", "-7"},
-        {"a.half", "2.5"}, {"a.yes", "true"}, {"a.none", ""}, {"a.missing", ""}, {"a.count.deeper", ""},
+        {"a.count", "4"}, {"a.size", "1.5"}, {"a.big", "1.0000000000000001e+300"},
+        {"a.neg", "-7"},  {"a.half", "2.5"}, {"a.yes", "true"},
+        {"a.none", ""},   {"a.missing", ""}, {"a.count.deeper", ""},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(TekstJson(json, QString::fromLatin1(p.sciezka)), QString::fromLatin1(p.tekst)) << p.sciezka;
@@ -77,21 +78,37 @@ TEST_F(HttpManagerTest, EachAnswerLeavesItsStatusAndMessage)
 {
     http.KluczeOdpowiedzi.Add(QStringLiteral("Tuba"), QString());
     http.KluczeOdpowiedzi.Add(QStringLiteral("Brak"), QStringLiteral("stare"));
-    struct Case {
+    struct Case
+    {
         const char* what;
         Server::Response answer;
         QString token, status, message;
     } cases[] = {
-        {"200 OK", {"200 OK", "application/json", R"({"status":"OK","msg":"cennik","token":"t1","Tuba":15})", {}, 0, -1, false},
-         QStringLiteral("t1"), QStringLiteral("OK"), QStringLiteral("cennik")},
-        {"200 ERROR", {"200 OK", "application/json", R"({"status":"ERROR","msg":"Zły użytkownik"})", {}, 0, -1, false},
-         QString(), QStringLiteral("ERROR"), QStringLiteral("Zły użytkownik")},
-        {"404", {"404 Not Found", "application/json", R"({"status":"ERROR","msg":"brak","token":"t2"})", {}, 0, -1, false},
-         QString(), QStringLiteral("ERROR"), QStringLiteral("brak")},
+        {"200 OK",
+         {"200 OK", "application/json", R"({"status":"OK","msg":"cennik","token":"t1","Tuba":15})", {}, 0, -1, false},
+         QStringLiteral("t1"),
+         QStringLiteral("OK"),
+         QStringLiteral("cennik")},
+        {"200 ERROR",
+         {"200 OK", "application/json", R"({"status":"ERROR","msg":"Zły użytkownik"})", {}, 0, -1, false},
+         QString(),
+         QStringLiteral("ERROR"),
+         QStringLiteral("Zły użytkownik")},
+        {"404",
+         {"404 Not Found", "application/json", R"({"status":"ERROR","msg":"brak","token":"t2"})", {}, 0, -1, false},
+         QString(),
+         QStringLiteral("ERROR"),
+         QStringLiteral("brak")},
         {"not JSON", {"200 OK", "text/html", "<html>oops</html>", {}, 0, -1, false}, QString(), QString(), QString()},
-        {"truncated", {"200 OK", "application/json", R"({"status":"OK","msg":"cennik"})", {}, 0, 8, false}, QString(),
-         QStringLiteral("ERROR"), QStringLiteral("Błąd połączenia z serwerem!")},
-        {"closed", {"200 OK", "", "", {}, 0, -1, true}, QString(), QStringLiteral("ERROR"),
+        {"truncated",
+         {"200 OK", "application/json", R"({"status":"OK","msg":"cennik"})", {}, 0, 8, false},
+         QString(),
+         QStringLiteral("ERROR"),
+         QStringLiteral("Błąd połączenia z serwerem!")},
+        {"closed",
+         {"200 OK", "", "", {}, 0, -1, true},
+         QString(),
+         QStringLiteral("ERROR"),
          QStringLiteral("Błąd połączenia z serwerem!")},
     };
     for (const Case& c : cases) {
@@ -99,8 +116,8 @@ TEST_F(HttpManagerTest, EachAnswerLeavesItsStatusAndMessage)
         UTILStrStrList pola;
         pola.Add(QStringLiteral("user"), QStringLiteral("k1"));
         pola.Add(QStringLiteral("action"), QStringLiteral("getprice"));
-        const QString token = http.WyslijFormularz(server.host(), QStringLiteral("/kvprint.php"), pola, nullptr,
-                                                   QString(), true);
+        const QString token =
+            http.WyslijFormularz(server.host(), QStringLiteral("/kvprint.php"), pola, nullptr, QString(), true);
         EXPECT_EQ(token, c.token) << c.what;
         EXPECT_EQ(http.OstatniStatus, c.status) << c.what;
         EXPECT_EQ(http.OstatniKomunikat, c.message) << c.what;
@@ -120,7 +137,8 @@ TEST_F(HttpManagerTest, EachAnswerLeavesItsStatusAndMessage)
     QStringList wartosci{QStringLiteral("było")};
     http.WyslijFormularz(server.host(), QStringLiteral("/x"), UTILStrStrList(), &wartosci,
                          QStringLiteral("account.items"), false);
-    EXPECT_EQ(wartosci, (QStringList{QStringLiteral("było"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("c")}));
+    EXPECT_EQ(wartosci,
+              (QStringList{QStringLiteral("było"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("c")}));
 }
 
 TEST_F(HttpManagerTest, NoRequestGoesOverPlainHttpToAnUntrustedServerOrAnEmptyHost)
@@ -158,7 +176,8 @@ TEST_F(HttpManagerTest, UploadsSendTheFileAfterTheFieldsAndMoveTheBar)
     pola.Add(QStringLiteral("size"), QStringLiteral("200"));
     pola.Add(QStringLiteral("action"), QStringLiteral("addzlecenie"));
     QList<int> pasek;
-    Server::Response odpowiedz{"200 OK", "application/json", R"({"status":"OK","msg":"https://sklep/1"})", {}, 300, -1, false};
+    Server::Response odpowiedz{"200 OK", "application/json", R"({"status":"OK","msg":"https://sklep/1"})", {}, 300, -1,
+                               false};
     server.answer(odpowiedz);
     http.WyslijPlikPostep([&](int p) { pasek << p; }, server.host(), QStringLiteral("/kvprint.php"), pola, pdf,
                           QStringLiteral("zlecenie"));
@@ -170,7 +189,8 @@ TEST_F(HttpManagerTest, UploadsSendTheFileAfterTheFieldsAndMoveTheBar)
     EXPECT_EQ(*std::max_element(pasek.begin(), pasek.end() - 1), 95);
     ASSERT_EQ(server.received.size(), 1);
     const Server::Request& r = server.received[0];
-    EXPECT_EQ(r.fieldNames(), (QStringList{QStringLiteral("action"), QStringLiteral("size"), QStringLiteral("filename")}));
+    EXPECT_EQ(r.fieldNames(),
+              (QStringList{QStringLiteral("action"), QStringLiteral("size"), QStringLiteral("filename")}));
     EXPECT_EQ(r.field(QStringLiteral("filename")), QStringLiteral("zlecenie"));
     ASSERT_TRUE(r.file(QStringLiteral("file")));
     EXPECT_EQ(r.file(QStringLiteral("file"))->fileName, QStringLiteral("drzewo.pdf"));
@@ -187,7 +207,8 @@ TEST_F(HttpManagerTest, DigestsAndTheDownloadThatKeepsAFile)
 {
     const QString pusty = plik(QStringLiteral("pusty"));
     zapisz(pusty, QByteArray());
-    EXPECT_EQ(http.HashPliku(pusty), QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+    EXPECT_EQ(http.HashPliku(pusty),
+              QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
     EXPECT_EQ(http.HashPliku(plik(QStringLiteral("brak"))), QString());
     // Two files that cannot be read are not one file.
     EXPECT_FALSE(http.PorownajPliki(plik(QStringLiteral("brak1")), plik(QStringLiteral("brak2"))));

@@ -58,7 +58,8 @@ TEST(KvViewNamesTest, ViewerFileNameKeepsOneNamePerSource)
 
 TEST(KvViewNamesTest, ViewRowsAndExportNames)
 {
-    EXPECT_EQ(viewRowText(0, QStringLiteral("Dziadkowie"), 12, 10450), QStringLiteral("1) Dziadkowie {osób: 12 ID: 10450}"));
+    EXPECT_EQ(viewRowText(0, QStringLiteral("Dziadkowie"), 12, 10450),
+              QStringLiteral("1) Dziadkowie {osób: 12 ID: 10450}"));
     EXPECT_EQ(viewRowText(2, QStringLiteral("Nowy"), -1, 10460), QStringLiteral("3) Nowy {osób: ? ID: 10460}"));
 
     const QDateTime teraz(QDate(2024, 5, 1), QTime(10, 30));
@@ -264,7 +265,8 @@ TEST_F(KvViewJobTest, StopOrFailureLeavesThePreviousExport)
     EXPECT_EQ(czytaj(out + QStringLiteral("Rodzina.kv")), kv);
     EXPECT_EQ(czytaj(out + QStringLiteral("multimedia/zdjecia/foto.jpg")), foto);
     QStringList left;
-    for (const QFileInfo& fi : QDir(out + QStringLiteral("multimedia/zdjecia")).entryInfoList(QDir::Files | QDir::Hidden))
+    for (const QFileInfo& fi :
+         QDir(out + QStringLiteral("multimedia/zdjecia")).entryInfoList(QDir::Files | QDir::Hidden))
         left << fi.fileName();
     EXPECT_EQ(left, (QStringList{QStringLiteral("foto.jpg"), QStringLiteral("foto_202.jpg")})) << "no staged leftovers";
 }
@@ -317,8 +319,8 @@ TEST_F(KvViewJobTest, AKindNeverAdjustedPutsItsPresetIntoTheDisplayScope)
     poczatkowy.Komentarze = 1;
     poczatkowy.KodAtrybutow = {80};
     const auto zakres = [](const FiltrDanych& f) {
-        return std::vector<int>{f.Historia, f.Zdarzenia, f.Multimedia, f.OdwolaniaZrodla, f.Komentarze,
-                                f.KartyGrobu, f.OsobaNotatki};
+        return std::vector<int>{f.Historia,   f.Zdarzenia,  f.Multimedia,  f.OdwolaniaZrodla,
+                                f.Komentarze, f.KartyGrobu, f.OsobaNotatki};
     };
     for (int k = 0; k < 4; ++k) {
         FiltrDanych wyswietlania = poczatkowy;
@@ -405,7 +407,8 @@ TEST_F(KvViewJobTest, ViewerPackage)
                           "Filtry/f_osoby.ini", "strona_start.rvf", "kvview.ini", "dane/dane.xml"})
         EXPECT_TRUE(QFileInfo::exists(p + QLatin1String(f))) << f;
     for (const char* f : {"dane/pliki", "dane/dane_monografie", "Ramki/male", "Ramki/duze", "korvex", "HTMLSzablony"})
-        EXPECT_TRUE(QFileInfo(p + QLatin1String(f)).isDir() || QString::fromLatin1(f) == QLatin1String("dane/dane_monografie"))
+        EXPECT_TRUE(QFileInfo(p + QLatin1String(f)).isDir() ||
+                    QString::fromLatin1(f) == QLatin1String("dane/dane_monografie"))
             << f;
 
     // Media: two foto.jpg, two names; the missing one keeps its path.
@@ -499,11 +502,9 @@ TEST_F(KvViewJobTest, ViewerPackageCarriesTheParameterSetsAndTheirOwnPictures)
         bool tekstura;
         const char* tekstura_;
     } zestawy[] = {
-        {"Wbudowany", true, "Image15"},
-        {"Własny", true, "moje tlo.jpg"},
+        {"Wbudowany", true, "Image15"},         {"Własny", true, "moje tlo.jpg"},
         {"Własny drugi", true, "moje tlo.jpg"}, // one picture, one copy
-        {"Bez tła", false, "nieuzywane.jpg"},
-        {"Zgubiony", true, "brak.png"},
+        {"Bez tła", false, "nieuzywane.jpg"},   {"Zgubiony", true, "brak.png"},
         {"Ścieżka", true, "../poza.png"},
     };
     QList<ZestawParametrow*> lista;
@@ -580,9 +581,8 @@ TEST_F(KvViewJobTest, PortalUploadSendsWhatTheAccountLacks)
     EXPECT_EQ(r.nieskopiowane, QStringList{root + QStringLiteral("src/brak.jpg")});
     EXPECT_TRUE(r.komunikat.startsWith(QStringLiteral("Nie wysłano plików (1):"))) << r.komunikat.toStdString();
     ASSERT_EQ(server.received.size(), 5);
-    EXPECT_EQ(server.received[0].fieldNames(),
-              (QStringList{QStringLiteral("action"), QStringLiteral("folder"), QStringLiteral("password"),
-                           QStringLiteral("username")}));
+    EXPECT_EQ(server.received[0].fieldNames(), (QStringList{QStringLiteral("action"), QStringLiteral("folder"),
+                                                            QStringLiteral("password"), QStringLiteral("username")}));
     EXPECT_EQ(server.received[0].field(QStringLiteral("password")), QStringLiteral("tajne"));
     EXPECT_EQ(server.received[1].field(QStringLiteral("action")), QStringLiteral("addfile"));
     EXPECT_EQ(server.received[1].field(QStringLiteral("token")), QStringLiteral("T1"));
@@ -621,7 +621,8 @@ TEST_F(KvViewJobTest, PortalUploadSendsWhatTheAccountLacks)
     ASSERT_EQ(rodziny.size(), 1);
     EXPECT_EQ(rodziny[0].toObject().value(QStringLiteral("Spouse")).toInt(), 2);
     EXPECT_EQ(rodziny[0].toObject().value(QStringLiteral("Childern")).toArray().size(), 1);
-    EXPECT_EQ(json.value(QStringLiteral("PulpitItems")).toArray()[1].toObject().value(QStringLiteral("Count")).toInt(), 4);
+    EXPECT_EQ(json.value(QStringLiteral("PulpitItems")).toArray()[1].toObject().value(QStringLiteral("Count")).toInt(),
+              4);
 }
 
 TEST_F(KvViewJobTest, PortalBazaJsonEdges)
@@ -660,8 +661,11 @@ TEST_F(KvViewJobTest, PortalBazaJsonEdges)
     QJsonParseError blad;
     const QJsonObject znowu = QJsonDocument::fromJson(bajty, &blad).object();
     ASSERT_EQ(blad.error, QJsonParseError::NoError) << blad.errorString().toStdString();
-    const QJsonObject atrybuty =
-        znowu.value(QStringLiteral("PersonsList")).toArray()[0].toObject().value(QStringLiteral("Attributes")).toObject();
+    const QJsonObject atrybuty = znowu.value(QStringLiteral("PersonsList"))
+                                     .toArray()[0]
+                                     .toObject()
+                                     .value(QStringLiteral("Attributes"))
+                                     .toObject();
     ASSERT_EQ(atrybuty.size(), 1);
     EXPECT_EQ(atrybuty.begin()->toString(), trudny);
 }
@@ -671,7 +675,8 @@ TEST_F(KvViewJobTest, PortalBazaJsonTextBytesAndSharedChildLists)
     // Each text as its UTF-8 bytes, only the quote, the backslash and the
     // control characters escaped; an unpaired surrogate as toUtf8() gives it.
     const QString lone = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b");
-    const struct {
+    const struct
+    {
         QString text;
         QByteArray json;
     } cases[] = {
@@ -700,12 +705,20 @@ TEST_F(KvViewJobTest, PortalBazaJsonTextBytesAndSharedChildLists)
     const QJsonArray persons =
         QJsonDocument::fromJson(portalJson(baza, profil)).object().value(QStringLiteral("PersonsList")).toArray();
     ASSERT_EQ(persons.size(), 4);
-    const QJsonValue lista = persons[0].toObject().value(QStringLiteral("Families")).toArray()[0].toObject().value(
-        QStringLiteral("Childern"));
+    const QJsonValue lista = persons[0]
+                                 .toObject()
+                                 .value(QStringLiteral("Families"))
+                                 .toArray()[0]
+                                 .toObject()
+                                 .value(QStringLiteral("Childern"));
     ASSERT_EQ(lista.toArray().size(), 2);
     EXPECT_EQ(lista.toArray()[1].toObject().value(QStringLiteral("ID")).toInt(), 4);
-    EXPECT_EQ(persons[1].toObject().value(QStringLiteral("Families")).toArray()[0].toObject().value(
-                  QStringLiteral("Childern")),
+    EXPECT_EQ(persons[1]
+                  .toObject()
+                  .value(QStringLiteral("Families"))
+                  .toArray()[0]
+                  .toObject()
+                  .value(QStringLiteral("Childern")),
               lista);
     EXPECT_EQ(persons[2].toObject().value(QStringLiteral("Siblings")), lista);
     EXPECT_EQ(persons[3].toObject().value(QStringLiteral("Siblings")), lista);

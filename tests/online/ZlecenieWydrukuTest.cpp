@@ -69,12 +69,13 @@ protected:
 
 TEST(ZlecenieWydrukuConversions, NumbersOfThePriceListAndAmounts)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         int wynik;
-    } cases[] = {{"", 125}, {"   ", 125}, {"150", 150}, {"  150", 150}, {"12,50", 125}, {"12,50x", 125},
-                 {"90,50", 90}, {"20", 125}, {"400", 125}, {"abc", 125}, {"$64", 100}, {"0x64", 100},
-                 {"+200", 200}, {"-5", 125}, {"99999999999", 125}};
+    } cases[] = {{"", 125},       {"   ", 125},  {"150", 150},  {"  150", 150}, {"12,50", 125},
+                 {"12,50x", 125}, {"90,50", 90}, {"20", 125},   {"400", 125},   {"abc", 125},
+                 {"$64", 100},    {"0x64", 100}, {"+200", 200}, {"-5", 125},    {"99999999999", 125}};
     for (const auto& c : cases)
         EXPECT_EQ(ZlecenieWydruku::LiczbaZZakresu(QString::fromLatin1(c.text), 125, 50, 300), c.wynik) << c.text;
     EXPECT_EQ(ZlecenieWydruku::LiczbaZZakresu(QStringLiteral("abc"), 7, -999999, -999999), 0);
@@ -194,9 +195,10 @@ TEST_F(ZlecenieWydrukuTest, TheOrderSendsAPrintOnlyPdfUnderItsPasswordAndKeepsNo
     EXPECT_TRUE(z.HTMLabelLinkWidoczny);
     EXPECT_FALSE(z.HTMLabelInfoWidoczny);
     EXPECT_FALSE(z.zgodyDostepne);
-    EXPECT_EQ(z.HTMLabelLink, QStringLiteral("<p align=\"center\">Plik został zaszyfrowny i wysłany na serwer. <a "
-                                             "href=\"https://sklep.example.pl/zamowienie/abc?x=1&amp;y=2\">Kliknij, aby "
-                                             "złożyć zamówienie.</a></p>"));
+    EXPECT_EQ(z.HTMLabelLink,
+              QStringLiteral("<p align=\"center\">Plik został zaszyfrowny i wysłany na serwer. <a "
+                             "href=\"https://sklep.example.pl/zamowienie/abc?x=1&amp;y=2\">Kliknij, aby "
+                             "złożyć zamówienie.</a></p>"));
     const auto& r = server.received.last();
     EXPECT_EQ(r.fieldNames(), (QStringList{QStringLiteral("action"), QStringLiteral("password"), QStringLiteral("size"),
                                            QStringLiteral("user"), QStringLiteral("filename")}));

@@ -95,8 +95,8 @@ TEST_F(AtomicBatchWriterTest, CommitPutsEveryFileInPlaceWithNothingLeftBeside)
 {
     // An existing page keeps its permissions, a new one gets those any new
     // file gets; a link to a page has the page it names replaced.
-    ASSERT_TRUE(QFile::setPermissions(target(3), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(target(3), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     const QString link = dir.filePath(QStringLiteral("strony0/skrot.html"));
     ASSERT_TRUE(QFile::link(target(10), link));
     const QString added = dir.filePath(QStringLiteral("strony1/nowa.html"));
@@ -110,10 +110,10 @@ TEST_F(AtomicBatchWriterTest, CommitPutsEveryFileInPlaceWithNothingLeftBeside)
     for (int i = 0; i < kFiles; ++i) {
         if (i == 10)
             continue; // through the link below
-        ASSERT_TRUE(i % 2 ? batch.Write(target(i), newBytes(i))
-                          : batch.Write(target(i), [i](QIODevice& file, QString*) {
-                                return file.write(newBytes(i)) == newBytes(i).size();
-                            }))
+        ASSERT_TRUE(
+            i % 2 ? batch.Write(target(i), newBytes(i))
+                  : batch.Write(target(i), [i](QIODevice& file,
+                                               QString*) { return file.write(newBytes(i)) == newBytes(i).size(); }))
             << batch.Error().toStdString();
     }
     ASSERT_TRUE(batch.Write(link, newBytes(10)));
@@ -129,8 +129,8 @@ TEST_F(AtomicBatchWriterTest, CommitPutsEveryFileInPlaceWithNothingLeftBeside)
     expectNewBefore(kFiles, "committed");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(target(3)).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                       QFileDevice::ReadGroup);
+                                                      QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                      QFileDevice::ReadGroup);
     EXPECT_EQ(QFileInfo(added).permissions(), QFileInfo(plain).permissions());
     QStringList stray = strayFiles();
     stray.sort();
@@ -154,10 +154,10 @@ TEST_F(AtomicBatchWriterTest, FailureHalfWayLeavesEveryFileOldOrComplete)
     struct Case
     {
         const char* name;
-        Step step;      // the failing step (Write also: the writer fails half-way through its file)
-        bool byWriter;  // the writer itself gives up after half of the bytes
+        Step step;     // the failing step (Write also: the writer fails half-way through its file)
+        bool byWriter; // the writer itself gives up after half of the bytes
         bool writesFail;
-        int firstOld;   // pages before it are new afterwards
+        int firstOld; // pages before it are new afterwards
     };
     const Case cases[] = {
         {"the writer fails half-way through a page", Step::Write, true, true, 0},
@@ -333,9 +333,12 @@ TEST_F(AtomicBatchWriterTest, CopiesTakeTheRestOfTheSource)
             ASSERT_TRUE(in.open(QIODevice::ReadOnly));
             ASSERT_EQ(in.read(c.skipped).size(), c.skipped);
             AtomicBatchWriter batch;
-            ASSERT_TRUE(batch.Write(target(3), [&](QIODevice& out, QString* error) {
-                return out.write(c.head) == c.head.size() && AtomicBatchWriter::CopyStream(in, out, error);
-            })) << opis.toStdString() << ' ' << batch.Error().toStdString();
+            ASSERT_TRUE(batch.Write(target(3),
+                                    [&](QIODevice& out, QString* error) {
+                                        return out.write(c.head) == c.head.size() &&
+                                               AtomicBatchWriter::CopyStream(in, out, error);
+                                    }))
+                << opis.toStdString() << ' ' << batch.Error().toStdString();
             ASSERT_TRUE(batch.Commit()) << opis.toStdString();
             QFile wynik(target(3));
             ASSERT_TRUE(wynik.open(QIODevice::ReadOnly));

@@ -40,7 +40,8 @@ TEST(AtomicFile, FailureReportsAndLeavesTheOldFile)
     ASSERT_TRUE(WriteFileAtomically(fileAsParent, "old"));
     const QString missingParent = dir.filePath(QStringLiteral("missing/x.txt"));
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString path;
     };
@@ -182,7 +183,8 @@ TEST(AtomicFile, TemporaryFileIsWholeOrGone)
     // A longer file written before is cut to the new bytes.
     ASSERT_TRUE(WriteTemporaryFile(path, pieces(8)));
     QString error = QStringLiteral("stale");
-    ASSERT_TRUE(WriteTemporaryFile(path, [](QIODevice& f) { return f.write("new", 3) == 3; }, &error));
+    ASSERT_TRUE(WriteTemporaryFile(
+        path, [](QIODevice& f) { return f.write("new", 3) == 3; }, &error));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(readAll(path), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kopia.kv")});
@@ -190,13 +192,18 @@ TEST(AtomicFile, TemporaryFileIsWholeOrGone)
     // A writer that gives up, a write the file refuses part-way and one that
     // fails only when the buffered rest goes out: no cut-off file is left
     // for a reader to take as whole.
-    struct Case {
+    struct Case
+    {
         const char* name;
         rlim_t limit;
         std::function<bool(QIODevice&)> writer;
     };
     const Case cases[] = {
-        {"writer gives up", 0, [](QIODevice& f) { f.write("partial"); return false; }},
+        {"writer gives up", 0,
+         [](QIODevice& f) {
+             f.write("partial");
+             return false;
+         }},
         {"refused part-way", 4096, pieces(64)},
         {"refused at the flush", 500, [](QIODevice& f) { return f.write(QByteArray(1000, 'n')) == 1000; }},
     };

@@ -4,7 +4,10 @@
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 TEST(CodePage, PolishLettersMapToTheirCodePageBytes)
 {
@@ -22,7 +25,8 @@ TEST(CodePage, PolishLettersMapToTheirCodePageBytes)
 
 TEST(CodePage, CharacterWithoutAFormBecomesQuestionMark)
 {
-    struct Case {
+    struct Case
+    {
         QString text;
         QByteArray cp1250;
         QByteArray iso88592;
@@ -32,8 +36,11 @@ TEST(CodePage, CharacterWithoutAFormBecomesQuestionMark)
     loneSurrogate.append(QLatin1Char('b'));
     const Case cases[] = {
         {u("Nuñez"), "Nu?ez", "Nu?ez"},
-        {u("€5"), "\x80" "5", "?5"},
-        {u("x😀y"), "x?y", "x?y"},                  // a surrogate pair is one character
+        {u("€5"),
+         "\x80"
+         "5",
+         "?5"},
+        {u("x😀y"), "x?y", "x?y"}, // a surrogate pair is one character
         {u("日本"), "??", "??"},
         {QString(QChar(0x1A)) + u("ł"), "\x1A\xB3", "\x1A\xB3"}, // a real SUB stays SUB
         {loneSurrogate, "a?b", "a?b"},
@@ -55,7 +62,8 @@ TEST(CodePage, DecodeTextBytesByBomValidityAndFallback)
         utf16le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
         utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
     }
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray bytes;
         QString expected;
@@ -76,7 +84,8 @@ TEST(CodePage, DecodeTextBytesByBomValidityAndFallback)
         TextEncoding detected = TextEncoding::Utf8;
         EXPECT_EQ(DecodeTextBytes(c.bytes, &detected), c.expected) << c.name;
         EXPECT_EQ(detected, c.encoding) << c.name;
-        EXPECT_EQ(IsValidUtf8(c.bytes), c.encoding == TextEncoding::Utf8 || c.encoding == TextEncoding::Utf8Bom) << c.name;
+        EXPECT_EQ(IsValidUtf8(c.bytes), c.encoding == TextEncoding::Utf8 || c.encoding == TextEncoding::Utf8Bom)
+            << c.name;
     }
 }
 

@@ -64,7 +64,8 @@ TEST_F(FileDownloadTest, TheBodyReplacesTheTargetOnlyWhenItCameWhole)
 
     // A server error, a body over the limit and a stop each leave the old
     // file and no temporary beside it.
-    const struct {
+    const struct
+    {
         const char* status;
         qint64 limit;
         bool stop;

@@ -94,7 +94,7 @@ TEST_F(FileWalkTest, WithoutAnExtensionFilterEveryRegularFileIsListedAndNoFolder
     QStringList found = walk(w, QStringLiteral("*"), true);
     found.sort();
     // The pipe, the two links and the folders are no files of the walk.
-    EXPECT_EQ(found, (QStringList{QStringLiteral("B.KV8"), QStringLiteral("a.kv"), QStringLiteral("a.kv.bak"),
-                                  QStringLiteral("sub/c.rvf"), QStringLiteral("sub/d.txt"),
-                                  QStringLiteral("sub/deep/e.kv")}));
+    EXPECT_EQ(found,
+              (QStringList{QStringLiteral("B.KV8"), QStringLiteral("a.kv"), QStringLiteral("a.kv.bak"),
+                           QStringLiteral("sub/c.rvf"), QStringLiteral("sub/d.txt"), QStringLiteral("sub/deep/e.kv")}));
 }

@@ -13,7 +13,8 @@ namespace {
 
 TEST(Folders, SlashHelpers)
 {
-    struct Case {
+    struct Case
+    {
         const char* in;
         const char* normalized;
         const char* included;

@@ -79,7 +79,8 @@ TEST_F(HttpsClientTest, OnlyAWholeReplyCountsAsOne)
 {
     // Status answers are replies; a cut reply, a closed connection and a
     // silence are not.
-    struct Case {
+    struct Case
+    {
         const char* what;
         Server::Response answer;
         bool replied;

@@ -11,7 +11,10 @@
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 class IniFileTest : public ::testing::Test
 {
@@ -38,15 +41,19 @@ TEST_F(IniFileTest, NamesMatchWithoutLetterCaseAndDefaultsApply)
 {
     writeBytes(path(), "[Ustawienia]\r\nJezyk=PL\r\nPusty=\r\n[Ścieżki]\r\nŻółw=tak\r\n");
     IniFile ini(path());
-    EXPECT_EQ(ini.ReadString(QStringLiteral("USTAWIENIA"), QStringLiteral("jezyk"), QStringLiteral("x")), QStringLiteral("PL"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("USTAWIENIA"), QStringLiteral("jezyk"), QStringLiteral("x")),
+              QStringLiteral("PL"));
     EXPECT_EQ(ini.ReadString(u("ścieżki"), u("żÓŁW"), QString()), u("tak"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral(" ustawienia "), QStringLiteral(" JEZYK "), QString()), QStringLiteral("PL"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral(" ustawienia "), QStringLiteral(" JEZYK "), QString()),
+              QStringLiteral("PL"));
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("ustawienia")));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("Ustawienia"), QStringLiteral("PUSTY")));
 
     // Missing section or key gives the default; a present empty value does not.
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Brak"), QStringLiteral("Jezyk"), QStringLiteral("def")), QStringLiteral("def"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("Brak"), QStringLiteral("def")), QStringLiteral("def"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Brak"), QStringLiteral("Jezyk"), QStringLiteral("def")),
+              QStringLiteral("def"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("Brak"), QStringLiteral("def")),
+              QStringLiteral("def"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("Pusty"), QStringLiteral("def")), QString());
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Brak"), QStringLiteral("x"), 42), 42);
     EXPECT_TRUE(ini.ReadBool(QStringLiteral("Brak"), QStringLiteral("x"), true));
@@ -55,14 +62,16 @@ TEST_F(IniFileTest, NamesMatchWithoutLetterCaseAndDefaultsApply)
 
     // Writing under another letter case changes the existing key, keeping its spelling.
     ini.WriteString(QStringLiteral("USTAWIENIA"), QStringLiteral("JEZYK"), QStringLiteral("EN"));
-    EXPECT_EQ(ini.ReadSection(QStringLiteral("Ustawienia")), (QStringList{QStringLiteral("Jezyk"), QStringLiteral("Pusty")}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Ustawienia")),
+              (QStringList{QStringLiteral("Jezyk"), QStringLiteral("Pusty")}));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("Jezyk"), QString()), QStringLiteral("EN"));
     EXPECT_TRUE(ini.IsModified());
 }
 
 TEST_F(IniFileTest, IntegerAndBoolParsing)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int integer;      // ReadInteger with default 7
         bool boolDefTrue; // ReadBool with default true
@@ -107,7 +116,8 @@ TEST_F(IniFileTest, FloatsReadWithPointOrComma)
 {
     writeBytes(path(), "[F]\na=1,5\nb=-2.25\nc=1e3\nd=abc\ne=\nf=1.234,5\n");
     IniFile ini(path());
-    const std::pair<const char*, double> cases[] = {{"a", 1.5}, {"b", -2.25}, {"c", 1000.0}, {"d", 9.0}, {"e", 9.0}, {"f", 9.0}};
+    const std::pair<const char*, double> cases[] = {{"a", 1.5}, {"b", -2.25}, {"c", 1000.0},
+                                                    {"d", 9.0}, {"e", 9.0},   {"f", 9.0}};
     for (const auto& [key, expected] : cases)
         EXPECT_DOUBLE_EQ(ini.ReadFloat(QStringLiteral("F"), QString::fromUtf8(key), 9.0), expected) << key;
     ini.WriteFloat(QStringLiteral("F"), QStringLiteral("g"), 0.1);
@@ -129,18 +139,22 @@ TEST_F(IniFileTest, ValuesArePlainTextOnOneLine)
     ASSERT_TRUE(ini.UpdateFile());
     const IniFile again(path());
     EXPECT_EQ(again.ReadSections(), QStringList{QStringLiteral("V")});
-    EXPECT_EQ(again.ReadString(QStringLiteral("V"), QStringLiteral("Wstrzykniety"), QString()), QStringLiteral("a  [Dane] Plik=/etc/x"));
+    EXPECT_EQ(again.ReadString(QStringLiteral("V"), QStringLiteral("Wstrzykniety"), QString()),
+              QStringLiteral("a  [Dane] Plik=/etc/x"));
     EXPECT_EQ(again.ReadString(QStringLiteral("V"), QStringLiteral("Przecinki"), QString()), QStringLiteral("1,2,3"));
 }
 
 TEST_F(IniFileTest, OrderEraseDeleteAndTheWrittenFile)
 {
-    writeBytes(path(), "; ustawienia programu\r\n[B]\r\nz=1\r\n; o kluczu a\r\na=2\r\n\r\n[A]\r\nq=3\r\n[C]\r\nx=4\r\n[b]\r\nm=5\r\nZ=6\r\n");
+    writeBytes(path(), "; ustawienia programu\r\n[B]\r\nz=1\r\n; o kluczu "
+                       "a\r\na=2\r\n\r\n[A]\r\nq=3\r\n[C]\r\nx=4\r\n[b]\r\nm=5\r\nZ=6\r\n");
     IniFile ini(path());
     // A section that comes twice is one; the first of two equal keys is read.
     EXPECT_EQ(ini.ReadSections(), (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
-    EXPECT_EQ(ini.ReadSection(QStringLiteral("B")), (QStringList{QStringLiteral("z"), QStringLiteral("a"), QStringLiteral("m")}));
-    EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("b")), (QStringList{QStringLiteral("z=1"), QStringLiteral("a=2"), QStringLiteral("m=5")}));
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("B")),
+              (QStringList{QStringLiteral("z"), QStringLiteral("a"), QStringLiteral("m")}));
+    EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("b")),
+              (QStringList{QStringLiteral("z=1"), QStringLiteral("a=2"), QStringLiteral("m=5")}));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("B"), QStringLiteral("Z"), 0), 1);
     EXPECT_TRUE(ini.ReadSection(QStringLiteral("brak")).isEmpty());
 
@@ -213,8 +227,11 @@ TEST_F(IniFileTest, ReadsEveryEncodingOfOlderFiles)
         writeBytes(path(), bytes);
         IniFile ini(path());
         EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("Dane")}) << name;
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Autor"), QString()), u("Zażółć Gęślą")) << name;
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Plik"), QString()), u("C:\\Dokumenty\\rodzina.kv")) << name;
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Autor"), QString()), u("Zażółć Gęślą"))
+            << name;
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Plik"), QString()),
+                  u("C:\\Dokumenty\\rodzina.kv"))
+            << name;
         // Any rewrite is UTF-8 without BOM.
         ini.WriteString(QStringLiteral("Dane"), QStringLiteral("Nowy"), u("ą"));
         ASSERT_TRUE(ini.UpdateFile()) << name;
@@ -249,7 +266,9 @@ TEST_F(IniFileTest, MissingFileReadsEmptyAndDestructorCreatesItWithItsFolders)
 
     // Nothing changed: nothing written (the file is not even created).
     const QString untouched = path("nietkniety.ini");
-    { IniFile ini(untouched); }
+    {
+        IniFile ini(untouched);
+    }
     EXPECT_FALSE(QFileInfo::exists(untouched));
 }
 
@@ -296,7 +315,8 @@ TEST_F(IniFileTest, FailedWriteReturnsFalseAndKeepsTheOldFile)
         EXPECT_FALSE(ini.UpdateFile());
         EXPECT_TRUE(ini.IsModified());
         EXPECT_EQ(readBytes(path()), old);
-        ini.WriteString(QStringLiteral("S"), QStringLiteral("k2"), QStringLiteral("v")); // the destructor cannot write either
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("k2"),
+                        QStringLiteral("v")); // the destructor cannot write either
     }
     EXPECT_EQ(readBytes(path()), old);
 }

@@ -47,8 +47,8 @@ void writePdf(const QString& path, const QString& title, const QStringList& page
 
 QStringList pageTexts(const QString& pdf)
 {
-    QStringList pages = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
-                            .split(QChar(0x0C));
+    QStringList pages =
+        QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})).split(QChar(0x0C));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     for (QString& p : pages)
@@ -97,9 +97,9 @@ TEST(PdfJoin, JoinsPagesInOrderKeepingTheFirstFilesInformation)
               (QStringList{QStringLiteral("Alfa jeden"), QStringLiteral("Alfa dwa"), QStringLiteral("Beta łąka"),
                            QStringLiteral("Gamma jeden"), QStringLiteral("Gamma dwa"), QStringLiteral("Gamma trzy")}));
     EXPECT_EQ(pdfInfo(target, QStringLiteral("Title")), QStringLiteral("Żółty tytuł"));
-    const QString sizes = QString::fromUtf8(
-        run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                        QStringLiteral("6"), target}));
+    const QString sizes =
+        QString::fromUtf8(run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                          QStringLiteral("-l"), QStringLiteral("6"), target}));
     EXPECT_TRUE(sizes.contains(QRegularExpression(QStringLiteral("Page +3 size: +842 x 595"))));
     EXPECT_TRUE(sizes.contains(QRegularExpression(QStringLiteral("Page +4 size: +595 x 842"))));
 
@@ -137,7 +137,8 @@ TEST(PdfJoin, FailureKeepsTheOldTarget)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    struct Case {
+    struct Case
+    {
         const char* name;
         QStringList parts;
         QString target;

@@ -133,7 +133,8 @@ TEST_F(PdfLibTest, UserUnitOnEveryFormOfDocument)
             EXPECT_NEAR(PdfLib::PageSize(wynik, strona).width(), 3 * 595, 0.01);
         }
         const QString t = text(wynik);
-        EXPECT_TRUE(t.contains(QStringLiteral("Strona 1")) && t.contains(QStringLiteral("Strona 3"))) << p.wejscie.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Strona 1")) && t.contains(QStringLiteral("Strona 3")))
+            << p.wejscie.toStdString();
         // The page pictures come out of the updated file too.
         EXPECT_FALSE(PdfLib::RenderPageBytes(wynik, 3, PdfLib::Png, 10).isEmpty()) << p.wejscie.toStdString();
     }
@@ -179,8 +180,8 @@ TEST_F(PdfLibTest, MergesAndDeletesPages)
 
 TEST_F(PdfLibTest, DocumentInformation)
 {
-    ASSERT_TRUE(PdfLib::SetDocumentInfo(
-        a4, {{QStringLiteral("Title"), QStringLiteral("Kronika rodu Łęckich")}, {QStringLiteral("Author"), QStringLiteral("Jan")}}));
+    ASSERT_TRUE(PdfLib::SetDocumentInfo(a4, {{QStringLiteral("Title"), QStringLiteral("Kronika rodu Łęckich")},
+                                             {QStringLiteral("Author"), QStringLiteral("Jan")}}));
     const QString info = run(QStringLiteral("pdfinfo"), {a4});
     EXPECT_TRUE(info.contains(QStringLiteral("Kronika rodu Łęckich"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Jan")));

@@ -11,7 +11,10 @@
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 TEST(Registry, RoundTripLivesUnderTheTestHome)
 {
@@ -62,7 +65,8 @@ TEST(Registry, MissingAndBadValuesAndKeys)
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("SortOsoby"), true));
     EXPECT_TRUE(reg.WriteString(QStringLiteral("Kol1"), QStringLiteral("abc")));
     EXPECT_FALSE(reg.WriteString(QString(), QStringLiteral("x")));
-    struct Case {
+    struct Case
+    {
         const char* name;
         int def;
         int expected;
@@ -128,7 +132,9 @@ TEST(Registry, ValuesWrittenAsTheyAreStoredLeaveTheFileAlone)
     }
     const QString file = Registry().FileName();
     const auto inode = [&file] {
-        struct stat st {};
+        struct stat st
+        {
+        };
         return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
     const ino_t written = inode();
@@ -155,8 +161,8 @@ TEST(Registry, ValuesWrittenAsTheyAreStoredLeaveTheFileAlone)
     EXPECT_EQ(reg.ReadString(QStringLiteral("Liczba")), QStringLiteral("4"));
     EXPECT_EQ(reg.ReadInteger(QStringLiteral("Kol1")), 4);
     EXPECT_EQ(reg.ReadString(QStringLiteral("Nazwa")), u("Łódź, ul. Długa"));
-    EXPECT_EQ(reg.GetValueNames(), (QStringList{QStringLiteral("Kol1"), QStringLiteral("Liczba"),
-                                                QStringLiteral("Max"), QStringLiteral("Nazwa")}));
+    EXPECT_EQ(reg.GetValueNames(), (QStringList{QStringLiteral("Kol1"), QStringLiteral("Liczba"), QStringLiteral("Max"),
+                                                QStringLiteral("Nazwa")}));
     EXPECT_TRUE(reg.DeleteKey(QStringLiteral("Test")));
 }
 

@@ -100,8 +100,8 @@ void buildDocument(QTextDocument& doc, const QByteArray& png, const QByteArray& 
         f.setHeight(30);
         c.insertImage(f);
     }
-    SetRichTextPage(doc, {QMarginsF(15, 25, 15, 25), QColor(QStringLiteral("#ffeecc")),
-                          pictureBytes(Qt::blue, {4, 4}, "PNG")});
+    SetRichTextPage(
+        doc, {QMarginsF(15, 25, 15, 25), QColor(QStringLiteral("#ffeecc")), pictureBytes(Qt::blue, {4, 4}, "PNG")});
 }
 
 } // namespace
@@ -191,10 +191,11 @@ TEST(RichTextDocument, ReadsPicturesOnlyFromTheDocumentsFolder)
     writeFile(dir.filePath(QStringLiteral("poza.png")), png);
     writeFile(dir.filePath(QStringLiteral("doc/tekst.png")), "nie obrazek");
     const QString path = dir.filePath(QStringLiteral("doc/m.rvf"));
-    writeFile(path, QStringLiteral("<html><body><p><img src=\"obrazy/a.png\" /><img src=\"../poza.png\" />"
-                                   "<img src=\"%1\" /><img src=\"tekst.png\" /><img src=\"brak.png\" /></p></body></html>")
-                        .arg(dir.filePath(QStringLiteral("poza.png")))
-                        .toUtf8());
+    writeFile(path,
+              QStringLiteral("<html><body><p><img src=\"obrazy/a.png\" /><img src=\"../poza.png\" />"
+                             "<img src=\"%1\" /><img src=\"tekst.png\" /><img src=\"brak.png\" /></p></body></html>")
+                  .arg(dir.filePath(QStringLiteral("poza.png")))
+                  .toUtf8());
     QTextDocument doc;
     const RichTextReadResult read = ReadRichTextDocument(path, doc);
     ASSERT_EQ(read.status, RichTextReadResult::Ok);
@@ -217,7 +218,8 @@ TEST(RichTextDocument, ReadsPicturesOnlyFromTheDocumentsFolder)
 TEST(RichTextDocument, ForeignFilesAreReported)
 {
     QTemporaryDir dir;
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray bytes;
         RichTextReadResult::Status status;
@@ -240,8 +242,7 @@ TEST(RichTextDocument, ForeignFilesAreReported)
     QTextDocument doc;
     EXPECT_EQ(ReadRichTextDocument(dir.filePath(QStringLiteral("bom.rvf")), doc).status, RichTextReadResult::Ok);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("Łąka"));
-    EXPECT_EQ(ReadRichTextDocument(dir.filePath(QStringLiteral("brak.rvf")), doc).status,
-              RichTextReadResult::Missing);
+    EXPECT_EQ(ReadRichTextDocument(dir.filePath(QStringLiteral("brak.rvf")), doc).status, RichTextReadResult::Missing);
     EXPECT_TRUE(doc.isEmpty());
 
     // Moving aside takes the first free name.
@@ -275,8 +276,9 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     const QString html = dir.filePath(QStringLiteral("strona.txt"));
     HtmlFragmentResult result;
     ASSERT_TRUE(ExportHtmlFragment(doc, html, QString(), result));
-    EXPECT_EQ(result.written, (QStringList{dir.filePath(QStringLiteral("_1.jpg")), dir.filePath(QStringLiteral("_2.jpg")),
-                                           dir.filePath(QStringLiteral("_3.jpg")), dir.filePath(QStringLiteral("_4.jpg"))}));
+    EXPECT_EQ(result.written,
+              (QStringList{dir.filePath(QStringLiteral("_1.jpg")), dir.filePath(QStringLiteral("_2.jpg")),
+                           dir.filePath(QStringLiteral("_3.jpg")), dir.filePath(QStringLiteral("_4.jpg"))}));
     EXPECT_TRUE(result.failed.isEmpty());
     EXPECT_EQ(result.lastNumber, 4);
     const QSize expected[] = {{20, 10}, {300, 300}, {7, 9}, {12, 8}};
@@ -320,8 +322,8 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     const QString rvf = dir.filePath(QStringLiteral("strona.rvf"));
     ASSERT_TRUE(WriteRichTextDocument(rvf, doc));
     HtmlFragmentResult converted;
-    ASSERT_TRUE(ConvertRichTextToHtml(rvf, dir.filePath(QStringLiteral("strona2.txt")), QStringLiteral("p"),
-                                      converted));
+    ASSERT_TRUE(
+        ConvertRichTextToHtml(rvf, dir.filePath(QStringLiteral("strona2.txt")), QStringLiteral("p"), converted));
     EXPECT_EQ(converted.written.size(), 4);
     QString error;
     writeFile(dir.filePath(QStringLiteral("obcy.rvf")), QByteArray("\x00\x01", 2));

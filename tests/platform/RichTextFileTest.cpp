@@ -15,12 +15,13 @@ TEST(RichTextFile, EmbedsReadablePictureFilesOnly)
     ASSERT_TRUE(png.open(QIODevice::WriteOnly));
     png.write("\x89PNG fake");
     png.close();
-    const QString html = QStringLiteral(
-        "<p><img src=\"a.png\" width=\"4\"/><IMG SRC=\"%1\"/><img src=\"http://x.pl/b.png\"/>"
-        "<img src=\"data:image/png;base64,AAAA\"/><img src=\"brak.png\"/><img src=\"a.exe\"/></p>")
-                             .arg(dir.filePath(QStringLiteral("a.png")));
+    const QString html =
+        QStringLiteral("<p><img src=\"a.png\" width=\"4\"/><IMG SRC=\"%1\"/><img src=\"http://x.pl/b.png\"/>"
+                       "<img src=\"data:image/png;base64,AAAA\"/><img src=\"brak.png\"/><img src=\"a.exe\"/></p>")
+            .arg(dir.filePath(QStringLiteral("a.png")));
     const QString out = EmbedPictures(html, dir.path());
-    const QString data = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("\x89PNG fake").toBase64());
+    const QString data =
+        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("\x89PNG fake").toBase64());
     EXPECT_EQ(out.count(data), 2);
     EXPECT_TRUE(out.contains(QStringLiteral("src=\"http://x.pl/b.png\"")));
     EXPECT_TRUE(out.contains(QStringLiteral("src=\"data:image/png;base64,AAAA\"")));

@@ -39,7 +39,8 @@ TEST(SecretStore, KeyFileIsTheUsersAlone)
     ASSERT_FALSE(store.Protect(QStringLiteral("x")).isEmpty());
     ASSERT_TRUE(QFile::exists(keyPath));
     EXPECT_EQ(QFileInfo(keyPath).size(), 32);
-    EXPECT_EQ(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+    EXPECT_EQ(QFile::permissions(keyPath) &
+                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
               QFile::Permissions());
 }
 
@@ -63,9 +64,9 @@ TEST(SecretStore, DamagedOrForeignValueGivesEmptyText)
     const int mid = QStringLiteral("enc:v1:").size() + 20;
     flipped[mid] = flipped[mid] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     const QString cases[] = {
-        flipped,                                   // a changed byte: the tag does not match
-        stored.left(stored.size() - 8),            // cut short
-        QStringLiteral("enc:v1:"),                 // nothing after the prefix
+        flipped,                        // a changed byte: the tag does not match
+        stored.left(stored.size() - 8), // cut short
+        QStringLiteral("enc:v1:"),      // nothing after the prefix
         QStringLiteral("enc:v1:!!not base64!!"),
         QStringLiteral("enc:v9:") + stored.mid(7), // unknown version
     };

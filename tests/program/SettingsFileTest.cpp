@@ -62,12 +62,14 @@ TEST_F(SettingsFileTest, LocationFollowsTheEdition)
     const QString data = dir.filePath(QStringLiteral("data/"));
     const QString base = dir.filePath(QStringLiteral("usb/"));
     EXPECT_EQ(SettingsFilePath(SettingsEdition::Desktop, prog, data, base), data + QStringLiteral("korvex/kv/kv8.ini"));
-    EXPECT_EQ(SettingsFilePath(SettingsEdition::Portable, prog, data, base), base + QStringLiteral("KV-CONFIG/kv8.ini"));
+    EXPECT_EQ(SettingsFilePath(SettingsEdition::Portable, prog, data, base),
+              base + QStringLiteral("KV-CONFIG/kv8.ini"));
     EXPECT_EQ(SettingsFilePath(SettingsEdition::Viewer, prog, data, base), prog + QStringLiteral("kvview.ini"));
     // A settings file in the program folder wins on the desktop.
     writeFile(prog + QStringLiteral("korvex/kv/kv8.ini"), "");
     EXPECT_EQ(SettingsFilePath(SettingsEdition::Desktop, prog, data, base), prog + QStringLiteral("korvex/kv/kv8.ini"));
-    EXPECT_EQ(SecretKeyFilePath(data + QStringLiteral("korvex/kv/kv8.ini")), data + QStringLiteral("korvex/kv/kv8.key"));
+    EXPECT_EQ(SecretKeyFilePath(data + QStringLiteral("korvex/kv/kv8.ini")),
+              data + QStringLiteral("korvex/kv/kv8.key"));
 }
 
 TEST_F(SettingsFileTest, SecretsAreSealedOnDiskAndOpenedOnReading)
@@ -82,10 +84,12 @@ TEST_F(SettingsFileTest, SecretsAreSealedOnDiskAndOpenedOnReading)
     EXPECT_FALSE(bytes.contains("portalu"));
     EXPECT_FALSE(bytes.contains("tokenABCDEF"));
     const IniFile stored(path);
-    EXPECT_TRUE(stored.ReadString(QStringLiteral("RD"), QStringLiteral("Pass"), {}).startsWith(QStringLiteral("enc:v1:")));
     EXPECT_TRUE(
-        stored.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("LIQAPIKEY"), {}).startsWith(QStringLiteral("enc:v1:")));
-    EXPECT_EQ(QFile::permissions(SecretKeyFilePath(path)) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        stored.ReadString(QStringLiteral("RD"), QStringLiteral("Pass"), {}).startsWith(QStringLiteral("enc:v1:")));
+    EXPECT_TRUE(stored.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("LIQAPIKEY"), {})
+                    .startsWith(QStringLiteral("enc:v1:")));
+    EXPECT_EQ(QFile::permissions(SecretKeyFilePath(path)) & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
 
     TearDown();
     QString work = dir.path() + QStringLiteral("/");
@@ -176,12 +180,13 @@ TEST_F(SettingsFileTest, ReadingDerivesValues)
     const QString existing = dir.filePath(QStringLiteral("raporty"));
     ASSERT_TRUE(QDir().mkpath(existing));
     const QString defaultWork = dir.filePath(QStringLiteral("praca/"));
-    const struct {
+    const struct
+    {
         QByteArray raporty;
         QString expectedWork;
     } cases[] = {
         {existing.toUtf8(), existing + QStringLiteral("/")},
-        {existing.toUtf8() + "/", existing + QStringLiteral("/")},   // no doubled slash
+        {existing.toUtf8() + "/", existing + QStringLiteral("/")}, // no doubled slash
         {existing.toUtf8() + "//", existing + QStringLiteral("/")},
         {dir.filePath(QStringLiteral("brak")).toUtf8(), defaultWork}, // a missing folder keeps the default
         {"", defaultWork},
@@ -201,20 +206,22 @@ TEST_F(SettingsFileTest, ClosingWritesTheMainSetThatTheNextStartReads)
     writeFile(path, "[Dane]\nBaza=/home/jan/rodzina.kv\n[Ustawienia]\nJezyk=0\nColor=x\n");
     const QString work = dir.filePath(QStringLiteral("praca/"));
     QDir().mkpath(work);
-    UG::gDolaczOznaczenieDzieciRodzenstwa = false;  // the user switched the marks off
+    UG::gDolaczOznaczenieDzieciRodzenstwa = false; // the user switched the marks off
     UG::CheckBoxOkragleRocznice = false;
     UG::SeparatorCSV = QStringLiteral(",");
-    UG::MaxOdwolanDoMiejsca = 42;                   // read only: never written
+    UG::MaxOdwolanDoMiejsca = 42; // read only: never written
     KV_ColumnsSettings columns;
     columns.SetColumn(ListaRodzaj::Osoby, QStringLiteral("Moje kolumny"));
     columns.SetColumn(ListaRodzaj::Miejsca, QStringLiteral("Miejsca 2"));
     ASSERT_TRUE(WriteSettingsFile(path, false, work, &columns));
 
     const IniFile ini(path);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {}), QStringLiteral("/home/jan/rodzina.kv"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {}),
+              QStringLiteral("/home/jan/rodzina.kv"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("Jezyk"), {}), QStringLiteral("1"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("RaportyFolder"), {}), work);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Kolumny"), QStringLiteral("osoby_Kolumny"), {}), QStringLiteral("Moje kolumny"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Kolumny"), QStringLiteral("osoby_Kolumny"), {}),
+              QStringLiteral("Moje kolumny"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Kolumny"), QStringLiteral("zdjecia_Kolumny"), {}), QStringLiteral("*"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("Ustawienia"), QStringLiteral("MaxOdwolanDoMiejsca")));
     // One section for the children-and-siblings mark, on both sides.
@@ -249,7 +256,8 @@ TEST_F(SettingsFileTest, TheServicesAreAValueReadAtStartAndWrittenBackAtClosing)
     EXPECT_EQ(read.uslugi.Timeout, 12);
     EXPECT_EQ(ReadSettingsValues(path).uslugi, read.uslugi);
     EXPECT_EQ(ReadSettingsValues(dir.filePath(QStringLiteral("brak.ini"))).uslugi, UstawieniaUslug());
-    const struct {
+    const struct
+    {
         int timeout;
         int ms;
     } czasy[] = {{12, 12000}, {0, 1000}, {-5, 1000}, {3600, 3600000}, {99999, 3600000}};

@@ -93,7 +93,8 @@ TEST_F(UpdateCheckTest, FirstStartStoresTheDayOfTheFirstQueryAndSendsNothing)
 // The replies of the version script, answered Yes when a question comes.
 TEST_F(UpdateCheckTest, RepliesOfTheVersionScript)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         QByteArray reply;
         bool asks;
@@ -255,23 +256,24 @@ TEST_F(UpdateCheckTest, TheVersionPageHasSomethingToShowOnlyWhenItAnswers)
     EXPECT_TRUE(StronaInformacjiDostepna(page, 10000, {m_server.certificate()}));
     // An untrusted certificate, plain http or an empty page: nothing to show.
     EXPECT_FALSE(StronaInformacjiDostepna(page, 10000, {}));
-    EXPECT_FALSE(StronaInformacjiDostepna(QUrl(m_server.address(QStringLiteral("http"))), 10000,
-                                          {m_server.certificate()}));
+    EXPECT_FALSE(
+        StronaInformacjiDostepna(QUrl(m_server.address(QStringLiteral("http"))), 10000, {m_server.certificate()}));
     m_server.reply = " \r\n";
     EXPECT_FALSE(StronaInformacjiDostepna(page, 10000, {m_server.certificate()}));
 }
 
 TEST(UpdateVersions, OnlyAHigherVersionIsNew)
 {
-    struct Case {
+    struct Case
+    {
         const char* announced;
         const char* running;
         bool newer;
     } cases[] = {
-        {"4.32.1.1", "4.32.1.0", true},  {"4.33", "4.32.1.0", true},   {"4.10.0", "4.9.9", true},
-        {"4.32.1.0", "4.32.1.0", false}, {"4.32.1", "4.32.1.0", false}, {"4.0.0", "4.0.1", false},
+        {"4.32.1.1", "4.32.1.0", true},  {"4.33", "4.32.1.0", true},      {"4.10.0", "4.9.9", true},
+        {"4.32.1.0", "4.32.1.0", false}, {"4.32.1", "4.32.1.0", false},   {"4.0.0", "4.0.1", false},
         {" 5.0\r\n", "4.32.1.0", true},  {"5.0-beta", "4.32.1.0", false}, {"", "4.32.1.0", false},
-        {"+5.0", "4.32.1.0", false},     {"5..0", "4.32.1.0", false},    {"4.x", "4.32.1.0", false},
+        {"+5.0", "4.32.1.0", false},     {"5..0", "4.32.1.0", false},     {"4.x", "4.32.1.0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(JestNowszaWersja(QString::fromLatin1(c.announced), QString::fromLatin1(c.running)), c.newer)

@@ -51,13 +51,13 @@ TEST(AktualizacjaOrmawebOcena, RepliesOfTheVersionScript)
 {
     const std::pair<const char*, StanWersji> cases[] = {
         {"OK:4.32.1.0\r\n12345https://x.example/ormaweb.exe\r\n", StanWersji::Aktualna},
-        {"OK:5.0.0.0", StanWersji::Aktualna},              // one line only
-        {"OK:5.0.0.0\r\n", StanWersji::Aktualna},          // still one line
+        {"OK:5.0.0.0", StanWersji::Aktualna},     // one line only
+        {"OK:5.0.0.0\r\n", StanWersji::Aktualna}, // still one line
         {"ok:5.0.0.0\r\n12345https://x.example/n\r\n", StanWersji::Aktualna},
         {"OK:5.0.0.0\r\n12345https://x.example/n\r\n", StanWersji::Nowa},
         {"OK:4.32.2.0\n12345https://x.example/n", StanWersji::Nowa},
         {"OK:4.32.1.0 \r\n12345https://x.example/n\r\n", StanWersji::Aktualna}, // a blank is no new version
-        {"OK:4.31.9.9\r\n12345https://x.example/n\r\n", StanWersji::Aktualna}, // older is no update
+        {"OK:4.31.9.9\r\n12345https://x.example/n\r\n", StanWersji::Aktualna},  // older is no update
         {"OK:\r\n12345https://x.example/n\r\n", StanWersji::Aktualna},
         {"OK:abc\r\n12345https://x.example/n\r\n", StanWersji::Aktualna},
         {"", StanWersji::Aktualna},
@@ -117,29 +117,37 @@ TEST_F(AktualizacjaOrmaweb, AFailedCheckSaysSoRatherThanUpToDate)
         bool zaufany;
     };
     const Case cases[] = {
-        {"500", [](LocalHttpsServer& s) {
+        {"500",
+         [](LocalHttpsServer& s) {
              LocalHttpsServer::Response r;
              r.status = "500 Internal Server Error";
              r.body = "OK:5.0.0.0\r\n12345https://x.example/n\r\n";
              s.answer(r);
-         }, true},
-        {"closed", [](LocalHttpsServer& s) {
+         },
+         true},
+        {"closed",
+         [](LocalHttpsServer& s) {
              LocalHttpsServer::Response r;
              r.close = true;
              s.answer(r);
-         }, true},
+         },
+         true},
         {"silence", [](LocalHttpsServer& s) { s.silent = true; }, true},
-        {"truncated", [](LocalHttpsServer& s) {
+        {"truncated",
+         [](LocalHttpsServer& s) {
              LocalHttpsServer::Response r;
              r.body = "OK:5.0.0.0\r\n12345https://x.example/n\r\n";
              r.truncateAt = 5;
              s.answer(r);
-         }, true},
-        {"untrusted certificate", [](LocalHttpsServer& s) {
+         },
+         true},
+        {"untrusted certificate",
+         [](LocalHttpsServer& s) {
              LocalHttpsServer::Response r;
              r.body = "OK:5.0.0.0\r\n12345https://x.example/n\r\n";
              s.answer(r);
-         }, false},
+         },
+         false},
     };
     // The client asks once more when a connection closes before any answer:
     // that second request fails too.

@@ -56,14 +56,18 @@ QMap<int, QString> Blank(bool restricted, bool keepNames)
     return changed;
 }
 
-const QList<int> kEverybody = {1, 27, 28, 29, 102, 15, 32, 17, 33, 18, 222, 43, 34, 39, 40, 440, 41, 19, 20, 22, 23, 80, 90};
+const QList<int> kEverybody = {1,  27, 28, 29,  102, 15, 32, 17, 33, 18, 222, 43,
+                               34, 39, 40, 440, 41,  19, 20, 22, 23, 80, 90};
 
 TEST(ClearOsobaField, EverybodyLosesContactAddressWorkNotesAndUserFields)
 {
     KVBaza baza;
     const QMap<int, QString> changed = Blank(false, false);
-    EXPECT_EQ(QList<int>(changed.keyBegin(), changed.keyEnd()),
-              [] { QList<int> l = kEverybody; std::sort(l.begin(), l.end()); return l; }());
+    EXPECT_EQ(QList<int>(changed.keyBegin(), changed.keyEnd()), [] {
+        QList<int> l = kEverybody;
+        std::sort(l.begin(), l.end());
+        return l;
+    }());
     for (const QString& v : changed)
         EXPECT_TRUE(v.isEmpty());
 }
@@ -81,7 +85,8 @@ TEST(ClearOsobaField, ARestrictedPersonKeepsOnlyWhatIdentifiesTheRecord)
         for (int id : kEverybody)
             EXPECT_TRUE(changed.contains(id)) << id;
         // Dates, places, documentation, godparents, the custom attributes.
-        for (int id : {7, 10, 321, 320, 300, 12, 13, 14, 322, 35, 101, 51, 57, 61, 71, 77, 301, 304, 305, 410, 413, 417})
+        for (int id :
+             {7, 10, 321, 320, 300, 12, 13, 14, 322, 35, 101, 51, 57, 61, 71, 77, 301, 304, 305, 410, 413, 417})
             EXPECT_TRUE(changed.contains(id)) << id;
         EXPECT_EQ(changed.value(302), QStringLiteral("-1"));
         EXPECT_EQ(changed.value(333), QStringLiteral("0"));

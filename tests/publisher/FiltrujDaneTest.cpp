@@ -219,8 +219,8 @@ TEST_F(FiltrujDane, WhatOtherRecordsSayOfAWithheldPersonGoesWithHim)
     auto* zrodlo = new TZrodlo;
     zrodlo->ID = 900;
     baza.AddZrodlo(zrodlo);
-    for (const auto& [id, obiekt, typ] : {std::tuple{601, 1, TZrodloOdwolanie::TypOsoba},
-                                          std::tuple{602, 20, TZrodloOdwolanie::TypZwiazek}}) {
+    for (const auto& [id, obiekt, typ] :
+         {std::tuple{601, 1, TZrodloOdwolanie::TypOsoba}, std::tuple{602, 20, TZrodloOdwolanie::TypZwiazek}}) {
         auto* c = new TZrodloOdwolanie;
         c->ID = id;
         c->IdObiektu = obiekt;

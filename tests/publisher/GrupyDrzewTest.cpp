@@ -69,12 +69,9 @@ TEST(GrupyDrzew, ButtonStates)
         G::Wybor wybor;
         G::Przyciski stan;
     } cases[] = {
-        {{-1, -1}, {false, false, false, false, false}},
-        {{0, -1}, {true, true, true, false, true}},
-        {{1, -1}, {true, true, true, true, false}},
-        {{0, 0}, {true, false, false, false, true}},
-        {{0, 1}, {true, false, false, true, true}},
-        {{0, 2}, {true, false, false, true, false}},
+        {{-1, -1}, {false, false, false, false, false}}, {{0, -1}, {true, true, true, false, true}},
+        {{1, -1}, {true, true, true, true, false}},      {{0, 0}, {true, false, false, false, true}},
+        {{0, 1}, {true, false, false, true, true}},      {{0, 2}, {true, false, false, true, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wybor.grupa << "/" << c.wybor.drzewo);
@@ -113,7 +110,7 @@ TEST(CzyRodzinaWybrana, FamilyTest)
         const char* rodzina;
         bool wybrana;
     } cases[] = {
-        {"Nowak", true}, {"Nowakowska", true}, {"Kowalski, Nowak", true},
+        {"Nowak", true},  {"Nowakowska", true}, {"Kowalski, Nowak", true},
         {"nowak", false}, {"", false},          {"Kowalski", false},
     };
     for (const auto& c : cases) {

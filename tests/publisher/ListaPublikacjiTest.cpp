@@ -107,7 +107,8 @@ TEST_F(Lista, AnEmptyDatabaseGivesTheTwoFixedRows)
 {
     zbuduj();
     EXPECT_EQ(kolumna(ListaPublikacji::KolumnaLp), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(kolumna(ListaPublikacji::KolumnaNazwa), (QStringList{QStringLiteral("Dane programu"), QStringLiteral("Drzewa")}));
+    EXPECT_EQ(kolumna(ListaPublikacji::KolumnaNazwa),
+              (QStringList{QStringLiteral("Dane programu"), QStringLiteral("Drzewa")}));
     EXPECT_EQ(kolumna(ListaPublikacji::KolumnaStatus), (QStringList{QString(), QString()}));
     EXPECT_EQ(zdalne(), (QStringList{QStringLiteral("dane.xml"), QStringLiteral("dane_widoki.txt")}));
     EXPECT_EQ(strona(), QStringLiteral("\n\r\n<script>\n\r\n</script>\n\r\n"));
@@ -180,7 +181,8 @@ TEST_F(Lista, RowsOfEveryKindInTheirOrderWithTheirNamesAndSizes)
     EXPECT_DOUBLE_EQ(lista.RozmiarKB(), suma);
     EXPECT_DOUBLE_EQ(lista.RozmiarMB(), suma / 1024);
     const QLocale pl(QLocale::Polish, QLocale::Poland);
-    EXPECT_EQ(ListaPublikacji::RozmiarTekst(12345.678), QStringLiteral("12") + pl.groupSeparator() + QStringLiteral("345,68"));
+    EXPECT_EQ(ListaPublikacji::RozmiarTekst(12345.678),
+              QStringLiteral("12") + pl.groupSeparator() + QStringLiteral("345,68"));
 }
 
 TEST_F(Lista, TreesPageTablesOpenersAndDialogs)
@@ -207,8 +209,8 @@ TEST_F(Lista, TreesPageTablesOpenersAndDialogs)
     EXPECT_EQ(t.count(QStringLiteral("<tr class=\"NaglowekParzysty\"><td width=25  align=\"right\">1. </td>")), 2);
     EXPECT_EQ(t.count(QStringLiteral("<tr class=\"NaglowekNieParzysty\"><td width=25  align=\"right\">2. </td>")), 2);
     EXPECT_EQ(t.count(QStringLiteral("Druga<div")), 1);
-    EXPECT_TRUE(t.contains(QStringLiteral(
-        "<td width=\"100\"><a href=\"index.php?show=ods&name=drzewo_9999.pdf\">PDF</a></td>")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("<td width=\"100\"><a href=\"index.php?show=ods&name=drzewo_9999.pdf\">PDF</a></td>")));
     // One tree in two groups: two openers, one dialog, one row.
     EXPECT_TRUE(t.contains(QStringLiteral("id=\"opener_1\"")));
     EXPECT_TRUE(t.contains(QStringLiteral("id=\"opener_2\"")));
@@ -276,7 +278,7 @@ TEST_F(Lista, PicturesAreScaledInTheirOwnFormatOrSentAsTheyAre)
         {"maly.jpg", "JPEG", {600, 400}, true, false, {}},
         {"duzy2.jpg", "JPEG", {2000, 1500}, false, false, {}},
         {"szeroki.png", "PNG", {1600, 100}, true, true, {800, 50}},
-        {"obraz.pdf", "PNG", {1600, 100}, true, false, {}},   // the extension decides
+        {"obraz.pdf", "PNG", {1600, 100}, true, false, {}}, // the extension decides
         {"uszkodzony.jpg", nullptr, {}, true, false, {}},
         {"brak.jpg", nullptr, {}, true, false, {}},
     };
@@ -311,7 +313,8 @@ TEST_F(Lista, PreparedFilesGoThroughTempAndTheSourcesStayAsTheyWere)
     parametry.skalujZdjecia = true;
     parametry.szerokoscZdjec = 800;
     zbuduj();
-    ASSERT_EQ(zdalne().mid(1, 3), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("77")}));
+    ASSERT_EQ(zdalne().mid(1, 3),
+              (QStringList{QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("77")}));
 
     QString plik, blad;
     QStringList dodatkowe;
@@ -325,7 +328,8 @@ TEST_F(Lista, PreparedFilesGoThroughTempAndTheSourcesStayAsTheyWere)
 
     ASSERT_TRUE(lista.PrzygotujPlik(3, &plik, &dodatkowe, &blad)) << blad.toStdString();
     EXPECT_EQ(plik, work(QStringLiteral("temp/monografia_77.txt")));
-    EXPECT_TRUE(QString::fromUtf8(readAll(plik)).contains(QStringLiteral("index.php?show=zdj&amp;zoom=1&amp;name=monogr77_1.jpg")))
+    EXPECT_TRUE(QString::fromUtf8(readAll(plik))
+                    .contains(QStringLiteral("index.php?show=zdj&amp;zoom=1&amp;name=monogr77_1.jpg")))
         << readAll(plik).constData();
     EXPECT_EQ(dodatkowe, QStringList{work(QStringLiteral("temp/monogr77_1.jpg"))});
     EXPECT_TRUE(QFile::exists(dodatkowe.value(0)));
@@ -457,9 +461,8 @@ TEST_F(Wysylanie, ABrokenUploadIsSentOnceMarkedAndSentByTheNextCommand)
     EXPECT_EQ(stany(), (QStringList{StanPliku::Wyslano, StanPliku::Wyslano, StanPliku::Blad, QString(), QString()}));
     EXPECT_EQ(wyslane().count(QStringLiteral("2.jpg")), 1);
     const auto sprawdzenia = [this](const QString& nazwa) {
-        return std::count_if(server.received.cbegin(), server.received.cend(), [&](const auto& rq) {
-            return rq.path.contains(QStringLiteral("plikSpr=") + nazwa);
-        });
+        return std::count_if(server.received.cbegin(), server.received.cend(),
+                             [&](const auto& rq) { return rq.path.contains(QStringLiteral("plikSpr=") + nazwa); });
     };
     EXPECT_EQ(sprawdzenia(QStringLiteral("2.jpg")), 1);
 
@@ -555,8 +558,8 @@ TEST_F(Wysylanie, AFileGoneSinceTheListWasBuiltIsToldByItsRow)
     ASSERT_TRUE(QFile::remove(root + QStringLiteral("multimedia/c.jpg")));
     orma::MessageScript::reset();
     lista.Wszystko(sesja);
-    EXPECT_EQ(stany(), (QStringList{StanPliku::Wyslano, StanPliku::Wyslano, StanPliku::BrakPliku,
-                                    StanPliku::BrakPliku, StanPliku::Wyslano}));
+    EXPECT_EQ(stany(), (QStringList{StanPliku::Wyslano, StanPliku::Wyslano, StanPliku::BrakPliku, StanPliku::BrakPliku,
+                                    StanPliku::Wyslano}));
     EXPECT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Wysłano plików: 3, z błędem: 1.")});
 }
 

@@ -18,14 +18,10 @@ struct EdycjaCase
 TEST(OrmawebStart, EditionFollowsTheProgramName)
 {
     const EdycjaCase cases[] = {
-        {"/opt/orma/ormawebmobile", true},
-        {"/opt/orma/ORMAWEBMOBILE", true},
-        {"/opt/orma/OrmawebMobile.exe", true},
-        {"/opt/orma/ormawebMobile.EXE", true},
-        {"/opt/orma/OrmawebMobile2", false},
-        {"/opt/orma/OrmawebMobile2.exe", false},
-        {"/opt/orma/ormaweb", false},
-        {"/opt/ormawebmobile/ormaweb", false},
+        {"/opt/orma/ormawebmobile", true},     {"/opt/orma/ORMAWEBMOBILE", true},
+        {"/opt/orma/OrmawebMobile.exe", true}, {"/opt/orma/ormawebMobile.EXE", true},
+        {"/opt/orma/OrmawebMobile2", false},   {"/opt/orma/OrmawebMobile2.exe", false},
+        {"/opt/orma/ormaweb", false},          {"/opt/ormawebmobile/ormaweb", false},
     };
     for (const EdycjaCase& c : cases) {
         EXPECT_EQ(CzyOrmawebPrzenosny(QString::fromLatin1(c.plik)), c.przenosna) << c.plik;
@@ -37,7 +33,8 @@ TEST(OrmawebStart, EditionFollowsTheProgramName)
 
 TEST(OrmawebStart, FoldersOfEachEdition)
 {
-    const FolderyOrmaweb d = UstalFolderyOrmaweb("/Apps/Ormaweb/ormaweb", "/home/u/.local/share/", "/home/u/Documents/");
+    const FolderyOrmaweb d =
+        UstalFolderyOrmaweb("/Apps/Ormaweb/ormaweb", "/home/u/.local/share/", "/home/u/Documents/");
     EXPECT_EQ(d.folderProgramu, QStringLiteral("/Apps/Ormaweb/"));
     EXPECT_EQ(d.folderKonfiguracji, QStringLiteral("/home/u/.local/share/korvex/kv/"));
     EXPECT_EQ(d.folderMiniatur, QStringLiteral("/home/u/.local/share/korvex/kv/miniatury/"));

@@ -107,8 +107,8 @@ TEST(OdpowiedzPortalu, SizeLimitAllowsExactlyTheMaximum)
 
 TEST(OdpowiedzPortalu, FormValuesArePercentEncodedWindows1250)
 {
-    const QByteArray body = FormularzWindows1250({{QStringLiteral("login"), QStringLiteral("jan")},
-                                                  {QStringLiteral("pass"), QStringLiteral("a&b=c ą")}});
+    const QByteArray body = FormularzWindows1250(
+        {{QStringLiteral("login"), QStringLiteral("jan")}, {QStringLiteral("pass"), QStringLiteral("a&b=c ą")}});
     EXPECT_EQ(body, QByteArray("login=jan&pass=a%26b%3Dc%20%B9"));
 }
 
@@ -183,8 +183,7 @@ TEST_F(Portal, LoginByTheTokenRule)
         EXPECT_EQ(s.Zaloguj(okno(QStringLiteral("jan"), QStringLiteral("tajne"), false), ini), p.zalogowany)
             << p.odpowiedz.constData();
         EXPECT_EQ(s.maksimumMB, p.maksimum) << p.odpowiedz.constData();
-        EXPECT_EQ(s.EtykietaRozmiaru(),
-                  QStringLiteral("Maksymalny rozmiar publikacji: %1 MB").arg(p.maksimum));
+        EXPECT_EQ(s.EtykietaRozmiaru(), QStringLiteral("Maksymalny rozmiar publikacji: %1 MB").arg(p.maksimum));
         if (p.zalogowany) {
             EXPECT_EQ(s.token, QString::fromLatin1(kToken39));
             EXPECT_EQ(s.Tytul(), QStringLiteral("Publikacja danych [jan]"));

@@ -76,7 +76,7 @@ TEST_F(PrywatnoscPublikacji, TheRestrictedPersonReachesNoFile)
         EXPECT_FALSE(wszystko.contains(t, Qt::CaseInsensitive)) << t.toStdString();
     // Living persons are not hidden by the publication: only the mark is.
     for (const QString& t : teksty.jawne + QStringList{QStringLiteral("Zyjmaz"), QStringLiteral("Swiadekzyjacy"),
-                                                        QStringLiteral("Markerzyjacy")})
+                                                       QStringLiteral("Markerzyjacy")})
         EXPECT_TRUE(wszystko.contains(t)) << t.toStdString();
     // The restricted person stays with his id and the restricted text; his
     // union with the visible person is published as a restricted one.

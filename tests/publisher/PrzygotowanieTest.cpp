@@ -28,9 +28,9 @@ constexpr int WidokJawny = 3002; // centred on his son: the restricted person is
 const char* const kDatyTajne[] = {"1937", "1961", "1980"};
 const char* const kNazwyTajne[] = {"Tajemir", "Zastrzeżykowski", "Ukrywacz"};
 const char* const kInneTajne[] = {
-    "Tajnowo",   "555-123-987",   "AtrSekretny",     "WartośćSekretna",     "sekret.jpg",          "Ukrytowo",
-    "Rozwodowo", "OpisTajny",     "slubtajny.jpg",   "Drzewo Tajemira",     "ChrzestTajny",        "monografia_1001.txt",
-    "monografia_2001.txt",        "monografia_3001.txt",
+    "Tajnowo",      "555-123-987",         "AtrSekretny",         "WartośćSekretna",     "sekret.jpg",
+    "Ukrytowo",     "Rozwodowo",           "OpisTajny",           "slubtajny.jpg",       "Drzewo Tajemira",
+    "ChrzestTajny", "monografia_1001.txt", "monografia_2001.txt", "monografia_3001.txt",
 };
 
 class Przygotowanie : public PublicationTest
@@ -144,7 +144,8 @@ TEST_F(Przygotowanie, NothingRestrictedReachesAnyFileOfThePublication)
     // The restricted person in the public tree reads as restricted.
     const QString pdf = runTool(QStringLiteral("pdftotext"), {work(NazwaPdfDrzewa(WidokJawny)), QStringLiteral("-")});
     EXPECT_TRUE(pdf.contains(QStringLiteral("Syn")));
-    EXPECT_TRUE(pdf.simplified().remove(QLatin1Char(' ')).contains(QStringLiteral("{danezastrzeżone}"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.simplified().remove(QLatin1Char(' ')).contains(QStringLiteral("{danezastrzeżone}")))
+        << pdf.toStdString();
 }
 
 TEST_F(Przygotowanie, KeptNamesButNoDatesOfTheRestricted)
@@ -173,8 +174,8 @@ TEST_F(Przygotowanie, MonographsByTheChoice)
     {
         int wybor;
         bool monografie;
-        bool prywatna;  // 10234 selected
-        bool zapisane;  // the records name their texts and the registry holds them
+        bool prywatna; // 10234 selected
+        bool zapisane; // the records name their texts and the registry holds them
     } cases[] = {
         {OpcjePublikacji::TylkoPubliczne, true, false, true},
         {OpcjePublikacji::Wszystko, true, true, true},
@@ -390,9 +391,12 @@ TEST(PlainStoredDate, Forms)
         const char* typed;
         const char* plain;
     } cases[] = {
-        {"05-06-1940", "05-06-1940"}, {"1940", "1940"},
-        {"06-1940", "06-1940"},       {"przed 05-06-1940", "przed 05-06-1940"},
-        {"od 1900 do 1910", "1900 - 1910"}, {"", ""},
+        {"05-06-1940", "05-06-1940"},
+        {"1940", "1940"},
+        {"06-1940", "06-1940"},
+        {"przed 05-06-1940", "przed 05-06-1940"},
+        {"od 1900 do 1910", "1900 - 1910"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

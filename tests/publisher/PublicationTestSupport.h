@@ -155,7 +155,10 @@ protected:
 class StopAt : public orma::Progress
 {
 public:
-    explicit StopAt(int n) : m_n(n) {}
+    explicit StopAt(int n)
+        : m_n(n)
+    {
+    }
     void setText(const QString&) override {}
     void setMaximum(int) override {}
     void setValue(int) override {}

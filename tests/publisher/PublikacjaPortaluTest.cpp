@@ -23,7 +23,7 @@ constexpr int Syn = 1003;
 constexpr int WidokTajny = 3001;
 constexpr int WidokJawny = 3002;
 
-const char* const kTajne[] = {"Tajemir", "Zastrzeżykowski", "1937", "sekret", "Drzewo Tajemira",
+const char* const kTajne[] = {"Tajemir",         "Zastrzeżykowski", "1937",           "sekret", "Drzewo Tajemira",
                               "monografia_1001", "monografia_3001", "TajnaMonografia"};
 
 class PublikacjaPortalu : public PublicationTest
@@ -79,8 +79,7 @@ TEST_F(PublikacjaPortalu, NothingRestrictedReachesThePortal)
     ASSERT_EQ(p.wynik, PrzekazaniePublikacji::Wynik::Gotowe) << p.komunikat.toStdString();
 
     const ParametryListy parametry = ParametryZPrzygotowania(
-        baza, grupy, opcje, p, root + QStringLiteral("config/Ormaweb.ini"),
-        [](const QString&, const QString&, bool) {
+        baza, grupy, opcje, p, root + QStringLiteral("config/Ormaweb.ini"), [](const QString&, const QString&, bool) {
             return DaneLogowania{true, QStringLiteral("jan"), QStringLiteral("tajne"), false};
         });
     EXPECT_EQ(parametry.pdfyDrzew, QList<int>{WidokJawny});
@@ -111,9 +110,9 @@ TEST_F(PublikacjaPortalu, NothingRestrictedReachesThePortal)
 
     QStringList nazwy = otrzymane.keys();
     nazwy.sort();
-    EXPECT_EQ(nazwy, (QStringList{QStringLiteral("10500.jpg"), QStringLiteral("dane.xml"),
-                                  QStringLiteral("dane_widoki.txt"), QStringLiteral("drzewo_3002.pdf"),
-                                  QStringLiteral("monografia_1002.txt")}));
+    EXPECT_EQ(nazwy,
+              (QStringList{QStringLiteral("10500.jpg"), QStringLiteral("dane.xml"), QStringLiteral("dane_widoki.txt"),
+                           QStringLiteral("drzewo_3002.pdf"), QStringLiteral("monografia_1002.txt")}));
     QString wszystko;
     for (auto it = otrzymane.cbegin(); it != otrzymane.cend(); ++it) {
         wszystko += it.key() + QLatin1Char('\n') + QString::fromUtf8(it.value()) + QLatin1Char('\n');

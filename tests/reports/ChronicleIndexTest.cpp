@@ -37,8 +37,8 @@ TEST(KronikaIndeks, MergesAndFilesBlanks)
     KRIndexAddEntry(x, QStringLiteral(" K "), QStringLiteral("M"), QStringLiteral("12"), QString());
     KRIndexAddEntry(x, QStringLiteral("k"), QStringLiteral("N"), QStringLiteral("3"), QString());
     KRIndexAddEntry(x, QStringLiteral("  "), QString(), QStringLiteral("I.1"), QString());
-    EXPECT_EQ(dump(x), (QStringList{QStringLiteral("K/N/12, 15/a"), QStringLiteral("K/M/12/"),
-                                    QStringLiteral("k/N/3/"), QStringLiteral("?/?/I.1/")}));
+    EXPECT_EQ(dump(x), (QStringList{QStringLiteral("K/N/12, 15/a"), QStringLiteral("K/M/12/"), QStringLiteral("k/N/3/"),
+                                    QStringLiteral("?/?/I.1/")}));
     KRIndexSort(x);
     QStringList klucze;
     for (const KR_IndeksItem& i : x.Items)
@@ -90,19 +90,22 @@ TEST(KronikaIndeks, PersonIndexLayout)
 TEST(KronikaIndeks, EveryChapterKind)
 {
     KR_Indeks x;
-    KRIndexAddEntry(x, QStringLiteral("0"), QStringLiteral("Pierwszy"), QStringLiteral("I.1"), QStringLiteral("opis 1"));
+    KRIndexAddEntry(x, QStringLiteral("0"), QStringLiteral("Pierwszy"), QStringLiteral("I.1"),
+                    QStringLiteral("opis 1"));
     KRIndexAddEntry(x, QStringLiteral("0"), QStringLiteral("Drugi"), QStringLiteral("I.2"), QStringLiteral("opis 2"));
     KRIndexAddEntry(x, QStringLiteral("1"), QStringLiteral("Trzeci"), QStringLiteral("I.3"), QStringLiteral("opis 3"));
-    const struct {
+    const struct
+    {
         int rodzaj;
         const char* naglowek;
-    } cases[] = {{2, "Załączniki"},         {3, "Spis treści"},        {4, "Zdjęcia grupowe"},
-                 {5, "Historia rodziny"},   {7, "Indeks kart grobów"}, {8, "Indeks żródeł"}};
+    } cases[] = {{2, "Załączniki"},       {3, "Spis treści"},        {4, "Zdjęcia grupowe"},
+                 {5, "Historia rodziny"}, {7, "Indeks kart grobów"}, {8, "Indeks żródeł"}};
     for (const auto& c : cases) {
         ReportCanvas canvas;
         IndeksKroniki(canvas, x, c.rodzaj);
         const QStringList p = paragraphs(canvas.RVR->blocks);
-        EXPECT_EQ(p, (QStringList{QString::fromUtf8(c.naglowek), QString(), QStringLiteral("[table 2x3]")})) << c.rodzaj;
+        EXPECT_EQ(p, (QStringList{QString::fromUtf8(c.naglowek), QString(), QStringLiteral("[table 2x3]")}))
+            << c.rodzaj;
         const ReportTable& t = canvas.RVR->blocks[2].asTable();
         EXPECT_EQ(t.rows[0].cells[1].blocks.size(), c.rodzaj == 8 ? 2u : 1u); // sources add the description
         // The contents number a row by its entry's third text, the chapter's
@@ -118,8 +121,7 @@ TEST(KronikaIndeks, EveryChapterKind)
     EXPECT_EQ(spis.RVR->blocks[2].asTable().rows[0].cells[0].blocks[0].plainText(), QStringLiteral("1."));
     ReportCanvas m;
     IndeksKroniki(m, x, 6);
-    EXPECT_EQ(paragraphs(m.RVR->blocks),
-              (QStringList{QStringLiteral("Indeks monografii"), QString(), QString(), QStringLiteral("0"),
-                           QStringLiteral("[table 2x3]"), QString(), QStringLiteral("1"), QStringLiteral("[table 1x3]"),
-                           QString()}));
+    EXPECT_EQ(paragraphs(m.RVR->blocks), (QStringList{QStringLiteral("Indeks monografii"), QString(), QString(),
+                                                      QStringLiteral("0"), QStringLiteral("[table 2x3]"), QString(),
+                                                      QStringLiteral("1"), QStringLiteral("[table 1x3]"), QString()}));
 }

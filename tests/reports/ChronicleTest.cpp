@@ -59,8 +59,8 @@ void writePdf(const QString& path, int pages, const QString& text)
 // The labels a viewer shows, page by page, as qpdf reads them.
 QStringList pageLabels(const QString& pdf)
 {
-    const QByteArray json = runTool(QStringLiteral("qpdf"), {QStringLiteral("--json"),
-                                                             QStringLiteral("--json-key=pagelabels"), pdf});
+    const QByteArray json =
+        runTool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=pagelabels"), pdf});
     QStringList out;
     const QJsonArray ranges = QJsonDocument::fromJson(json).object().value(QStringLiteral("pagelabels")).toArray();
     for (const QJsonValue& v : ranges) {
@@ -195,15 +195,12 @@ protected:
     static void only(Kronika::Ustawienia& u, std::initializer_list<bool Kronika::Ustawienia::*> on)
     {
         for (bool Kronika::Ustawienia::*f :
-             {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::SpisTresci,
-              &Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::Wstep,
-              &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::WstepDoOsob,
+             {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::SpisTresci, &Kronika::Ustawienia::OdAutora,
+              &Kronika::Ustawienia::Wstep, &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::WstepDoOsob,
               &Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::WstepDoZwiazkow,
-              &Kronika::Ustawienia::WykazZwiazkow,
-              &Kronika::Ustawienia::Monografie, &Kronika::Ustawienia::ZdjeciaGrupowe,
-              &Kronika::Ustawienia::KartyGrobow, &Kronika::Ustawienia::Zrodla,
-              &Kronika::Ustawienia::IndeksOsob, &Kronika::Ustawienia::Zalaczniki,
-              &Kronika::Ustawienia::Zakonczenie})
+              &Kronika::Ustawienia::WykazZwiazkow, &Kronika::Ustawienia::Monografie,
+              &Kronika::Ustawienia::ZdjeciaGrupowe, &Kronika::Ustawienia::KartyGrobow, &Kronika::Ustawienia::Zrodla,
+              &Kronika::Ustawienia::IndeksOsob, &Kronika::Ustawienia::Zalaczniki, &Kronika::Ustawienia::Zakonczenie})
             u.*f = false;
         for (bool Kronika::Ustawienia::*f : on)
             u.*f = true;
@@ -211,8 +208,7 @@ protected:
     // The group-photo output stands in as a one-page PDF.
     static void photosWritten()
     {
-        Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o,
-                                             const QString& pdf) {
+        Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o, const QString& pdf) {
             writePdf(pdf, 1, z.Nazwa + QStringLiteral(" ") + o.stopka);
             return true;
         };
@@ -233,13 +229,14 @@ private:
 
 TEST(ChronicleLabels, RomanAndDecimalChapterNumbers)
 {
-    const struct {
+    const struct
+    {
         int n;
         const char* roman;
         const char* decimal;
-    } cases[] = {{1, "I.", "1."},       {3, "III.", "3."},   {4, "IV.", "4."},   {9, "IX.", "9."},
-                 {14, "XIV.", "14."},   {18, "XVIII.", "18."}, {19, "XIX.", "19."}, {20, "XX.", "20."},
-                 {40, "XL.", "40."},    {1994, "MCMXCIV.", "1994."}};
+    } cases[] = {{1, "I.", "1."},     {3, "III.", "3."},          {4, "IV.", "4."},    {9, "IX.", "9."},
+                 {14, "XIV.", "14."}, {18, "XVIII.", "18."},      {19, "XIX.", "19."}, {20, "XX.", "20."},
+                 {40, "XL.", "40."},  {1994, "MCMXCIV.", "1994."}};
     for (const auto& c : cases) {
         EXPECT_EQ(Kronika::LiczbaRzymska(c.n, true, true), QLatin1String(c.roman)) << c.n;
         EXPECT_EQ(Kronika::LiczbaRzymska(c.n, true, false), QLatin1String(c.decimal)) << c.n;
@@ -267,7 +264,8 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     const QString all = pages.join(QChar(0x0C));
     // The contents (second page): a row per chapter, numbered by the
     // chapter's own label and pointing to its first part.
-    const struct {
+    const struct
+    {
         const char* label;
         const char* title;
     } contents[] = {{"I", "Od autora"},
@@ -292,15 +290,15 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
                                      QStringLiteral("\\.1\\s*(\\n|$)"));
         EXPECT_TRUE(row.match(pages[1]).hasMatch()) << c.label << "\n" << pages[1].toStdString();
         // The chapter's first part is where the contents point.
-        EXPECT_TRUE(labels.contains(label + QStringLiteral(".1")) ||
-                    labels.contains(label + QStringLiteral(".1.1")))
+        EXPECT_TRUE(labels.contains(label + QStringLiteral(".1")) || labels.contains(label + QStringLiteral(".1.1")))
             << c.label;
     }
     EXPECT_FALSE(pages[1].contains(QStringLiteral("XV.")));
     // Each chapter's parts carry its number: the events after their list,
     // the persons, the unions, the monograph, the photo, the card, the
     // source, each after its chapter's list, and the ending.
-    for (const char* label : {"III.2", "III.3", "III.4", "V.1", "V.4", "VII.1", "VIII.2", "IX.2", "X.2", "XI.2", "XIV.1"})
+    for (const char* label :
+         {"III.2", "III.3", "III.4", "V.1", "V.4", "VII.1", "VIII.2", "IX.2", "X.2", "XI.2", "XIV.1"})
         EXPECT_TRUE(labels.contains(QLatin1String(label))) << label << "\n" << labels.join(u' ').toStdString();
     // The lists at the chapters' heads point to those parts.
     for (const char* reference : {"III.2", "VIII.2", "IX.2", "X.2", "XI.2", "XIII.2"})
@@ -315,8 +313,8 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     int code = 0;
     runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), book()}, &code);
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {book()}))
-                    .contains(QStringLiteral("Kronika Nowaków")));
+    EXPECT_TRUE(
+        QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {book()})).contains(QStringLiteral("Kronika Nowaków")));
     // The attached two-page file comes right before the ending, unchanged:
     // no header, no label.
     const int ending = static_cast<int>(pages.size()) - 1;
@@ -354,16 +352,22 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     fillEverything();
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora,
-                &Kronika::Ustawienia::Wstep, &Kronika::Ustawienia::HistoriaRodziny});
+    only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::Wstep,
+                &Kronika::Ustawienia::HistoriaRodziny});
     ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
     ASSERT_EQ(labels.size(), pages.size());
     // title, I.1, II.1, III.1 (the list of events), III.2, III.3, III.4.1 .. III.4.3
-    const QStringList expected{QString(),           QStringLiteral("I.1"),     QStringLiteral("II.1"),
-                               QStringLiteral("III.1"), QStringLiteral("III.2"), QStringLiteral("III.3"),
-                               QStringLiteral("III.4.1"), QStringLiteral("III.4.2"), QStringLiteral("III.4.3")};
+    const QStringList expected{QString(),
+                               QStringLiteral("I.1"),
+                               QStringLiteral("II.1"),
+                               QStringLiteral("III.1"),
+                               QStringLiteral("III.2"),
+                               QStringLiteral("III.3"),
+                               QStringLiteral("III.4.1"),
+                               QStringLiteral("III.4.2"),
+                               QStringLiteral("III.4.3")};
     EXPECT_EQ(labels, expected);
     for (int i = 1; i < pages.size() && i < expected.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(expected[i])) << i << pages[i].toStdString();
@@ -371,7 +375,8 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     }
     // The title page: no header, the date (15 June 2024) alone.
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Kronika Nowaków")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("15 czerwca 2024 r.")) || pages[0].contains(QStringLiteral("15 czerwiec 2024 r.")))
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("15 czerwca 2024 r.")) ||
+                pages[0].contains(QStringLiteral("15 czerwiec 2024 r.")))
         << pages[0].toStdString();
 
     // Decimal numbering and the date before the labels.
@@ -380,7 +385,8 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     orma::MessageScript::push(orma::Button::Yes);
     ASSERT_TRUE(k->Generuj());
     const QStringList decimal = pdfPages(book());
-    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 3.4.1"))) << decimal.value(6).toStdString();
+    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 3.4.1")))
+        << decimal.value(6).toStdString();
     EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("3.4.1"));
 }
 
@@ -403,12 +409,13 @@ TEST_F(Chronicle, ReferencesStandRaisedApartFromTheNames)
         << pages[0].toStdString();
     // The words of her page with their boxes: the reference is a word of its
     // own, smaller and standing higher than the name before it.
-    const QString words = QString::fromUtf8(runTool(
-        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                      QStringLiteral("-l"), QStringLiteral("1"), book(), QStringLiteral("-")}));
+    const QString words = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), book(), QStringLiteral("-")}));
     const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
                                                  "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    struct Box {
+    struct Box
+    {
         double yMin, yMax;
         QString text;
     };
@@ -465,8 +472,8 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
     fillEverything();
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::WykazOsob,
-                &Kronika::Ustawienia::WykazZwiazkow, &Kronika::Ustawienia::Zakonczenie});
+    only(k->U, {&Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::WykazZwiazkow,
+                &Kronika::Ustawienia::Zakonczenie});
     ASSERT_TRUE(k->Generuj());
     const QByteArray before = readAll(book());
     ASSERT_FALSE(before.isEmpty());
@@ -484,15 +491,15 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
             refused = !dm.ZapiszBaze(baza, dir.path() + QStringLiteral("/inny.kv"), false, false, false);
         }
     };
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void()> prepare;
         QString message;
     };
     const Case cases[] = {
         {"stopped after the persons", [] {}, QStringLiteral("Operacja została przerwana!")},
-        {"data file missing",
-         [&] { k->PlikDanych = dir.path() + QStringLiteral("/brak.kv"); },
+        {"data file missing", [&] { k->PlikDanych = dir.path() + QStringLiteral("/brak.kv"); },
          QStringLiteral("wczytywanie kopii danych")},
         {"nothing chosen",
          [&] {
@@ -548,8 +555,8 @@ TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
     person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora,
-                &Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::Zalaczniki});
+    only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::WykazOsob,
+                &Kronika::Ustawienia::Zalaczniki});
     writePdf(dir.path() + QStringLiteral("/dodatek.pdf"), 2, QStringLiteral("Dodatek strona"));
     ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
     k->U.TloStron = true;
@@ -561,8 +568,8 @@ TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
     EXPECT_EQ(code, 0);
     // Each page's first content stream places the background form.
     const QJsonArray pagesJson =
-        QJsonDocument::fromJson(runTool(QStringLiteral("qpdf"), {QStringLiteral("--json"),
-                                                                 QStringLiteral("--json-key=pages"), book()}))
+        QJsonDocument::fromJson(
+            runTool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=pages"), book()}))
             .object()
             .value(QStringLiteral("pages"))
             .toArray();
@@ -571,9 +578,9 @@ TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
     for (const QJsonValue& page : pagesJson) {
         const QString first = page.toObject().value(QStringLiteral("contents")).toArray().first().toString();
         const QString object = first.section(QLatin1Char(' '), 0, 0);
-        const QString stream = QString::fromLatin1(runTool(
-            QStringLiteral("qpdf"), {QStringLiteral("--show-object=") + object, QStringLiteral("--filtered-stream-data"),
-                                     book()}));
+        const QString stream =
+            QString::fromLatin1(runTool(QStringLiteral("qpdf"), {QStringLiteral("--show-object=") + object,
+                                                                 QStringLiteral("--filtered-stream-data"), book()}));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^q [0-9.]+ 0 0 [0-9.]+ [0-9.]+ [0-9.]+ cm /Bg\\d+ Do Q"))
                         .match(stream)
                         .hasMatch())
@@ -625,7 +632,8 @@ TEST_F(Chronicle, FolderSetUpSwitchingAndAttachments)
     k.UsunZalacznik(1);
     EXPECT_FALSE(QFile::exists(k.FolderPdf() + QStringLiteral("plan.pdf")));
     // A name from config.ini that leaves the folder stands for nothing.
-    const struct {
+    const struct
+    {
         const char* stored;
         bool inside;
     } names[] = {{"[#] plan (2).pdf", true}, {"[#] ../../poza.pdf", false}, {"[#] ..", false}, {"[#] a/b.pdf", false}};
@@ -652,7 +660,8 @@ TEST_F(Chronicle, BookNameAndMarginsAreFixedByTheRun)
 {
     Kronika k;
     ASSERT_TRUE(k.UstawKatalogKroniki(folder));
-    const struct {
+    const struct
+    {
         const char* typed;
         const char* file;
     } names[] = {{"", "kronika.pdf"}, {"x.PDF", "x.PDF"}, {"rodzina", "rodzina.pdf"}, {"a.b", "a.b.pdf"}};

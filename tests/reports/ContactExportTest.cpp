@@ -59,7 +59,8 @@ protected:
         person(4, QString(), QStringLiteral("Bezimienny"), 2);
         person(5, QStringLiteral("Piotr"), QStringLiteral("Kos"), 1, [](TDaneOsoby& o) { o.Zmarla = true; });
         person(6, QStringLiteral("Ola"), QStringLiteral("Kos"), 0);
-        TRodzina* z = zwiazek(10, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("12-06-1975")); });
+        TRodzina* z =
+            zwiazek(10, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("12-06-1975")); });
         child(z, 3);
         child(z, 4);
         child(z, 99); // nobody

@@ -44,11 +44,13 @@ void dump(const std::vector<ReportBlock>& blocks, QStringList& out, int indent)
             break;
         }
         case ReportBlock::Picture:
-            out << pad + brk + QStringLiteral("IMG%1 %2x%3").arg(b.paraStyle).arg(b.picture.width).arg(b.picture.height);
+            out << pad + brk +
+                       QStringLiteral("IMG%1 %2x%3").arg(b.paraStyle).arg(b.picture.width).arg(b.picture.height);
             break;
         case ReportBlock::Table: {
             const ReportTable& t = b.asTable();
-            out << pad + brk + QStringLiteral("T%1").arg(t.headingRows ? QStringLiteral(" h%1").arg(t.headingRows) : QString());
+            out << pad + brk +
+                       QStringLiteral("T%1").arg(t.headingRows ? QStringLiteral(" h%1").arg(t.headingRows) : QString());
             for (size_t r = 0; r < t.rows.size(); ++r) {
                 out << pad + QStringLiteral(" R%1").arg(r);
                 for (size_t c = 0; c < t.rows[r].cells.size(); ++c) {
@@ -125,10 +127,7 @@ protected:
         ModelTest::TearDown();
     }
     // The profile in p into the canvas, names without dates.
-    void apply()
-    {
-        canvas.ProfilWyswietlania = p;
-    }
+    void apply() { canvas.ProfilWyswietlania = p; }
     TDaneOsoby* person(int id, const QString& first, const QString& surname, int plec = 1)
     {
         return osoba(id, [&](TDaneOsoby& o) {
@@ -173,14 +172,9 @@ TEST_F(Description, PersonWithOnlyANameHasHeadingAndIdentityTable)
 {
     person(1, QStringLiteral("Adam"), QStringLiteral("Samotny"));
     const QStringList expected = {
-        QStringLiteral("P7 [10]Adam Samotny"),
-        QStringLiteral("T"),
-        QStringLiteral(" R0"),
-        QStringLiteral("  C0 w200"),
-        QStringLiteral("  C1 w10"),
-        QStringLiteral("   P0 [11]"),
-        QStringLiteral("  C2 w400"),
-        QStringLiteral("   P7 [11]"),
+        QStringLiteral("P7 [10]Adam Samotny"), QStringLiteral("T"),          QStringLiteral(" R0"),
+        QStringLiteral("  C0 w200"),           QStringLiteral("  C1 w10"),   QStringLiteral("   P0 [11]"),
+        QStringLiteral("  C2 w400"),           QStringLiteral("   P7 [11]"),
     };
     EXPECT_EQ(describe(1), expected);
 }
@@ -193,7 +187,8 @@ TEST_F(Description, RestrictedPersonHeading)
     EXPECT_EQ(describe(1, true), QStringList{QStringLiteral("^P7 [10]{dane zastrzeżone}")});
     p.DlaZastrzezonychPokazImieiNazwisko = true;
     apply();
-    EXPECT_EQ(describe(1), (QStringList{QStringLiteral("P7 [10]Adam Tajny"), QStringLiteral("P7 [11] {dane zastrzeżone}")}));
+    EXPECT_EQ(describe(1),
+              (QStringList{QStringLiteral("P7 [10]Adam Tajny"), QStringLiteral("P7 [11] {dane zastrzeżone}")}));
     // Without the option the person is described as anyone else.
     p.UsunDaneZastrzezone = false;
     apply();
@@ -244,11 +239,11 @@ TEST_F(Description, SiblingsAndHalfSiblings)
     const int at = out.indexOf(QStringLiteral("P13 [12]Rodzeństwo:"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(out.mid(at + 1, 2), (QStringList{QStringLiteral("P11 [13]1.  Piotr Syn"),
-                                              QStringLiteral("P11 [11]2.  Ewa Córka [Adop.] {siostra}")}));
+                                               QStringLiteral("P11 [11]2.  Ewa Córka [Adop.] {siostra}")}));
     const int half = out.indexOf(QStringLiteral("P13 [12]Rodzeństwo przyrodnie:"));
     ASSERT_GE(half, 0);
     EXPECT_EQ(out.mid(half + 1, 2), (QStringList{QStringLiteral("P11 [11]1.  Karol Przyrodni {brat}"),
-                                                QStringLiteral("P11 [11]2.  Karol Przyrodni {brat}")}));
+                                                 QStringLiteral("P11 [11]2.  Karol Przyrodni {brat}")}));
     // Parents come first, with both names.
     const int parents = out.indexOf(QStringLiteral("P13 [12]Rodzice:"));
     EXPECT_EQ(out.mid(parents + 1, 2),
@@ -280,7 +275,8 @@ TEST_F(Description, BasicDataTableAndIdLines)
     // set off from the name by a blank.
     canvas.PrefiksOsob = QStringLiteral("O-");
     out = describe(1);
-    EXPECT_TRUE(out.contains(QStringLiteral("P11 [11]Anna Nowak [16] O-7"))) << out.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("P11 [11]Anna Nowak [16] O-7")))
+        << out.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Description, UnionColumnsAndChildrenNumbering)
@@ -306,7 +302,7 @@ TEST_F(Description, UnionColumnsAndChildrenNumbering)
     const int at = out.indexOf(QStringLiteral("P13 [12]Dzieci:"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(out.mid(at + 1, 2), (QStringList{QStringLiteral("P11 [11]1.  Piotr Kowalski {syn}"),
-                                              QStringLiteral("P11 [11]2.  Zofia Kowalska {córka}")}));
+                                               QStringLiteral("P11 [11]2.  Zofia Kowalska {córka}")}));
     // No printer: A4 with 20 mm margins in 96-dpi pixels.
     EXPECT_EQ(w, 642);
 }
@@ -569,7 +565,9 @@ TEST_F(Description, PersonListAndUnionListBands)
     EXPECT_EQ(t.rows[2].cells[0].background, 0xFF0000);
 
     ListaZwiazkowWidok widok;
-    widok.kolumny = {{QStringLiteral("Lp"), 30}, {QStringLiteral("Małżonkowie"), 200}, {QStringLiteral("Ślub"), 80},
+    widok.kolumny = {{QStringLiteral("Lp"), 30},
+                     {QStringLiteral("Małżonkowie"), 200},
+                     {QStringLiteral("Ślub"), 80},
                      {QStringLiteral("ID"), 40}};
     widok.wiersze = {{QStringLiteral("1"), QStringLiteral("Jan<br>Anna"), QStringLiteral("1900"), QStringLiteral("5")},
                      {QStringLiteral("-2"), QStringLiteral("Piotr<BR>Ewa"), QStringLiteral("3,4")},
@@ -617,10 +615,12 @@ TEST_F(Description, PageTemplateAndHtmlFile)
     EXPECT_TRUE(page.contains(QStringLiteral("<hr>")));
     // Parameters reach the handler by name; an absent one reads as "".
     QString seen;
-    ReplaceTemplateTags(QStringLiteral("x<#T a=\"1\" b=\"dwa\">y"), [&](const QString& n, const QMap<QString, QString>& p) {
-        seen = n + QLatin1Char(':') + p.value(QStringLiteral("a")) + p.value(QStringLiteral("b")) + p.value(QStringLiteral("c"));
-        return QString();
-    });
+    ReplaceTemplateTags(QStringLiteral("x<#T a=\"1\" b=\"dwa\">y"),
+                        [&](const QString& n, const QMap<QString, QString>& p) {
+                            seen = n + QLatin1Char(':') + p.value(QStringLiteral("a")) + p.value(QStringLiteral("b")) +
+                                   p.value(QStringLiteral("c"));
+                            return QString();
+                        });
     EXPECT_EQ(seen, QStringLiteral("T:1dwa"));
 
     const QString path = dir.filePath(QStringLiteral("strona.html"));
@@ -628,7 +628,8 @@ TEST_F(Description, PageTemplateAndHtmlFile)
     ASSERT_TRUE(TFormRaportGenearator::ZapiszHtml(QStringLiteral("druga\nstrona"), path));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF" "druga\r\nstrona\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                      "druga\r\nstrona\r\n"));
     EXPECT_FALSE(TFormRaportGenearator::ZapiszHtml(QStringLiteral("x"), dir.filePath(QStringLiteral("brak/a.html"))));
     EXPECT_EQ(OpisOsobyRaport(baza, 999), QString());
 }

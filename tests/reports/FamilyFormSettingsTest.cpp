@@ -72,7 +72,7 @@ TEST(WidokRodziny, StoredSectionInOrder)
     EXPECT_TRUE(tekst.contains(QStringLiteral("Układ=0")));
     IniFile ini(plik);
     const UstawieniaWidokuRodziny z = WczytajUstawieniaWidokuRodziny(ini);
-    EXPECT_EQ(z.tytulPrzed, QStringLiteral("15")); // stored as 15 ...
+    EXPECT_EQ(z.tytulPrzed, QStringLiteral("15"));    // stored as 15 ...
     EXPECT_EQ(z.powiekszenie, QStringLiteral("200")); // the number as typed; the page limits it
     EXPECT_EQ(z.stylRamki, 0);
 }

@@ -174,7 +174,8 @@ TEST_F(HtmlBodies, SiblingsAboveAndBelowThePerson)
 
 TEST_F(HtmlBodies, PictureGridFillsItsLastRow)
 {
-    struct Case {
+    struct Case
+    {
         int pictures;
         int columns;
         int rows;
@@ -227,8 +228,9 @@ TEST_F(HtmlBodies, RestrictedUnionKeepsOnlyItsBasicDataMark)
     p.UsunDaneZastrzezone = true;
     apply();
     const QString h = OpisZwiazkuWWW(canvas, z, false, true, false);
-    EXPECT_TRUE(h.endsWith(QStringLiteral("<tr><td style=\"padding-top:10px\">Dane podstawowe:<div  class=\"opisTekstowy\" >"
-                                          "{dane zastrzeżone}</div></td></tr></table></center>")));
+    EXPECT_TRUE(
+        h.endsWith(QStringLiteral("<tr><td style=\"padding-top:10px\">Dane podstawowe:<div  class=\"opisTekstowy\" >"
+                                  "{dane zastrzeżone}</div></td></tr></table></center>")));
     for (const char* brak : {"Świadkowie", "Dzieci:", "Opis związku", "Syn Nowak"})
         EXPECT_FALSE(h.contains(QString::fromUtf8(brak))) << brak;
     EXPECT_TRUE(h.contains(QStringLiteral("<H1>Jan Nowak i Ewa Nowak</H1>")));
@@ -248,7 +250,8 @@ TEST_F(HtmlBodies, ReportBlockOfAUnionWithoutPartner)
     const QString h = canvas.OpisOsobyRaport(o, false, true, true);
     // The bar of the pane's commands first.
     EXPECT_TRUE(h.startsWith(QStringLiteral("<div width=\"100%\" style=\"height:30px;")));
-    EXPECT_TRUE(h.contains(QStringLiteral("<a href=\"wstecz1.html\">Wstecz</a> | <a href=\"edos1.html\">Edytuj ...</a>")));
+    EXPECT_TRUE(
+        h.contains(QStringLiteral("<a href=\"wstecz1.html\">Wstecz</a> | <a href=\"edos1.html\">Edytuj ...</a>")));
     const qsizetype etykieta = h.indexOf(QStringLiteral(">Związek #1</td>"));
     const qsizetype zdjecie = h.indexOf(QStringLiteral("width=\"100\"> &nbsp;</td>"), etykieta);
     const qsizetype partner = h.indexOf(QStringLiteral(">N.N.</td></tr>"), zdjecie);
@@ -299,11 +302,10 @@ TEST_F(HtmlBodies, RecordTextsAreEscapedOnEveryPage)
     apply();
     canvas.Serwis.kontekst = &serwis; // a website run
     scope({1, 2, 3, 10});
-    const QStringList strony = {OpisOsobyWWW(canvas, ojciec, false, true, false),
-                                OpisOsobyWWW(canvas, baza.FindOsoba(3), false, true, false),
-                                OpisZwiazkuWWW(canvas, z, false, true, false),
-                                canvas.OpisOsobyRaport(ojciec, false, true, true),
-                                canvas.OpisZwiazkuRaport(z, false, true, true)};
+    const QStringList strony = {
+        OpisOsobyWWW(canvas, ojciec, false, true, false), OpisOsobyWWW(canvas, baza.FindOsoba(3), false, true, false),
+        OpisZwiazkuWWW(canvas, z, false, true, false), canvas.OpisOsobyRaport(ojciec, false, true, true),
+        canvas.OpisZwiazkuRaport(z, false, true, true)};
     for (const QString& h : strony) {
         EXPECT_FALSE(h.contains(QStringLiteral("<b>x</b>"))) << h.toStdString();
         EXPECT_TRUE(h.contains(kZnakiHtml)) << h.toStdString();
@@ -317,10 +319,12 @@ TEST_F(HtmlBodies, LabelledRows)
                                       "border-bottom-style: solid;border-bottom-color: #f0f0f0\"");
     EXPECT_EQ(ReportCanvas::WierszTabeli(QStringLiteral("Imię"), QStringLiteral("#"), QStringLiteral("Jan"), 1,
                                          QStringLiteral("120"), false, QStringLiteral(":")),
-              QStringLiteral("<tr><td ") + s1 + QStringLiteral(" align=\"right\" width=\"120\" valign=\"top\">Imię</td><td ") +
-                  s1 + QStringLiteral(" width=\"5\" valign=\"top\">:&nbsp;</td><td ") + s1 +
+              QStringLiteral("<tr><td ") + s1 +
+                  QStringLiteral(" align=\"right\" width=\"120\" valign=\"top\">Imię</td><td ") + s1 +
+                  QStringLiteral(" width=\"5\" valign=\"top\">:&nbsp;</td><td ") + s1 +
                   QStringLiteral(" align=\"left\" valign=\"top\">Jan</td></tr>\r\n"));
-    struct Case {
+    struct Case
+    {
         const char* label;
         const char* icon;
         const char* value;
@@ -329,9 +333,9 @@ TEST_F(HtmlBodies, LabelledRows)
         bool separator;
     };
     const Case cases[] = {
-        {"", "#", "Jan", false, 3, false},    {"Imię", "", "Jan", false, 4, true},
+        {"", "#", "Jan", false, 3, false},        {"Imię", "", "Jan", false, 4, true},
         {"Imię", "<img>", "Jan", false, 4, true}, {"Imię", "#", "   ", false, 0, false},
-        {"Imię", "#", "   ", true, 3, true},  {"Imię", "#", " a ", false, 3, true},
+        {"Imię", "#", "   ", true, 3, true},      {"Imię", "#", " a ", false, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label + std::string("|") + c.icon + "|" + c.value);
@@ -356,7 +360,8 @@ TEST_F(HtmlBodies, LabelledRows)
 TEST_F(HtmlBodies, LinksToPagesAndToThePanesCommands)
 {
     scope({5});
-    struct Case {
+    struct Case
+    {
         int id;
         int kind;
         bool links;

@@ -156,7 +156,8 @@ QStringList imiona(const KVBaza& b)
 
 TEST_F(Import, ScopesTakeTheirRecords)
 {
-    const struct {
+    const struct
+    {
         OpcjeImportu::Zakres zakres;
         int osoba;
         bool zwiazki;
@@ -275,7 +276,8 @@ TEST(ImportPaths, OnlyMediaInsideTheSourceFolders)
     QTemporaryDir dir;
     const QString zrodlo = dir.path() + QStringLiteral("/z/");
     QDir().mkpath(zrodlo + QStringLiteral("multimedia/a"));
-    for (const QString& n : {QStringLiteral("multimedia/a/b.png"), QStringLiteral("x.txt"), QStringLiteral("ini.ini")}) {
+    for (const QString& n :
+         {QStringLiteral("multimedia/a/b.png"), QStringLiteral("x.txt"), QStringLiteral("ini.ini")}) {
         QFile f(zrodlo + n);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");

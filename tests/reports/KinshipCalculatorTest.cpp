@@ -52,15 +52,16 @@ protected:
 
 TEST(KinshipWords, ByGenerationAndSex)
 {
-    const struct {
+    const struct
+    {
         bool ascending;
         int generations;
         int sex;
         const char* word;
     } cases[] = {
-        {true, 0, 1, ""},          {true, 1, 0, "matka"},       {true, 2, 1, "dziadek"},
+        {true, 0, 1, ""},          {true, 1, 0, "matka"},         {true, 2, 1, "dziadek"},
         {true, 3, 0, "prababcia"}, {true, 4, 1, "pra(2)dziadek"}, {true, 7, 0, "pra(5)babcia"},
-        {false, 1, 0, "córka"},    {false, 2, 1, "wnuk"},       {false, 5, 0, "pra(3)wnuczka"},
+        {false, 1, 0, "córka"},    {false, 2, 1, "wnuk"},         {false, 5, 0, "pra(3)wnuczka"},
         {true, 1, 2, "ojciec"},    {false, 3, 2, "prawnuk"},
     };
     for (const auto& c : cases)
@@ -95,9 +96,9 @@ TEST_F(Kalkulator, CommonAncestorsAndDirectLines)
     const WynikPokrewienstwa polrodzenstwo = oblicz(7, 11);
     EXPECT_EQ(polrodzenstwo.idPrzodka, 3);
     EXPECT_EQ(polrodzenstwo.opis.value(0), QStringLiteral("Pokrewieństwo 2 stopnia."));
-    EXPECT_EQ(polrodzenstwo.opis.mid(2), (QStringList{QStringLiteral("Dla A to ojciec."),
-                                                      QStringLiteral("Dla B to ojciec."), QStringLiteral("A to syn."),
-                                                      QStringLiteral("B to syn.")}));
+    EXPECT_EQ(polrodzenstwo.opis.mid(2),
+              (QStringList{QStringLiteral("Dla A to ojciec."), QStringLiteral("Dla B to ojciec."),
+                           QStringLiteral("A to syn."), QStringLiteral("B to syn.")}));
 
     const WynikPokrewienstwa rodzic = oblicz(8, 3);
     EXPECT_EQ(rodzic.wynik, GetTekst(204));
@@ -231,5 +232,5 @@ TEST_F(Kalkulator, AncestorWithoutARecordGivesAnEmptyReport)
     EXPECT_EQ(w.nazwaPrzodka, GetTekst(202));
     EXPECT_TRUE(canvas.RVR->blocks.empty());
     EXPECT_EQ(w.opis.value(0), QStringLiteral("Pokrewieństwo 2 stopnia.")); // the ancestor lists' generations
-    EXPECT_EQ(w.opis.value(2), QStringLiteral("Dla A to matka.")); // a missing record counts as female
+    EXPECT_EQ(w.opis.value(2), QStringLiteral("Dla A to matka."));          // a missing record counts as female
 }

@@ -83,10 +83,9 @@ TEST(PersonListText, YearsAgoPlural)
 {
     const QString kod = gTeksty->KodJezyka;
     gTeksty->KodJezyka = QStringLiteral("PL");
-    const std::pair<int, const char*> cases[] = {{1, " (1 rok temu)"},    {3, " (3 lata temu)"},
-                                                 {5, " (5 lat temu)"},    {12, " (12 lat temu)"},
-                                                 {22, " (22 lata temu)"}, {114, " (114 lat temu)"},
-                                                 {0, " (0 lat temu)"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, " (1 rok temu)"},    {3, " (3 lata temu)"},    {5, " (5 lat temu)"}, {12, " (12 lat temu)"},
+        {22, " (22 lata temu)"}, {114, " (114 lat temu)"}, {0, " (0 lat temu)"}};
     for (const auto& [n, text] : cases)
         EXPECT_EQ(ListaOsob::LataTemu(n), QString::fromUtf8(text)) << n;
     gTeksty->KodJezyka = QStringLiteral("EN");
@@ -128,9 +127,8 @@ TEST_F(PersonList, YearHeadingsBucketsUnknownAndDeathOnlyDeceased)
     EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"?=4", "1900 - 1924=1,2,5", "1925 - 1949=3"}));
     o.lataGrupuj = false;
     o.dolaczLata = true; // the clock stands at 2024
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)),
-              (QStringList{"?=4", "1900 (124 lata temu)=1", "1921 (103 lata temu)=5", "1924 (100 lat temu)=2",
-                           "1925 (99 lat temu)=3"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"?=4", "1900 (124 lata temu)=1", "1921 (103 lata temu)=5",
+                                                           "1924 (100 lat temu)=2", "1925 (99 lat temu)=3"}));
     o.pole = PoleListyOsob::DataZgonu;
     o.dolaczLata = false;
     EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"1921=5", "1990=2"}));
@@ -162,8 +160,8 @@ TEST_F(PersonList, TitlesAndDescription)
               QStringLiteral("Lista osób grupowanie wg pola - Nazwisko"));
     EXPECT_EQ(ListaOsob::TytulAutomatyczny(false, QStringLiteral("Nazwisko"), false), QStringLiteral("Lista osób "));
 
-    const RaportWydruk opis = ListaOsob::OpisKolumn(QStringLiteral("T"), true, 0xF2F2F2,
-                                                    {column(QStringLiteral("Nazwisko"), 2, 120)});
+    const RaportWydruk opis =
+        ListaOsob::OpisKolumn(QStringLiteral("T"), true, 0xF2F2F2, {column(QStringLiteral("Nazwisko"), 2, 120)});
     EXPECT_FALSE(opis.DrukujTytul);
     ASSERT_EQ(opis.GetKolumnaCount(), 2);
     EXPECT_EQ(opis.Kolumny[0].Caption, QStringLiteral("LP"));
@@ -181,8 +179,8 @@ TEST_F(PersonList, CsvBytesInBothEncodings)
 
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
     ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Nazwisko"), 2)}, false));
-    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF\"LP\";\"Nazwisko\";\r\n\"1\";\"Nowak\";\r\n\"2\";\"")
-                                 + QStringLiteral("Żak").toUtf8() + "\";\r\n");
+    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF\"LP\";\"Nazwisko\";\r\n\"1\";\"Nowak\";\r\n\"2\";\"") +
+                                 QStringLiteral("Żak").toUtf8() + "\";\r\n");
     EXPECT_EQ(orma::MessageScript::texts().value(0), GetTekst(238));
 
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("Ansi");
@@ -234,12 +232,13 @@ TEST_F(PersonList, CsvFailureKeepsOldFileAndSaysWhy)
 
 TEST_F(PersonList, ColumnSetsStoreAndLoadInOrder)
 {
-    const FieldList katalog = {{QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
+    const FieldList katalog = {
+        {QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
     const QString path = dir.filePath(QStringLiteral("raportListaOsob.ini"));
     EXPECT_EQ(ZestawyKolumn::Nazwy(path), QStringList{QStringLiteral("*")});
 
-    QList<RaportItem> wpisy = {column(QStringLiteral("Wiek"), 8, 40), column(QStringLiteral("Nazwisko, rodowe"), 2, 120),
-                               column(QStringLiteral("Imię"), 4)};
+    QList<RaportItem> wpisy = {column(QStringLiteral("Wiek"), 8, 40),
+                               column(QStringLiteral("Nazwisko, rodowe"), 2, 120), column(QStringLiteral("Imię"), 4)};
     ASSERT_TRUE(ZestawyKolumn::Zapisz(path, QStringLiteral("b"), wpisy));
     ASSERT_TRUE(ZestawyKolumn::Zapisz(path, QStringLiteral("A"), {column(QStringLiteral("Imię"), 4)}));
     EXPECT_EQ(ZestawyKolumn::Nazwy(path), (QStringList{"A", "b"}));
@@ -257,7 +256,8 @@ TEST_F(PersonList, ColumnSetsStoreAndLoadInOrder)
 
 TEST_F(PersonList, HandEditedColumnSetReadsAsTheListsReadIt)
 {
-    const FieldList katalog = {{QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
+    const FieldList katalog = {
+        {QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
     const QString path = dir.filePath(QStringLiteral("r.ini"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -271,7 +271,8 @@ TEST_F(PersonList, HandEditedColumnSetReadsAsTheListsReadIt)
 
 TEST(PersonListEntries, ChooserOffersMissingAndKeepsPickingOrder)
 {
-    const FieldList katalog = {{QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
+    const FieldList katalog = {
+        {QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
     const FieldList oferta = ZestawyKolumn::DoWyboru(katalog, {column(QStringLiteral("N"), 2)});
     ASSERT_EQ(oferta.size(), 2);
     EXPECT_EQ(oferta[0].id, 4);
@@ -307,12 +308,13 @@ TEST(PersonListEntries, MovesAndSelectionAfterRemoval)
 
 TEST(ReportColumnDialog, ChecksInOrderAndScopeRules)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* width;
         int text;
     };
-    const Case cases[] = {{"", "abc", 20}, {"Nazwisko", "1a", 21}, {"Nazwisko", "", 21},
+    const Case cases[] = {{"", "abc", 20},        {"Nazwisko", "1a", 21}, {"Nazwisko", "", 21},
                           {"Nazwisko", "10", 22}, {"Nazwisko", "-5", 22}, {"Nazwisko", "11", 0}};
     for (const Case& c : cases) {
         int w = 0;
@@ -351,7 +353,7 @@ TEST_F(PersonList, TilesFileDefaultsBlanksAndEmptying)
             out << QStringLiteral("[%1]%2/%3/%4").arg(w.Caption).arg(w.Id).arg(w.Width).arg(w.Text);
         return out;
     };
-    const QStringList defaults = {"[]4/0/", "[]2/0/", "[z d. ]3/3/", "[ ur. ]500/0/ur. ?", "[zm. ]510/2/zm. ?",
+    const QStringList defaults = {"[]4/0/",     "[]2/0/", "[z d. ]3/3/", "[ ur. ]500/0/ur. ?", "[zm. ]510/2/zm. ?",
                                   "[Lat: ]8/2/"};
     EXPECT_EQ(show(Kafelki::Wczytaj(path)), defaults); // no file
 
@@ -401,15 +403,12 @@ TEST_F(PersonList, TreeWindowListPrintout)
     ReportCanvas canvas;
     canvas.RozpocznijRaport(true);
     // The list's second column hidden: the printed columns keep their places' widths.
-    const QList<KolumnaWidoku> kolumny{{QStringLiteral("LP"), false, 3},
-                                       {QStringLiteral("Imię"), true, 1},
-                                       {QStringLiteral("Nazwisko"), true, 1},
-                                       {QStringLiteral("Opis"), true, 1},
-                                       {QStringLiteral("Płeć"), true, 2},
-                                       {QStringLiteral("ID"), true, 3}};
+    const QList<KolumnaWidoku> kolumny{{QStringLiteral("LP"), false, 3},      {QStringLiteral("Imię"), true, 1},
+                                       {QStringLiteral("Nazwisko"), true, 1}, {QStringLiteral("Opis"), true, 1},
+                                       {QStringLiteral("Płeć"), true, 2},     {QStringLiteral("ID"), true, 3}};
     ListaOsob::RaportListaOsobWidoku(canvas, QStringLiteral("Widok"), kolumny,
-                                     {{QStringLiteral("1"), QStringLiteral("Jan"), QStringLiteral("Nowak"),
-                                       QString(), QStringLiteral("M"), QStringLiteral("11")},
+                                     {{QStringLiteral("1"), QStringLiteral("Jan"), QStringLiteral("Nowak"), QString(),
+                                       QStringLiteral("M"), QStringLiteral("11")},
                                       {QStringLiteral("2"), QStringLiteral("Ewa")}});
     canvas.ZakonczRaport();
     const ReportDocument& d = *canvas.RVR;

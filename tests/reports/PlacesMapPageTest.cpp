@@ -73,11 +73,12 @@ TEST_F(PlacesMapPage, MarkerItemOfAPlaceWithItsHintAndUseCount)
     const QString s = strona();
     // The hint is HTML inside a script string: quotes, apostrophes and
     // angle brackets are escaped so no text can end the string or the block.
-    const QString hint = QStringLiteral("\\x3Cdiv class=\\\"hintInfo\\\"\\x3E\\x3CB\\x3EKraków\\x3C/B\\x3E\\x3CBR\\x3E") +
-                         GetTekst(555) +
-                         QStringLiteral("2\\x3CBR\\x3E\\x3CBR\\x3E\\x3Ca href=\\\"#\\\" "
-                                        "onClick=\\\"clickElement(\\'p0\\',\\'sp0\\',0,5)\\\"\\x3E") +
-                         GetTekst(556) + QStringLiteral("\\x3C/a\\x3E");
+    const QString hint =
+        QStringLiteral("\\x3Cdiv class=\\\"hintInfo\\\"\\x3E\\x3CB\\x3EKraków\\x3C/B\\x3E\\x3CBR\\x3E") +
+        GetTekst(555) +
+        QStringLiteral("2\\x3CBR\\x3E\\x3CBR\\x3E\\x3Ca href=\\\"#\\\" "
+                       "onClick=\\\"clickElement(\\'p0\\',\\'sp0\\',0,5)\\\"\\x3E") +
+        GetTekst(556) + QStringLiteral("\\x3C/a\\x3E");
     EXPECT_TRUE(s.contains(QStringLiteral("items[0] = new adressInfo('Kraków','50.06','19.94','") + hint +
                            QStringLiteral("',2,0);\r\n")));
     // The list row: the name centres the map on the place's marker.
@@ -111,7 +112,8 @@ TEST_F(PlacesMapPage, NamesAndDescriptionsAreEscapedForHtmlAndScript)
     const QStringList p = pozycje(s);
     ASSERT_EQ(p.size(), 2);
     // Name order: "<script>..." sorts before "O'Brien".
-    EXPECT_TRUE(p[0].startsWith(QStringLiteral("items[0] = new adressInfo('\\x3Cscript\\x3Ealert(1)\\x3C/script\\x3E',")));
+    EXPECT_TRUE(
+        p[0].startsWith(QStringLiteral("items[0] = new adressInfo('\\x3Cscript\\x3Ealert(1)\\x3C/script\\x3E',")));
     EXPECT_TRUE(p[1].startsWith(QStringLiteral("items[1] = new adressInfo('O\\'Brien','53.3','-6.2',")));
     // A text holding a tag of the page keeps it: tags are replaced once.
     miejsce(9, QStringLiteral("#KV_PLACE_ITEMS#"), QString(), QString());
@@ -120,13 +122,14 @@ TEST_F(PlacesMapPage, NamesAndDescriptionsAreEscapedForHtmlAndScript)
 
 TEST_F(PlacesMapPage, OnlyCoordinatesThatAreNumbersInRangeGetAMarker)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         const char* fi;
         const char* la;
         bool znacznik;
     };
     const Przypadek przypadki[] = {
-        {"abc", "19.94", false}, {"50.06", "", false},      {"91", "10", false},   {"50", "181", false},
+        {"abc", "19.94", false},        {"50.06", "", false},  {"91", "10", false},   {"50", "181", false},
         {"50.06);alert(1", "1", false}, {"-90", "-180", true}, {"50,25", "19", true}, {" 50.1 ", "+19.5", true},
     };
     for (const Przypadek& p : przypadki) {

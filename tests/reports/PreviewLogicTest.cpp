@@ -13,16 +13,24 @@ using PreviewLogic::Zoom;
 
 TEST(PreviewLogic, ZoomText)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         Zoom::Kind kind;
         int percent;
     };
     const Case cases[] = {
-        {"75", Zoom::Percent, 75},      {" 75% ", Zoom::Percent, 75},  {"10", Zoom::Percent, 10},
-        {"500%", Zoom::Percent, 500},   {"5", Zoom::Invalid, 5},       {"501", Zoom::Invalid, 501},
-        {"abc", Zoom::Invalid, 0},      {"", Zoom::Invalid, 0},        {"Page width", Zoom::PageWidth, 0},
-        {"Szerokość strony", Zoom::PageWidth, 0}, {"Cała strona", Zoom::WholePage, 0},
+        {"75", Zoom::Percent, 75},
+        {" 75% ", Zoom::Percent, 75},
+        {"10", Zoom::Percent, 10},
+        {"500%", Zoom::Percent, 500},
+        {"5", Zoom::Invalid, 5},
+        {"501", Zoom::Invalid, 501},
+        {"abc", Zoom::Invalid, 0},
+        {"", Zoom::Invalid, 0},
+        {"Page width", Zoom::PageWidth, 0},
+        {"Szerokość strony", Zoom::PageWidth, 0},
+        {"Cała strona", Zoom::WholePage, 0},
         {"Whole page", Zoom::WholePage, 0},
     };
     for (const Case& c : cases) {
@@ -61,7 +69,8 @@ TEST(PreviewLogic, ChapterPdfLabels)
     };
     const QString longFile = chapterFile(QStringLiteral("dlugi.rvf"), 150);
     const QString shortFile = chapterFile(QStringLiteral("krotki.rvf"), 3);
-    struct Case {
+    struct Case
+    {
         QString rvf;
         int chapter;
         QStringList labels;
@@ -95,8 +104,8 @@ TEST(PreviewLogic, ChapterPdfLabels)
     EXPECT_TRUE(PreviewLogic::SaveRvfAsPdf(dir.filePath(QStringLiteral("pusty.pdf")), empty, {}, nullptr));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pusty.pdf"))));
     QString error;
-    EXPECT_FALSE(PreviewLogic::SaveRvfAsPdf(dir.filePath(QStringLiteral("x.pdf")), dir.filePath(QStringLiteral("brak.rvf")),
-                                            {}, &error));
+    EXPECT_FALSE(PreviewLogic::SaveRvfAsPdf(dir.filePath(QStringLiteral("x.pdf")),
+                                            dir.filePath(QStringLiteral("brak.rvf")), {}, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -73,8 +73,8 @@ protected:
         DuplicatItems.clear();
         ModelTest::TearDown();
     }
-    TDaneOsoby* person(int id, const QString& first, const QString& surname, int plec = 1,
-                       const QString& born = {}, const QString& died = {})
+    TDaneOsoby* person(int id, const QString& first, const QString& surname, int plec = 1, const QString& born = {},
+                       const QString& died = {})
     {
         return osoba(id, [&](TDaneOsoby& o) {
             o.ImiePierwsze = first;
@@ -117,8 +117,8 @@ QStringList values(const QList<GrupaZestawienia>& grupy)
 TEST(Zestawienia, SurnameEndingsAndYearGroups)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Lipska", "Lipski"}, {"NOWACKA", "NOWACKI"}, {"Zawadzka", "Zawadzki"}, {"ska", "ska"},
-        {"lipska", "lipski"}, {"Kowalska", "Kowalski"}, {"Nowak", "Nowak"}, {"DZKA", "DZKI"}};
+        {"Lipska", "Lipski"}, {"NOWACKA", "NOWACKI"},   {"Zawadzka", "Zawadzki"}, {"ska", "ska"},
+        {"lipska", "lipski"}, {"Kowalska", "Kowalski"}, {"Nowak", "Nowak"},       {"DZKA", "DZKI"}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(RaportOsobyZestawienLogika::ScalNazwisko(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
     EXPECT_EQ(RaportOsobyZestawienLogika::WartoscRoku(1987, 25), QStringLiteral("1975 - 1999"));
@@ -209,10 +209,10 @@ TEST_F(Bodies, CollectiveSummaryLeavesOutUnknownAges)
     ASSERT_EQ(rows.size(), 17);
     EXPECT_EQ(rows[0].wartosc, QStringLiteral("2"));
     EXPECT_EQ(rows[1].wartosc, QStringLiteral("1"));
-    EXPECT_EQ(rows[4].wartosc, QStringLiteral("1"));  // living
+    EXPECT_EQ(rows[4].wartosc, QStringLiteral("1"));   // living
     EXPECT_EQ(rows[10].wartosc, QStringLiteral("50")); // average of the one known age
-    EXPECT_EQ(rows[11].wartosc, QString());           // no woman with a known age
-    EXPECT_EQ(rows[14].wartosc, QString());           // no living person with a known age
+    EXPECT_EQ(rows[11].wartosc, QString());            // no woman with a known age
+    EXPECT_EQ(rows[14].wartosc, QString());            // no living person with a known age
 }
 
 // ---- union list -------------------------------------------------------------------------
@@ -337,7 +337,8 @@ TEST_F(Bodies, UnionListPdfReadsBack)
     const auto previous = ReportCanvas::openFile;
     ReportCanvas::openFile = [&opened](const QString& p) { opened.push_back(p); };
     OpcjeListyZwiazkow o;
-    ASSERT_TRUE(RaportListaZwiazkowLogika::GenerujRaport(o, true)) << orma::MessageScript::texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(RaportListaZwiazkowLogika::GenerujRaport(o, true))
+        << orma::MessageScript::texts().join(QLatin1Char('|')).toStdString();
     ReportCanvas::openFile = previous;
     ASSERT_EQ(opened.size(), 1u);
     int rc = -1;
@@ -402,7 +403,8 @@ TEST_F(Bodies, AnniversariesHtmlLinksEscapesAndTemplate)
 {
     person(1, QStringLiteral("<b>Jan</b>"), QStringLiteral("Kowal & Syn"), 1, QStringLiteral("12-05-1950"));
     person(2, QStringLiteral("Anna"), QStringLiteral("Nowak"), 0, QStringLiteral("01-05-1952"));
-    TRodzina* z = zwiazek(7, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("20-05-1975")); });
+    TRodzina* z =
+        zwiazek(7, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("20-05-1975")); });
     (void)z;
     baza.AddToZakres(1);
     baza.AddToZakres(2);
@@ -432,7 +434,8 @@ TEST_F(Bodies, AnniversariesHtmlLinksEscapesAndTemplate)
 // out of the run's scope, the dead, a restricted person and a union.
 TEST_F(Bodies, AnniversariesByMonthGiveThePagesOfTheWholeWalk)
 {
-    person(1, QStringLiteral("Jan"), QStringLiteral("Kowal"), 1, QStringLiteral("12-05-1950"), QStringLiteral("03-05-2001"));
+    person(1, QStringLiteral("Jan"), QStringLiteral("Kowal"), 1, QStringLiteral("12-05-1950"),
+           QStringLiteral("03-05-2001"));
     person(2, QStringLiteral("Anna"), QStringLiteral("Nowak"), 0, QStringLiteral("05-1952"));
     person(3, QStringLiteral("Ewa"), QStringLiteral("Zima"), 0, QStringLiteral("1960"), QStringLiteral("11-2010"));
     person(4, QStringLiteral("Adam"), QStringLiteral("Lato"), 1, QStringLiteral("30-12-1970"));
@@ -452,7 +455,8 @@ TEST_F(Bodies, AnniversariesByMonthGiveThePagesOfTheWholeWalk)
         const RocznicePoMiesiacach miesiace = RaportRocznicLogika::PoMiesiacach(rodzaj);
         for (bool zyjace : {false, true})
             for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-                const QString whole = RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace);
+                const QString whole =
+                    RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace);
                 EXPECT_EQ(RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace, &miesiace),
                           whole)
                     << rodzaj << " " << miesiac << " " << zyjace;

@@ -53,7 +53,8 @@ TEST(ReportCanvas, ScaledPictureIsNeverEnlargedAndHasItsOwnFile)
     text.write("to nie jest obraz");
     text.close();
 
-    struct Case {
+    struct Case
+    {
         int width;
         QSize expected;
     };
@@ -253,10 +254,12 @@ TEST(RichTextFile, PicturesAreEmbeddedAndImported)
     for (const ReportBlock& b : blocks) {
         // A raised text stays raised (the chronicle's references).
         if (b.kind == ReportBlock::Paragraph && b.runs.size() == 2 && b.runs[1].text == QStringLiteral(" V.2"))
-            raised = ReportStyles::text(b.runs[1].style).superscript && !ReportStyles::text(b.runs[0].style).superscript;
+            raised =
+                ReportStyles::text(b.runs[1].style).superscript && !ReportStyles::text(b.runs[0].style).superscript;
         text |= b.kind == ReportBlock::Paragraph && b.plainText() == QStringLiteral("Żółw & kot") && b.paraStyle == 1;
         picture |= b.kind == ReportBlock::Picture && b.picture.width == 40 && !b.picture.jpeg.isEmpty();
-        table |= b.kind == ReportBlock::Table && b.asTable().rows.size() == 2 && b.asTable().rows[0].cells[0].colSpan == 2;
+        table |=
+            b.kind == ReportBlock::Table && b.asTable().rows.size() == 2 && b.asTable().rows[0].cells[0].colSpan == 2;
     }
     EXPECT_TRUE(text);
     EXPECT_TRUE(picture);

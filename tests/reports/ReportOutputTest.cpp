@@ -155,9 +155,11 @@ TEST(ReportOutput, PdfWrittenInPartsHasEveryPageInOrder)
 // Short reports keep one writer; long ones take the threads at hand.
 TEST(ReportOutput, PdfPartsFollowLengthAndThreads)
 {
-    const struct {
+    const struct
+    {
         int pages, threads, parts;
-    } cases[] = {{1, 8, 1}, {30, 8, 1}, {48, 8, 2}, {100, 8, 4}, {10000, 8, 8}, {10000, 1, 1}, {10000, 0, 1}, {0, 8, 1}};
+    } cases[] = {{1, 8, 1},     {30, 8, 1},    {48, 8, 2},    {100, 8, 4},
+                 {10000, 8, 8}, {10000, 1, 1}, {10000, 0, 1}, {0, 8, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(ReportPdfPartCount(c.pages, c.threads), c.parts) << c.pages << " pages, " << c.threads << " threads";
 }
@@ -206,10 +208,10 @@ TEST(ReportOutput, RtfBlocksEscapesAndText)
     QFile txt(dir.filePath(QStringLiteral("raport.txt")));
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(txt.readAll());
-    for (const char* expected : {"Raport próbny Żółć", "Akapit pierwszy & <znaczniki> \"cudzysłów\" 'apostrof'",
-                                 "Po podziale strony", "Nagłówek A", "Scalone pionowo", "Scalone poziomo",
-                                 "Wewnętrzna 1", "Wewnętrzna 2", "Zwykła komórka", "Wiersz numer 120 tabeli długiej",
-                                 "Koniec raportu"})
+    for (const char* expected :
+         {"Raport próbny Żółć", "Akapit pierwszy & <znaczniki> \"cudzysłów\" 'apostrof'", "Po podziale strony",
+          "Nagłówek A", "Scalone pionowo", "Scalone poziomo", "Wewnętrzna 1", "Wewnętrzna 2", "Zwykła komórka",
+          "Wiersz numer 120 tabeli długiej", "Koniec raportu"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 

@@ -34,8 +34,8 @@ inline QByteArray runTool(const QString& program, const QStringList& args, int* 
 // pdftotext of a whole file, pages split at form feeds.
 inline QStringList pdfPages(const QString& pdf)
 {
-    QString text = QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                                            QStringLiteral("-")}));
+    QString text =
+        QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     QStringList pages = text.split(QChar(0x0C));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
@@ -45,9 +45,9 @@ inline QStringList pdfPages(const QString& pdf)
 // "W x H" of every page as pdfinfo reports it, in points.
 inline QStringList pdfPageSizes(const QString& pdf)
 {
-    const QString info = QString::fromUtf8(
-        runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                            QStringLiteral("100000"), pdf}));
+    const QString info =
+        QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                              QStringLiteral("-l"), QStringLiteral("100000"), pdf}));
     QStringList sizes;
     for (const QString& line : info.split(QLatin1Char('\n'))) {
         if (!line.startsWith(QLatin1String("Page")) || !line.contains(QLatin1String(" size: ")))

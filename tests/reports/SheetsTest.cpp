@@ -147,12 +147,13 @@ TEST_F(Arkusze, ScopesAndFileNames)
     EXPECT_TRUE(n[1].startsWith(GetTekst(89) + QLatin1Char('_')));
     EXPECT_TRUE(n[5].startsWith(GetTekst(309) + QStringLiteral("_Grób Nowaków_50")));
 
-    const struct {
+    const struct
+    {
         OpcjeArkuszy::Zakres zakres;
         bool rodzina;
         int pliki;
-    } cases[] = {{OpcjeArkuszy::Wszystko, false, 5 + 8}, {OpcjeArkuszy::Wszystko, true, 5 + 8},
-                 {OpcjeArkuszy::WszystkieOsoby, true, 8}, {OpcjeArkuszy::WybranaOsoba, true, 1},
+    } cases[] = {{OpcjeArkuszy::Wszystko, false, 5 + 8},   {OpcjeArkuszy::Wszystko, true, 5 + 8},
+                 {OpcjeArkuszy::WszystkieOsoby, true, 8},  {OpcjeArkuszy::WybranaOsoba, true, 1},
                  {OpcjeArkuszy::WybranyZwiazek, false, 1}, {OpcjeArkuszy::WszystkieZwiazki, true, 5 + 8}};
     for (const auto& c : cases) {
         QTemporaryDir d;
@@ -165,7 +166,8 @@ TEST_F(Arkusze, ScopesAndFileNames)
             << c.zakres << ' ' << c.rodzina;
     }
     // A missing template stops the run and says which.
-    const WynikArkuszy brak = GenerujArkusze(baza, o, dir.path(), dir.path() + QStringLiteral("/nie/"), QStringLiteral("PL"));
+    const WynikArkuszy brak =
+        GenerujArkusze(baza, o, dir.path(), dir.path() + QStringLiteral("/nie/"), QStringLiteral("PL"));
     EXPECT_FALSE(brak.blad.isEmpty());
 }
 
@@ -229,13 +231,16 @@ TEST_F(Arkusze, TagValues)
     TDaneOsoby& jan = *baza.FindOsoba(1);
     EXPECT_FALSE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("IW4"), true).isEmpty());
     EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("IW5"), true).isEmpty());
-    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("WSP_4"), true).contains(QStringLiteral("Żona4")));
+    EXPECT_TRUE(
+        TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("WSP_4"), true).contains(QStringLiteral("Żona4")));
     EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("WSP_5"), true).isEmpty());
     EXPECT_EQ(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("ID_KG"), true), QStringLiteral("50"));
-    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("NAZWISKA"), true).startsWith(QStringLiteral("Nowak \\{Kowal\\} \\\\ Ł")));
+    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("NAZWISKA"), true)
+                    .startsWith(QStringLiteral("Nowak \\{Kowal\\} \\\\ Ł")));
     const QString inne = TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("INNE_DANE"), true);
     EXPECT_TRUE(inne.contains(QStringLiteral("pierwsza\\line druga \\u9786?"))) << inne.toStdString();
-    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("nazwiska"), true).isEmpty()); // case counts
+    EXPECT_TRUE(
+        TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("nazwiska"), true).isEmpty()); // case counts
     TRodzina& u = *baza.FindZwiazek(10);
     EXPECT_TRUE(TagZwiazku(baza, u, QStringLiteral("D2"), true).contains(QStringLiteral("Olek")));
     EXPECT_TRUE(TagZwiazku(baza, u, QStringLiteral("D0"), true).isEmpty());

@@ -129,24 +129,45 @@ TEST_F(StronaRodzinyTest, CoupleMarkers)
         int n = 0;
         for (const SceneItem& item : s.items)
             if (const auto* l = std::get_if<SceneLine>(&item);
-                l && l->points.size() == 2 && std::abs(std::abs(l->points[1].x() - l->points[0].x()) - 4) < 1e-9
-                && l->points[1].y() > l->points[0].y())
+                l && l->points.size() == 2 && std::abs(std::abs(l->points[1].x() - l->points[0].x()) - 4) < 1e-9 &&
+                l->points[1].y() > l->points[0].y())
                 ++n;
         return n;
     };
     const QString nieskonczonosc(QChar(0x221E));
     const QString kreska(QChar(0x2014));
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void(TRodzina&)> zmiana;
         int znaki;  // infinity signs of the couple
         int kreski; // dashes over them
     };
     const Case cases[] = {
-        {"plain", [](TRodzina& z) { z.TYPE_F = 1; z.END = 0; }, 1, 0},
-        {"ended", [](TRodzina& z) { z.TYPE_F = 1; z.END = 1; }, 1, 1},
-        {"other type", [](TRodzina& z) { z.TYPE_F = 2; z.END = 1; }, 0, 0},
-        {"restricted", [](TRodzina& z) { z.TYPE_F = 1; z.DaneZa = 1; }, 0, 0},
+        {"plain",
+         [](TRodzina& z) {
+             z.TYPE_F = 1;
+             z.END = 0;
+         },
+         1, 0},
+        {"ended",
+         [](TRodzina& z) {
+             z.TYPE_F = 1;
+             z.END = 1;
+         },
+         1, 1},
+        {"other type",
+         [](TRodzina& z) {
+             z.TYPE_F = 2;
+             z.END = 1;
+         },
+         0, 0},
+        {"restricted",
+         [](TRodzina& z) {
+             z.TYPE_F = 1;
+             z.DaneZa = 1;
+         },
+         0, 0},
     };
     // The signs of the other couples on the page.
     const ChartScene inne = drawn([](TRodzina& z) { z.TYPE_F = 2; });

@@ -63,8 +63,8 @@ TEST(TabularPdf, PageSizeFollowsTheTable)
     EXPECT_EQ(landscape.width, 1112);
     EXPECT_EQ(landscape.height, 785);
 
-    const TabularLayout portrait = LayoutTabularReport(TabularGeneric, columns({100, 100, 100}),
-                                                       {group(QStringLiteral("G"), 3, 3)}, true, true);
+    const TabularLayout portrait =
+        LayoutTabularReport(TabularGeneric, columns({100, 100, 100}), {group(QStringLiteral("G"), 3, 3)}, true, true);
     EXPECT_EQ(portrait.width, 595);
     EXPECT_EQ(portrait.height, 842);
     // Each column shrinks by the scale: the second cell starts one scaled width after the first.
@@ -127,7 +127,8 @@ TEST(TabularPdf, PageLabelsAndRepeatedHeader)
         EXPECT_TRUE(first.contains(QStringLiteral("Nagłówek listy")));
         // The document names the product as its author and the list as its title.
         const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}));
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+") + GetTekst(302) + QStringLiteral("\n"))))
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Author:\\s+") + GetTekst(302) + QStringLiteral("\n"))))
             << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Lista\n")))) << info.toStdString();
     }

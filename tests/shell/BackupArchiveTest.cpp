@@ -44,7 +44,8 @@ TEST(BackupArchive, OnePlainFileIsExtractedIntoAFolderOfItsOwn)
 TEST(BackupArchive, RefusedArchivesLeaveNothing)
 {
     QTemporaryDir dir;
-    struct Case {
+    struct Case
+    {
         const char* what;
         QByteArray bytes;
         qint64 limit = MaxRozmiarKopii;

@@ -29,10 +29,10 @@ inline QByteArray MakeCab(const QList<QPair<QByteArray, QByteArray>>& files)
     for (const auto& f : files) {
         u32(fileEntries, quint32(f.second.size()));
         u32(fileEntries, offset);
-        u16(fileEntries, 0);                                  // folder 0
+        u16(fileEntries, 0);                                             // folder 0
         u16(fileEntries, quint16(((2024 - 1980) << 9) | (5 << 5) | 17)); // 17 May 2024
-        u16(fileEntries, quint16((12 << 11) | (30 << 5)));    // 12:30
-        u16(fileEntries, 0x20);                               // archive
+        u16(fileEntries, quint16((12 << 11) | (30 << 5)));               // 12:30
+        u16(fileEntries, 0x20);                                          // archive
         fileEntries += f.first;
         fileEntries += '\0';
         offset += quint32(f.second.size());
@@ -61,13 +61,13 @@ inline QByteArray MakeCab(const QList<QPair<QByteArray, QByteArray>>& files)
     u32(cab, 0);
     cab += char(3);
     cab += char(1);
-    u16(cab, 1);                       // folders
-    u16(cab, quint16(files.size()));   // files
-    u16(cab, 0);                       // flags
-    u16(cab, 0x1234);                  // set id
-    u16(cab, 0);                       // cabinet number
+    u16(cab, 1);                     // folders
+    u16(cab, quint16(files.size())); // files
+    u16(cab, 0);                     // flags
+    u16(cab, 0x1234);                // set id
+    u16(cab, 0);                     // cabinet number
     u32(cab, dataAt);
     u16(cab, quint16(count));
-    u16(cab, 0);                       // stored
+    u16(cab, 0); // stored
     return cab + fileEntries + blocks;
 }

@@ -109,7 +109,8 @@ TEST_F(DataFileOpenSave, OpensTheFileAsTheUsersDataFileOrOnlyReadsIt)
 
 TEST_F(DataFileOpenSave, AMissingOrDamagedFileIsRefusedWithWhatTheUserIsTold)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray text; // empty: no file at all
         Wynik wynik;
@@ -135,7 +136,8 @@ TEST_F(DataFileOpenSave, AMissingOrDamagedFileIsRefusedWithWhatTheUserIsTold)
         EXPECT_EQ(w.wynik, c.wynik);
         EXPECT_FALSE(w.ok());
         if (c.reason) {
-            EXPECT_TRUE(w.komunikat.startsWith(GetTekst(7) + plik + QStringLiteral("\n\n"))) << w.komunikat.toStdString();
+            EXPECT_TRUE(w.komunikat.startsWith(GetTekst(7) + plik + QStringLiteral("\n\n")))
+                << w.komunikat.toStdString();
             EXPECT_TRUE(w.komunikat.contains(QString::fromUtf8(c.reason))) << w.komunikat.toStdString();
         } else {
             EXPECT_TRUE(w.komunikat.isEmpty());

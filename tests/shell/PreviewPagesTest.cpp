@@ -74,7 +74,8 @@ protected:
 TEST_F(PreviewPages, LinkDecisionTable)
 {
     const QString inny = m_root.filePath(QStringLiteral("inny/"));
-    struct Case {
+    struct Case
+    {
         QUrl adres;
         Decyzja decyzja;
     } cases[] = {
@@ -207,7 +208,8 @@ TEST_F(PreviewPages, PrintStyleAndPlaceholder)
     UstawieniaGlobalne::PodgladToPrint = true;
     UstawProducentaStron([](int, int) { return QStringLiteral("<style>a{}</Style>"); });
     ASSERT_TRUE(ZapiszStrone(RodzajOsoba, 17, QStringLiteral("os"), m_temp));
-    EXPECT_TRUE(ReadAll(m_temp + QStringLiteral("os17.html")).contains("text-decoration: none !important}\r\n</style>"));
+    EXPECT_TRUE(
+        ReadAll(m_temp + QStringLiteral("os17.html")).contains("text-decoration: none !important}\r\n</style>"));
 
     // The placeholder is written once; an existing file is left as it is.
     const QString plik = PlikStronyPustej(RodzajOsoba, m_temp);
@@ -227,7 +229,8 @@ TEST_F(PreviewPages, PrintStyleAndPlaceholder)
 
 TEST(PreviewPaneToggle, WidthAfterToggle)
 {
-    struct Case {
+    struct Case
+    {
         int szerokosc, zapamietana, wynik;
     } cases[] = {{50, 300, 300}, {51, 300, 5}, {10, 10, 650}, {5, 0, 650}, {0, 11, 11}, {650, 650, 5}};
     for (const Case& c : cases)

@@ -43,7 +43,8 @@ TEST(RecordListTexts, HeaderArrowsFollowTheSortKeys)
 {
     KVSortSettings s;
     s.Set(2, 0, 4, 1, 7, 0);
-    struct Case {
+    struct Case
+    {
         int field;
         int image;
     } cases[] = {{2, 14}, {4, 15}, {7, 14}, {5, -1}, {-1, -1}};
@@ -60,15 +61,15 @@ TEST(RecordListTexts, HeaderArrowsFollowTheSortKeys)
 
 TEST(RecordListSearch, PatternsOfTheSearchEdits)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool zawiera;
         bool dokladne;
         const char* wzor;
     } cases[] = {
-        {"Kow", false, false, "Kow*"}, {"Kow", true, false, "*Kow*"}, {"", false, false, ""},
-        {"", true, false, "*"},        {"M", false, true, "M"},       {"M", true, true, "M"},
-        {"", true, true, "*"},
+        {"Kow", false, false, "Kow*"}, {"Kow", true, false, "*Kow*"}, {"", false, false, ""}, {"", true, false, "*"},
+        {"M", false, true, "M"},       {"M", true, true, "M"},        {"", true, true, "*"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WzorWyszukiwania(QString::fromUtf8(c.text), c.zawiera, c.dokladne), QString::fromUtf8(c.wzor))
@@ -174,7 +175,8 @@ TEST(RecordListModelTest, FixedDescriptionColumnFollowsThePersonsList)
 
 TEST(RecordListSort, SurnameThenGivenNameWhateverCameBefore)
 {
-    struct Case {
+    struct Case
+    {
         const char* before;
         int keys[6];
         bool active;
@@ -218,13 +220,14 @@ TEST(RecordListMarks, ColoursCodesAndMarking)
     EXPECT_EQ(KolorPodstawowy(13), 16711680);
 
     const QStringList uzyte{QStringLiteral("255"), QStringLiteral("1193046")};
-    struct Case {
+    struct Case
+    {
         int code;
         int field;
         const char* wzor;
-    } cases[] = {{103, 1001, "RED"},   {107, 1001, "YELLOW"}, {104, 1001, "GREEN"},   {105, 1001, "BLUE"},
-                 {106, 1001, "INNY"},  {101, 1000, "SELECT"}, {102, 1000, "BLACK"},   {100, -1, ""},
-                 {2001, 1002, "1193046"}};
+    } cases[] = {{103, 1001, "RED"},   {107, 1001, "YELLOW"}, {104, 1001, "GREEN"},
+                 {105, 1001, "BLUE"},  {106, 1001, "INNY"},   {101, 1000, "SELECT"},
+                 {102, 1000, "BLACK"}, {100, -1, ""},         {2001, 1002, "1193046"}};
     for (const Case& c : cases) {
         int field = 0;
         QString wzor;

@@ -26,8 +26,8 @@ struct Message
 
     QString name() const
     {
-        return context + QStringLiteral(": \"") + source + QLatin1Char('"')
-               + (comment.isEmpty() ? QString() : QStringLiteral(" (") + comment + QLatin1Char(')'));
+        return context + QStringLiteral(": \"") + source + QLatin1Char('"') +
+               (comment.isEmpty() ? QString() : QStringLiteral(" (") + comment + QLatin1Char(')'));
     }
 };
 
@@ -130,10 +130,10 @@ TEST(Translations, EveryTextHasAFinishedEnglishTranslation)
     }
     EXPECT_TRUE(untranslated.isEmpty()) << "texts without an English translation in " ORMA_TRANSLATION_FILE ":"
                                         << listed(untranslated).toStdString();
-    EXPECT_TRUE(badPlaceholders.isEmpty()) << "translations whose %1, %2 ... differ from the text's:"
-                                           << listed(badPlaceholders).toStdString();
-    EXPECT_TRUE(badAccelerators.isEmpty()) << "translations that lose or add the menu key (&):"
-                                           << listed(badAccelerators).toStdString();
+    EXPECT_TRUE(badPlaceholders.isEmpty())
+        << "translations whose %1, %2 ... differ from the text's:" << listed(badPlaceholders).toStdString();
+    EXPECT_TRUE(badAccelerators.isEmpty())
+        << "translations that lose or add the menu key (&):" << listed(badAccelerators).toStdString();
 }
 
 TEST(Translations, TheFileIsUpToDateWithTheCode)

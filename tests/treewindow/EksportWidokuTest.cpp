@@ -128,8 +128,9 @@ TEST_F(EksportWidokuTest, SvgFile)
     ASSERT_GE(linie.size(), 3);
     EXPECT_TRUE(readBytes(plik).startsWith("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"));
     EXPECT_EQ(linie[0], QStringLiteral("<?xml version=\"1.0\"?>"));
-    EXPECT_EQ(linie[1],
-              QStringLiteral("<svg width=\"1200\" height=\"800\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">"));
+    EXPECT_EQ(
+        linie[1],
+        QStringLiteral("<svg width=\"1200\" height=\"800\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">"));
     EXPECT_EQ(linie.last().isEmpty() ? linie[linie.size() - 2] : linie.last(), QStringLiteral("</svg>"));
     QXmlStreamReader xml(t);
     while (!xml.atEnd())
@@ -228,14 +229,18 @@ TEST_F(EksportWidokuTest, SteppedAncestorsRowHeight)
 
 TEST_F(EksportWidokuTest, EnablingOfTheExportCommands)
 {
-    struct Case {
+    struct Case
+    {
         int tryb;
         int typZob;
         bool grafika;
         bool przodkowie;
         bool potomkowie;
-    } cases[] = {{1, 1, true, false, true}, {2, 1, true, true, false}, {3, 1, true, true, true},
-                 {4, 1, false, true, false}, {1, 2, false, false, true}};
+    } cases[] = {{1, 1, true, false, true},
+                 {2, 1, true, true, false},
+                 {3, 1, true, true, true},
+                 {4, 1, false, true, false},
+                 {1, 2, false, false, true}};
     TWidokChart w;
     for (const Case& c : cases) {
         w.Widok.Ustawienia.Tryb = c.tryb;

@@ -39,16 +39,24 @@ TEST_F(GenWidokDaneTest, EachFailingCheckGivesItsMessageAndField)
         const char* pole;
     } przypadki[] = {
         {[](GenWidokDane& d) { d.Nazwa = QStringLiteral("  "); }, "Podaj nazwę drzewa!", "Nazwa"},
-        {[](GenWidokDane& d) { d.OdstepOsoby = QStringLiteral("9"); }, "Odstęp musi być większy lub równy 10!", "OdstepOsoby"},
-        {[](GenWidokDane& d) { d.OdstepPokolenia = QStringLiteral("x"); }, "Odstęp musi być większy lub równy 40!", "OdstepPokolenia"},
-        {[](GenWidokDane& d) { d.MarginesX = QStringLiteral("29"); }, "Margines musi być większy lub równy 30!", "MarginesX"},
-        {[](GenWidokDane& d) { d.MarginesGora = QString(); }, "Margines musi być większy lub równy 30!", "MarginesGora"},
-        {[](GenWidokDane& d) { d.MarginesDol = QStringLiteral("1"); }, "Margines musi być większy lub równy 30!", "MarginesDol"},
-        {[](GenWidokDane& d) { d.Szerokosc = QStringLiteral("99"); }, "Szerokość ramki musi być większa niż 100!", "Szerokosc"},
+        {[](GenWidokDane& d) { d.OdstepOsoby = QStringLiteral("9"); }, "Odstęp musi być większy lub równy 10!",
+         "OdstepOsoby"},
+        {[](GenWidokDane& d) { d.OdstepPokolenia = QStringLiteral("x"); }, "Odstęp musi być większy lub równy 40!",
+         "OdstepPokolenia"},
+        {[](GenWidokDane& d) { d.MarginesX = QStringLiteral("29"); }, "Margines musi być większy lub równy 30!",
+         "MarginesX"},
+        {[](GenWidokDane& d) { d.MarginesGora = QString(); }, "Margines musi być większy lub równy 30!",
+         "MarginesGora"},
+        {[](GenWidokDane& d) { d.MarginesDol = QStringLiteral("1"); }, "Margines musi być większy lub równy 30!",
+         "MarginesDol"},
+        {[](GenWidokDane& d) { d.Szerokosc = QStringLiteral("99"); }, "Szerokość ramki musi być większa niż 100!",
+         "Szerokosc"},
         {[](GenWidokDane& d) { d.SzerokoscZdjecia = QStringLiteral("39"); },
          "Szerokość/Wysokość ramki na zdjęcie musi być większa niż 40!", "SzerokoscZdjecia"},
-        {[](GenWidokDane& d) { d.WysNag = QStringLiteral("41"); }, "Wysokość linii z tytułem musi być z zakresu 10-40!", "WysNag"},
-        {[](GenWidokDane& d) { d.WysWiersz = QStringLiteral("9"); }, "Wysokość linii z opisem musi być z zakresu 10-40!", "WysWiersz"},
+        {[](GenWidokDane& d) { d.WysNag = QStringLiteral("41"); }, "Wysokość linii z tytułem musi być z zakresu 10-40!",
+         "WysNag"},
+        {[](GenWidokDane& d) { d.WysWiersz = QStringLiteral("9"); },
+         "Wysokość linii z opisem musi być z zakresu 10-40!", "WysWiersz"},
         {[](GenWidokDane& d) { d.WysWierszZw = QStringLiteral("50"); },
          "Wysokość linii z opisem związku musi być z zakresu 10-40!", "WysWierszZw"},
         {[](GenWidokDane& d) { d.Typ = 0; }, "Wybierz typ drzewa [potomków i przodków]!", "Typ"},
@@ -129,8 +137,8 @@ TEST_F(GenWidokDaneTest, LeavingAnEditCorrectsItsValue)
         const char* pole;
         const char* wpisane;
         const char* wynik;
-    } przypadki[] = {{"OdstepOsoby", "abc", "10"},      {"OdstepPokolenia", "39", "40"}, {"MarginesDol", "5", "30"},
-                     {"Szerokosc", "50", "100"},        {"SzerokoscZdjecia", "20", "40"}, {"Szerokosc", "120", "120"},
+    } przypadki[] = {{"OdstepOsoby", "abc", "10"}, {"OdstepPokolenia", "39", "40"},  {"MarginesDol", "5", "30"},
+                     {"Szerokosc", "50", "100"},   {"SzerokoscZdjecia", "20", "40"}, {"Szerokosc", "120", "120"},
                      {"Nazwa", "x", "x"}};
     for (const auto& p : przypadki)
         EXPECT_EQ(PoprawPole(QString::fromLatin1(p.pole), QString::fromLatin1(p.wpisane)), QString::fromLatin1(p.wynik))
@@ -171,7 +179,9 @@ TEST_F(GenWidokDaneTest, DefaultRecordTextHasItsEighteenLinesAndFieldsAppend)
     const QStringList linie = DomyslnaMetrykaTekst().split(QStringLiteral("\r\n"));
     ASSERT_EQ(linie.size(), 18);
     EXPECT_EQ(linie[0], QStringLiteral("Metryka wydruku:"));
-    EXPECT_EQ(linie[12], QStringLiteral("Liczba pokoleń: przodków: #LICZBA_POKOLEN_PRZODKOW#, potomków: #LICZBA_POKOLEN_POTOMKOW#"));
+    EXPECT_EQ(
+        linie[12],
+        QStringLiteral("Liczba pokoleń: przodków: #LICZBA_POKOLEN_PRZODKOW#, potomków: #LICZBA_POKOLEN_POTOMKOW#"));
     EXPECT_EQ(linie[17], QStringLiteral("Autor: #AUTOR#"));
     EXPECT_TRUE(linie[1].isEmpty() && linie[16].isEmpty());
     EXPECT_EQ(WstawPoleDoTytulu(QString(), 1), QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"));

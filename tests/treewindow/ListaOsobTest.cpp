@@ -123,8 +123,8 @@ TEST_F(ListaOsobTest, BirthDateSortsLatestFirstThenUnknownThenEmptyAndNumbersThe
         klucze.append(model.WierszAt(i).osoba->GetDataUrodzenia().GetSortKey());
     for (int i = 1; i < klucze.size(); ++i)
         EXPECT_GE(klucze[i - 1], klucze[i]) << i;
-    EXPECT_EQ(model.WierszAt(model.rowCount() - 1).osoba->Id, Igor);      // empty last
-    EXPECT_EQ(model.WierszAt(model.rowCount() - 2).osoba->Id, 206);       // unknown before it
+    EXPECT_EQ(model.WierszAt(model.rowCount() - 1).osoba->Id, Igor); // empty last
+    EXPECT_EQ(model.WierszAt(model.rowCount() - 2).osoba->Id, 206);  // unknown before it
     QStringList lp;
     for (int i = 1; i <= model.rowCount(); ++i)
         lp.append(QString::number(i));
@@ -160,7 +160,8 @@ TEST_F(ListaOsobTest, DescriptionSortsAToZAndRefillKeepsTheSort)
     model.KliknietoKolumne(Opis);
     const QStringList t = column(Opis);
     for (int i = 1; i < t.size(); ++i)
-        EXPECT_LE(QString::localeAwareCompare(t[i - 1], t[i]), 0) << t[i - 1].toStdString() << " " << t[i].toStdString();
+        EXPECT_LE(QString::localeAwareCompare(t[i - 1], t[i]), 0)
+            << t[i - 1].toStdString() << " " << t[i].toStdString();
     model.Wypelnij(*nav.Widok(), nav.Struktura);
     EXPECT_EQ(column(Opis), t);
 }
@@ -169,8 +170,8 @@ TEST_F(ListaOsobTest, ScopesShowTheirColumnsAndANarrowedColumnComesBackAtItsLast
 {
     SzerokosciKolumnOsob.clear();
     QList<int> s = SzerokosciZakresu(ListaOsobModel::ZakresPodstawowe, QList<int>(17, 0), 1);
-    EXPECT_EQ(s[7], 80);  // "Miejsce ur."
-    EXPECT_EQ(s[9], 0);   // "Miejsce zg."
+    EXPECT_EQ(s[7], 80); // "Miejsce ur."
+    EXPECT_EQ(s[9], 0);  // "Miejsce zg."
     EXPECT_EQ(s[10], 0);
 
     s = SzerokosciZakresu(ListaOsobModel::ZakresWidok, s, 1);

@@ -36,8 +36,8 @@ TEST(NawigacjaArytmetyka, CentringStepsTakeTenToThreeSteps)
         int dx, dy, steps;
         double stepX, stepY;
     } cases[] = {
-        {300, 0, 10, 30, 0},     {-300, 0, 10, -30, 0}, {40, 0, 3, 40 / 3.0, 0}, {0, 200, 10, 0, 20},
-        {0, 199, 9, 0, 199 / 9.0}, {1, 1, 0, 0, 0},     {-1, 1, 0, 0, 0},         {2, 0, 3, 2 / 3.0, 0},
+        {300, 0, 10, 30, 0},       {-300, 0, 10, -30, 0}, {40, 0, 3, 40 / 3.0, 0}, {0, 200, 10, 0, 20},
+        {0, 199, 9, 0, 199 / 9.0}, {1, 1, 0, 0, 0},       {-1, 1, 0, 0, 0},        {2, 0, 3, 2 / 3.0, 0},
     };
     for (const Case& c : cases) {
         const NawigacjaWidoku::Animacja a = NawigacjaWidoku::KrokiCentrowania(c.dx, c.dy);
@@ -69,8 +69,8 @@ TEST(NawigacjaArytmetyka, ScaleConversionTruncatesTowardZero)
         int value;
         bool toChart;
         int scale, result;
-    } cases[] = {{100, true, 50, 200}, {99, false, 50, 49}, {-99, false, 50, -49}, {10, true, 30, 33},
-                 {7, true, 200, 3},    {300, false, 100, 300}};
+    } cases[] = {{100, true, 50, 200}, {99, false, 50, 49}, {-99, false, 50, -49},
+                 {10, true, 30, 33},   {7, true, 200, 3},   {300, false, 100, 300}};
     for (const Case& c : cases)
         EXPECT_EQ(NawigacjaWidoku::PrzeliczSkale(c.value, c.toChart, c.scale), c.result) << c.value;
 }
@@ -207,7 +207,8 @@ TEST_F(TreeWindowTest, AllInOneOpensOnTheRootsNodeAndCountsItsPersons)
     const int osoby = w.Graf.GetOsobaCount();
     ASSERT_GT(osoby, 3);
     EXPECT_EQ(w.Widok.LiczbaOsobV, osoby);
-    EXPECT_TRUE(nav.TekstTytulu().endsWith(QLatin1Char(' ') + QString::number(osoby))) << nav.TekstTytulu().toStdString();
+    EXPECT_TRUE(nav.TekstTytulu().endsWith(QLatin1Char(' ') + QString::number(osoby)))
+        << nav.TekstTytulu().toStdString();
     const KVDrzewoSettings& s = w.Graf.Ustawienia;
     const KVDrzewoItem* korzen = nullptr;
     for (const KVDrzewoItem& n : w.Graf.Osoby) {
@@ -217,7 +218,8 @@ TEST_F(TreeWindowTest, AllInOneOpensOnTheRootsNodeAndCountsItsPersons)
     ASSERT_NE(korzen, nullptr);
     const QRectF widoczne(w.ScrollX, w.ScrollY, NawigacjaWidoku::PrzeliczSkale(300, true, w.Widok.Ustawienia.Skala),
                           NawigacjaWidoku::PrzeliczSkale(200, true, w.Widok.Ustawienia.Skala));
-    const QPointF srodek(korzen->GetPdfX(s) + korzen->GetPdfWidth() / 2, korzen->GetPdfY(s) + korzen->GetPdfHeight() / 2);
+    const QPointF srodek(korzen->GetPdfX(s) + korzen->GetPdfWidth() / 2,
+                         korzen->GetPdfY(s) + korzen->GetPdfHeight() / 2);
     EXPECT_TRUE(widoczne.contains(srodek)) << w.ScrollX << ' ' << w.ScrollY << " / " << srodek.x() << ' ' << srodek.y();
     EXPECT_GT(w.ScrollX + w.ScrollY, 0) << "the graph's root is not at its top left";
 

@@ -98,7 +98,8 @@ TEST_F(WydrukZakresTest, PagesOfASheetAndTheFitButtons)
 TEST_F(WydrukZakresTest, ScaleBox)
 {
     otworz(0, 1000, 800);
-    struct Case {
+    struct Case
+    {
         const char* tekst;
         const char* pole;
     } cases[] = {{"250", "200"}, {"0", "1"}, {"-7", "1"}, {"150", "150"}, {"abc", "100"}, {"90 %", "90"}, {"", ""}};
@@ -131,11 +132,15 @@ TEST_F(WydrukZakresTest, HtmlIsOnePageOfTheChartsSize)
 TEST_F(WydrukZakresTest, APictureLargerThanAnyPdfPageIsSaidToBeReduced)
 {
     // Pictures are drawn from a PDF page of at most 14,400 points.
-    const struct {
+    const struct
+    {
         int typ, szer, wys, rozmiar;
         bool uwaga;
-    } cases[] = {{2, 80000, 700, 0, true},  {1, 700, 20000, 0, true}, {2, 14000, 700, 0, false},
-                 {0, 80000, 700, 0, false}, {2, 80000, 700, 1, false}};
+    } cases[] = {{2, 80000, 700, 0, true},
+                 {1, 700, 20000, 0, true},
+                 {2, 14000, 700, 0, false},
+                 {0, 80000, 700, 0, false},
+                 {2, 80000, 700, 1, false}};
     for (const auto& c : cases) {
         otworz(c.typ, c.szer, c.wys);
         d.Typ = c.typ;

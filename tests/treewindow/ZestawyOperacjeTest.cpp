@@ -47,7 +47,8 @@ protected:
     {
         QList<ZestawParametrow*> czytane;
         int ostatnie = 0;
-        ASSERT_TRUE(WczytajZestawy(folder + QStringLiteral("zestawy.xml"), czytane, ostatnie, QStringLiteral("/none/")));
+        ASSERT_TRUE(
+            WczytajZestawy(folder + QStringLiteral("zestawy.xml"), czytane, ostatnie, QStringLiteral("/none/")));
         EXPECT_EQ(ostatnie, OstatnieIdZestawu);
         ASSERT_EQ(czytane.size(), ListaZestawowParametrow.size());
         for (int i = 0; i < czytane.size(); ++i) {
@@ -80,7 +81,8 @@ private:
 
 TEST_F(ZestawyOperacjeTest, FirstNewIdAfterAFileWithoutRootIdIs101)
 {
-    touch(folder + QStringLiteral("zestawy.xml"), "<UstawieniaKV8><Zestawy><Zestaw ID=\"-1\"/></Zestawy></UstawieniaKV8>");
+    touch(folder + QStringLiteral("zestawy.xml"),
+          "<UstawieniaKV8><Zestawy><Zestaw ID=\"-1\"/></Zestawy></UstawieniaKV8>");
     ASSERT_TRUE(WczytajZestawyProgramu(folder + QStringLiteral("zestawy.xml"), QStringLiteral("/none/")));
     EXPECT_EQ(NastepneIdZestawu(), 101);
     EXPECT_EQ(NastepneIdZestawu(), 102);
@@ -128,8 +130,11 @@ TEST_F(ZestawyOperacjeTest, DeletingASetRemovesOnlyAPlainTextureCopyOfTheFolder)
     {
         const char* nazwa;
         bool usuwa;
-    } przypadki[] = {{"..\\kv8.ini", false}, {"../config/kv8.ini", false}, {"", false},
-                     {"/etc/hostname", false}, {"105_wood.jpg", true}};
+    } przypadki[] = {{"..\\kv8.ini", false},
+                     {"../config/kv8.ini", false},
+                     {"", false},
+                     {"/etc/hostname", false},
+                     {"105_wood.jpg", true}};
     for (const auto& p : przypadki) {
         auto* z = new ZestawParametrow;
         z->ID = 105;

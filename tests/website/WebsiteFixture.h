@@ -120,7 +120,8 @@ inline QString BudujRodzine(KVBaza& baza, const QString& folder)
     media(408, TZdjecie::TypStronaWWW, QStringLiteral("Strona"), QStringLiteral("https://example.org/rodzina"));
     jan->Zdjecia.append(408);
     jan->IdZdjecieDomyslne = 401;
-    media(409, TZdjecie::TypZdjecie, QStringLiteral("Ślub"), picture(folder + QStringLiteral("/slub.jpg"), 100, 80, Qt::blue));
+    media(409, TZdjecie::TypZdjecie, QStringLiteral("Ślub"),
+          picture(folder + QStringLiteral("/slub.jpg"), 100, 80, Qt::blue));
     z->Zdjecia.append(409);
 
     auto* e = new TZdarzenie;
@@ -289,11 +290,12 @@ inline void DodajStronySerwisu(KVBaza& baza, const QString& folder)
 
 // ---- the check of a generated website -----------------------------------------
 
-struct WynikSprawdzenia {
-    QStringList bledy;    // what is wrong, a line each
-    int strony = 0;       // pages parsed
-    QStringList teksty;   // every page's text, its text nodes joined
-    QStringList nazwyB;   // the texts of every <b> element of the site
+struct WynikSprawdzenia
+{
+    QStringList bledy;  // what is wrong, a line each
+    int strony = 0;     // pages parsed
+    QStringList teksty; // every page's text, its text nodes joined
+    QStringList nazwyB; // the texts of every <b> element of the site
 };
 
 namespace detail {
@@ -332,7 +334,8 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
     const QString korzen = QDir(folder).canonicalPath() + QLatin1Char('/');
     static const QRegularExpression schemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     static const QRegularExpression ttShow(QStringLiteral("tt_show\\('([^']*)'\\)"));
-    QDirIterator it(folder, {QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, {QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString strona = it.next();
         const QString nazwa = QDir(folder).relativeFilePath(strona);
@@ -353,8 +356,10 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
             if (a.isEmpty() || a.startsWith(QLatin1Char('#')) || schemat.match(a).hasMatch())
                 return;
             QString sciezka = a;
-            sciezka = sciezka.left(sciezka.indexOf(QLatin1Char('#')) < 0 ? sciezka.size() : sciezka.indexOf(QLatin1Char('#')));
-            sciezka = sciezka.left(sciezka.indexOf(QLatin1Char('?')) < 0 ? sciezka.size() : sciezka.indexOf(QLatin1Char('?')));
+            sciezka = sciezka.left(sciezka.indexOf(QLatin1Char('#')) < 0 ? sciezka.size()
+                                                                         : sciezka.indexOf(QLatin1Char('#')));
+            sciezka = sciezka.left(sciezka.indexOf(QLatin1Char('?')) < 0 ? sciezka.size()
+                                                                         : sciezka.indexOf(QLatin1Char('?')));
             const QString cel = QDir::cleanPath(katalog + QUrl::fromPercentEncoding(sciezka.toUtf8()));
             const QFileInfo info(cel);
             if (!info.isFile() || !info.canonicalFilePath().startsWith(korzen)) {

@@ -53,9 +53,10 @@ TEST_F(WebsiteFrame, BackgroundColourAndPicture)
     QImage(4, 4, QImage::Format_RGB32).save(obraz, "PNG");
     u.AdvFileNameEditPlikGraficzny = obraz;
     u.LabeledEditTloStyl = QStringLiteral("background-repeat:no-repeat");
-    EXPECT_EQ(tag("TLO", QStringLiteral("../")),
-              QStringLiteral(" style=\"background-color:#563412; background-image: url(../media/t%C5%82o%20%221%22.png);"
-                             "background-repeat:no-repeat\""));
+    EXPECT_EQ(
+        tag("TLO", QStringLiteral("../")),
+        QStringLiteral(" style=\"background-color:#563412; background-image: url(../media/t%C5%82o%20%221%22.png);"
+                       "background-repeat:no-repeat\""));
     // One that does not leaves the colour alone.
     u.AdvFileNameEditPlikGraficzny = dir.filePath(QStringLiteral("brak.png"));
     EXPECT_EQ(tag("TLO"), QStringLiteral(" style=\"background-color:#563412;\""));
@@ -106,14 +107,14 @@ TEST_F(WebsiteFrame, MenuBar)
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zrodla.html\">Źródła</a>"));
     // The lists, the statistics and the anniversaries among them.
     u.CheckBoxMonografie = u.CheckBoxStatystyka = u.CheckBoxRocznice = u.CheckBoxKartyGrobow = true;
-    EXPECT_TRUE(tag("MENU").endsWith(QStringLiteral(
-        "Multimedia</a>&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zg.html\">Zdjęcia grupowe</a>"
-        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>monografie.html\">Monografie</a>"
-        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_miejsc.html\">Mapa miejsc</a>"
-        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>stat.html\">Statystyka</a>"
-        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_r.html\">Rocznice</a>"
-        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zrodla.html\">Źródła</a>"
-        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>karty_grobow.html\">Karty grobów</a>")))
+    EXPECT_TRUE(tag("MENU").endsWith(
+        QStringLiteral("Multimedia</a>&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zg.html\">Zdjęcia grupowe</a>"
+                       "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>monografie.html\">Monografie</a>"
+                       "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_miejsc.html\">Mapa miejsc</a>"
+                       "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>stat.html\">Statystyka</a>"
+                       "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_r.html\">Rocznice</a>"
+                       "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zrodla.html\">Źródła</a>"
+                       "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>karty_grobow.html\">Karty grobów</a>")))
         << tag("MENU").toStdString();
 }
 

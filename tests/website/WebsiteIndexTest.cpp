@@ -19,7 +19,8 @@ namespace {
 
 TEST(WebsiteIndexPages, RowsAreSpreadEvenlyOverTheRoundedUpPageCount)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         int wpisow, limit, stron, naStronie;
         std::vector<std::pair<int, int>> zakresy; // [od, do) of every page
     };
@@ -58,7 +59,8 @@ TEST(WebsiteIndexPages, PageNamesAndNeighbourLinks)
     const QString strona = GetTekst(340);
     const StronyIndeksu trzy = StronyIndeksu::Podziel(7, 3);
     const QString pfx = QStringLiteral("../indeksy/");
-    struct Przypadek {
+    struct Przypadek
+    {
         int numer;
         QString oczekiwane;
     };
@@ -80,9 +82,9 @@ TEST(WebsiteIndexPages, PageNamesAndNeighbourLinks)
 TEST(WebsiteIndexPages, EntriesSortInPolishWithoutCaseAndTheLaterEqualKeyFirst)
 {
     std::vector<std::pair<QString, int>> l = {
-        {QStringLiteral("Łukasik"), 1}, {QStringLiteral("Lis"), 2},     {QStringLiteral("nowak"), 3},
-        {QStringLiteral("Nowak"), 4},   {QStringLiteral("Mazur"), 5},   {QStringLiteral("NOWAK"), 6},
-        {QStringLiteral("Żak"), 7},     {QStringLiteral("Zając"), 8},   {QStringLiteral("de Gaulle"), 9},
+        {QStringLiteral("Łukasik"), 1}, {QStringLiteral("Lis"), 2},   {QStringLiteral("nowak"), 3},
+        {QStringLiteral("Nowak"), 4},   {QStringLiteral("Mazur"), 5}, {QStringLiteral("NOWAK"), 6},
+        {QStringLiteral("Żak"), 7},     {QStringLiteral("Zając"), 8}, {QStringLiteral("de Gaulle"), 9},
     };
     SortujIndeks(l);
     std::vector<int> kolejnosc;
@@ -145,7 +147,8 @@ TEST_F(WebsiteUnionIndex, ThreeThousandUnionsMakeTwoPagesOfFifteenHundred)
     EXPECT_TRUE(p1.contains(QStringLiteral("<A HREF=\"indeks_zw.html\">&lt;&lt; ")));
     EXPECT_FALSE(p1.contains(QStringLiteral("&gt;&gt; ")));
     // Stripes run over the whole list: row 1501 (index 1500) is even.
-    EXPECT_TRUE(p1.contains(QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\"><td valign=\"top\" width=25>1501<")));
+    EXPECT_TRUE(
+        p1.contains(QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\"><td valign=\"top\" width=25>1501<")));
 }
 
 TEST_F(WebsiteUnionIndex, MissingSpousesNamesAndTheScope)
@@ -153,9 +156,9 @@ TEST_F(WebsiteUnionIndex, MissingSpousesNamesAndTheScope)
     osoba(1, QStringLiteral("<b>Nowak</b>"), 1);
     osoba(2, QStringLiteral("Kowalska"), 0);
     osoba(3, QStringLiteral("Obcy"), 1);
-    zwiazek(10, 1, -1); // no wife
+    zwiazek(10, 1, -1);  // no wife
     zwiazek(11, -1, -1); // neither
-    zwiazek(12, 3, 2); // the husband outside the scope
+    zwiazek(12, 3, 2);   // the husband outside the scope
     baza.ZakresAktywny = true;
     baza.GetZakres();
     baza.AddToZakres(1);
@@ -192,8 +195,8 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
     const QString strona = GetTekst(340);
     EXPECT_TRUE(p0.contains(QStringLiteral("<A HREF=\"../indeksy/ipws_p_1.html\">&gt;&gt; ") + strona +
                             QStringLiteral(" 2</A>")));
-    EXPECT_TRUE(p1.contains(QStringLiteral("<A HREF=\"../indeksy/ipws.html\">&lt;&lt; ") + strona +
-                            QStringLiteral(" 1</A>")));
+    EXPECT_TRUE(
+        p1.contains(QStringLiteral("<A HREF=\"../indeksy/ipws.html\">&lt;&lt; ") + strona + QStringLiteral(" 1</A>")));
     for (const QString* p : {&p0, &p1})
         EXPECT_TRUE(p->contains(QStringLiteral("</title>2501 "))) << "both headings count the whole list";
     EXPECT_TRUE(p0.contains(QStringLiteral("<td width=25>1251</td>")));
@@ -216,7 +219,8 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
 
 TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         int skok; // the combo's item
         int od, doRoku;
         int rokOd, rokDo, przedzialow;
@@ -245,7 +249,8 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
         run.RodzajStrony = 6;
         const QString linki = run.PageProducerIndeksChronologiaHTMLTag(QStringLiteral("PRZEDZIALY"));
         EXPECT_EQ(static_cast<int>(linki.count(QStringLiteral("HREF=\"indeksy/ic"))), p.przedzialow + 1);
-        EXPECT_TRUE(linki.contains(QStringLiteral("HREF=\"indeksy/ic") + QString::number(p.rokOd) + QStringLiteral(".html\"")));
+        EXPECT_TRUE(
+            linki.contains(QStringLiteral("HREF=\"indeksy/ic") + QString::number(p.rokOd) + QStringLiteral(".html\"")));
         EXPECT_FALSE(linki.contains(QStringLiteral("<big>")));
 
         // On an interval's page only its own link stands out; the persons
@@ -327,7 +332,8 @@ TEST_F(WebsiteUnionIndex, MultimediaOwnersArePagedByFiveHundredAndOnlyThoseInThe
     EXPECT_TRUE(typy.contains(QStringLiteral("</A></b></big>")));
     EXPECT_FALSE(typy.contains(QStringLiteral("indeksy/")));
     run.RodzajMultimediow = -1;
-    EXPECT_TRUE(run.PageProducerMultimediaHTMLTag(QStringLiteral("TYPY")).contains(QStringLiteral("HREF=\"indeksy/m_url.html\"")));
+    EXPECT_TRUE(run.PageProducerMultimediaHTMLTag(QStringLiteral("TYPY"))
+                    .contains(QStringLiteral("HREF=\"indeksy/m_url.html\"")));
     EXPECT_TRUE(run.PageProducerMultimediaHTMLTag(QStringLiteral("LISTA_PLIKOW")).isEmpty());
 }
 

@@ -87,9 +87,18 @@ protected:
 TEST(WebsiteStatistics, FeminineSurnamesTakeTheMasculineEnding)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Zielińska", "Zieliński"}, {"ZIELIŃSKA", "ZIELIŃSKI"}, {"Zawadzka", "Zawadzki"}, {"ZAWADZKA", "ZAWADZKI"},
-        {"Nowicka", "Nowicki"},     {"NOWICKA", "NOWICKI"},     {"Oka", "Oka"},           {"Ska", "Ska"},
-        {"KowalSka", "KowalSka"},   {"NowiCKa", "NowiCKa"},     {"Nowak", "Nowak"},       {"Zieliński", "Zieliński"},
+        {"Zielińska", "Zieliński"},
+        {"ZIELIŃSKA", "ZIELIŃSKI"},
+        {"Zawadzka", "Zawadzki"},
+        {"ZAWADZKA", "ZAWADZKI"},
+        {"Nowicka", "Nowicki"},
+        {"NOWICKA", "NOWICKI"},
+        {"Oka", "Oka"},
+        {"Ska", "Ska"},
+        {"KowalSka", "KowalSka"},
+        {"NowiCKa", "NowiCKa"},
+        {"Nowak", "Nowak"},
+        {"Zieliński", "Zieliński"},
         {"", ""},
     };
     for (const auto& [nazwisko, wynik] : cases)
@@ -127,7 +136,8 @@ TEST_F(WebsitePages, StatisticsCountMergedSurnamesMostFrequentFirst)
     EXPECT_FALSE(nazwiska.join(QLatin1Char(' ')).contains(QStringLiteral("ska=")));
     EXPECT_LE(nazwiska.size(), 10);
     const QStringList imiona = statisticsRows(169);
-    EXPECT_TRUE(imiona.contains(QStringLiteral("&lt;i&gt;Imię&lt;/i&gt;=1"))) << imiona.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(imiona.contains(QStringLiteral("&lt;i&gt;Imię&lt;/i&gt;=1")))
+        << imiona.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(imiona.join(QLatin1Char(' ')).contains(QStringLiteral("Ukryty")));
     EXPECT_EQ(statisticsRows(170), QStringList{QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;=2")});
     EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<a href=\"stat.html\">")));
@@ -155,7 +165,7 @@ TEST_F(WebsitePages, AnniversaryPagesRunOverTheYearsEnd)
         p.DataZgonu = 1;
         p.DatyZwiazkow = 1;
     });
-    u.LUComboRozpocznijOd = 11; // December
+    u.LUComboRozpocznijOd = 11;  // December
     u.LUComboLiczbaMiesiecy = 1; // two months
     ASSERT_TRUE(generate()) << error.toStdString();
 
@@ -169,8 +179,10 @@ TEST_F(WebsitePages, AnniversaryPagesRunOverTheYearsEnd)
                                      QStringLiteral("indeksy/rocz_im.html")}));
 
     const QString ur = read(QStringLiteral("indeksy/rocz_ur.html"));
-    EXPECT_TRUE(ur.contains(QStringLiteral("<a href=\"#miesiac_0\">") + StandaloneMonthName(12) + QStringLiteral("</a>")));
-    EXPECT_TRUE(ur.contains(QStringLiteral("<a href=\"#miesiac_1\">") + StandaloneMonthName(1) + QStringLiteral("</a>")));
+    EXPECT_TRUE(
+        ur.contains(QStringLiteral("<a href=\"#miesiac_0\">") + StandaloneMonthName(12) + QStringLiteral("</a>")));
+    EXPECT_TRUE(
+        ur.contains(QStringLiteral("<a href=\"#miesiac_1\">") + StandaloneMonthName(1) + QStringLiteral("</a>")));
     EXPECT_TRUE(ur.contains(QStringLiteral("<a name=\"miesiac_0\">")));
     EXPECT_TRUE(ur.indexOf(QStringLiteral("2026</B>")) < ur.indexOf(QStringLiteral("2027</B>")));
     EXPECT_TRUE(ur.contains(QStringLiteral("../osoby/os1001.html")));
@@ -202,7 +214,8 @@ TEST_F(WebsitePages, AnniversaryPagesRunOverTheYearsEnd)
 
 TEST_F(WebsitePages, AnniversaryKindsFollowTheirOptionsAndTheProfile)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<void(FiltrDanych&)> profil;
         std::function<void(UstawieniaSerwisuWWW&)> opcje;
@@ -214,14 +227,28 @@ TEST_F(WebsitePages, AnniversaryKindsFollowTheirOptionsAndTheProfile)
         p.DatyZwiazkow = 1;
     };
     const Case cases[] = {
-        {"birth years only", [&](FiltrDanych& p) { pelne(p); p.DataUrZyjacych = 2; }, [](UstawieniaSerwisuWWW&) {},
+        {"birth years only",
+         [&](FiltrDanych& p) {
+             pelne(p);
+             p.DataUrZyjacych = 2;
+         },
+         [](UstawieniaSerwisuWWW&) {},
          {QStringLiteral("rocz_zg"), QStringLiteral("rocz_zw"), QStringLiteral("rocz_im")}},
-        {"union years only", [&](FiltrDanych& p) { pelne(p); p.DatyZwiazkow = 3; }, [](UstawieniaSerwisuWWW&) {},
+        {"union years only",
+         [&](FiltrDanych& p) {
+             pelne(p);
+             p.DatyZwiazkow = 3;
+         },
+         [](UstawieniaSerwisuWWW&) {},
          {QStringLiteral("rocz_ur"), QStringLiteral("rocz_zg"), QStringLiteral("rocz_im")}},
-        {"name days only", pelne,
-         [](UstawieniaSerwisuWWW& o) { o.CheckBoxUrodziny = o.CheckBoxRocznicaSmierci = o.CheckBoxRoczniceZwiazkow = false; },
+        {"name days only",
+         pelne,
+         [](UstawieniaSerwisuWWW& o) {
+             o.CheckBoxUrodziny = o.CheckBoxRocznicaSmierci = o.CheckBoxRoczniceZwiazkow = false;
+         },
          {QStringLiteral("rocz_im")}},
-        {"no kind", pelne,
+        {"no kind",
+         pelne,
          [](UstawieniaSerwisuWWW& o) {
              o.CheckBoxUrodziny = o.CheckBoxRocznicaSmierci = o.CheckBoxRoczniceZwiazkow = o.CheckBoxImieniny = false;
          },
@@ -384,7 +411,8 @@ TEST_F(WebsitePages, SourceAndHistoryListsShowOnlyWhatIsPublished)
     SerwisWWW run(baza, canvas, u, sr);
 
     const QString zrodla = run.PageProducerHomePageHTMLTag(QStringLiteral("ZRODLA_LIST"));
-    EXPECT_TRUE(zrodla.contains(QStringLiteral("<a href=\"zrodla/zr_501.html\">&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;</a> (1)")))
+    EXPECT_TRUE(zrodla.contains(
+        QStringLiteral("<a href=\"zrodla/zr_501.html\">&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;</a> (1)")))
         << zrodla.toStdString();
     EXPECT_FALSE(zrodla.contains(QStringLiteral("zr_502")));
     EXPECT_FALSE(zrodla.contains(kZnaki));
@@ -424,11 +452,14 @@ TEST_F(WebsitePages, GroupPhotoListShowsPublicPhotosAsText)
     const QString zg = run.PageProducerHomePageHTMLTag(QStringLiteral("ZDJECIAGRUPOWE_LIST"));
     const QString z = QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;");
     // The photo has no picture file: its row stays, without a thumbnail that would name no file.
-    EXPECT_TRUE(zg.contains(QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">&nbsp;</td>")));
+    EXPECT_TRUE(zg.contains(
+        QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">&nbsp;</td>")));
     EXPECT_FALSE(zg.contains(QStringLiteral("zg_801_min.bmp")));
-    EXPECT_TRUE(zg.contains(QStringLiteral("<a href=\"zg/zg_801.html\">") + z + QStringLiteral("</a></b><BR>Data: 1930")))
+    EXPECT_TRUE(
+        zg.contains(QStringLiteral("<a href=\"zg/zg_801.html\">") + z + QStringLiteral("</a></b><BR>Data: 1930")))
         << zg.toStdString();
-    EXPECT_TRUE(zg.contains(QStringLiteral("<BR>Kategoria: ") + z + QStringLiteral("<BR><BR>") + z + QStringLiteral("<BR>linia")));
+    EXPECT_TRUE(zg.contains(QStringLiteral("<BR>Kategoria: ") + z + QStringLiteral("<BR><BR>") + z +
+                            QStringLiteral("<BR>linia")));
     EXPECT_FALSE(zg.contains(QStringLiteral("zg_802")));
     EXPECT_FALSE(zg.contains(kZnaki));
 }
@@ -449,11 +480,12 @@ TEST_F(WebsitePages, TreeListLeavesOutFansAndFollowsTheGroups)
             w->SetParametrFromText(14, QString::number(rodzaj));
         baza.Widoki.Append(w);
     };
-    widok(21, kZnaki, 1, -1);                      // boxes
-    widok(22, QStringLiteral("Liniowy"), 2, -1);   // linear structure
-    widok(23, QStringLiteral("Wachlarz"), 1, 4);   // fan
+    widok(21, kZnaki, 1, -1);                    // boxes
+    widok(22, QStringLiteral("Liniowy"), 2, -1); // linear structure
+    widok(23, QStringLiteral("Wachlarz"), 1, 4); // fan
     widok(TWidok::IdDomyslny, QStringLiteral("Domyślny"), 1, -1);
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool graficzny;
         bool liniowy;
@@ -486,8 +518,8 @@ TEST_F(WebsitePages, TreeListLeavesOutFansAndFollowsTheGroups)
     // group without rows leaves no heading.
     u.CheckBoxPlikGraficzny = u.CheckBoxWidokHTML = true;
     u.CheckBoxGrupyDrzew = true;
-    u.GrupyDrzew = {{QStringLiteral("Pierwsza <i>"), {21}}, {QStringLiteral("Druga"), {22, 21}},
-                    {QStringLiteral("Pusta"), {23}}};
+    u.GrupyDrzew = {
+        {QStringLiteral("Pierwsza <i>"), {21}}, {QStringLiteral("Druga"), {22, 21}}, {QStringLiteral("Pusta"), {23}}};
     SerwisWWW run(baza, canvas, u, sr);
     const QString g = run.PageProducerHomePageHTMLTag(QStringLiteral("WIDOKI_LIST"));
     EXPECT_EQ(g.count(QStringLiteral("h_drzewo_21.html")), 2);

@@ -80,7 +80,8 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
 
     // Each kind of list that passes the limit is cut; a row of anniversaries
     // counts twice.
-    const struct {
+    const struct
+    {
         const char* strona;
         int limit;
     } kDlugie[] = {{"indeksy/ipn.html", 3}, {"indeksy/ic1950.html", 3}, {"indeksy/rocz_ur.html", 1}};
@@ -105,7 +106,8 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
                     EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + file(czesci[j]) + QStringLiteral("\">")))
                         << "no link to " << czesci[j].toStdString();
             if (k > 0)
-                EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + file(czesci[k - 1]) + QStringLiteral("\">&lt;&lt; ")));
+                EXPECT_TRUE(
+                    t.contains(QStringLiteral("<A HREF=\"") + file(czesci[k - 1]) + QStringLiteral("\">&lt;&lt; ")));
             if (k + 1 < czesci.size())
                 EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + file(czesci[k + 1]) + QStringLiteral("\">")) &&
                             t.contains(QStringLiteral(" &gt;&gt;</A>")));
@@ -127,7 +129,8 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
         } else {
             // The parts together hold the whole list, which every part's
             // heading counts.
-            static const QRegularExpression liczba(QStringLiteral("</title>(?: - )?(\\d+)"), QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression liczba(QStringLiteral("</title>(?: - )?(\\d+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
             const QRegularExpressionMatch m = liczba.match(read(pierwsza));
             ASSERT_TRUE(m.hasMatch());
             EXPECT_GE(razem, 7);
@@ -148,7 +151,8 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
             const QString pierwsza = c.left(c.lastIndexOf(QLatin1Char('_'))) + QStringLiteral(".html");
             const bool swoja = f == pierwsza || further(pierwsza).contains(f);
             if (!swoja)
-                EXPECT_FALSE(t.contains(QLatin1Char('"') + file(c) + QLatin1Char('"'))) << f.toStdString() << " links " << c.toStdString();
+                EXPECT_FALSE(t.contains(QLatin1Char('"') + file(c) + QLatin1Char('"')))
+                    << f.toStdString() << " links " << c.toStdString();
         }
     }
 }
@@ -158,7 +162,8 @@ TEST_F(WebsiteParts, APartHoldsNoMoreRowsThanTheirTextAllows)
     // The rows' text limit at its default leaves the parts to the row
     // limit; at a few characters, each part holds one row.
     sr.wierszyNaStronie = 4;
-    const struct {
+    const struct
+    {
         qint64 znakow;
         int naCzesc;
     } kPrzypadki[] = {{1500 * 1000, 4}, {1, 1}};
@@ -403,7 +408,8 @@ TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces
         if (t.contains(QLatin1String("items[0] = new adressInfo("))) {
             ++zeZnacznikiem;
             // The marker's hint points back to the list by the same number.
-            static const QRegularExpression wskazanie(QStringLiteral("clickElement\\(\\\\'p\\d+\\\\',\\\\'sp\\d+\\\\',(\\d+),"));
+            static const QRegularExpression wskazanie(
+                QStringLiteral("clickElement\\(\\\\'p\\d+\\\\',\\\\'sp\\d+\\\\',(\\d+),"));
             const auto m = wskazanie.match(t);
             ASSERT_TRUE(m.hasMatch());
             EXPECT_EQ(m.captured(1), QStringLiteral("0"));

@@ -50,7 +50,6 @@ protected:
     {
         return QDir(site()).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden);
     }
-
 };
 
 } // namespace
@@ -116,7 +115,8 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     // Every page of the menu is one the run wrote.
     for (const char* jest : {"drzewa.html", "historia.html", "zg.html", "indeks_miejsc.html", "zrodla.html",
                              "indeks_r.html", "monografie.html", "stat.html", "karty_grobow.html"})
-        EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../") + QString::fromUtf8(jest) + QStringLiteral("\">"))) << jest;
+        EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../") + QString::fromUtf8(jest) + QStringLiteral("\">")))
+            << jest;
 
     // The monograph: one page, its picture beside it, the icon on the page;
     // the damaged one is neither linked nor listed, but named.
@@ -160,7 +160,8 @@ TEST_F(WebsiteRun, FoldersThatMayNotHoldAWebsite)
     QDir().mkpath(root.filePath(QStringLiteral("inny")));
     QFile(root.filePath(QStringLiteral("inny/list.txt"))).open(QIODevice::WriteOnly);
     QFile(root.filePath(QStringLiteral("plik"))).open(QIODevice::WriteOnly);
-    struct Case {
+    struct Case
+    {
         QString folder;
         PrzygotowanieSerwisu::Stan stan;
     };
@@ -177,7 +178,7 @@ TEST_F(WebsiteRun, FoldersThatMayNotHoldAWebsite)
         {gConfigFolder, PrzygotowanieSerwisu::Odmowa},
         {root.filePath(QStringLiteral("plik")), PrzygotowanieSerwisu::Odmowa},
         {root.filePath(QStringLiteral("inny")), PrzygotowanieSerwisu::Odmowa}, // not empty, no earlier website
-        {dane + QStringLiteral("/www"), PrzygotowanieSerwisu::Gotowe},      // a folder of its own may lie below
+        {dane + QStringLiteral("/www"), PrzygotowanieSerwisu::Gotowe},         // a folder of its own may lie below
         {site(), PrzygotowanieSerwisu::Gotowe},
     };
     for (const Case& c : cases) {
@@ -292,22 +293,23 @@ TEST_F(WebsiteRun, PersonsAreIndexedUnderTheLettersOfTheirNames)
     osoba(54, QStringLiteral("Ądam"), QStringLiteral("Ącki"));
     osoba(55, QStringLiteral("ćma"), QStringLiteral("ćwik"));
     ASSERT_TRUE(generate()) << error.toStdString();
-    struct Przypadek {
+    struct Przypadek
+    {
         const char* plik;
         int id;
         bool jest;
     };
     const Przypadek przypadki[] = {
-        {"indeksy/ip2.html", 50, true},  {"indeksy/iml.html", 50, false}, {"indeksy/im2.html", 50, true},
-        {"indeksy/ipl.html", 50, false}, {"indeksy/ip5.html", 51, true},  {"indeksy/ipz.html", 51, false},
-        {"indeksy/ipd.html", 52, true},  {"indeksy/ipin.html", 52, false}, {"indeksy/ipin.html", 53, true},
-        {"indeksy/ipin.html", 54, true}, {"indeksy/imin.html", 54, true}, {"indeksy/ipa.html", 54, false},
-        {"indeksy/ip1.html", 55, true},  {"indeksy/im1.html", 55, true},  {"indeksy/ipws.html", 55, true},
+        {"indeksy/ip2.html", 50, true},   {"indeksy/iml.html", 50, false},  {"indeksy/im2.html", 50, true},
+        {"indeksy/ipl.html", 50, false},  {"indeksy/ip5.html", 51, true},   {"indeksy/ipz.html", 51, false},
+        {"indeksy/ipd.html", 52, true},   {"indeksy/ipin.html", 52, false}, {"indeksy/ipin.html", 53, true},
+        {"indeksy/ipin.html", 54, true},  {"indeksy/imin.html", 54, true},  {"indeksy/ipa.html", 54, false},
+        {"indeksy/ip1.html", 55, true},   {"indeksy/im1.html", 55, true},   {"indeksy/ipws.html", 55, true},
         {"indeksy/ipko.html", 55, false}, {"indeksy/ipme.html", 55, true},
     };
     for (const Przypadek& p : przypadki)
-        EXPECT_EQ(read(QString::fromUtf8(p.plik)).contains(QStringLiteral("../osoby/os") + QString::number(p.id) +
-                                                          QStringLiteral(".html\"")),
+        EXPECT_EQ(read(QString::fromUtf8(p.plik))
+                      .contains(QStringLiteral("../osoby/os") + QString::number(p.id) + QStringLiteral(".html\"")),
                   p.jest)
             << p.plik << " " << p.id;
     // Only this page's letter stands out, closed in the order it opened.
@@ -395,7 +397,8 @@ TEST_F(WebsiteRun, FilesWrittenOnTheWritingThreadsArriveWholeOrNotAtAll)
     EXPECT_EQ(po.size(), kPliki + 2); // with the list of the run
     for (int i = 0; i < kPliki; ++i)
         ASSERT_EQ(po.value(nazwa(i)), i == 7 ? QByteArray("ostatnie") : tresc(i)) << i;
-    EXPECT_EQ(po.value(QStringLiteral("indeksy/rocz_ur.html")), TextFileBytes(QStringLiteral("<HTML>\r\nŻ</HTML>"), false));
+    EXPECT_EQ(po.value(QStringLiteral("indeksy/rocz_ur.html")),
+              TextFileBytes(QStringLiteral("<HTML>\r\nŻ</HTML>"), false));
 
     PlikiSerwisu::awariaDlaTestow = [](AtomicBatchWriter::Step step, const QString& path) {
         return !(step == AtomicBatchWriter::Step::Write && path.endsWith(QLatin1String("osoby/os3999.html")));
@@ -408,16 +411,26 @@ TEST_F(WebsiteRun, FilesWrittenOnTheWritingThreadsArriveWholeOrNotAtAll)
     EXPECT_FALSE(pliki.Zatwierdz());
     EXPECT_TRUE(pliki.Blad().contains(QStringLiteral("os3999.html"))) << pliki.Blad().toStdString();
     EXPECT_EQ(Zawartosc(folder), po);
-    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(folder).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
 TEST_F(WebsiteRun, NamesOutsideTheFolderAreRefused)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"osoby/os1.html", true}, {"a.html", true},    {"../a.html", false},       {"/a.html", false},
-        {"a/../b", false},        {"a//b", false},     {"a\\b", false},            {"c:/a", false},
-        {"./a", false},           {"", false},         {".ormadesk-serwis.lst", false},
-        {".ormadesk-serwis-nowy-x/a", false},          {"a\nb", false},
+        {"osoby/os1.html", true},
+        {"a.html", true},
+        {"../a.html", false},
+        {"/a.html", false},
+        {"a/../b", false},
+        {"a//b", false},
+        {"a\\b", false},
+        {"c:/a", false},
+        {"./a", false},
+        {"", false},
+        {".ormadesk-serwis.lst", false},
+        {".ormadesk-serwis-nowy-x/a", false},
+        {"a\nb", false},
     };
     for (const auto& [nazwa, dobra] : cases)
         EXPECT_EQ(PlikiSerwisu::CzyNazwaWewnatrz(QString::fromUtf8(nazwa)), dobra) << nazwa;
@@ -501,7 +514,8 @@ TEST_F(WebsiteRun, TreePagesAnchorTheirPersonsAndCountThem)
     EXPECT_TRUE(h201.contains(QStringLiteral("DrawLineView(")));
     int pokazane = 0;
     for (int id = 1; id <= 10; ++id)
-        pokazane += read(QStringLiteral("osoby/os%1.html").arg(id)).contains(QStringLiteral("h_drzewo_201.html#%1").arg(id));
+        pokazane +=
+            read(QStringLiteral("osoby/os%1.html").arg(id)).contains(QStringLiteral("h_drzewo_201.html#%1").arg(id));
     EXPECT_TRUE(wierszWidoku(lista, 201).contains(QStringLiteral(">%1</td>").arg(pokazane)));
     EXPECT_FALSE(read(QStringLiteral("osoby/os4.html")).contains(QStringLiteral("h_drzewo_201")));
     // The person index rows carry the same icons.
@@ -521,9 +535,9 @@ TEST_F(WebsiteRun, TreePagesAnchorTheirPersonsAndCountThem)
     // The restricted person's tree publishes the person, not its picture.
     EXPECT_TRUE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_205.html"))));
     const TZdjecie* tajne = baza.FindZdjecie(410);
-    EXPECT_FALSE(QFile::exists(at(QStringLiteral("media/") +
-                                  baza.GetNazwaPlikuWWW(410, QString(), tajne->GetFilePath(false)) +
-                                  QStringLiteral(".jpg"))));
+    EXPECT_FALSE(
+        QFile::exists(at(QStringLiteral("media/") + baza.GetNazwaPlikuWWW(410, QString(), tajne->GetFilePath(false)) +
+                         QStringLiteral(".jpg"))));
     // The linear structure links its persons too.
     EXPECT_TRUE(read(QStringLiteral("drzewa/h_drzewo_203.html")).contains(QStringLiteral("<a name=\"3\">")));
 
@@ -537,8 +551,8 @@ TEST_F(WebsiteRun, WithoutGraphicTreesNoPageLinksIntoThem)
     u.CheckBoxPlikGraficzny = false;
     ASSERT_TRUE(generate()) << error.toStdString();
     const QString lista = read(QStringLiteral("drzewa.html"));
-    EXPECT_TRUE(wierszWidoku(lista, 201).isEmpty());   // boxes
-    EXPECT_FALSE(wierszWidoku(lista, 203).isEmpty());  // the linear structure
+    EXPECT_TRUE(wierszWidoku(lista, 201).isEmpty());  // boxes
+    EXPECT_FALSE(wierszWidoku(lista, 203).isEmpty()); // the linear structure
     EXPECT_TRUE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_203.html"))));
     for (const char* strona : {"osoby/os1.html", "indeksy/ipws.html", "indeksy/ipk.html"})
         EXPECT_FALSE(read(QString::fromUtf8(strona)).contains(QStringLiteral("h_drzewo_"))) << strona;
@@ -613,7 +627,8 @@ TEST_F(WebsiteRun, HistoryGroupPhotoSourceAndMapPages)
     // Sources: a source whose only citation names no published person gets
     // neither a row nor a page.
     const QString zrodla = read(QStringLiteral("zrodla.html"));
-    EXPECT_TRUE(zrodla.contains(QStringLiteral("zrodla/zr_501.html\">&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;</a> (1)")));
+    EXPECT_TRUE(
+        zrodla.contains(QStringLiteral("zrodla/zr_501.html\">&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;</a> (1)")));
     EXPECT_FALSE(zrodla.contains(QStringLiteral("zr_502")));
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("zrodla/zr_502.html"))));
     EXPECT_TRUE(read(QStringLiteral("zrodla/zr_501.html")).contains(QStringLiteral("<A HREF=\"../osoby/os1.html\">")));

@@ -112,8 +112,8 @@ TEST_F(WebsiteSettings, WhatIsSavedLoadsBackAndAFileHasItsSectionsInOrder)
 
     const QString text = read(path);
     qsizetype last = -1;
-    for (const char* section : {"[Dane]", "[Inne]", "[Menu]", "[Zakres]", "[Strona]", "[StronaGlowna]", "[Kontakt]",
-                                "[GrupyDrzew]"}) {
+    for (const char* section :
+         {"[Dane]", "[Inne]", "[Menu]", "[Zakres]", "[Strona]", "[StronaGlowna]", "[Kontakt]", "[GrupyDrzew]"}) {
         const qsizetype at = text.indexOf(QString::fromLatin1(section));
         EXPECT_GT(at, last) << section;
         last = at;
@@ -128,7 +128,7 @@ TEST_F(WebsiteSettings, WhatIsSavedLoadsBackAndAFileHasItsSectionsInOrder)
     UstawieniaSerwisuWWW bezWidokow;
     ASSERT_TRUE(bezWidokow.Wczytaj(path, [](int id) { return id == 8; }));
     EXPECT_EQ(bezWidokow.GrupyDrzew, (QList<UstawieniaSerwisuWWW::GrupaDrzew>{{QStringLiteral("Pierwsza"), {8}},
-                                                                            {QStringLiteral("Pusta"), {}}}));
+                                                                              {QStringLiteral("Pusta"), {}}}));
 }
 
 // The file is written in UTF-8 with its byte-order mark, from which the
@@ -165,12 +165,14 @@ TEST_F(WebsiteSettings, TheFileCarriesTheUtf8MarkAndAFailedWriteKeepsTheOldOne)
         EXPECT_EQ(bytes.count("[Dane]"), 1);
     }
 
-    const struct {
+    const struct
+    {
         const char* name;
         QByteArray bytes;
     } older[] = {
         {"UTF-8 without a mark", QStringLiteral("[Dane]\nLabeledEditTytul=Ród Żółkiewskich\n").toUtf8()},
-        {"Windows-1250", QByteArray("[Dane]\nLabeledEditTytul=R\xF3" "d \xAF\xF3\xB3kiewskich\n")},
+        {"Windows-1250", QByteArray("[Dane]\nLabeledEditTytul=R\xF3"
+                                    "d \xAF\xF3\xB3kiewskich\n")},
     };
     for (const auto& o : older) {
         SCOPED_TRACE(o.name);
@@ -226,10 +228,11 @@ TEST_F(WebsiteSettings, OlderKeysAndValuesOutOfRange)
 
 TEST_F(WebsiteSettings, ADamagedCountReadsNoMoreThanTheFileHolds)
 {
-    const QString zly = file(QStringLiteral("zly.ust"), "[Menu]\nLiczba=2000000000\nPozNaz_1=A\nPozUrl_1=http://a\n"
-                                                        "[StronaGlowna]\nMemoStartHtml_Liczba=2000000000\nLinia_0=<p>x</p>\n"
-                                                        "[GrupyDrzew]\nItems=2000000000\nGrupa_1=G\n"
-                                                        "Grupa_1_Items=2000000000\nGrupa_1_Item_1=5\n");
+    const QString zly =
+        file(QStringLiteral("zly.ust"), "[Menu]\nLiczba=2000000000\nPozNaz_1=A\nPozUrl_1=http://a\n"
+                                        "[StronaGlowna]\nMemoStartHtml_Liczba=2000000000\nLinia_0=<p>x</p>\n"
+                                        "[GrupyDrzew]\nItems=2000000000\nGrupa_1=G\n"
+                                        "Grupa_1_Items=2000000000\nGrupa_1_Item_1=5\n");
     UstawieniaSerwisuWWW u;
     ASSERT_TRUE(u.Wczytaj(zly));
     EXPECT_EQ(u.ValueListEditorURL,
@@ -277,19 +280,20 @@ TEST_F(WebsiteSettings, NothingIsWrittenWhereTheProgramKeepsNoSettings)
 TEST_F(WebsiteSettings, ChosenFamilies)
 {
     UstawieniaSerwisuWWW u;
-    struct Case {
+    struct Case
+    {
         bool option;
         QStringList checked;
         const char* text;
         bool passes;
     };
     const Case cases[] = {
-        {false, {}, "", true},                                       // the option off publishes everything
-        {true, {}, "Nowak", false},                                  // on with nothing checked: nothing
-        {true, {QStringLiteral("Nowak")}, "Nowakowski", true},       // a plain substring
+        {false, {}, "", true},                                 // the option off publishes everything
+        {true, {}, "Nowak", false},                            // on with nothing checked: nothing
+        {true, {QStringLiteral("Nowak")}, "Nowakowski", true}, // a plain substring
         {true, {QStringLiteral("Nowak")}, "", false},
         {true, {QStringLiteral("Nowak")}, "Kowal;Nowak", true},
-        {true, {QStringLiteral("Nowak")}, "nowak", false},           // letter case counts
+        {true, {QStringLiteral("Nowak")}, "nowak", false}, // letter case counts
         {true, {QStringLiteral("Kowal"), QStringLiteral("Nowak")}, "Wiśniewski", false},
     };
     for (const Case& c : cases) {

@@ -111,8 +111,7 @@ void UslugiRaportow(MainWindowServices& uslugi)
     // The report engine's command in the settings menu, and where its
     // reports go; its windows are made once, owned by the main window.
     uslugi.displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
-    uslugi.detailedReport = [](QWidget* parent, int profil, int zakres, const QList<int>& ids,
-                               const QString& tytul) {
+    uslugi.detailedReport = [](QWidget* parent, int profil, int zakres, const QList<int>& ids, const QString& tytul) {
         TFormRaportSzczegoly::PokazRaport(parent, profil, zakres, ids, tytul);
     };
     // The summary reports of the persons, unions and places tabs.
@@ -124,14 +123,10 @@ void UslugiRaportow(MainWindowServices& uslugi)
         ReportCanvas::instance().WczytajProfil();
     };
     // The report hub's commands (the hub is made with the other windows below).
-    uslugi.reportHubLoop = [](QWidget* parent, int tryb, int karta) {
-        PetlaRaportowHubu(tryb, karta, parent);
-    };
+    uslugi.reportHubLoop = [](QWidget* parent, int tryb, int karta) { PetlaRaportowHubu(tryb, karta, parent); };
     uslugi.familyHistoryReport = [](QWidget* parent) { RaportHistoriiRodzinyZHubu(parent); };
     uslugi.contactExport = [](QWidget* parent, int tryb) { EksportZHubu(tryb, parent); };
-    uslugi.kvImport = [](QWidget* parent, const std::function<void()>& refresh) {
-        ImportZHubu(parent, refresh);
-    };
+    uslugi.kvImport = [](QWidget* parent, const std::function<void()>& refresh) { ImportZHubu(parent, refresh); };
     uslugi.genealogicalSheets = [](QWidget* parent, int idOsoby, int idZwiazku, bool osoby) {
         PokazArkusze(idOsoby, idZwiazku, osoby, parent);
     };
@@ -201,15 +196,14 @@ void UslugiRaportow(MainWindowServices& uslugi)
     orma::preview::UstawProducentaStron([](int rodzaj, int id) {
         if (!gBaza)
             return QString();
-        return rodzaj == orma::preview::RodzajOsoba ? StronaOpisuOsoby(*gBaza, id)
-                                                     : StronaOpisuZwiazku(*gBaza, id);
+        return rodzaj == orma::preview::RodzajOsoba ? StronaOpisuOsoby(*gBaza, id) : StronaOpisuZwiazku(*gBaza, id);
     });
     ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
     // Descriptions of the editing kinds open in the rich-text editor; the
     // viewer edition only shows them.
-    TFormDostep::openEditor = [](int kind, const QString& folder, const QString& title,
-                                 const QString& fileName, int ownerKind) {
+    TFormDostep::openEditor = [](int kind, const QString& folder, const QString& title, const QString& fileName,
+                                 int ownerKind) {
         return !WersjaPrzegladarki() &&
                OtworzOpisWEdytorze(kind, folder, title, fileName, ownerKind, QApplication::activeWindow());
     };
@@ -330,7 +324,9 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
     InstallMediaWindows(&mainWindow);
-    mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) { PokazMultimedium(glowne, idZdjecia); };
+    mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) {
+        PokazMultimedium(glowne, idZdjecia);
+    };
     mainWindow.Services().pictureViewer = [glowne = &mainWindow](const QString& plik) {
         return PokazPlikZdjecia(glowne, plik);
     };

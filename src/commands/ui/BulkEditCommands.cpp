@@ -27,7 +27,7 @@ const char* const kKontekst = "ZbiorczeEdycje";
 // The lists whose records "Zamień ..." works on.
 bool ListaZamiany(int lista)
 {
-    return QList<int>{ListaRodzaj::KartyGrobow, ListaRodzaj::Osoby, ListaRodzaj::Zdjecia,
+    return QList<int>{ListaRodzaj::KartyGrobow,    ListaRodzaj::Osoby,   ListaRodzaj::Zdjecia,
                       ListaRodzaj::ZdjeciaGrupowe, ListaRodzaj::Zwiazki, ListaRodzaj::Zrodla}
         .contains(lista);
 }
@@ -95,10 +95,9 @@ void PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
     auto* soundex = new TFormsoundex(&okno);
 
     // "Zamień ..." of the menu for the active tab, of the popup for its list.
-    QAction* zamien =
-        polecenia.NaPozycjiMenu(QStringLiteral("Zamień ..."), [&polecenia, zmien] {
-            ZamienNaLiscie(polecenia, *zmien, polecenia.Okno().IndeksAktywnejListy());
-        });
+    QAction* zamien = polecenia.NaPozycjiMenu(QStringLiteral("Zamień ..."), [&polecenia, zmien] {
+        ZamienNaLiscie(polecenia, *zmien, polecenia.Okno().IndeksAktywnejListy());
+    });
     polecenia.NaPozycjiListy(QStringLiteral("Zamień ..."),
                              [&polecenia, zmien](int lista, int) { ZamienNaLiscie(polecenia, *zmien, lista); });
     polecenia.NaPozycjiListy(QStringLiteral("Dodaj do rodziny"), [&host](int lista, int) {
@@ -109,29 +108,27 @@ void PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
     if (QAction* identyfikator = okno.Akcja(QStringLiteral("Wypełnij pole identyfikator"));
         identyfikator && identyfikator->menu()) {
         identyfikator->setEnabled(true);
-        PodmenuIdentyfikatora(identyfikator->menu(), QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Osoby"),
-                              {{QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Zawartością pola [Pole 1]"), 1},
-                               {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Wynikiem funkcji SOUNDEX na polu [Nazwisko]"), 2},
-                               {QT_TRANSLATE_NOOP("ZbiorczeEdycje",
-                                                  "Wynikiem funkcji SOUNDEX na polu [Nazwisko i imię]"),
-                                3},
-                               {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Unikalnym identyfikatorem nadawanym przez program"),
-                                4},
-                               {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Kolejną liczbą porządkową"), 5}},
-                              [&host](int tag) {
-                                  QApplication::setOverrideCursor(Qt::WaitCursor);
-                                  PolecenieIdentyfikatorOsob(ProgramDatabase(), host, tag);
-                                  QApplication::restoreOverrideCursor();
-                              });
-        PodmenuIdentyfikatora(identyfikator->menu(), QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Związki"),
-                              {{QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Unikalnym identyfikatorem nadawanym przez program"),
-                                1},
-                               {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Kolejną liczbą porządkową"), 2}},
-                              [&host](int tag) {
-                                  QApplication::setOverrideCursor(Qt::WaitCursor);
-                                  PolecenieIdentyfikatorZwiazkow(ProgramDatabase(), host, tag);
-                                  QApplication::restoreOverrideCursor();
-                              });
+        PodmenuIdentyfikatora(
+            identyfikator->menu(), QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Osoby"),
+            {{QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Zawartością pola [Pole 1]"), 1},
+             {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Wynikiem funkcji SOUNDEX na polu [Nazwisko]"), 2},
+             {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Wynikiem funkcji SOUNDEX na polu [Nazwisko i imię]"), 3},
+             {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Unikalnym identyfikatorem nadawanym przez program"), 4},
+             {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Kolejną liczbą porządkową"), 5}},
+            [&host](int tag) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                PolecenieIdentyfikatorOsob(ProgramDatabase(), host, tag);
+                QApplication::restoreOverrideCursor();
+            });
+        PodmenuIdentyfikatora(
+            identyfikator->menu(), QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Związki"),
+            {{QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Unikalnym identyfikatorem nadawanym przez program"), 1},
+             {QT_TRANSLATE_NOOP("ZbiorczeEdycje", "Kolejną liczbą porządkową"), 2}},
+            [&host](int tag) {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                PolecenieIdentyfikatorZwiazkow(ProgramDatabase(), host, tag);
+                QApplication::restoreOverrideCursor();
+            });
     }
 
     // "Wypełnij pole Status ...".
@@ -146,7 +143,8 @@ void PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
     // Families.
     polecenia.NaPozycjiMenu(QStringLiteral("Edytuj listę rodzin ..."),
                             [&okno] { PokazWlasciwosciPliku(&okno, QStringLiteral("Lista")); });
-    const struct {
+    const struct
+    {
         const char* nazwa;
         int lista;
         int rodzaj; // 0 the selected rows, 1 the whole list, 2 empty the field

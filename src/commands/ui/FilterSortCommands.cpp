@@ -20,8 +20,14 @@ QPointer<TFormSortujOsoby> gSortowanie;
 
 } // namespace
 
-TFormSzukajOsoby* EdytorFiltrow() { return gEdytor; }
-TFormSortujOsoby* OknoSortowania() { return gSortowanie; }
+TFormSzukajOsoby* EdytorFiltrow()
+{
+    return gEdytor;
+}
+TFormSortujOsoby* OknoSortowania()
+{
+    return gSortowanie;
+}
 
 void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
 {
@@ -33,7 +39,8 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
     auto* sortowanie = new TFormSortujOsoby(&okno);
     sortowanie->setObjectName(QStringLiteral("FormSortujOsoby"));
     gSortowanie = sortowanie;
-    const struct {
+    const struct
+    {
         const char* przycisk;
         int lista;
     } sortuj[] = {{"BitBtnSortujOsoby", ListaRodzaj::Osoby},
@@ -45,11 +52,10 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
             continue;
         const int lista = s.lista;
         polecenia.NaPrzycisk(QLatin1String(s.przycisk), [sortowanie, &host, lista] {
-            orma::commands::SortujListe(ProgramDatabase(), host, lista, sortowanie->Sortowanie(),
-                                        [sortowanie] {
-                                            sortowanie->PokazPola();
-                                            return orma::execModal(*sortowanie) == QDialog::Accepted;
-                                        });
+            orma::commands::SortujListe(ProgramDatabase(), host, lista, sortowanie->Sortowanie(), [sortowanie] {
+                sortowanie->PokazPola();
+                return orma::execModal(*sortowanie) == QDialog::Accepted;
+            });
         });
         b->setEnabled(true);
     }
@@ -58,9 +64,7 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
     edytor->setObjectName(QStringLiteral("FormSzukajOsoby"));
     gEdytor = edytor;
     edytor->Presety().SetFolder(gFolderFiltrow);
-    edytor->Presety().zastosuj = [&okno, edytor](int kod) {
-        okno.ZastosujFiltr(kod, edytor->Presety().Filtr());
-    };
+    edytor->Presety().zastosuj = [&okno, edytor](int kod) { okno.ZastosujFiltr(kod, edytor->Presety().Filtr()); };
     // Another tab closes the editor.
     if (QTabWidget* karty = okno.PageControl())
         QObject::connect(karty, &QTabWidget::currentChanged, edytor, [edytor] { edytor->close(); });

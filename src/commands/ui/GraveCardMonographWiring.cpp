@@ -30,7 +30,7 @@ void PodlaczKartyGrobowIMonografie(MainWindowCommands& polecenia)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
     CommandHost& host = polecenia.Host();
-    const auto baza = [] () -> KVBaza& { return ProgramDatabase(); };
+    const auto baza = []() -> KVBaza& { return ProgramDatabase(); };
 
     // ---- grave cards.
     const auto dodaj = [&host, baza] {

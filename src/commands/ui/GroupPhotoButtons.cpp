@@ -56,7 +56,6 @@ void MainWindowCommandHost::UstawNumeryZmienione(bool zmienione)
 
 // ---- the controls ---------------------------------------------------------------------------
 
-
 void PodlaczZdjeciaGrupowe(MainWindowCommands& polecenia)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();

@@ -22,8 +22,8 @@ void PodlaczWyjsciaZdjecGrupowych(MainWindowCommands& polecenia)
     polecenia.NaPrzycisk(QStringLiteral("ZapiszDoPliku"), [&host, baza] { BitBtnHTMLClick(baza(), host, 2); });
     polecenia.NaPrzycisk(QStringLiteral("EksportPDF"), [&host, baza] { BitBtnEksprtZGPDFClick(baza(), host); });
     static const std::pair<const char*, int> a4[] = {
-        {"PDFA4Pionowy", UkladZdjecia::Pionowy},    {"PDFA4Pionowy12", UkladZdjecia::PionowyPolowa},
-        {"PDFA4Poziomy", UkladZdjecia::Poziomy},    {"PDFA4Auto", UkladZdjecia::Auto},
+        {"PDFA4Pionowy", UkladZdjecia::Pionowy},     {"PDFA4Pionowy12", UkladZdjecia::PionowyPolowa},
+        {"PDFA4Poziomy", UkladZdjecia::Poziomy},     {"PDFA4Auto", UkladZdjecia::Auto},
         {"PDFOpisZdjecia", UkladZdjecia::TylkoOpis}, {"JPEGZdjecie", UkladZdjecia::Jpeg}};
     for (const auto& przycisk : a4) {
         const int tag = przycisk.second;

@@ -64,31 +64,65 @@ void przerysujWiersz(const TFormSlownikDrzew& okno, int lista, int id)
 
 // ---- the main window: edition, selections, lists, caption -------------------------
 
-bool MainWindowCommandHost::Przegladarka() const { return WersjaPrzegladarki(); }
+bool MainWindowCommandHost::Przegladarka() const
+{
+    return WersjaPrzegladarki();
+}
 
-QList<int> MainWindowCommandHost::ZaznaczoneId(int lista) const { return m_okno.SelectedIds(lista); }
+QList<int> MainWindowCommandHost::ZaznaczoneId(int lista) const
+{
+    return m_okno.SelectedIds(lista);
+}
 
-int MainWindowCommandHost::ZapamietaneId(int lista) const { return m_okno.ZapamietaneId(lista); }
+int MainWindowCommandHost::ZapamietaneId(int lista) const
+{
+    return m_okno.ZapamietaneId(lista);
+}
 
 void MainWindowCommandHost::OdswiezListe(int lista, int id, bool blokada)
 {
     switch (lista) {
-    case ListaRodzaj::Zdjecia: m_okno.OdswiezListeMultimediow(id, blokada); break;
-    case ListaRodzaj::Osoby: m_okno.OdswiezListeOsob(id, blokada); break;
-    case ListaRodzaj::Widoki: m_okno.OdswiezListeDrzew(id, blokada); break;
-    case ListaRodzaj::Zwiazki: m_okno.OdswiezListeZwiazkow(id, blokada); break;
-    case ListaRodzaj::ZdjeciaGrupowe: m_okno.OdswiezListeZdjecGrupowych(id, blokada); break;
-    case ListaRodzaj::Zrodla: m_okno.OdswiezListeZrodel(id, blokada); break;
-    case ListaRodzaj::KartyGrobow: m_okno.OdswiezListeKartGrobow(id, blokada); break;
-    case ListaRodzaj::Miejsca: m_okno.OdswiezListeMiejsc(id, blokada); break;
-    case 9: m_okno.OdswiezListeMonografii(id, blokada); break;
-    default: break;
+    case ListaRodzaj::Zdjecia:
+        m_okno.OdswiezListeMultimediow(id, blokada);
+        break;
+    case ListaRodzaj::Osoby:
+        m_okno.OdswiezListeOsob(id, blokada);
+        break;
+    case ListaRodzaj::Widoki:
+        m_okno.OdswiezListeDrzew(id, blokada);
+        break;
+    case ListaRodzaj::Zwiazki:
+        m_okno.OdswiezListeZwiazkow(id, blokada);
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        m_okno.OdswiezListeZdjecGrupowych(id, blokada);
+        break;
+    case ListaRodzaj::Zrodla:
+        m_okno.OdswiezListeZrodel(id, blokada);
+        break;
+    case ListaRodzaj::KartyGrobow:
+        m_okno.OdswiezListeKartGrobow(id, blokada);
+        break;
+    case ListaRodzaj::Miejsca:
+        m_okno.OdswiezListeMiejsc(id, blokada);
+        break;
+    case 9:
+        m_okno.OdswiezListeMonografii(id, blokada);
+        break;
+    default:
+        break;
     }
 }
 
-void MainWindowCommandHost::OdswiezWszystkieListy() { m_okno.OdswiezWszystkieListy(); }
+void MainWindowCommandHost::OdswiezWszystkieListy()
+{
+    m_okno.OdswiezWszystkieListy();
+}
 
-void MainWindowCommandHost::UstawTytulOkna() { m_okno.UstawTytulOkna(); }
+void MainWindowCommandHost::UstawTytulOkna()
+{
+    m_okno.UstawTytulOkna();
+}
 
 // ---- persons and unions -------------------------------------------------------------
 
@@ -111,9 +145,15 @@ bool MainWindowCommandHost::EdytujNowaOsobe(TDaneOsoby& osoba)
     return edytor->exec() == QDialog::Accepted;
 }
 
-bool MainWindowCommandHost::OtworzFormularzRodzinny() { return m_okno.OtworzFormularzRodzinny(); }
+bool MainWindowCommandHost::OtworzFormularzRodzinny()
+{
+    return m_okno.OtworzFormularzRodzinny();
+}
 
-void MainWindowCommandHost::ZwiazkiOsoby(int idOsoby) { PokazZwiazkiOsoby(idOsoby); }
+void MainWindowCommandHost::ZwiazkiOsoby(int idOsoby)
+{
+    PokazZwiazkiOsoby(idOsoby);
+}
 
 bool MainWindowCommandHost::EdytujZwiazek(int idZwiazku, int wariant)
 {
@@ -121,13 +161,22 @@ bool MainWindowCommandHost::EdytujZwiazek(int idZwiazku, int wariant)
     return ::EdytujZwiazek(idZwiazku, wariant != 0);
 }
 
-void MainWindowCommandHost::PrzerysujListe(int lista) { m_okno.PrzerysujListe(lista); }
+void MainWindowCommandHost::PrzerysujListe(int lista)
+{
+    m_okno.PrzerysujListe(lista);
+}
 
 // ---- sources, citations and places --------------------------------------------------
 
-int MainWindowCommandHost::DodajZrodlo() { return ::DodajZrodlo(&m_okno); }
+int MainWindowCommandHost::DodajZrodlo()
+{
+    return ::DodajZrodlo(&m_okno);
+}
 
-int MainWindowCommandHost::DodajMiejsce() { return DodajMiejsceOkno(&m_okno); }
+int MainWindowCommandHost::DodajMiejsce()
+{
+    return DodajMiejsceOkno(&m_okno);
+}
 
 bool MainWindowCommandHost::EdytujZrodloZListy(int idZrodla)
 {
@@ -155,7 +204,10 @@ bool MainWindowCommandHost::EdytujNoweZrodlo(TZrodlo& zrodlo)
     return okno->Zapisano();
 }
 
-bool MainWindowCommandHost::EdytujZrodloOkno(int idZrodla) { return ::EdytujZrodlo(&m_okno, idZrodla, -1, nullptr); }
+bool MainWindowCommandHost::EdytujZrodloOkno(int idZrodla)
+{
+    return ::EdytujZrodlo(&m_okno, idZrodla, -1, nullptr);
+}
 
 bool MainWindowCommandHost::EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie)
 {
@@ -168,7 +220,10 @@ bool MainWindowCommandHost::EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie)
     return okno->Zapisano();
 }
 
-bool MainWindowCommandHost::EdytujOdwolanie(int idOdwolania) { return ::EdycjaOdwolania(&m_okno, idOdwolania); }
+bool MainWindowCommandHost::EdytujOdwolanie(int idOdwolania)
+{
+    return ::EdycjaOdwolania(&m_okno, idOdwolania);
+}
 
 QList<int> MainWindowCommandHost::WybierzZListy(int tryb)
 {
@@ -197,7 +252,10 @@ void MainWindowCommandHost::OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania
     m_okno.OdswiezOdwolaniaZrodla(idZrodla, idOdwolania);
 }
 
-void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla) { przerysujWiersz(m_okno, ListaRodzaj::Zrodla, idZrodla); }
+void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla)
+{
+    przerysujWiersz(m_okno, ListaRodzaj::Zrodla, idZrodla);
+}
 
 bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
 {
@@ -210,18 +268,23 @@ bool MainWindowCommandHost::OtworzPlik(const QString& plik)
     // the main window, which tests replace): nothing is run.
     const LinkOpening plan = PlanLinkOpening(plik, QString());
     switch (plan.kind) {
-    case LinkOpening::WebAddress: m_okno.OtworzZewnetrznie(QUrl(plan.target)); return true;
-    case LinkOpening::LocalDocument: m_okno.OtworzZewnetrznie(QUrl::fromLocalFile(plan.target)); return true;
+    case LinkOpening::WebAddress:
+        m_okno.OtworzZewnetrznie(QUrl(plan.target));
+        return true;
+    case LinkOpening::LocalDocument:
+        m_okno.OtworzZewnetrznie(QUrl::fromLocalFile(plan.target));
+        return true;
     default:
-        orma::showMessage(QCoreApplication::translate("TFormOdwolanie", "Tego pliku lub adresu nie można otworzyć: %1")
-                              .arg(plik));
+        orma::showMessage(
+            QCoreApplication::translate("TFormOdwolanie", "Tego pliku lub adresu nie można otworzyć: %1").arg(plik));
         return false;
     }
 }
 
-void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca) { przerysujWiersz(m_okno, ListaRodzaj::Miejsca, idMiejsca); }
-
-
+void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca)
+{
+    przerysujWiersz(m_okno, ListaRodzaj::Miejsca, idMiejsca);
+}
 
 int MainWindowCommandHost::ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const
 {
@@ -277,7 +340,10 @@ int MainWindowCommandHost::OsobaKartyGrobu() const
     return wiersz.isValid() ? wiersz.data(orma::lists::IdRole).toInt() : -1;
 }
 
-void MainWindowCommandHost::PokazWidokMonografii(int idWidoku) { m_okno.OtworzWidok(idWidoku); }
+void MainWindowCommandHost::PokazWidokMonografii(int idWidoku)
+{
+    m_okno.OtworzWidok(idWidoku);
+}
 
 bool MainWindowCommandHost::EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia)
 {
@@ -285,7 +351,10 @@ bool MainWindowCommandHost::EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarz
                            WersjaPrzegladarki());
 }
 
-bool MainWindowCommandHost::EdytujMiejsceMonografii(int idMiejsca) { return EdytujMiejsceId(&m_okno, idMiejsca); }
+bool MainWindowCommandHost::EdytujMiejsceMonografii(int idMiejsca)
+{
+    return EdytujMiejsceId(&m_okno, idMiejsca);
+}
 
 QString MainWindowCommandHost::FolderMonografii() const
 {
@@ -352,17 +421,35 @@ void MainWindowCommandHost::PokazMenuRodzajowDrzewa(int przycisk, int idOsoby)
         PokazMenuDrzewa(m_okno, b->mapToGlobal(QPoint(0, b->height())), idOsoby);
 }
 
-int MainWindowCommandHost::IdOsobyPolecenia() const { return m_okno.IdOsobyPolecenia; }
+int MainWindowCommandHost::IdOsobyPolecenia() const
+{
+    return m_okno.IdOsobyPolecenia;
+}
 
-void MainWindowCommandHost::UstawIdOsobyPolecenia(int idOsoby) { m_okno.IdOsobyPolecenia = idOsoby; }
+void MainWindowCommandHost::UstawIdOsobyPolecenia(int idOsoby)
+{
+    m_okno.IdOsobyPolecenia = idOsoby;
+}
 
-int MainWindowCommandHost::WybranyWidokDrzewa() const { return m_okno.WybranyWidokDrzewa; }
+int MainWindowCommandHost::WybranyWidokDrzewa() const
+{
+    return m_okno.WybranyWidokDrzewa;
+}
 
-void MainWindowCommandHost::UstawWybranyWidokDrzewa(int rodzaj) { m_okno.WybranyWidokDrzewa = rodzaj; }
+void MainWindowCommandHost::UstawWybranyWidokDrzewa(int rodzaj)
+{
+    m_okno.WybranyWidokDrzewa = rodzaj;
+}
 
-bool MainWindowCommandHost::MenuWidokuZEdytora() const { return m_okno.MenuWidokuZEdytora; }
+bool MainWindowCommandHost::MenuWidokuZEdytora() const
+{
+    return m_okno.MenuWidokuZEdytora;
+}
 
-void MainWindowCommandHost::UstawMenuWidokuZEdytora(bool on) { m_okno.MenuWidokuZEdytora = on; }
+void MainWindowCommandHost::UstawMenuWidokuZEdytora(bool on)
+{
+    m_okno.MenuWidokuZEdytora = on;
+}
 
 int MainWindowCommandHost::PolecenieEdytoraOsoby() const
 {
@@ -419,9 +506,15 @@ int MainWindowCommandHost::ListaAktywnejZakladki() const
     return lista == 0 ? -1 : lista;
 }
 
-void MainWindowCommandHost::OdswiezListyZakladek() { m_okno.Odwie1Click(false); }
+void MainWindowCommandHost::OdswiezListyZakladek()
+{
+    m_okno.Odwie1Click(false);
+}
 
-void MainWindowCommandHost::GenerujPulpit() { m_okno.GenerujPulpit(0, false, false); }
+void MainWindowCommandHost::GenerujPulpit()
+{
+    m_okno.GenerujPulpit(0, false, false);
+}
 
 // ---- bulk edits, find and replace, corrections ---------------------------------------
 

@@ -28,8 +28,8 @@ class KlawiszEnter : public QObject
 {
 public:
     KlawiszEnter(QObject* parent, std::function<void()> polecenie)
-        : QObject(parent)
-        , m_polecenie(std::move(polecenie))
+        : QObject(parent),
+          m_polecenie(std::move(polecenie))
     {
     }
 
@@ -53,9 +53,9 @@ private:
 } // namespace
 
 MainWindowCommands::MainWindowCommands(TFormSlownikDrzew& okno)
-    : QObject(&okno)
-    , m_okno(okno)
-    , m_host(okno)
+    : QObject(&okno),
+      m_okno(okno),
+      m_host(okno)
 {
 }
 

@@ -127,16 +127,15 @@ class KlikObrazka : public QObject
 {
 public:
     KlikObrazka(QObject* parent, std::function<void()> polecenie)
-        : QObject(parent)
-        , m_polecenie(std::move(polecenie))
+        : QObject(parent),
+          m_polecenie(std::move(polecenie))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             m_polecenie();
         return QObject::eventFilter(watched, event);
     }

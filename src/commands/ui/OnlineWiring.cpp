@@ -69,7 +69,8 @@ void PodlaczOnline(MainWindowCommands& p)
                     [&p, &host] { PelnaKopiaOnline(ProgramDatabase(), host, okna(p)); });
     p.NaPozycjiMenu(QStringLiteral("Wczytaj plik danych z kopii Online ..."),
                     [&p, &host] { OdtworzPlikDanychZKopii(ProgramDatabase(), host, okna(p)); });
-    for (const char* nazwa : {"Wczytaj multimedia z kopii Online ...", "Importuj brakujące multimedia z kopii Online ..."})
+    for (const char* nazwa :
+         {"Wczytaj multimedia z kopii Online ...", "Importuj brakujące multimedia z kopii Online ..."})
         p.NaPozycjiMenu(QString::fromUtf8(nazwa),
                         [&p, &host] { OdtworzMultimediaZKopii(ProgramDatabase(), host, okna(p), true); });
     p.NaPozycjiMenu(QStringLiteral("Załóż konto w portalu ..."),

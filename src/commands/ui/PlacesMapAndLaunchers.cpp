@@ -88,8 +88,8 @@ BibliotekaMapy BibliotekaMapyProgramu()
 {
     static BibliotekaMapy biblioteka = [] {
         BibliotekaMapy b;
-        for (const QString& folder :
-             QStringList{Foldery().ProgramFolder + QStringLiteral("leaflet/"), QStringLiteral("/usr/share/javascript/leaflet/")}) {
+        for (const QString& folder : QStringList{Foldery().ProgramFolder + QStringLiteral("leaflet/"),
+                                                 QStringLiteral("/usr/share/javascript/leaflet/")}) {
             b.skrypt = CzytajTekst(folder + QStringLiteral("leaflet.min.js"));
             if (b.skrypt.isEmpty())
                 b.skrypt = CzytajTekst(folder + QStringLiteral("leaflet.js"));
@@ -105,8 +105,8 @@ BibliotekaMapy BibliotekaMapyProgramu()
     b.adresKafelkow = AdresKafelkowZUstawienia(
         ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("MapaKafelki"), DomyslnyAdresKafelkow()));
     if (b.adresKafelkow != DomyslnyAdresKafelkow())
-        b.atrybucja = HtmlEscape(
-            ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("MapaKafelkiAtrybucja"), QString()));
+        b.atrybucja =
+            HtmlEscape(ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("MapaKafelkiAtrybucja"), QString()));
     return b;
 }
 
@@ -133,13 +133,13 @@ void PodlaczNarzedzia(MainWindowCommands& c)
     TFormSlownikDrzew& okno = c.Okno();
     MainWindowCommandHost* host = &c.Host();
     c.NaPozycjiMenu(QStringLiteral("Wylicz dane dynamiczne /imię ojca, imię matki, .../"),
-                  [host] { Wyliczdanedynamiczne(ProgramDatabase(), *host); });
+                    [host] { Wyliczdanedynamiczne(ProgramDatabase(), *host); });
     c.NaPozycjiMenu(QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"),
-                  [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
+                    [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
     // The blank sheets: the tag of the item (10 ... 31) names the file.
-    const std::pair<const char*, int> arkusze[] = {
-        {"(PDF)  Karta osoby", 10}, {"(PDF)  Karta związku", 20}, {"(PDF)  Karta grobu", 30},
-        {"(DOC)  Karta osoby", 11}, {"(DOC)  Karta związku", 21}, {"(DOC)  Karta grobu", 31}};
+    const std::pair<const char*, int> arkusze[] = {{"(PDF)  Karta osoby", 10},   {"(PDF)  Karta związku", 20},
+                                                   {"(PDF)  Karta grobu", 30},   {"(DOC)  Karta osoby", 11},
+                                                   {"(DOC)  Karta związku", 21}, {"(DOC)  Karta grobu", 31}};
     for (const auto& [nazwa, tag] : arkusze)
         c.NaPozycjiMenu(QString::fromUtf8(nazwa), [host, tag = tag] {
             ArkuszeGenealogiczne(*host, tag, Foldery().ProgramFolder, gTeksty ? gTeksty->KodJezyka : QString());
@@ -149,7 +149,7 @@ void PodlaczNarzedzia(MainWindowCommands& c)
     c.NaPozycjiMenu(QStringLiteral("Lista zdarzeń"), [host] { Listazdarze1Click(ProgramDatabase(), *host); });
     if (KronikaRodzinna::pokaz)
         c.NaPozycjiMenu(QStringLiteral("Kronika rodzinna ..."),
-                      [host] { Kronikarodzinna1Click(ProgramDatabase(), *host); });
+                        [host] { Kronikarodzinna1Click(ProgramDatabase(), *host); });
 }
 
 // ---- the host's members of these commands ---------------------------------------
@@ -159,7 +159,10 @@ bool MainWindowCommandHost::EdytujKomentarze(KVCommentList& lista, const QString
     return ::EdytujKomentarze(lista, tytul);
 }
 
-void MainWindowCommandHost::Zapisz() { m_okno.Zapisz1Click(); }
+void MainWindowCommandHost::Zapisz()
+{
+    m_okno.Zapisz1Click();
+}
 
 void MainWindowCommandHost::PokazKronike()
 {

@@ -19,7 +19,8 @@ orma::commands::BibliotekaMapy BibliotekaMapyProgramu();
 
 // The family chronicle window (modal), set by the chronicle; until then
 // "Kronika rodzinna ..." stays disabled.
-struct KronikaRodzinna {
+struct KronikaRodzinna
+{
     static inline std::function<void(QWidget* parent)> pokaz;
 };
 

@@ -25,7 +25,8 @@ void naPrzycisk(MainWindowCommands& p, const char* nazwa, void (*polecenie)(KVBa
 
 // A record tab's add, edit and delete: the buttons, the list's double click
 // and Enter, the Ins and Del keys. A command left empty is not tied.
-struct PoleceniaListy {
+struct PoleceniaListy
+{
     int lista = 0;
     const char* dodaj = nullptr;
     std::function<void()> naDodaj;
@@ -71,8 +72,12 @@ void PodlaczOsobyIZwiazki(MainWindowCommands& p)
     naPrzycisk(p, "BitBtnRodziceOsoby", BitBtnRodziceOsobyClick);
     p.NaPrzycisk(QStringLiteral("BitBtnKopiaDanych"), [&h] { BitBtnKopiaDanychClick(ProgramDatabase(), h); });
 
-    podlaczListe(p, {ListaRodzaj::Zwiazki, nullptr, {}, "BitBtnEdytujDaneZwiazku",
-                     [&h] { BitBtnEdytujDaneZwiazkuClick(ProgramDatabase(), h); }, "BitBtnUsunZwiazek",
+    podlaczListe(p, {ListaRodzaj::Zwiazki,
+                     nullptr,
+                     {},
+                     "BitBtnEdytujDaneZwiazku",
+                     [&h] { BitBtnEdytujDaneZwiazkuClick(ProgramDatabase(), h); },
+                     "BitBtnUsunZwiazek",
                      [&h] { BitBtnUsunZwiazekClick(ProgramDatabase(), h); }});
     naPrzycisk(p, "BitBtnZwiazkiMeza", BitBtnZwiazkiMezaClick);
     naPrzycisk(p, "BitBtnZwiazkiZony", BitBtnZwiazkiZonyClick);
@@ -90,8 +95,10 @@ void PodlaczZrodlaIMiejsca(MainWindowCommands& p)
                      [&h] { edytujZrodlo(ProgramDatabase(), h); }, "BitBtnUsunZrodlo",
                      [&h] { BitBtnUsunZrodloClick(ProgramDatabase(), h); }});
     p.NaPrzycisk(QStringLiteral("KopiaZrodla"), [&h] { KopiaZrodla(ProgramDatabase(), h); });
-    for (const auto& [nazwa, tag] : {std::pair{"ButtonDolaczOsobeDoZrodla", 1}, std::pair{"ButtonDolaczZwiazekDoZrodla", 2}})
-        p.NaPrzycisk(QLatin1String(nazwa), [&h, tag = tag] { ButtonDolaczOsobeDoZrodlaClick(ProgramDatabase(), h, tag); });
+    for (const auto& [nazwa, tag] :
+         {std::pair{"ButtonDolaczOsobeDoZrodla", 1}, std::pair{"ButtonDolaczZwiazekDoZrodla", 2}})
+        p.NaPrzycisk(QLatin1String(nazwa),
+                     [&h, tag = tag] { ButtonDolaczOsobeDoZrodlaClick(ProgramDatabase(), h, tag); });
     p.NaPrzycisk(QStringLiteral("ButtonOdwolanieEdit"), [&h] { EdycjaOdwolania(ProgramDatabase(), h); });
     p.NaPrzycisk(QStringLiteral("ButtonOdwolanieUsun"), [&h] { ButtonOdwolanieUsunClick(ProgramDatabase(), h); });
     naPrzycisk(p, "ButtonDaneOdwolanie", ListViewOdwolaniaZrodlaDblClick);

@@ -25,8 +25,8 @@ double Dzien(const QDateEdit* picker)
 } // namespace
 
 TFormKorektaDanych::TFormKorektaDanych(KVBaza& baza, QWidget* parent)
-    : ProgramDialog(parent)
-    , m_baza(baza)
+    : ProgramDialog(parent),
+      m_baza(baza)
 {
     setObjectName(QStringLiteral("FormKorektaDanych"));
     setWindowTitle(tr("Korekta danych"));
@@ -47,8 +47,7 @@ TFormKorektaDanych::TFormKorektaDanych(KVBaza& baza, QWidget* parent)
     siatka->addWidget(AdvComboBoxKierunek, wiersz - 1, 1);
     CheckBoxZmienNazwisko = pole(tr("Zmień pierwszą literę nazwiska i nazwiska rodowego na dużą"));
     CheckBoxZmienImiona = pole(tr("Zmień pierwszą literę imion na dużą"));
-    CheckBoxGrupa =
-        pole(tr("Usuń zawartość pola [Rodzina] (osoby, związki, widoki, karty grobów, zdjęcia grupowe)"));
+    CheckBoxGrupa = pole(tr("Usuń zawartość pola [Rodzina] (osoby, związki, widoki, karty grobów, zdjęcia grupowe)"));
     CheckBoxNazUpper = pole(tr("Zamień nazwisko i nazwisko rodowe na duże litery"));
     CheckBoxImieUpper = pole(tr("Zamień imiona na duże litery"));
     CheckBoxNazwiskoMale = pole(tr("Zamień nazwisko i nazwisko rodowe na małe litery"));

@@ -164,15 +164,9 @@ void TFormSzukajOsoby::budujWarunki(QGroupBox* prawa, QVBoxLayout* prawaUklad)
     warunki->addWidget(new QLabel(tr("Nazwa pola"), prawa), 0, 0);
     warunki->addWidget(new QLabel(tr("Warunek"), prawa), 0, 1);
     warunki->addWidget(new QLabel(tr("Wartość"), prawa), 0, 2);
-    const QStringList operatory = {tr(">"),
-                                   tr("<"),
-                                   tr("="),
-                                   tr(">="),
-                                   tr("<="),
-                                   tr("- zawiera -"),
-                                   tr("- nie zawiera -"),
-                                   tr("- puste -"),
-                                   tr("- niepuste -")};
+    const QStringList operatory = {
+        tr(">"),         tr("<"),           tr("="), tr(">="), tr("<="), tr("- zawiera -"), tr("- nie zawiera -"),
+        tr("- puste -"), tr("- niepuste -")};
     for (int w = 0; w < 4; ++w) {
         ComboBoxPole[w] = new QComboBox(prawa);
         ComboBoxPole[w]->setObjectName(QStringLiteral("ComboBoxPole%1").arg(w + 1));
@@ -212,14 +206,17 @@ void TFormSzukajOsoby::budujWarunki(QGroupBox* prawa, QVBoxLayout* prawaUklad)
         m_presety.ZmianaFormularza();
     });
     prawaUklad->addWidget(CheckBoxSuma);
-
 }
 
 // The panels of the person's, the union's and the multimedia item's
 // criteria, one shown at a time.
 void TFormSzukajOsoby::budujPanelePol(QGroupBox* prawa, QVBoxLayout* prawaUklad)
 {
-#define POLE(nazwa) [](FiltrFormularz& f) -> auto& { return f.filtr.nazwa; }
+#define POLE(nazwa)                                                                                                    \
+    [](FiltrFormularz & f) -> auto&                                                                                    \
+    {                                                                                                                  \
+        return f.filtr.nazwa;                                                                                          \
+    }
     PanelDaneOsoby = panel(prawa, "PanelDaneOsoby");
     zaznaczenie(PanelDaneOsoby, QStringLiteral("Kobiety"), tr("Kobiety"), POLE(Kobiety));
     zaznaczenie(PanelDaneOsoby, QStringLiteral("Men"), tr("Mężczyżni"), POLE(Men));
@@ -227,14 +224,12 @@ void TFormSzukajOsoby::budujPanelePol(QGroupBox* prawa, QVBoxLayout* prawaUklad)
     zaznaczenie(PanelDaneOsoby, QStringLiteral("BlednaDataZgonu"), tr("Błędna data zgonu"), POLE(BlednaDataZgonu));
     wybor(PanelDaneOsoby, QStringLiteral("Zmarla"), tr("Osoby zmarłe"), POLE(Zmarla));
     wybor(PanelDaneOsoby, QStringLiteral("Single"), tr("Brak powiązań z innymi osobami"), POLE(Single));
-    wybor(PanelDaneOsoby, QStringLiteral("BrakWspolmalzonkow"), tr("Brak współmałżonków"),
-          POLE(BrakWspolmalzonkow));
+    wybor(PanelDaneOsoby, QStringLiteral("BrakWspolmalzonkow"), tr("Brak współmałżonków"), POLE(BrakWspolmalzonkow));
     wybor(PanelDaneOsoby, QStringLiteral("WiecejNizJedenZwiazek"), tr("Więcej niż jeden związek"),
           POLE(WiecejNizJedenZwiazek));
     wybor(PanelDaneOsoby, QStringLiteral("BrakRodzicow"), tr("Brak rodziców"), POLE(BrakRodzicow));
     wybor(PanelDaneOsoby, QStringLiteral("DaneKompletne"), tr("Dane kompletne"), POLE(DaneKompletne));
-    wybor(PanelDaneOsoby, QStringLiteral("Rocznice"), tr("Ustawiona opcja Przypomnij o rocznicach"),
-          POLE(Rocznice));
+    wybor(PanelDaneOsoby, QStringLiteral("Rocznice"), tr("Ustawiona opcja Przypomnij o rocznicach"), POLE(Rocznice));
     wybor(PanelDaneOsoby, QStringLiteral("ZdjecieDomyslne"), tr("Zdjęcie domślne"), POLE(ZdjecieDomyslne));
     wybor(PanelDaneOsoby, QStringLiteral("RodzicChrzestny"), tr("Rodzic chrzestny"), POLE(RodzicChrzestny));
     prawaUklad->addWidget(PanelDaneOsoby);
@@ -366,8 +361,8 @@ void TFormSzukajOsoby::pokaz()
     const QList<FiltrPreset>& lista = m_presety.Lista();
     bool inna = ListBoxFiltrItems->count() != lista.size();
     for (int i = 0; !inna && i < lista.size(); ++i)
-        inna = ListBoxFiltrItems->item(i)->text() != lista[i].nazwa
-               || ListBoxFiltrItems->item(i)->data(Qt::UserRole).toString() != lista[i].sekcja;
+        inna = ListBoxFiltrItems->item(i)->text() != lista[i].nazwa ||
+               ListBoxFiltrItems->item(i)->data(Qt::UserRole).toString() != lista[i].sekcja;
     if (inna) {
         ListBoxFiltrItems->clear();
         for (const FiltrPreset& p : lista) {

@@ -69,7 +69,10 @@ int FoundFilesModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-int FoundFilesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int FoundFilesModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant FoundFilesModel::data(const QModelIndex& index, int role) const
 {
@@ -77,11 +80,16 @@ QVariant FoundFilesModel::data(const QModelIndex& index, int role) const
     if (!f || role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case 0: return f->path;
-    case 1: return FileSizeText(f->size);
-    case 2: return FileTimeText(f->created);
-    case 3: return FileTimeText(f->lastWrite);
-    default: return {};
+    case 0:
+        return f->path;
+    case 1:
+        return FileSizeText(f->size);
+    case 2:
+        return FileTimeText(f->created);
+    case 3:
+        return FileTimeText(f->lastWrite);
+    default:
+        return {};
     }
 }
 
@@ -90,11 +98,16 @@ QVariant FoundFilesModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return TFormSzukajPlikow::tr("Nazwa pliku");
-    case 1: return TFormSzukajPlikow::tr("Rozmiar");
-    case 2: return TFormSzukajPlikow::tr("Data utworzenia");
-    case 3: return TFormSzukajPlikow::tr("Ostatni zapis");
-    default: return {};
+    case 0:
+        return TFormSzukajPlikow::tr("Nazwa pliku");
+    case 1:
+        return TFormSzukajPlikow::tr("Rozmiar");
+    case 2:
+        return TFormSzukajPlikow::tr("Data utworzenia");
+    case 3:
+        return TFormSzukajPlikow::tr("Ostatni zapis");
+    default:
+        return {};
     }
 }
 
@@ -226,7 +239,10 @@ void TFormSzukajPlikow::SzukajClick()
         m_model->Sort(m_kolumna, m_rosnaco);
 }
 
-void TFormSzukajPlikow::StopClick() { m_walk.RequestStop(); }
+void TFormSzukajPlikow::StopClick()
+{
+    m_walk.RequestStop();
+}
 
 void TFormSzukajPlikow::reject()
 {

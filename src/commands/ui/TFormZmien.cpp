@@ -29,8 +29,8 @@ int Pole(const QComboBox* box)
 } // namespace
 
 TFormZmien::TFormZmien(KVBaza& baza, QWidget* parent)
-    : ProgramDialog(parent)
-    , m_logika(baza)
+    : ProgramDialog(parent),
+      m_logika(baza)
 {
     setObjectName(QStringLiteral("FormZmien"));
     setWindowTitle(tr("Zamienianie"));

@@ -54,7 +54,7 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
     CommandHost& host = polecenia.Host();
-    const auto baza = [] () -> KVBaza& { return ProgramDatabase(); };
+    const auto baza = []() -> KVBaza& { return ProgramDatabase(); };
 
     PoleceniaDrzew& h = okno.Services().polecenieDrzew;
     h.otworzWidok = [&host, baza](int id) { OtworzWidok(baza(), host, id); };
@@ -106,9 +106,8 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
     polecenia.NaPrzycisk(QStringLiteral("BitBtnDrzewoZony"), [&host, baza] { PokazDrzewo(baza(), host, 2); });
 
     // The family form.
-    polecenia.NaPrzycisk(QStringLiteral("BitBtnWidokRodznyOsoby"), [&host, baza] {
-        BitBtnWidokRodznyOsobyClick(baza(), host, NadawcaFormularza::Lista);
-    });
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnWidokRodznyOsoby"),
+                         [&host, baza] { BitBtnWidokRodznyOsobyClick(baza(), host, NadawcaFormularza::Lista); });
     if (QAbstractButton* b = okno.Przycisk(QStringLiteral("BitBtnWidokRodznyOsoby")))
         b->setEnabled(true);
     polecenia.NaPrzycisk(QStringLiteral("BitBtnWidokRodznyZwiazku"),
@@ -120,9 +119,8 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
     });
     for (const char* dziecko :
          {"Wydruk PDF: Widok dziecka", "Wydruk PDF: Widok dziecka - mąż", "Wydruk PDF: Widok dziecka - żona"})
-        polecenia.NaPozycjiListy(QString::fromUtf8(dziecko), [&host](int, int id) {
-            WydrukFormularzRodzinnyUkladDzieckaClick(host, id);
-        });
+        polecenia.NaPozycjiListy(QString::fromUtf8(dziecko),
+                                 [&host](int, int id) { WydrukFormularzRodzinnyUkladDzieckaClick(host, id); });
     polecenia.NaPozycjiListy(QStringLiteral("Wydruk PDF: Widok związku"),
                              [&host](int, int id) { WydrukFormularzRodzinnyUkladZwiazkuClick(host, id); });
     polecenia.NaPozycjiListy(QStringLiteral("Ustawienia wydruku..."),

@@ -27,8 +27,8 @@ using namespace orma::przypomnienia;
 namespace {
 
 // Puts the widget into the tab page of that object name, filling it.
-void naZakladce(TFormSlownikDrzew& okno, const char* nazwa, QWidget* (*zrob)(TFormSlownikDrzew&, CommandHost&, QWidget*),
-                CommandHost& host)
+void naZakladce(TFormSlownikDrzew& okno, const char* nazwa,
+                QWidget* (*zrob)(TFormSlownikDrzew&, CommandHost&, QWidget*), CommandHost& host)
 {
     QTabWidget* zakladki = okno.PageControl();
     QWidget* strona = zakladki ? zakladki->findChild<QWidget*>(QString::fromLatin1(nazwa)) : nullptr;
@@ -48,12 +48,12 @@ void InstallDashboard(MainWindowCommands& polecenia)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
     CommandHost& host = polecenia.Host();
-    naZakladce(okno, "TabSheetPulpit",
-               [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabPulpit(o, h, p); },
-               host);
-    naZakladce(okno, "TabSheetKalendarz",
-               [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabKalendarz(o, h, p); },
-               host);
+    naZakladce(
+        okno, "TabSheetPulpit",
+        [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabPulpit(o, h, p); }, host);
+    naZakladce(
+        okno, "TabSheetKalendarz",
+        [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabKalendarz(o, h, p); }, host);
     auto* monitor = new TFormMonitorKV(&okno);
     // The main window keeps the settings the user applied.
     monitor->zastosowano = [glowne = &okno](const UstawieniaMonitora& u) { glowne->UstawPrzypomnienie(u); };
@@ -78,9 +78,7 @@ void InstallDashboard(MainWindowCommands& polecenia)
 
     // The reminder flag of the persons the list shows, from "Edycja" and the
     // person list's submenu.
-    const auto flaga = [&host](int tag) {
-        return [&host, tag] { PrzypomieniaMenu(ProgramDatabase(), host, tag); };
-    };
+    const auto flaga = [&host](int tag) { return [&host, tag] { PrzypomieniaMenu(ProgramDatabase(), host, tag); }; };
     const char* ustaw = "Ustaw opcję Przypominaj o rocznicach dla wszystkich osób z  listy";
     const char* usun = "Usuń opcję Przypominaj o rocznicach dla wszystkich osób z  listy";
     if (!WersjaPrzegladarki()) {

@@ -171,7 +171,8 @@ QVariant ModelPlanera::data(const QModelIndex& index, int role) const
         QStringList linie;
         for (int p : pozycje) {
             const PlanerRocznic::Element& e = m_planer->items[p];
-            linie << e.caption + (e.lines.isEmpty() ? QString() : QStringLiteral(" - ") + e.lines.join(QLatin1Char(' ')));
+            linie << e.caption +
+                         (e.lines.isEmpty() ? QString() : QStringLiteral(" - ") + e.lines.join(QLatin1Char(' ')));
         }
         return linie.join(QLatin1Char('\n'));
     }
@@ -187,7 +188,8 @@ QVariant ModelPlanera::data(const QModelIndex& index, int role) const
             lista << p;
         return lista;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -271,9 +273,9 @@ TabKalendarz* TabKalendarz::instance()
 }
 
 TabKalendarz::TabKalendarz(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent)
-    : QWidget(parent)
-    , m_okno(okno)
-    , m_host(host)
+    : QWidget(parent),
+      m_okno(okno),
+      m_host(host)
 {
     setObjectName(QStringLiteral("TabKalendarz"));
     gTabKalendarz = this;
@@ -344,10 +346,14 @@ TabKalendarz::TabKalendarz(TFormSlownikDrzew& okno, CommandHost& host, QWidget* 
     PopupMenuAkcjaKalendarz = new QMenu(this);
     PopupMenuAkcjaKalendarz->setObjectName(QStringLiteral("PopupMenuAkcjaKalendarz"));
     const std::pair<const char*, int> opcje[] = {
-        {"PokaRoczniceurodzin1", 1},           {"Rocznicezgonu1", 2},
-        {"Rocznicezwizku1", 3},                {"Imieniny2", 4},
-        {"MCheckBoxroczinceTylkoDlaZyjacych", 20}, {"MCheckBoxImieninyDlaZyjacych", 21},
-        {"MRoczniceDlaZwiazkowTylkoDlaZyjacych", 22}, {"MCheckBoxTylkoZWlaczonaOpcja", 23},
+        {"PokaRoczniceurodzin1", 1},
+        {"Rocznicezgonu1", 2},
+        {"Rocznicezwizku1", 3},
+        {"Imieniny2", 4},
+        {"MCheckBoxroczinceTylkoDlaZyjacych", 20},
+        {"MCheckBoxImieninyDlaZyjacych", 21},
+        {"MRoczniceDlaZwiazkowTylkoDlaZyjacych", 22},
+        {"MCheckBoxTylkoZWlaczonaOpcja", 23},
         {"MCheckBoxOkragleRocznice", 24},
     };
     const QString podpisy[] = {tr("Rocznice urodzin"),

@@ -60,9 +60,9 @@ TabPulpit* TabPulpit::instance()
 }
 
 TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent)
-    : QWidget(parent)
-    , m_okno(okno)
-    , m_host(host)
+    : QWidget(parent),
+      m_okno(okno),
+      m_host(host)
 {
     setObjectName(QStringLiteral("TabPulpit"));
     gTabPulpit = this;
@@ -79,9 +79,9 @@ TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent
     pasek->addWidget(Button8);
     pasek->addStretch();
     uklad->addLayout(pasek);
-    CppWebBrowserPulpit =
-        browserFactory ? browserFactory(this)
-                       : CreateBrowser(this, m_okno.Services().previewBrowserFactory, BrowserKind::Desktop);
+    CppWebBrowserPulpit = browserFactory
+                              ? browserFactory(this)
+                              : CreateBrowser(this, m_okno.Services().previewBrowserFactory, BrowserKind::Desktop);
     CppWebBrowserPulpit->setObjectName(QStringLiteral("CppWebBrowserPulpit"));
     CppWebBrowserPulpit->SetHandler([this](const QUrl& u) { return CppWebBrowserPulpitBeforeNavigate2(u); });
     uklad->addWidget(CppWebBrowserPulpit, 1);
@@ -107,18 +107,16 @@ TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent
     auto dodaj = [this](QMenu* menu, const char* nazwa, const QString& podpis, std::function<void(int id)> polecenie) {
         QAction* a = menu->addAction(podpis);
         a->setObjectName(QString::fromLatin1(nazwa));
-        connect(a, &QAction::triggered, this, [this, polecenie = std::move(polecenie)] {
-            polecenie(Stan.IdOsobyPulpitu);
-        });
+        connect(a, &QAction::triggered, this,
+                [this, polecenie = std::move(polecenie)] { polecenie(Stan.IdOsobyPulpitu); });
         return a;
     };
     dodaj(PopupMenuPulpit, "EdytujPersonFromPulpit", tr("Edytuj..."),
           [this](int id) { BitBtnEdytujDaneOsobyClick(ProgramDatabase(), m_host, id); });
     QMenu* formularz = PopupMenuPulpit->addMenu(tr("Formularz rodzinny"));
     formularz->setObjectName(QStringLiteral("FormularzRodzinnyPulpit"));
-    dodaj(formularz, "FormularzRodzinyFromPulpit", tr("Otwórz"), [this](int id) {
-        BitBtnWidokRodznyOsobyClick(ProgramDatabase(), m_host, NadawcaFormularza::Pulpit, id);
-    });
+    dodaj(formularz, "FormularzRodzinyFromPulpit", tr("Otwórz"),
+          [this](int id) { BitBtnWidokRodznyOsobyClick(ProgramDatabase(), m_host, NadawcaFormularza::Pulpit, id); });
     // The printouts' items carry their person or union, set when the menu opens.
     const std::pair<const char*, QString> wydruki[] = {
         {"WydrukFormularzRodzinnyUkladDzieckaPulpit", tr("Wydruk PDF: Widok dziecka")},
@@ -140,9 +138,8 @@ TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent
     }
     dodaj(formularz, "Ustawieniawydruku2", tr("Ustawienia wydruku..."),
           [this](int) { UstawieniaWydrukuFormularza(&m_okno); });
-    dodaj(formularz, "PulpitPustyformularz1", tr("Pusty formularz"), [this](int) {
-        BitBtnWidokRodznyOsobyClick(ProgramDatabase(), m_host, NadawcaFormularza::PulpitPusty);
-    });
+    dodaj(formularz, "PulpitPustyformularz1", tr("Pusty formularz"),
+          [this](int) { BitBtnWidokRodznyOsobyClick(ProgramDatabase(), m_host, NadawcaFormularza::PulpitPusty); });
     QMenu* otworzW = PopupMenuPulpit->addMenu(tr("Otwórz w"));
     otworzW->setObjectName(QStringLiteral("Otwrzw1"));
     QMenu* drzewo = PopupMenuPulpit->addMenu(tr("Pokaż drzewo"));
@@ -199,7 +196,8 @@ void TabPulpit::GenerujPulpit(int rodzaj, bool animA, bool animB)
         return;
     if (rodzaj == StronaPelna)
         m_okna.stronaProduktu = StronaProduktu(Foldery().SettingsFile);
-    const WynikPulpitu w = orma::pulpit::GenerujPulpit(ProgramDatabase(), rodzaj, animA, animB, Stan.NumerPanelaStatystyk);
+    const WynikPulpitu w =
+        orma::pulpit::GenerujPulpit(ProgramDatabase(), rodzaj, animA, animB, Stan.NumerPanelaStatystyk);
     if (!w.blad.isEmpty())
         orma::showError(w.blad);
     if (w.zbudowano)

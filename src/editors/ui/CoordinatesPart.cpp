@@ -39,9 +39,9 @@ public:
 } // namespace
 
 CoordinatesPart::CoordinatesPart(QWidget* okno, std::function<void()> zmiana)
-    : QObject(okno)
-    , m_okno(okno)
-    , m_zmiana(std::move(zmiana))
+    : QObject(okno),
+      m_okno(okno),
+      m_zmiana(std::move(zmiana))
 {
     if (!OtwieranieAdresu)
         OtwieranieAdresu = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };

@@ -24,9 +24,9 @@ public:
     // A map button ("Pokaż" and the like) opening the pair on the web map.
     QToolButton* PrzyciskMapy(QWidget* rodzic, const QString& podpis);
 
-    void wklejWsp();      // pops the paste menu up under the button
-    void Button2Click();  // degrees, minutes and seconds from the clipboard
-    void Button3Click();  // a decimal pair from the clipboard
+    void wklejWsp();     // pops the paste menu up under the button
+    void Button2Click(); // degrees, minutes and seconds from the clipboard
+    void Button3Click(); // a decimal pair from the clipboard
     void SpeedButton1Click();
     // A paste result written into the fields, its messages shown.
     void Wklej(const struct WklejenieWspolrzednych& wynik);

@@ -75,10 +75,10 @@ bool WybierzKolorWOknie(QWidget* parent, int& kolor, const QStringList& uzyte)
 
 EditorPictureBox::EditorPictureBox(std::function<QString()> plik, std::function<int()> rodzajZastepczy,
                                    std::function<void()> klik, QWidget* parent)
-    : QWidget(parent)
-    , m_plik(std::move(plik))
-    , m_rodzaj(std::move(rodzajZastepczy))
-    , m_klik(std::move(klik))
+    : QWidget(parent),
+      m_plik(std::move(plik)),
+      m_rodzaj(std::move(rodzajZastepczy)),
+      m_klik(std::move(klik))
 {
     setObjectName(QStringLiteral("PaintBoxZdjecie"));
     setCursor(Qt::PointingHandCursor);

@@ -70,8 +70,8 @@ void PodlaczOknaDialogowe(QWidget* okno, Editor& editor)
 class EditorPictureBox : public QWidget
 {
 public:
-    EditorPictureBox(std::function<QString()> plik, std::function<int()> rodzajZastepczy,
-                     std::function<void()> klik, QWidget* parent);
+    EditorPictureBox(std::function<QString()> plik, std::function<int()> rodzajZastepczy, std::function<void()> klik,
+                     QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,4 +82,3 @@ private:
     std::function<int()> m_rodzaj;
     std::function<void()> m_klik;
 };
-

@@ -12,8 +12,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 
-bool OtworzOpisWEdytorze(int kind, const QString& folder, const QString& title, const QString& fileName,
-                         int ownerKind, QWidget* owner)
+bool OtworzOpisWEdytorze(int kind, const QString& folder, const QString& title, const QString& fileName, int ownerKind,
+                         QWidget* owner)
 {
     if (kind != 4 && kind != 5 && kind != 10)
         return false;
@@ -41,7 +41,7 @@ bool OtworzOpisWEdytorze(int kind, const QString& folder, const QString& title, 
     }
     orma::execModal(editor);
     if (kind == 5 && gBaza)
-        PoZamknieciuMonografii(*gBaza, id, ownerKind, editor.CheckBoxMonografiaPrywatna->isChecked(),
-                               editor.Zapisano, editor.SciezkaPliku);
+        PoZamknieciuMonografii(*gBaza, id, ownerKind, editor.CheckBoxMonografiaPrywatna->isChecked(), editor.Zapisano,
+                               editor.SciezkaPliku);
     return true;
 }

@@ -10,5 +10,5 @@ class QWidget;
 // 5 an object's monograph (check box "Monografia prywatna", registration and
 // hash afterwards), 10 the family-history document. False for any other kind
 // (the caller shows it read-only).
-bool OtworzOpisWEdytorze(int kind, const QString& folder, const QString& title, const QString& fileName,
-                         int ownerKind, QWidget* owner);
+bool OtworzOpisWEdytorze(int kind, const QString& folder, const QString& title, const QString& fileName, int ownerKind,
+                         QWidget* owner);

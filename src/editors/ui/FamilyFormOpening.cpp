@@ -85,9 +85,8 @@ void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool
                              const QString& podpis, QWidget* parent)
 {
     TParamDrawPDFWidokRodziny p;
-    const QString tytul =
-        ParametryWydrukuFormularza(ProgramDatabase(), ukladDziecka, idOsoby, idZwiazku, pokazId,
-                                   ReportCanvas::outputFolder(), p);
+    const QString tytul = ParametryWydrukuFormularza(ProgramDatabase(), ukladDziecka, idOsoby, idZwiazku, pokazId,
+                                                     ReportCanvas::outputFolder(), p);
     if (tytul.isEmpty())
         return;
     p.Rodowe = rodowe;

@@ -63,12 +63,12 @@ bool KontaktZEdytora(QWidget* parent, TDaneOsoby& osoba, KontaktWEdytorze& edyto
                      bool przegladarka, bool* nowyPlace)
 {
     return KontaktPrzezEdytor(
-        *gBaza, osoba, edytor,
-        [&](TDaneOsoby& rekord) { return EdytujKontakt(parent, rekord, tytul, przegladarka); }, nowyPlace);
+        *gBaza, osoba, edytor, [&](TDaneOsoby& rekord) { return EdytujKontakt(parent, rekord, tytul, przegladarka); },
+        nowyPlace);
 }
 
-bool DaneDodatkoweZEdytora(QWidget* parent, TDaneOsoby& osoba, DaneDodatkoweWEdytorze& edytor,
-                           const QString& tytul, bool przegladarka)
+bool DaneDodatkoweZEdytora(QWidget* parent, TDaneOsoby& osoba, DaneDodatkoweWEdytorze& edytor, const QString& tytul,
+                           bool przegladarka)
 {
     return DaneDodatkowePrzezEdytor(*gBaza, osoba, edytor, [&](TDaneOsoby& rekord) {
         return EdytujDaneDodatkowe(parent, rekord, tytul, przegladarka);
@@ -78,13 +78,12 @@ bool DaneDodatkoweZEdytora(QWidget* parent, TDaneOsoby& osoba, DaneDodatkoweWEdy
 void DokumentacjaZEdytora(QWidget* parent, TDaneOsoby& osoba, TDaneOsoby& kopiaEdytora, const QString& tytul,
                           bool przegladarka)
 {
-    DokumentacjaPrzezEdytor(osoba, kopiaEdytora, [&](TDaneOsoby& rekord) {
-        EdytujDokumentacje(parent, rekord, tytul, przegladarka);
-    });
+    DokumentacjaPrzezEdytor(osoba, kopiaEdytora,
+                            [&](TDaneOsoby& rekord) { EdytujDokumentacje(parent, rekord, tytul, przegladarka); });
 }
 
-bool EdytujZdarzenia(QWidget* parent, int rodzaj, int idWlasciciela, IdList& ids, const QString& tytul,
-                     int wybierz, bool przegladarka)
+bool EdytujZdarzenia(QWidget* parent, int rodzaj, int idWlasciciela, IdList& ids, const QString& tytul, int wybierz,
+                     bool przegladarka)
 {
     TFormZdarzenia& okno = FormZdarzenia();
     pokazNad(okno, parent);

@@ -31,16 +31,16 @@ bool EdytujDokumentacje(QWidget* parent, TDaneOsoby& osoba, const QString& tytul
 // rebuild its place lists.
 bool KontaktZEdytora(QWidget* parent, TDaneOsoby& osoba, KontaktWEdytorze& edytor, const QString& tytul,
                      bool przegladarka, bool* nowyPlace);
-bool DaneDodatkoweZEdytora(QWidget* parent, TDaneOsoby& osoba, DaneDodatkoweWEdytorze& edytor,
-                           const QString& tytul, bool przegladarka);
+bool DaneDodatkoweZEdytora(QWidget* parent, TDaneOsoby& osoba, DaneDodatkoweWEdytorze& edytor, const QString& tytul,
+                           bool przegladarka);
 void DokumentacjaZEdytora(QWidget* parent, TDaneOsoby& osoba, TDaneOsoby& kopiaEdytora, const QString& tytul,
                           bool przegladarka);
 
 // The events of an owner: kind 1 person, 2 union, -1 family history; `ids`
 // the owner's event ids, replaced by the dialog's list when it changed
 // (the return value). `wybierz` is the event to select (-1 or 1: the first).
-bool EdytujZdarzenia(QWidget* parent, int rodzaj, int idWlasciciela, IdList& ids, const QString& tytul,
-                     int wybierz, bool przegladarka);
+bool EdytujZdarzenia(QWidget* parent, int rodzaj, int idWlasciciela, IdList& ids, const QString& tytul, int wybierz,
+                     bool przegladarka);
 
 // Hooks set by the program for windows built elsewhere; while one is unset
 // the control that needs it is disabled.
@@ -56,7 +56,7 @@ inline std::function<bool(QWidget* parent, const QString& tytul, int idZdarzenia
 // The picture viewer of an event's picture, shown without waiting: false
 // when it cannot open the file (the system's viewer gets it then, when it
 // is a picture or document).
-inline std::function<bool(QWidget* parent, int idZdarzenia, int idZdjecia, const QString& plik,
-                          const QString& nazwa, const QString& opis)>
+inline std::function<bool(QWidget* parent, int idZdarzenia, int idZdjecia, const QString& plik, const QString& nazwa,
+                          const QString& opis)>
     PokazZdjecie;
 } // namespace PersonDialogHooks

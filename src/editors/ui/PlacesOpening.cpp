@@ -50,8 +50,7 @@ bool EdytujMiejscePolaOkno(QWidget* parent, QString& tekst)
 {
     if (!gBaza)
         return false;
-    return EdytujMiejscePola(*gBaza, tekst, [parent](TMiejsce& m) { return EdytujMiejsceOkno(parent, m); })
-        .zapisano;
+    return EdytujMiejscePola(*gBaza, tekst, [parent](TMiejsce& m) { return EdytujMiejsceOkno(parent, m); }).zapisano;
 }
 
 int DodajMiejsceOkno(QWidget* parent)
@@ -134,9 +133,8 @@ void InstallPlaceWindows()
             const TZdjecie* z = gBaza ? gBaza->FindZdjecie(idZdjecia) : nullptr;
             if (!z)
                 return false;
-            OtworzZdjecieWSystemie(*z, [](const QString& plik) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
-            });
+            OtworzZdjecieWSystemie(*z,
+                                   [](const QString& plik) { QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); });
             return true;
         };
     if (!TFormKartaGrobu::wybierzOsobe)
@@ -149,10 +147,11 @@ void InstallPlaceWindows()
         };
     TFormMiejsceEdycja::instance(); // made once for the run
     const auto edytor = [](TMiejsce& m) { return EdytujMiejsceOkno(nullptr, m); };
-    if (TFormDOsobowe* osoba = TFormDOsobowe::instance())
-    {
+    if (TFormDOsobowe* osoba = TFormDOsobowe::instance()) {
         osoba->Editor().Hooks.edytorMiejsca = edytor;
-        osoba->Editor().Hooks.kartaGrobu = [](TKartaGrobu& karta, bool) { return EdytujKarteGrobuOkno(nullptr, karta); };
+        osoba->Editor().Hooks.kartaGrobu = [](TKartaGrobu& karta, bool) {
+            return EdytujKarteGrobuOkno(nullptr, karta);
+        };
     }
     if (TFormEdycjaZwiazku* zwiazek = TFormEdycjaZwiazku::instance())
         zwiazek->Editor().Hooks.edytorMiejsca = edytor;

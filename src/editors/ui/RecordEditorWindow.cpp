@@ -130,8 +130,8 @@ bool RecordEditorDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(watched)) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier)
-            && ButtonZapisz && ButtonZapisz->isEnabled() && ButtonZapisz->isVisibleTo(this)) {
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier) &&
+            ButtonZapisz && ButtonZapisz->isEnabled() && ButtonZapisz->isVisibleTo(this)) {
             ZapiszBezZamykania();
             return true;
         }
@@ -149,11 +149,11 @@ void RecordEditorDialog::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ButtonZapisz
-        && ButtonZapisz->isEnabled() && ButtonZapisz->isVisibleTo(this)) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ButtonZapisz &&
+        ButtonZapisz->isEnabled() && ButtonZapisz->isVisibleTo(this)) {
         QWidget* f = focusWidget();
-        if (qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f)
-            || (f && qobject_cast<QComboBox*>(f->parentWidget()))) {
+        if (qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f) ||
+            (f && qobject_cast<QComboBox*>(f->parentWidget()))) {
             ZapiszBezZamykania();
             return;
         }

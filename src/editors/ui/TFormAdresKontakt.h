@@ -28,9 +28,9 @@ public:
     bool ZmienioneDane() const { return m_dane.ZmienioneDane; }
 
     // Handlers, public for the tests as the user would trigger them.
-    void SpeedButton2Click();   // "Zapamiętaj"
-    void SBPaseAdressClick();   // "Wstaw"
-    void BitBtn1Click();        // "Zapisz"
+    void SpeedButton2Click(); // "Zapamiętaj"
+    void SBPaseAdressClick(); // "Wstaw"
+    void BitBtn1Click();      // "Zapisz"
     void ComboBoxPocztaDropDown();
     // A double click on e-mail 1 (0), e-mail 2 (1) or the web address (2):
     // the address it opens (invalid: nothing).

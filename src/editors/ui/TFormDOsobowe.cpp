@@ -169,7 +169,8 @@ int TFormDOsobowe::BudujNazwiskaIUrodzenie(QGridLayout* lewa, int r)
     LEDrugieImie = Combo("LEDrugieImie");
     ComboBoxTytul = Combo("ComboBoxTytul");
     ComboBoxPrzyrostek = Combo("ComboBoxPrzyrostek");
-    ComboBoxPrzyrostek->addItems({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("Jr")});
+    ComboBoxPrzyrostek->addItems(
+        {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("Jr")});
     ComboBoxPrzyrostek->setToolTip(tr("Przyrostek"));
     ComboBoxPrzyrostek->setMinimumWidth(60);
     lewa->addWidget(Etykieta(tr("Nazwisko")), r, 0);
@@ -357,7 +358,6 @@ void TFormDOsobowe::BudujZyciorys(QGridLayout* lewa, int r)
     lewa->addWidget(MemoNotatki, r, 1, 1, 2);
     lewa->addWidget(BitBtnOpis, r++, 3, Qt::AlignTop | Qt::AlignLeft);
     lewa->setRowStretch(r - 1, 1);
-
 }
 
 // Picture, marks and the linked windows.
@@ -427,7 +427,6 @@ void TFormDOsobowe::BudujPrawaKolumne(QVBoxLayout* prawa)
     wydruk->addWidget(SpeedButtonKalkulator);
     prawa->addLayout(wydruk);
     prawa->addStretch(1);
-
 }
 
 // The id, the date of the last change and the buttons of the bottom line.
@@ -478,8 +477,8 @@ void TFormDOsobowe::UstawTrybPrzegladarki()
     BitBtnWklejDane->setVisible(!przegladarka);
     ComboBoxTypPochowku->setVisible(!przegladarka);
     EditFormaPochowku->setVisible(przegladarka);
-    for (QLineEdit* e : {EditUserID, EditGrupa, EditDataUr, EditDataZgonu, EditDataPog, EditDataPoch, MEDataImienin,
-                         LETel1, LEemail1})
+    for (QLineEdit* e :
+         {EditUserID, EditGrupa, EditDataUr, EditDataZgonu, EditDataPog, EditDataPoch, MEDataImienin, LETel1, LEemail1})
         e->setReadOnly(przegladarka);
     for (QPlainTextEdit* m : {MemoNotatki, MemoOpisZgonu})
         m->setReadOnly(przegladarka);
@@ -648,9 +647,11 @@ void TFormDOsobowe::Polacz()
     connect(BitBtn7, &QPushButton::clicked, this, [this] { reject(); });
     connect(SpeedButtonKalkulator, &QToolButton::clicked, this, [&e] { e.SpeedButtonWydrukClick(0); });
     connect(SpeedButtonWydruk, &QToolButton::clicked, this, [this] { PokazMenuWydruk(); });
-    QAction* raport = PopupMenuWydruk->addAction(tr("Raport dane szczegółowe"), this, [&e] { e.SpeedButtonWydrukClick(2); });
+    QAction* raport =
+        PopupMenuWydruk->addAction(tr("Raport dane szczegółowe"), this, [&e] { e.SpeedButtonWydrukClick(2); });
     raport->setObjectName(QStringLiteral("Raportdaneszczegolowe"));
-    QAction* arkusz = PopupMenuWydruk->addAction(tr("Arkusz genealogiczny"), this, [&e] { e.SpeedButtonWydrukClick(1); });
+    QAction* arkusz =
+        PopupMenuWydruk->addAction(tr("Arkusz genealogiczny"), this, [&e] { e.SpeedButtonWydrukClick(1); });
     arkusz->setObjectName(QStringLiteral("Arkuszgenealogiczny"));
 
     // Leaving a field and double clicks, and the form's keys.
@@ -689,14 +690,22 @@ void TFormDOsobowe::PokazPola()
     {
         QComboBox* c;
         const QString& t;
-    } comba[] = {{LENazwisko, p.Nazwisko},           {LENazwiskoRodowe, p.Rodowe},
-                 {LEImie, p.Imie},                   {LEDrugieImie, p.DrugieImie},
-                 {ComboBoxTytul, p.Tytul},           {ComboBoxPrzyrostek, p.Przyrostek},
-                 {ComboBoxMiejsceUr, p.MiejsceUr},   {ComboBoxNarodowosc, p.Narodowosc},
-                 {ComboBoxWyznanie, p.Wyznanie},     {ComboBoxMiejsceZgonu, p.MiejsceZgonu},
-                 {ComboBoxPrzyczynaZgonu, p.PrzyczynaZgonu}, {ComboBoxMiejscePog, p.MiejscePog},
-                 {ComboBoxMiejscePochowku, p.MiejscePochowku}, {LEAdresMiasto, p.Miejscowosc},
-                 {CBZainteresowania, p.Zainteresowania}, {CBZawodWykonywany, p.ZawodWykonywany}};
+    } comba[] = {{LENazwisko, p.Nazwisko},
+                 {LENazwiskoRodowe, p.Rodowe},
+                 {LEImie, p.Imie},
+                 {LEDrugieImie, p.DrugieImie},
+                 {ComboBoxTytul, p.Tytul},
+                 {ComboBoxPrzyrostek, p.Przyrostek},
+                 {ComboBoxMiejsceUr, p.MiejsceUr},
+                 {ComboBoxNarodowosc, p.Narodowosc},
+                 {ComboBoxWyznanie, p.Wyznanie},
+                 {ComboBoxMiejsceZgonu, p.MiejsceZgonu},
+                 {ComboBoxPrzyczynaZgonu, p.PrzyczynaZgonu},
+                 {ComboBoxMiejscePog, p.MiejscePog},
+                 {ComboBoxMiejscePochowku, p.MiejscePochowku},
+                 {LEAdresMiasto, p.Miejscowosc},
+                 {CBZainteresowania, p.Zainteresowania},
+                 {CBZawodWykonywany, p.ZawodWykonywany}};
     for (const auto& c : comba)
         if (c.c->currentText() != c.t)
             UstawTekst(c.c, c.t);
@@ -706,9 +715,9 @@ void TFormDOsobowe::PokazPola()
     {
         QLineEdit* e;
         const QString& t;
-    } edity[] = {{EditDataUr, p.DataUr},   {EditDataZgonu, p.DataZgonu}, {EditDataPog, p.DataPog},
-                 {EditDataPoch, p.DataPoch}, {LETel1, p.Telefon},
-                 {LEemail1, p.Email},     {EditGrupa, p.Grupa},        {EditUserID, p.UserID}};
+    } edity[] = {{EditDataUr, p.DataUr},     {EditDataZgonu, p.DataZgonu}, {EditDataPog, p.DataPog},
+                 {EditDataPoch, p.DataPoch}, {LETel1, p.Telefon},          {LEemail1, p.Email},
+                 {EditGrupa, p.Grupa},       {EditUserID, p.UserID}};
     for (const auto& e : edity)
         if (e.e->text() != e.t)
             e.e->setText(e.t);
@@ -745,8 +754,9 @@ void TFormDOsobowe::OdswiezStan()
     LabelWiek->setText(e.Wiek);
     QPalette wiek = LabelWiek->palette();
     wiek.setColor(QPalette::WindowText, e.WiekKolor == PersonEditor::KolorWieku::Czerwony ? QColor(Qt::red)
-                                        : e.WiekKolor == PersonEditor::KolorWieku::Zielony ? QColor(0, 128, 0)
-                                                                                          : palette().color(QPalette::WindowText));
+                                        : e.WiekKolor == PersonEditor::KolorWieku::Zielony
+                                            ? QColor(0, 128, 0)
+                                            : palette().color(QPalette::WindowText));
     LabelWiek->setPalette(wiek);
     MemoDaneChrztu->setPlainText(QString(e.DaneChrztu).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     // Captions that follow the sex; the chosen radio in bold.
@@ -801,8 +811,8 @@ void TFormDOsobowe::OdswiezPodpowiedzi()
     const PersonEditor& e = m_editor;
     const bool bylo = m_editor.Ladowanie;
     m_editor.Ladowanie = true;
-    for (QComboBox* c : {ComboBoxMiejsceUr, ComboBoxMiejsceZgonu, ComboBoxMiejscePog, ComboBoxMiejscePochowku,
-                         LEAdresMiasto})
+    for (QComboBox* c :
+         {ComboBoxMiejsceUr, ComboBoxMiejsceZgonu, ComboBoxMiejscePog, ComboBoxMiejscePochowku, LEAdresMiasto})
         UstawElementy(c, e.Miejsca);
     UstawElementy(CBZawodWykonywany, e.Zawody);
     UstawElementy(ComboBoxNarodowosc, e.Narodowosci);
@@ -820,17 +830,39 @@ void TFormDOsobowe::Fokus(PersonFocus pole)
 {
     QWidget* w = nullptr;
     switch (pole) {
-    case PersonFocus::Imie: w = LEImie; break;
-    case PersonFocus::DataUr: w = EditDataUr; break;
-    case PersonFocus::DataZgonu: w = EditDataZgonu; break;
-    case PersonFocus::DataPog: w = EditDataPog; break;
-    case PersonFocus::DataPoch: w = EditDataPoch; break;
-    case PersonFocus::MiejsceUr: w = ComboBoxMiejsceUr; break;
-    case PersonFocus::MiejsceZgonu: w = ComboBoxMiejsceZgonu; break;
-    case PersonFocus::MiejscePog: w = ComboBoxMiejscePog; break;
-    case PersonFocus::MiejscePochowku: w = ComboBoxMiejscePochowku; break;
-    case PersonFocus::Zamknij: w = BitBtn7; break;
-    case PersonFocus::NastepnaPoRodowym: w = LEImie; break;
+    case PersonFocus::Imie:
+        w = LEImie;
+        break;
+    case PersonFocus::DataUr:
+        w = EditDataUr;
+        break;
+    case PersonFocus::DataZgonu:
+        w = EditDataZgonu;
+        break;
+    case PersonFocus::DataPog:
+        w = EditDataPog;
+        break;
+    case PersonFocus::DataPoch:
+        w = EditDataPoch;
+        break;
+    case PersonFocus::MiejsceUr:
+        w = ComboBoxMiejsceUr;
+        break;
+    case PersonFocus::MiejsceZgonu:
+        w = ComboBoxMiejsceZgonu;
+        break;
+    case PersonFocus::MiejscePog:
+        w = ComboBoxMiejscePog;
+        break;
+    case PersonFocus::MiejscePochowku:
+        w = ComboBoxMiejscePochowku;
+        break;
+    case PersonFocus::Zamknij:
+        w = BitBtn7;
+        break;
+    case PersonFocus::NastepnaPoRodowym:
+        w = LEImie;
+        break;
     }
     if (w && w->isEnabled())
         w->setFocus();
@@ -917,8 +949,8 @@ bool TFormDOsobowe::eventFilter(QObject* watched, QEvent* event)
         const auto wyjscie = [&](QComboBox* c) { return widget == c || (c->lineEdit() && widget == c->lineEdit()); };
         if (wyjscie(LEImie))
             m_editor.LEImieExit();
-        for (QComboBox* c : {ComboBoxMiejsceUr, ComboBoxMiejsceZgonu, ComboBoxMiejscePog, ComboBoxMiejscePochowku,
-                             LEAdresMiasto})
+        for (QComboBox* c :
+             {ComboBoxMiejsceUr, ComboBoxMiejsceZgonu, ComboBoxMiejscePog, ComboBoxMiejscePochowku, LEAdresMiasto})
             if (wyjscie(c) && !c->view()->isVisible())
                 m_editor.ComboBoxMiejsceUrExit(c->currentText());
         break;
@@ -949,8 +981,10 @@ bool TFormDOsobowe::eventFilter(QObject* watched, QEvent* event)
             {
                 QComboBox* c;
                 MiejscePole p;
-            } miejsca[] = {{ComboBoxMiejsceUr, MiejscePole::Urodzenie}, {ComboBoxMiejsceZgonu, MiejscePole::Zgon},
-                           {ComboBoxMiejscePog, MiejscePole::Pogrzeb}, {ComboBoxMiejscePochowku, MiejscePole::Pochowek},
+            } miejsca[] = {{ComboBoxMiejsceUr, MiejscePole::Urodzenie},
+                           {ComboBoxMiejsceZgonu, MiejscePole::Zgon},
+                           {ComboBoxMiejscePog, MiejscePole::Pogrzeb},
+                           {ComboBoxMiejscePochowku, MiejscePole::Pochowek},
                            {LEAdresMiasto, MiejscePole::Zamieszkanie}};
             for (const auto& m : miejsca)
                 if (widget == m.c || (m.c->lineEdit() && widget == m.c->lineEdit()))
@@ -962,7 +996,8 @@ bool TFormDOsobowe::eventFilter(QObject* watched, QEvent* event)
         if (widget == PanelOznaczenie)
             m_editor.PanelOznaczenieClick();
         break;
-    default: break;
+    default:
+        break;
     }
     return RecordEditorDialog::eventFilter(watched, event);
 }

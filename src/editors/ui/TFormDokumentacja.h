@@ -25,8 +25,8 @@ public:
     bool ZapisanoDane() const { return m_dane.ZapisanoDane; }
     bool Zmienione() const { return m_dane.Zmienione; }
 
-    void sb1Click(int n);  // the text button of entry n (1 to 7)
-    void BitBtn1Click();   // "Zapisz"
+    void sb1Click(int n); // the text button of entry n (1 to 7)
+    void BitBtn1Click();  // "Zapisz"
     void Zapisz();
 
     static constexpr int N = Documentation::LiczbaWpisow;

@@ -224,8 +224,8 @@ void TFormEdycjaZwiazku::BudujRodzajIDaty(QVBoxLayout* lewa)
     CheckBoxENGA = new QCheckBox(tr("Zaręczyny"), this);
     CheckBoxENGA->setObjectName(QStringLiteral("CheckBoxENGA"));
     ComboBoxKON = Combo("ComboBoxKON", false);
-    ComboBoxKON->addItems({tr("Nie"), tr("Unieważnienie"), tr("Rozwód"), tr("Zerwanie"), tr("Zaginięcie męża"),
-                           tr("Zaginięcie żony")});
+    ComboBoxKON->addItems(
+        {tr("Nie"), tr("Unieważnienie"), tr("Rozwód"), tr("Zerwanie"), tr("Zaginięcie męża"), tr("Zaginięcie żony")});
     daty->addWidget(new QLabel(tr("Ceremonia"), PanelDaty), 0, 0);
     daty->addWidget(new QLabel(tr("Data"), PanelDaty), 0, 2);
     daty->addWidget(new QLabel(tr("Miejsce"), PanelDaty), 0, 4);
@@ -255,7 +255,6 @@ void TFormEdycjaZwiazku::BudujRodzajIDaty(QVBoxLayout* lewa)
     daty->addWidget(BevelDaty, 5, 0, 1, 5);
     daty->setColumnStretch(4, 1);
     lewa->addWidget(PanelDaty);
-
 }
 
 QWidget* TFormEdycjaZwiazku::BudujZakladkeDzieci()
@@ -443,7 +442,6 @@ void TFormEdycjaZwiazku::BudujPrawaKolumne(QVBoxLayout* prawa)
     PopupMenuWydruk->setObjectName(QStringLiteral("PopupMenuWydruk"));
     prawa->addWidget(SpeedButtonWydruk);
     prawa->addStretch(1);
-
 }
 
 // Derived values and the bottom line.
@@ -480,20 +478,28 @@ void TFormEdycjaZwiazku::BudujDol(QVBoxLayout* glowny)
 QLineEdit*& TFormEdycjaZwiazku::PoleDaty(UnionDate ktora)
 {
     switch (ktora) {
-    case UnionDate::Zareczyny: return EditENGAData;
-    case UnionDate::Ceremonia2: return EditKOSCIELNYData;
-    case UnionDate::Zakonczenie: return EditKONData;
-    default: return EditMARRYData;
+    case UnionDate::Zareczyny:
+        return EditENGAData;
+    case UnionDate::Ceremonia2:
+        return EditKOSCIELNYData;
+    case UnionDate::Zakonczenie:
+        return EditKONData;
+    default:
+        return EditMARRYData;
     }
 }
 
 QComboBox*& TFormEdycjaZwiazku::PoleMiejsca(UnionDate ktora)
 {
     switch (ktora) {
-    case UnionDate::Zareczyny: return EditENGAMiejsce;
-    case UnionDate::Ceremonia2: return EditKOSCIELNYMiejsce;
-    case UnionDate::Zakonczenie: return EditKONMiejsce;
-    default: return EditMARRYMiejsce;
+    case UnionDate::Zareczyny:
+        return EditENGAMiejsce;
+    case UnionDate::Ceremonia2:
+        return EditKOSCIELNYMiejsce;
+    case UnionDate::Zakonczenie:
+        return EditKONMiejsce;
+    default:
+        return EditMARRYMiejsce;
     }
 }
 
@@ -643,13 +649,12 @@ void TFormEdycjaZwiazku::PolaczDzieci()
     connect(SpeedButtonGora, &QToolButton::clicked, this, [this] { m_editor.Przesun(WybraneDziecko(), true); });
     connect(SpeedButtonDol, &QToolButton::clicked, this, [this] { m_editor.Przesun(WybraneDziecko(), false); });
     connect(SpeedButtonSort, &QToolButton::clicked, this, [&e] { e.SortujDzieci(); });
-
 }
 
 void TFormEdycjaZwiazku::PolaczSwiadkow()
 {
-    QAction* zListy = PopupMenuAkcjaDzieci->addAction(tr("Wybierz z listy"), this,
-                                                     [this] { m_editor.WybierzSwiadka(m_swiadek); });
+    QAction* zListy =
+        PopupMenuAkcjaDzieci->addAction(tr("Wybierz z listy"), this, [this] { m_editor.WybierzSwiadka(m_swiadek); });
     zListy->setObjectName(QStringLiteral("DoczzlistyOjcecChrzestny"));
     QAction* usun = PopupMenuAkcjaDzieci->addAction(tr("Usuń"), this, [this] { m_editor.UsunSwiadka(m_swiadek); });
     usun->setObjectName(QStringLiteral("UsunOjciecChrzestny"));
@@ -680,11 +685,11 @@ void TFormEdycjaZwiazku::PolaczOkna()
     connect(BitBtnZadania, &QPushButton::clicked, this, [&e] { e.BitBtnZadaniaClick(); });
     connect(BitBtnMonografia, &QPushButton::clicked, this, [&e] { e.BitBtnMonografiaClick(); });
     connect(BitBtnWybierz, &QPushButton::clicked, this, [&e] { e.BitBtnWybierzClick(); });
-    QAction* raport = PopupMenuWydruk->addAction(tr("Raport dane szczegółowe"), this,
-                                                 [&e] { e.SpeedButtonWydrukClick(2); });
+    QAction* raport =
+        PopupMenuWydruk->addAction(tr("Raport dane szczegółowe"), this, [&e] { e.SpeedButtonWydrukClick(2); });
     raport->setObjectName(QStringLiteral("Raportdaneszczegolowe"));
-    QAction* arkusz = PopupMenuWydruk->addAction(tr("Arkusz genealogiczny"), this,
-                                                 [&e] { e.SpeedButtonWydrukClick(1); });
+    QAction* arkusz =
+        PopupMenuWydruk->addAction(tr("Arkusz genealogiczny"), this, [&e] { e.SpeedButtonWydrukClick(1); });
     arkusz->setObjectName(QStringLiteral("Arkuszgenealogiczny"));
     connect(SpeedButtonWydruk, &QToolButton::clicked, this, [this] {
         const QList<QAction*> akcje = PopupMenuWydruk->actions();
@@ -703,11 +708,10 @@ void TFormEdycjaZwiazku::UstawTrybPrzegladarki()
     const bool przegladarka = WersjaPrzegladarki();
     BitBtn6->setVisible(!przegladarka);
     BitBtnEdytuj->setText(przegladarka ? GetTekst(146) : tr("Edytuj"));
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnAdopcja, BitBtnWatpliwe, BitBtnUsun, SpeedButtonGora,
-                                                      SpeedButtonDol, SpeedButtonSort, BitBtnSyn, BitBtnZListy,
-                                                      BitBtnCorka, BitBtnSwiadekMeza, BitBtnSwiadekZony,
-                                                      SpeedButtonMData, SpeedButtonCData, SpeedButtonEData,
-                                                      SpeedButtonKData, BitBtnWybierz})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             BitBtnAdopcja, BitBtnWatpliwe, BitBtnUsun, SpeedButtonGora, SpeedButtonDol, SpeedButtonSort, BitBtnSyn,
+             BitBtnZListy, BitBtnCorka, BitBtnSwiadekMeza, BitBtnSwiadekZony, SpeedButtonMData, SpeedButtonCData,
+             SpeedButtonEData, SpeedButtonKData, BitBtnWybierz})
         w->setVisible(!przegladarka);
     for (QLineEdit* e : {EditMARRYData, EditKOSCIELNYData, EditENGAData, EditKONData, EditAtrValue1, EditAtrValue2,
                          EditUserID, EditGrupa, EditSwiadekMaz, EditSwiadekZona})
@@ -786,8 +790,7 @@ void TFormEdycjaZwiazku::UstawWysokoscDat()
     BevelDaty->setVisible(koniec);
     // Without an end the panel loses the end date's row and the bevel below it.
     const int wysokosc = koniec ? WysokoscPaneluDat
-                                : WysokoscPaneluDat - EditKONData->sizeHint().height() -
-                                      BevelDaty->sizeHint().height();
+                                : WysokoscPaneluDat - EditKONData->sizeHint().height() - BevelDaty->sizeHint().height();
     PanelDaty->setFixedHeight(wysokosc);
 }
 
@@ -941,7 +944,8 @@ bool TFormEdycjaZwiazku::eventFilter(QObject* watched, QEvent* event)
                 m_editor.MiejsceExit(PoleMiejsca(d)->currentText());
         break;
     case QEvent::MouseButtonDblClick:
-        for (UnionDate d : {UnionDate::Ceremonia1, UnionDate::Zareczyny, UnionDate::Ceremonia2, UnionDate::Zakonczenie}) {
+        for (UnionDate d :
+             {UnionDate::Ceremonia1, UnionDate::Zareczyny, UnionDate::Ceremonia2, UnionDate::Zakonczenie}) {
             if (widget == PoleDaty(d))
                 m_editor.DataZDialogu(d);
             else if (Trafia(widget, PoleMiejsca(d)))
@@ -956,7 +960,8 @@ bool TFormEdycjaZwiazku::eventFilter(QObject* watched, QEvent* event)
         if (widget == PanelOznaczenie)
             m_editor.PanelOznaczenieClick();
         break;
-    default: break;
+    default:
+        break;
     }
     return RecordEditorDialog::eventFilter(watched, event);
 }

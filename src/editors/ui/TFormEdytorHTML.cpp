@@ -435,8 +435,7 @@ TFormEdytorHTML::TFormEdytorHTML(QWidget* parent)
         actInsertPicture->setVisible(!EdytorBezZdjec);
 
     connect(RichViewEdit1->document(), &QTextDocument::contentsChanged, this, [this] { RichViewEdit1Change(); });
-    connect(RichViewEdit1, &QTextEdit::currentCharFormatChanged, this,
-            [this] { RichViewEdit1CurTextStyleChanged(); });
+    connect(RichViewEdit1, &QTextEdit::currentCharFormatChanged, this, [this] { RichViewEdit1CurTextStyleChanged(); });
     connect(CheckBoxMonografiaPrywatna, &QCheckBox::toggled, this, [this] { CheckBoxMonografiaPrywatnaClick(); });
     connect(ButtonZapisz, &QPushButton::clicked, this, [this] { ButtonZapiszClick(true); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
@@ -519,8 +518,8 @@ void TFormEdytorHTML::buildCommands()
     buildTableCommands();
 
     // New, Open, Save and Save As are not offered: their keys do nothing.
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::New), QKeySequence(QKeySequence::Open),
-                                    QKeySequence(QKeySequence::Save)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(QKeySequence::New), QKeySequence(QKeySequence::Open), QKeySequence(QKeySequence::Save)}) {
         auto* none = new QAction(this);
         none->setShortcut(key);
         addAction(none);
@@ -532,10 +531,12 @@ void TFormEdytorHTML::buildFileCommands()
     QMenu* file = MainMenu->addMenu(t("&Plik", "&File"));
     command(file, "&Eksportuj...", "&Export...", {}, [this] { exportDocument(); });
     command(file, "Ustawienia &strony...", "Page Set&up...", {}, [this] { pageSetup(); });
-    command(file, "Podgląd &wydruku...", "P&rint Preview...", {}, [this] { PrintPreview1Click(); }, ToolBarMain,
-            t("Podgląd", "Preview"));
-    command(file, "&Drukuj...", "&Print...", QKeySequence::Print, [this] { printDocument(); }, ToolBarMain,
-            t("Drukuj", "Print"));
+    command(
+        file, "Podgląd &wydruku...", "P&rint Preview...", {}, [this] { PrintPreview1Click(); }, ToolBarMain,
+        t("Podgląd", "Preview"));
+    command(
+        file, "&Drukuj...", "&Print...", QKeySequence::Print, [this] { printDocument(); }, ToolBarMain,
+        t("Drukuj", "Print"));
     file->addSeparator();
     command(file, "&Zakończ", "E&xit", {}, [this] { reject(); });
     ToolBarMain->addSeparator();
@@ -546,25 +547,31 @@ void TFormEdytorHTML::buildEditCommands()
     RichViewEdit* e = RichViewEdit1;
     auto cursor = [e] { return e->textCursor(); };
     QMenu* edit = MainMenu->addMenu(t("&Edycja", "&Edit"));
-    command(edit, "&Cofnij", "&Undo", QKeySequence::Undo, [e] { e->undo(); }, ToolBarMain, QStringLiteral("↶"));
-    command(edit, "&Ponów", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [e] { e->redo(); }, ToolBarMain,
-            QStringLiteral("↷"));
+    command(
+        edit, "&Cofnij", "&Undo", QKeySequence::Undo, [e] { e->undo(); }, ToolBarMain, QStringLiteral("↶"));
+    command(
+        edit, "&Ponów", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [e] { e->redo(); }, ToolBarMain,
+        QStringLiteral("↷"));
     edit->addSeparator();
-    command(edit, "&Wytnij", "Cu&t", QKeySequence::Cut, [e] { e->cut(); }, ToolBarMain, QStringLiteral("✂"));
-    command(edit, "&Kopiuj", "&Copy", QKeySequence::Copy, [e] { e->copy(); }, ToolBarMain, QStringLiteral("⎘"));
-    command(edit, "&Wklej", "&Paste", QKeySequence::Paste, [e] { e->paste(); }, ToolBarMain,
-            QStringLiteral("📋"));
+    command(
+        edit, "&Wytnij", "Cu&t", QKeySequence::Cut, [e] { e->cut(); }, ToolBarMain, QStringLiteral("✂"));
+    command(
+        edit, "&Kopiuj", "&Copy", QKeySequence::Copy, [e] { e->copy(); }, ToolBarMain, QStringLiteral("⎘"));
+    command(
+        edit, "&Wklej", "&Paste", QKeySequence::Paste, [e] { e->paste(); }, ToolBarMain, QStringLiteral("📋"));
     command(edit, "Wklej &specjalnie (tekst)", "Paste &Special (text)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
             [e] {
                 if (const QMimeData* m = QApplication::clipboard()->mimeData(); m && m->hasText())
                     e->insertPlainText(m->text());
             });
     edit->addSeparator();
-    command(edit, "&Znajdź...", "&Find...", QKeySequence::Find, [this] { findText(false); }, ToolBarMain,
-            QStringLiteral("🔍"));
+    command(
+        edit, "&Znajdź...", "&Find...", QKeySequence::Find, [this] { findText(false); }, ToolBarMain,
+        QStringLiteral("🔍"));
     command(edit, "Znajdź &następny", "Find &Next", QKeySequence(Qt::Key_F3), [this] { findText(true); });
-    command(edit, "Za&mień...", "R&eplace...", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); },
-            ToolBarMain, QStringLiteral("⇄"));
+    command(
+        edit, "Za&mień...", "R&eplace...", QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); }, ToolBarMain,
+        QStringLiteral("⇄"));
     QMenu* caseMenu = edit->addMenu(t("Wielkość &liter", "C&haracter Case"));
     command(caseMenu, "WIELKIE LITERY", "UPPER CASE", {}, [cursor] {
         QTextCursor c = cursor();
@@ -638,10 +645,9 @@ void TFormEdytorHTML::buildFontCommands()
     command(style, "P&rzekreślenie", "&Strikeout", {},
             toggle([](QTextCharFormat& f, const QTextCharFormat& now) { f.setFontStrikeOut(!now.fontStrikeOut()); }),
             ToolBarFormatting, QStringLiteral("S"));
-    command(style, "&Wielkie litery", "&All Capitals", {},
-            toggle([](QTextCharFormat& f, const QTextCharFormat& now) {
+    command(style, "&Wielkie litery", "&All Capitals", {}, toggle([](QTextCharFormat& f, const QTextCharFormat& now) {
                 f.setFontCapitalization(now.fontCapitalization() == QFont::AllUppercase ? QFont::MixedCase
-                                                                                         : QFont::AllUppercase);
+                                                                                        : QFont::AllUppercase);
             }));
     command(style, "&Nadkreślenie", "&Overline", {},
             toggle([](QTextCharFormat& f, const QTextCharFormat& now) { f.setFontOverline(!now.fontOverline()); }),
@@ -659,13 +665,14 @@ void TFormEdytorHTML::buildFontCommands()
     command(size, "Z&większ", "&Grow", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), grow(1.25, false));
     command(size, "Zmniejsz o &1 punkt", "Shrink &1 Point", {}, grow(-1, true), ToolBarFormatting,
             QStringLiteral("A-"));
-    command(size, "Zwiększ o 1 &punkt", "Grow 1 &Point", {}, grow(1, true), ToolBarFormatting,
-            QStringLiteral("A+"));
+    command(size, "Zwiększ o 1 &punkt", "Grow 1 &Point", {}, grow(1, true), ToolBarFormatting, QStringLiteral("A+"));
     font->addSeparator();
-    command(font, "&Kolor tekstu...", "Text &Color...", {}, [this] { chooseColour(0); }, ToolBarFormatting,
-            QStringLiteral("A▆"));
-    command(font, "Kolor &tła tekstu...", "Text Bac&kground Color...", {}, [this] { chooseColour(1); },
-            ToolBarFormatting, QStringLiteral("▒"));
+    command(
+        font, "&Kolor tekstu...", "Text &Color...", {}, [this] { chooseColour(0); }, ToolBarFormatting,
+        QStringLiteral("A▆"));
+    command(
+        font, "Kolor &tła tekstu...", "Text Bac&kground Color...", {}, [this] { chooseColour(1); }, ToolBarFormatting,
+        QStringLiteral("▒"));
     ToolBarFormatting->addSeparator();
 }
 
@@ -690,8 +697,8 @@ void TFormEdytorHTML::buildParagraphCommands()
             ToolBarFormatting, QStringLiteral("≡"));
     command(para, "Wyrównaj do &prawej", "Align &Right", QKeySequence(Qt::CTRL | Qt::Key_R), align(Qt::AlignRight),
             ToolBarFormatting, QStringLiteral("⯈"));
-    command(para, "&Justuj", "&Justify", QKeySequence(Qt::CTRL | Qt::Key_J), align(Qt::AlignJustify),
-            ToolBarFormatting, QStringLiteral("☰"));
+    command(para, "&Justuj", "&Justify", QKeySequence(Qt::CTRL | Qt::Key_J), align(Qt::AlignJustify), ToolBarFormatting,
+            QStringLiteral("☰"));
     para->addSeparator();
     auto list = [cursor](QTextListFormat::Style s) {
         return [cursor, s] {
@@ -708,8 +715,7 @@ void TFormEdytorHTML::buildParagraphCommands()
             c.createList(f);
         };
     };
-    command(para, "&Punktory", "&Bullets", {}, list(QTextListFormat::ListDisc), ToolBarFormatting,
-            QStringLiteral("•"));
+    command(para, "&Punktory", "&Bullets", {}, list(QTextListFormat::ListDisc), ToolBarFormatting, QStringLiteral("•"));
     command(para, "&Numerowanie", "&Numbering", {}, list(QTextListFormat::ListDecimal), ToolBarFormatting,
             QStringLiteral("1."));
     command(para, "Numerowanie &literami", "&Lettered Numbering", {}, list(QTextListFormat::ListLowerAlpha));
@@ -740,8 +746,9 @@ void TFormEdytorHTML::buildParagraphCommands()
             c.mergeBlockFormat(f);
         });
     }
-    command(para, "Kolor &tła akapitu...", "Paragraph Bac&kground Color...", {}, [this] { chooseColour(2); },
-            ToolBarFormatting, QStringLiteral("¶▒"));
+    command(
+        para, "Kolor &tła akapitu...", "Paragraph Bac&kground Color...", {}, [this] { chooseColour(2); },
+        ToolBarFormatting, QStringLiteral("¶▒"));
 }
 
 // The document's background, the cell fill and the object properties.
@@ -751,9 +758,9 @@ void TFormEdytorHTML::buildFormatCommands()
     command(format, "&Kolor tła dokumentu...", "&Background Color...", {}, [this] { chooseColour(3); });
     command(format, "&Obrazek tła...", "Background &Picture...", {}, [this] {
         const QString plik = chooseBackgroundPicture
-            ? chooseBackgroundPicture(this)
-            : QFileDialog::getOpenFileName(this, t("Obrazek tła", "Background Picture"), QString(),
-                                           QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp"));
+                                 ? chooseBackgroundPicture(this)
+                                 : QFileDialog::getOpenFileName(this, t("Obrazek tła", "Background Picture"), QString(),
+                                                                QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp"));
         if (!plik.isEmpty() && !UstawObrazekTla(plik))
             orma::showError(tr("Nie można odczytać obrazka %1").arg(QDir::toNativeSeparators(plik)));
     });
@@ -768,21 +775,25 @@ void TFormEdytorHTML::buildInsertCommands()
     auto cursor = [e] { return e->textCursor(); };
     QMenu* insert = MainMenu->addMenu(t("&Wstaw", "&Insert"));
     command(insert, "&Plik...", "&File...", {}, [this] { insertFile(); });
-    actInsertPicture = command(insert, "&Obrazek...", "&Picture...", {}, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, t("Wstaw obrazek", "Insert Picture"), QString(),
-                                                          QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp"));
-        if (path.isEmpty())
-            return;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || !RichViewEdit1->InsertPicture(f.readAll()))
-            orma::showError(tr("Nie można odczytać obrazka %1").arg(QDir::toNativeSeparators(path)));
-    }, ToolBarMain, QStringLiteral("🖼"));
+    actInsertPicture = command(
+        insert, "&Obrazek...", "&Picture...", {},
+        [this] {
+            const QString path = QFileDialog::getOpenFileName(this, t("Wstaw obrazek", "Insert Picture"), QString(),
+                                                              QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp"));
+            if (path.isEmpty())
+                return;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || !RichViewEdit1->InsertPicture(f.readAll()))
+                orma::showError(tr("Nie można odczytać obrazka %1").arg(QDir::toNativeSeparators(path)));
+        },
+        ToolBarMain, QStringLiteral("🖼"));
     command(insert, "&Linia pozioma", "&Horizontal Line", {}, [cursor] {
         QTextCursor c = cursor();
         c.insertHtml(QStringLiteral("<hr />"));
     });
-    command(insert, "&Hiperłącze...", "&Hyperlink...", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { insertHyperlink(); },
-            ToolBarMain, QStringLiteral("🔗"));
+    command(
+        insert, "&Hiperłącze...", "&Hyperlink...", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { insertHyperlink(); },
+        ToolBarMain, QStringLiteral("🔗"));
     command(insert, "&Symbol...", "&Symbol...", {}, [this] { insertSymbol(); });
 }
 
@@ -793,8 +804,8 @@ void TFormEdytorHTML::buildTableCommands()
     RichViewEdit* e = RichViewEdit1;
     auto cursor = [e] { return e->textCursor(); };
     QMenu* table = MainMenu->addMenu(t("&Tabela", "&Table"));
-    command(table, "&Wstaw tabelę...", "&Insert Table...", {}, [this] { insertTable(); }, ToolBarMain,
-            QStringLiteral("▦"));
+    command(
+        table, "&Wstaw tabelę...", "&Insert Table...", {}, [this] { insertTable(); }, ToolBarMain, QStringLiteral("▦"));
     auto withTable = [cursor](std::function<void(QTextTable*, const QTextTableCell&, QTextCursor&)> run) {
         return [cursor, run] {
             QTextCursor c = cursor();
@@ -803,11 +814,10 @@ void TFormEdytorHTML::buildTableCommands()
         };
     };
     table->addSeparator();
-    command(table, "Wstaw kolumnę z &lewej", "Insert Column &Left", {},
-            withTable([](QTextTable* t, const QTextTableCell& cell, QTextCursor&) {
-                t->insertColumns(cell.column(), 1);
-            }),
-            ToolBarTable, QStringLiteral("|◂"));
+    command(
+        table, "Wstaw kolumnę z &lewej", "Insert Column &Left", {},
+        withTable([](QTextTable* t, const QTextTableCell& cell, QTextCursor&) { t->insertColumns(cell.column(), 1); }),
+        ToolBarTable, QStringLiteral("|◂"));
     command(table, "Wstaw kolumnę z &prawej", "Insert Column &Right", {},
             withTable([](QTextTable* t, const QTextTableCell& cell, QTextCursor&) {
                 t->insertColumns(cell.column() + cell.columnSpan(), 1);
@@ -839,9 +849,7 @@ void TFormEdytorHTML::buildTableCommands()
             }),
             ToolBarTable, QStringLiteral("✕|"));
     command(table, "Usuń &tabelę", "&Delete Table", {},
-            withTable([](QTextTable* t, const QTextTableCell&, QTextCursor&) {
-                t->removeRows(0, t->rows());
-            }),
+            withTable([](QTextTable* t, const QTextTableCell&, QTextCursor&) { t->removeRows(0, t->rows()); }),
             ToolBarTable, QStringLiteral("✕▦"));
     QMenu* select = table->addMenu(t("&Zaznacz", "&Select"));
     command(select, "&Tabelę", "&Table", {}, withTable([e](QTextTable* t, const QTextTableCell&, QTextCursor& c) {
@@ -849,7 +857,8 @@ void TFormEdytorHTML::buildTableCommands()
                 c.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
                 e->setTextCursor(c);
             }));
-    command(select, "&Kolumny", "&Columns", {}, withTable([e](QTextTable* t, const QTextTableCell& cell, QTextCursor& c) {
+    command(select, "&Kolumny", "&Columns", {},
+            withTable([e](QTextTable* t, const QTextTableCell& cell, QTextCursor& c) {
                 c.setPosition(t->cellAt(0, cell.column()).firstCursorPosition().position());
                 c.setPosition(t->cellAt(t->rows() - 1, cell.column()).lastCursorPosition().position(),
                               QTextCursor::KeepAnchor);
@@ -879,30 +888,31 @@ void TFormEdytorHTML::buildTableCommands()
     command(alignCell, "Do &dołu", "&Bottom", {}, valign(QTextCharFormat::AlignBottom));
     command(alignCell, "D&omyślnie", "&Default", {}, valign(QTextCharFormat::AlignNormal));
     QMenu* borders = table->addMenu(t("Krawędzie &komórek", "Cell &Borders"));
-    command(borders, "&Lewa", "&Left Border", {}, [this] { cellBorders(1); }, ToolBarCellBorders,
-            QStringLiteral("▏"));
-    command(borders, "&Prawa", "&Right Border", {}, [this] { cellBorders(2); }, ToolBarCellBorders,
-            QStringLiteral("▕"));
-    command(borders, "&Górna", "&Top Border", {}, [this] { cellBorders(4); }, ToolBarCellBorders,
-            QStringLiteral("▔"));
-    command(borders, "&Dolna", "&Bottom Border", {}, [this] { cellBorders(8); }, ToolBarCellBorders,
-            QStringLiteral("▁"));
-    command(borders, "&Wszystkie", "&All Borders", {}, [this] { cellBorders(15); }, ToolBarCellBorders,
-            QStringLiteral("▢"));
-    command(borders, "&Brak", "&No Borders", {}, [this] { cellBorders(0); }, ToolBarCellBorders,
-            QStringLiteral("⬚"));
+    command(
+        borders, "&Lewa", "&Left Border", {}, [this] { cellBorders(1); }, ToolBarCellBorders, QStringLiteral("▏"));
+    command(
+        borders, "&Prawa", "&Right Border", {}, [this] { cellBorders(2); }, ToolBarCellBorders, QStringLiteral("▕"));
+    command(
+        borders, "&Górna", "&Top Border", {}, [this] { cellBorders(4); }, ToolBarCellBorders, QStringLiteral("▔"));
+    command(
+        borders, "&Dolna", "&Bottom Border", {}, [this] { cellBorders(8); }, ToolBarCellBorders, QStringLiteral("▁"));
+    command(
+        borders, "&Wszystkie", "&All Borders", {}, [this] { cellBorders(15); }, ToolBarCellBorders,
+        QStringLiteral("▢"));
+    command(
+        borders, "&Brak", "&No Borders", {}, [this] { cellBorders(0); }, ToolBarCellBorders, QStringLiteral("⬚"));
     table->addSeparator();
     command(table, "&Podziel komórki", "S&plit Cells", {},
             withTable([](QTextTable* t, const QTextTableCell& cell, QTextCursor&) {
                 t->splitCell(cell.row(), cell.column(), 1, 1);
             }),
             ToolBarTable, QStringLiteral("⊟"));
-    command(table, "&Scal komórki", "&Merge Cells", {}, withTable([](QTextTable* t, const QTextTableCell&, QTextCursor& c) {
-                t->mergeCells(c);
-            }),
-            ToolBarTable, QStringLiteral("⊞"));
+    command(table, "&Scal komórki", "&Merge Cells", {},
+            withTable([](QTextTable* t, const QTextTableCell&, QTextCursor& c) { t->mergeCells(c); }), ToolBarTable,
+            QStringLiteral("⊞"));
     table->addSeparator();
-    command(table, "Pokaż &linie siatki", "Show &Grid Lines", {}, withTable([](QTextTable* t, const QTextTableCell&, QTextCursor&) {
+    command(table, "Pokaż &linie siatki", "Show &Grid Lines", {},
+            withTable([](QTextTable* t, const QTextTableCell&, QTextCursor&) {
                 QTextTableFormat f = t->format();
                 f.setBorder(f.border() > 0 ? 0 : 1);
                 f.setBorderBrush(QColor(Qt::gray));
@@ -1068,18 +1078,21 @@ void TFormEdytorHTML::paragraphDialog()
     QTextBlockFormat f = c.blockFormat();
     FieldsDialog dialog(this, t("Akapit", "Paragraph"));
     auto* alignment = dialog.add(t("Wyrównanie:", "Alignment:"), new QComboBox(&dialog));
-    alignment->addItems({t("Do lewej", "Left"), t("Do środka", "Center"), t("Do prawej", "Right"),
-                         t("Wyjustowany", "Justify")});
+    alignment->addItems(
+        {t("Do lewej", "Left"), t("Do środka", "Center"), t("Do prawej", "Right"), t("Wyjustowany", "Justify")});
     const Qt::Alignment now = f.alignment();
-    alignment->setCurrentIndex(now.testFlag(Qt::AlignHCenter) ? 1 : now.testFlag(Qt::AlignRight) ? 2 : now.testFlag(Qt::AlignJustify) ? 3 : 0);
+    alignment->setCurrentIndex(now.testFlag(Qt::AlignHCenter)   ? 1
+                               : now.testFlag(Qt::AlignRight)   ? 2
+                               : now.testFlag(Qt::AlignJustify) ? 3
+                                                                : 0);
     auto* left = dialog.decimal(t("Wcięcie z lewej (pt):", "Left indent (pt):"), f.leftMargin(), 1000);
     auto* right = dialog.decimal(t("Wcięcie z prawej (pt):", "Right indent (pt):"), f.rightMargin(), 1000);
     auto* first = dialog.decimal(t("Pierwszy wiersz (pt):", "First line (pt):"), f.textIndent(), 1000);
     auto* before = dialog.decimal(t("Odstęp przed (pt):", "Space before (pt):"), f.topMargin(), 1000);
     auto* after = dialog.decimal(t("Odstęp po (pt):", "Space after (pt):"), f.bottomMargin(), 1000);
-    auto* line = dialog.number(t("Interlinia (%):", "Line spacing (%):"),
-                               f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? int(f.lineHeight()) : 100,
-                               50, 500);
+    auto* line =
+        dialog.number(t("Interlinia (%):", "Line spacing (%):"),
+                      f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? int(f.lineHeight()) : 100, 50, 500);
     if (orma::execModal(dialog) != QDialog::Accepted)
         return;
     static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
@@ -1122,9 +1135,9 @@ void TFormEdytorHTML::tableProperties()
     auto* border = dialog.decimal(t("Grubość krawędzi:", "Border width:"), f.border(), 20);
     auto* padding = dialog.decimal(t("Margines komórek:", "Cell padding:"), f.cellPadding(), 50);
     auto* spacing = dialog.decimal(t("Odstęp komórek:", "Cell spacing:"), f.cellSpacing(), 50);
-    auto* width = dialog.number(t("Szerokość (%):", "Width (%):"),
-                                f.width().type() == QTextLength::PercentageLength ? int(f.width().rawValue()) : 100,
-                                10, 100);
+    auto* width =
+        dialog.number(t("Szerokość (%):", "Width (%):"),
+                      f.width().type() == QTextLength::PercentageLength ? int(f.width().rawValue()) : 100, 10, 100);
     if (orma::execModal(dialog) != QDialog::Accepted)
         return;
     f.setBorder(border->value());
@@ -1212,8 +1225,8 @@ void TFormEdytorHTML::insertFile()
     QTextDocument other;
     const RichTextReadResult read = ReadRichTextDocument(path, other);
     if (!read.ok()) {
-        orma::showError(tr("Plik %1 nie jest dokumentem, który program potrafi odczytać.")
-                            .arg(QDir::toNativeSeparators(path)));
+        orma::showError(
+            tr("Plik %1 nie jest dokumentem, który program potrafi odczytać.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     // The other document's pictures come in under fresh names of this one.
@@ -1320,8 +1333,8 @@ bool TFormEdytorHTML::ButtonZapiszClick(bool withSender)
     if (!withSender && !PlikHTML.isEmpty()) {
         LicznikObrazkow = 0;
         HtmlFragmentResult result;
-        const bool ok = ExportHtmlFragment(*document(), PlikHTML, QString::fromLatin1(PrefiksObrazkow.toLatin1()),
-                                           result, &error);
+        const bool ok =
+            ExportHtmlFragment(*document(), PlikHTML, QString::fromLatin1(PrefiksObrazkow.toLatin1()), result, &error);
         LicznikObrazkow = result.lastNumber;
         ObrazkiHTML << result.written;
         if (!ok)

@@ -61,8 +61,8 @@ QString PlikZdjecia(int idZdjecia)
 } // namespace
 
 FamilyGradientBox::FamilyGradientBox(QWidget* parent)
-    : QFrame(parent)
-    , m_kolory(KoloryPola(false, 1))
+    : QFrame(parent),
+      m_kolory(KoloryPola(false, 1))
 {
 }
 
@@ -92,8 +92,8 @@ TFormFormularzDanych* TFormFormularzDanych::instance()
 }
 
 TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
-    : ProgramDialog(parent)
-    , m_form(ProgramDatabase())
+    : ProgramDialog(parent),
+      m_form(ProgramDatabase())
 {
     if (!g_instancja)
         g_instancja = this;
@@ -193,10 +193,10 @@ QWidget* TFormFormularzDanych::BudujMalzonka(FamilyGradientBox*& pole, QLabel*& 
     szczegoly = Etykieta(pole, this);
     szczegoly->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* wiersz = new QHBoxLayout;
-    auto* zdjecie = new EditorPictureBox(
-        [this, maz] { return PlikZdjecia(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); },
-        [maz] { return maz ? 4 : 3; },
-        [this, maz] { PaintBoxZwDblClick(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); }, pole);
+    auto* zdjecie =
+        new EditorPictureBox([this, maz] { return PlikZdjecia(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); },
+                             [maz] { return maz ? 4 : 3; },
+                             [this, maz] { PaintBoxZwDblClick(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); }, pole);
     zdjecie->setObjectName(maz ? QStringLiteral("PaintBoxMaz") : QStringLiteral("PaintBoxZona"));
     zdjecie->setFixedSize(70, 80);
     wiersz->addWidget(szczegoly, 1);
@@ -235,9 +235,9 @@ QFrame* TFormFormularzDanych::BudujZwiazek()
     zwiazek->setFrameShape(QFrame::StyledPanel);
     zwiazek->setFixedSize(300, 160);
     auto* zw = new QVBoxLayout(zwiazek);
-    auto* zdjecieZwiazku = new EditorPictureBox([this] { return PlikZdjecia(m_form.zdjecieZwiazku); },
-                                                [] { return 100; },
-                                                [this] { PaintBoxZwDblClick(m_form.zdjecieZwiazku); }, zwiazek);
+    auto* zdjecieZwiazku =
+        new EditorPictureBox([this] { return PlikZdjecia(m_form.zdjecieZwiazku); }, [] { return 100; },
+                             [this] { PaintBoxZwDblClick(m_form.zdjecieZwiazku); }, zwiazek);
     zdjecieZwiazku->setObjectName(QStringLiteral("PaintBoxZwiazek"));
     zdjecieZwiazku->setFixedHeight(50);
     HTMLabelOpisZwiazku = new QLabel(zwiazek);
@@ -535,7 +535,7 @@ void TFormFormularzDanych::PokazPrzodkow(bool przegladarka)
     for (int i = 0; i < 8; ++i) {
         Strzalki[i]->setVisible(m_form.strzalkaWidoczna[i]);
         Strzalki[i]->setStyleSheet(m_form.strzalkaZielona[i] ? QStringLiteral("color: green;")
-                                                              : QStringLiteral("color: white;"));
+                                                             : QStringLiteral("color: white;"));
     }
 }
 

@@ -66,7 +66,8 @@ public:
     // The report hub's family-form printout: the parameters prepared here
     // are handed over; caption and report title as shown there.
     static inline std::function<void(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe,
-                                     const QString& podpis)> drukujFormularz;
+                                     const QString& podpis)>
+        drukujFormularz;
     // The hub's family-form printout settings, without printing.
     static inline std::function<void(QWidget* parent)> ustawieniaWydruku;
 
@@ -81,12 +82,12 @@ public:
     QCheckBox* CheckBoxPokazRodowe = nullptr;
     QCheckBox* CheckBoxPokazID = nullptr;
     QCheckBox* CheckBoxAwatary = nullptr;
-    std::array<FamilyGradientBox*, 12> PolaPar {};   // man/woman of R, T, D1..D4
-    std::array<QLabel*, 12> EtykietyPar {};
-    std::array<QLabel*, 6> EtykietyZwiazkowPar {};
-    std::array<QToolButton*, 6> PrzyciskiWstaw {};
-    std::array<QToolButton*, 12> PrzyciskiOsob {};
-    std::array<QToolButton*, 8> Strzalki {};
+    std::array<FamilyGradientBox*, 12> PolaPar{}; // man/woman of R, T, D1..D4
+    std::array<QLabel*, 12> EtykietyPar{};
+    std::array<QLabel*, 6> EtykietyZwiazkowPar{};
+    std::array<QToolButton*, 6> PrzyciskiWstaw{};
+    std::array<QToolButton*, 12> PrzyciskiOsob{};
+    std::array<QToolButton*, 8> Strzalki{};
     FamilyGradientBox* PoleMeza = nullptr;
     FamilyGradientBox* PoleZony = nullptr;
     QLabel* HTMLabelMaz = nullptr;

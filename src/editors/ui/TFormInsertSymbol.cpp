@@ -304,7 +304,8 @@ bool TFormInsertSymbol::eventFilter(QObject* watched, QEvent* event)
     if (watched == dg && event->type() == QEvent::FocusIn)
         dgEnter();
     if (watched == dg->viewport() && event->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, [this] { placeMagnifier(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { placeMagnifier(); }, Qt::QueuedConnection);
     if (watched == Panel4 && event->type() == QEvent::MouseButtonRelease) {
         Panel4Click();
         return true;

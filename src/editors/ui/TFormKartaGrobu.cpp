@@ -28,7 +28,6 @@ namespace {
 
 using G = GraveCardEditor;
 
-
 } // namespace
 
 TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
@@ -61,10 +60,10 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
 void TFormKartaGrobu::UtworzPola()
 {
     static const char* const nazwy[] = {
-        "AdvEditNazwa",  "ComboBoxChr1",  "ComboBoxChr2",    "ComboBoxChr3",          "EditGrupa",
-        "AdvEditCmKwatera", "AdvEditCmKarta", "AdvEditFi",   "AdvEditLa",             "LENazwaCmCombo",
-        "ComboBoxCementarzAdres", "ComboBoxTyp1", "ComboBoxTyp2", "ComboBoxTyp3",     "MemoInskrypcja",
-        "AdvEditOpiekun", "AdvEditDataOplacenia", "MemoOpisGrobu", "MemoUwagi"};
+        "AdvEditNazwa",           "ComboBoxChr1",         "ComboBoxChr2",  "ComboBoxChr3", "EditGrupa",
+        "AdvEditCmKwatera",       "AdvEditCmKarta",       "AdvEditFi",     "AdvEditLa",    "LENazwaCmCombo",
+        "ComboBoxCementarzAdres", "ComboBoxTyp1",         "ComboBoxTyp2",  "ComboBoxTyp3", "MemoInskrypcja",
+        "AdvEditOpiekun",         "AdvEditDataOplacenia", "MemoOpisGrobu", "MemoUwagi"};
     for (int i = 0; i < G::LiczbaPol; ++i) {
         const auto p = static_cast<G::Pole>(i);
         QWidget* w = nullptr;
@@ -97,7 +96,6 @@ void TFormKartaGrobu::UtworzPola()
     }
     auto* cm = static_cast<QComboBox*>(m_pola[G::CmNazwa]);
     connect(cm, &QComboBox::activated, this, &TFormKartaGrobu::LENazwaCmComboSelect);
-
 }
 
 // The default picture and the multimedia button.
@@ -245,16 +243,16 @@ void TFormKartaGrobu::OdswiezPodpisy()
     G::Pola pola;
     for (int i = 0; i < G::LiczbaPol; ++i)
         pola[i] = Tekst(static_cast<G::Pole>(i));
-    Zakladki->setTabText(1, tr("Dodatkowe informacje o grobie")
-                                + (G::MaDodatkoweInformacje(pola) ? QStringLiteral(" (...)") : QString()));
-    Zakladki->setTabText(0, tr("Dotyczy") + QStringLiteral(" (") + QString::number(ModelOsob->rowCount())
-                                + QLatin1Char(')'));
+    Zakladki->setTabText(1, tr("Dodatkowe informacje o grobie") +
+                                (G::MaDodatkoweInformacje(pola) ? QStringLiteral(" (...)") : QString()));
+    Zakladki->setTabText(0, tr("Dotyczy") + QStringLiteral(" (") + QString::number(ModelOsob->rowCount()) +
+                                QLatin1Char(')'));
     const TKartaGrobu* k = m_editor.Karta;
     BitBtnZdjecia->setText(k ? G::PodpisMultimediow(*k) : tr("&Multimedia"));
     BitBtnZdjecia->setVisible(!(m_editor.Szkielet.Przegladarka && (!k || k->Zdjecia.isEmpty())));
     auto* cm = static_cast<QComboBox*>(m_pola[G::CmNazwa]);
-    SpeedButtonWstawDane->setVisible(!m_editor.Szkielet.Przegladarka
-                                     && cm->findText(cm->currentText(), Qt::MatchFixedString) >= 0);
+    SpeedButtonWstawDane->setVisible(!m_editor.Szkielet.Przegladarka &&
+                                     cm->findText(cm->currentText(), Qt::MatchFixedString) >= 0);
 }
 
 void TFormKartaGrobu::ShowKartaGrobu(TKartaGrobu* karta, int indeks, bool swieze)
@@ -274,10 +272,10 @@ void TFormKartaGrobu::ShowKartaGrobu(TKartaGrobu* karta, int indeks, bool swieze
         else if (auto* c = qobject_cast<QComboBox*>(w))
             c->setEditable(!przegladarka || i == G::CmNazwa || i == G::CmAdres);
     }
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButtonGora), static_cast<QWidget*>(SpeedButtonDol),
-                       static_cast<QWidget*>(BitBtnUsun), static_cast<QWidget*>(BitBtnEdytuj),
-                       static_cast<QWidget*>(BitBtnWybierz), static_cast<QWidget*>(ButtonZapisz),
-                       static_cast<QWidget*>(Wspolrzedne->ButtonWklej)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(SpeedButtonGora), static_cast<QWidget*>(SpeedButtonDol),
+          static_cast<QWidget*>(BitBtnUsun), static_cast<QWidget*>(BitBtnEdytuj), static_cast<QWidget*>(BitBtnWybierz),
+          static_cast<QWidget*>(ButtonZapisz), static_cast<QWidget*>(Wspolrzedne->ButtonWklej)})
         w->setVisible(!przegladarka);
     if (!przegladarka && karta) {
         UstawListe(static_cast<QComboBox*>(m_pola[G::CmNazwa]), G::ListaCmentarzy(baza, *karta));

@@ -74,8 +74,7 @@ public:
     // The picture file dialog; empty when cancelled.
     static inline std::function<QString(QWidget* parent)> wybierzPlikZdjecia;
     // The multimedia window on the card; true when it changed the items.
-    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
-                                     int& domyslne)>
+    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
         edytujMultimedia;
     // The picture viewer on an item; false when it cannot show it.
     static inline std::function<bool(int idZdjecia, int idKarty)> pokazZdjecie;

@@ -89,12 +89,15 @@ void TFormComments::reject()
         return;
     }
     switch (orma::askYesNoCancel(GetTekst(47), orma::questionCaption())) {
-    case orma::Button::Yes: ButtonZapiszClick(); break;
+    case orma::Button::Yes:
+        ButtonZapiszClick();
+        break;
     case orma::Button::No:
         m_zmieniono = false;
         ProgramDialog::reject();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -167,8 +170,7 @@ TFormKomentarzeLista* TFormKomentarzeLista::instance()
     return okno;
 }
 
-void TFormKomentarzeLista::PokazKomentarze(const KVCommentList& lista, bool otwarcie, const QString& tytul,
-                                           int wiersz)
+void TFormKomentarzeLista::PokazKomentarze(const KVCommentList& lista, bool otwarcie, const QString& tytul, int wiersz)
 {
     Panel2->setVisible(!WersjaPrzegladarki());
     SpeedButtonGora->setEnabled(false);

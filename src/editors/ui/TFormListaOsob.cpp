@@ -81,9 +81,9 @@ void blad(const QString& tekst)
 // ---- rows model -----------------------------------------------------------------------
 
 PickerRowsModel::PickerRowsModel(PersonPicker& picker, int tryb, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_picker(picker)
-    , m_tryb(tryb)
+    : QAbstractTableModel(parent),
+      m_picker(picker),
+      m_tryb(tryb)
 {
     if (tryb == PersonPicker::TrybOsoby)
         m_kolumny = PersonPicker::KolumnyOsob();
@@ -504,8 +504,8 @@ void TFormListaOsob::czytajFiltry()
     o.rodzina = EditRodzina->text();
     o.rodzice = EditRodzice->text();
     o.zmarle = CheckBoxZmarle->checkState() == Qt::PartiallyChecked ? PersonPicker::Zmarle::Nieokreslone
-               : CheckBoxZmarle->isChecked()                         ? PersonPicker::Zmarle::Tak
-                                                                     : PersonPicker::Zmarle::Nie;
+               : CheckBoxZmarle->isChecked()                        ? PersonPicker::Zmarle::Tak
+                                                                    : PersonPicker::Zmarle::Nie;
     o.kobiety = CheckBoxKobiety->isChecked();
     o.mezczyzni = CheckBoxMezczyzni->isChecked();
     auto& z = m_picker.Zwiazki;
@@ -645,8 +645,8 @@ void TFormListaOsob::TimerPokazZdjecieTimer()
         HTMLabelPodglad->clear();
         m_podglad.fill(Qt::white);
         const QModelIndex biezacy = ListViewOsoby->selectionModel()->currentIndex();
-        TDaneOsoby* o = m_picker.TrybListy == PersonPicker::TrybOsoby && biezacy.isValid()
-                                && ListViewOsoby->selectionModel()->isRowSelected(biezacy.row(), {})
+        TDaneOsoby* o = m_picker.TrybListy == PersonPicker::TrybOsoby && biezacy.isValid() &&
+                                ListViewOsoby->selectionModel()->isRowSelected(biezacy.row(), {})
                             ? m_picker.OsobaWiersza(biezacy.row())
                             : nullptr;
         if (o) {
@@ -657,8 +657,8 @@ void TFormListaOsob::TimerPokazZdjecieTimer()
             }
             const QString miniatura = plik.isEmpty() ? QString() : MiniaturyUnit::Instance().PobierzMiniature(plik);
             const int zastepczy = o->Plec == 0 ? 3 : o->Plec == 1 ? 4 : 100;
-            RysujMiniature(nullptr, &m_podglad, m_podglad.rect(), 10, false, plik, miniatura, 0xFFFFFF, true,
-                           nullptr, nullptr, nullptr, false, true, false, zastepczy);
+            RysujMiniature(nullptr, &m_podglad, m_podglad.rect(), 10, false, plik, miniatura, 0xFFFFFF, true, nullptr,
+                           nullptr, nullptr, false, true, false, zastepczy);
             HTMLabelPodglad->setText(PersonPicker::PodgladHtml(*o));
         }
         PaintBoxZdjecie->setPixmap(QPixmap::fromImage(m_podglad));
@@ -681,8 +681,8 @@ bool TFormListaOsob::eventFilter(QObject* watched, QEvent* event)
                 ListViewOsoby->setFocus();
                 return true;
             }
-            if ((edit == EditMaz || edit == EditZona) && m_picker.TrybListy == PersonPicker::TrybZwiazki
-                && m_zwiazki->rowCount() > 0) {
+            if ((edit == EditMaz || edit == EditZona) && m_picker.TrybListy == PersonPicker::TrybZwiazki &&
+                m_zwiazki->rowCount() > 0) {
                 ListViewZwiazki->setFocus();
                 return true;
             }

@@ -28,10 +28,18 @@ TFormMiejsceEdycja::TFormMiejsceEdycja(QWidget* parent)
     auto* v = new QVBoxLayout(this);
     auto* gora = new QFormLayout;
     Wspolrzedne = new CoordinatesPart(this, [this] { AdvEditNazwaMiejscaChange(); });
-    static const char* const nazwy[] = {"AdvEditNazwaMiejsca", "AdvComboBoxKategoria", "LEAdresMiasto",
-                                        "ComboBoxUlica",       "LabeledEditNumer",     "ComboBoxKod",
-                                        "ComboBoxKodPoczta",   "ComboBoxRejon",        "ComboBoxPanstwo",
-                                        "ComboBoxParafia",     "AdvEditFi",            "AdvEditLa",
+    static const char* const nazwy[] = {"AdvEditNazwaMiejsca",
+                                        "AdvComboBoxKategoria",
+                                        "LEAdresMiasto",
+                                        "ComboBoxUlica",
+                                        "LabeledEditNumer",
+                                        "ComboBoxKod",
+                                        "ComboBoxKodPoczta",
+                                        "ComboBoxRejon",
+                                        "ComboBoxPanstwo",
+                                        "ComboBoxParafia",
+                                        "AdvEditFi",
+                                        "AdvEditLa",
                                         "MemoOpis"};
     for (int i = 0; i < PlaceEditor::LiczbaPol; ++i) {
         const auto p = static_cast<PlaceEditor::Pole>(i);

@@ -53,8 +53,7 @@ public:
 
     // The multimedia window on the place (titles, ids, owner kind 5, default
     // picture); true when it changed them. Unset: the button opens nothing.
-    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
-                                     int& domyslne)>
+    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
         edytujMultimedia;
 
 protected:

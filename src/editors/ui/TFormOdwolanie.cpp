@@ -93,8 +93,7 @@ TFormOdwolanie::TFormOdwolanie(QWidget* parent)
         });
         connect(Przegladaj[i], &QToolButton::clicked, this, [this, tag, e] {
             const QString start = QFileInfo(e->text()).absolutePath();
-            const QString plik =
-                QFileDialog::getOpenFileName(this, tr("Wskaż zdjęcie lub skan dokumentu"), start);
+            const QString plik = QFileDialog::getOpenFileName(this, tr("Wskaż zdjęcie lub skan dokumentu"), start);
             if (!plik.isEmpty())
                 WybierzPlik(tag, plik);
         });
@@ -149,16 +148,16 @@ void TFormOdwolanie::EdytujOdwolanie(TZrodloOdwolanie* odwolanie, bool nowe)
     m_ladowanie = true;
     setWindowTitle(przegladarka ? GetTekst(349) : GetTekst(nowe ? 347 : 348));
     m_editor.EdytujOdwolanie(odwolanie, nowe);
-    for (QLineEdit* e : {AdvEditStrona, AdvEditNumerAktu, EditDataWpisu, AdvFileNameEditNazwaPliku[0],
-                         AdvFileNameEditNazwaPliku[1]})
+    for (QLineEdit* e :
+         {AdvEditStrona, AdvEditNumerAktu, EditDataWpisu, AdvFileNameEditNazwaPliku[0], AdvFileNameEditNazwaPliku[1]})
         e->setReadOnly(przegladarka);
     MemoOpis->setReadOnly(przegladarka);
     MemoUwagi->setReadOnly(przegladarka);
-    for (QWidget* w : {static_cast<QWidget*>(ButtonZapisz), static_cast<QWidget*>(SpeedButton3),
-                       static_cast<QWidget*>(ButtonDodaj), static_cast<QWidget*>(BitBtnSkanuj[0]),
-                       static_cast<QWidget*>(BitBtnSkanuj[1]), static_cast<QWidget*>(ButtonUsun[0]),
-                       static_cast<QWidget*>(ButtonUsun[1]), static_cast<QWidget*>(Przegladaj[0]),
-                       static_cast<QWidget*>(Przegladaj[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ButtonZapisz), static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(ButtonDodaj),
+          static_cast<QWidget*>(BitBtnSkanuj[0]), static_cast<QWidget*>(BitBtnSkanuj[1]),
+          static_cast<QWidget*>(ButtonUsun[0]), static_cast<QWidget*>(ButtonUsun[1]),
+          static_cast<QWidget*>(Przegladaj[0]), static_cast<QWidget*>(Przegladaj[1])})
         w->setVisible(!przegladarka);
     CheckBoxPrywatne->setVisible(!przegladarka);
     ButtonEdytoj->setText(przegladarka ? GetTekst(146) : tr("Edytuj"));
@@ -290,8 +289,10 @@ void TFormOdwolanie::reject()
             if (m_editor.Zmieniono)
                 return;
             break;
-        case orma::Button::No: break;
-        default: return;
+        case orma::Button::No:
+            break;
+        default:
+            return;
         }
     }
     UstawZmiane(false);

@@ -162,8 +162,7 @@ void TFormPoleWlasciwosciPliku::Wybierz(int wiersz)
 
 void TFormPoleWlasciwosciPliku::Przyciski()
 {
-    const FamilyNames::Przyciski p =
-        FamilyNames::Stan((*gBaza).Rodziny.Items(), Wybrany(), AdvEditNazwa->text());
+    const FamilyNames::Przyciski p = FamilyNames::Stan((*gBaza).Rodziny.Items(), Wybrany(), AdvEditNazwa->text());
     BitBtnUsun->setEnabled(p.usun);
     BitBtnUaunOdwolania->setEnabled(p.usunOdwolania);
     BitBtnZamien->setEnabled(p.zamien);
@@ -194,9 +193,8 @@ void TFormPoleWlasciwosciPliku::BitBtnZamienClick()
     if (w < 0 || nowa.isEmpty())
         return;
     const QString stara = Model->stringList().value(w);
-    if (orma::askYesNoCancel(tr("Czy chcesz zamienić nazwę [%1] na [%2]?").arg(stara, nowa),
-                             orma::questionCaption())
-        != orma::Button::Yes)
+    if (orma::askYesNoCancel(tr("Czy chcesz zamienić nazwę [%1] na [%2]?").arg(stara, nowa), orma::questionCaption()) !=
+        orma::Button::Yes)
         return;
     FamilyNames::Zamien((*gBaza), w, nowa);
     PokazListe(-1);
@@ -211,8 +209,7 @@ void TFormPoleWlasciwosciPliku::BitBtnUsunClick()
     if (w < 0)
         return;
     if (orma::askYesNoCancel(tr("Czy chcesz usunąć wpis [%1]?").arg(Model->stringList().value(w)),
-                             orma::questionCaption())
-        != orma::Button::Yes)
+                             orma::questionCaption()) != orma::Button::Yes)
         return;
     const int nowy = FamilyNames::Usun((*gBaza), w);
     m_zmieniono = true;
@@ -229,8 +226,7 @@ void TFormPoleWlasciwosciPliku::BitBtnUaunOdwolaniaClick()
         return;
     const QString nazwa = Model->stringList().value(w);
     if (orma::askYesNoCancel(tr("Czy chcesz usunąć wszystkie odwołania do rodziny [%1]?").arg(nazwa),
-                             orma::questionCaption())
-        != orma::Button::Yes)
+                             orma::questionCaption()) != orma::Button::Yes)
         return;
     const int liczba = FamilyNames::UsunOdwolania((*gBaza), nazwa);
     if (liczba > 0)

@@ -145,9 +145,8 @@ void TFormReligiaCeremonia::SpeedButton3Click()
 
 void TFormReligiaCeremonia::BitBtn1Click()
 {
-    if (!CeremonyEditor::Zapisz((*gBaza), Dane, ComboBoxCeremoniaReligijna->currentText(),
-                                EditDataChrztu->text(), ComboBoxMiejsceChrztu->currentText(), EditMCh->text(),
-                                EditOCh->text())) {
+    if (!CeremonyEditor::Zapisz((*gBaza), Dane, ComboBoxCeremoniaReligijna->currentText(), EditDataChrztu->text(),
+                                ComboBoxMiejsceChrztu->currentText(), EditMCh->text(), EditOCh->text())) {
         EditDataChrztu->setFocus();
         return;
     }
@@ -156,8 +155,7 @@ void TFormReligiaCeremonia::BitBtn1Click()
 
 bool TFormReligiaCeremonia::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ComboBoxMiejsceChrztu->lineEdit()
-        && edytujMiejsce) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == ComboBoxMiejsceChrztu->lineEdit() && edytujMiejsce) {
         QString miejsce = ComboBoxMiejsceChrztu->currentText();
         if (edytujMiejsce(this, miejsce))
             ComboBoxMiejsceChrztu->setEditText(miejsce);

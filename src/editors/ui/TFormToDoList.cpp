@@ -35,8 +35,8 @@ QColor KolorBgr(unsigned v)
 } // namespace
 
 TaskRowsModel::TaskRowsModel(TaskList& lista, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_lista(lista)
+    : QAbstractTableModel(parent),
+      m_lista(lista)
 {
 }
 
@@ -55,11 +55,14 @@ QVariant TaskRowsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_lista.Wiersze.size())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return m_lista.Wiersze[index.row()].teksty.value(index.column());
-    case Qt::BackgroundRole: return KolorBgr(index.row() % 2 ? 0x00E1FFFF : 0x00FDFFFF);
+    case Qt::DisplayRole:
+        return m_lista.Wiersze[index.row()].teksty.value(index.column());
+    case Qt::BackgroundRole:
+        return KolorBgr(index.row() % 2 ? 0x00E1FFFF : 0x00FDFFFF);
     case Qt::TextAlignmentRole:
         return index.column() <= 1 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -67,13 +70,11 @@ QVariant TaskRowsModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const naglowki[] = {QT_TRANSLATE_NOOP("TFormToDoList", "LP"),
-                                           QT_TRANSLATE_NOOP("TFormToDoList", "Data"),
-                                           QT_TRANSLATE_NOOP("TFormToDoList", "Temat"),
-                                           QT_TRANSLATE_NOOP("TFormToDoList", "Dotyczy"),
-                                           QT_TRANSLATE_NOOP("TFormToDoList", "Uwagi"),
-                                           QT_TRANSLATE_NOOP("TFormToDoList", "Priorytet"),
-                                           QT_TRANSLATE_NOOP("TFormToDoList", "Status")};
+    static const char* const naglowki[] = {
+        QT_TRANSLATE_NOOP("TFormToDoList", "LP"),    QT_TRANSLATE_NOOP("TFormToDoList", "Data"),
+        QT_TRANSLATE_NOOP("TFormToDoList", "Temat"), QT_TRANSLATE_NOOP("TFormToDoList", "Dotyczy"),
+        QT_TRANSLATE_NOOP("TFormToDoList", "Uwagi"), QT_TRANSLATE_NOOP("TFormToDoList", "Priorytet"),
+        QT_TRANSLATE_NOOP("TFormToDoList", "Status")};
     QString t = section >= 0 && section < 7 ? TFormToDoList::tr(naglowki[section]) : QString();
     if (section >= 1 && section == m_lista.KolumnaSortu)
         t += m_lista.Malejaco ? QStringLiteral(" ▼") : QStringLiteral(" ▲");
@@ -194,8 +195,7 @@ TFormToDoList::TFormToDoList(QWidget* parent)
         OdswiezListeZadan(z ? z->ID : -1);
     });
     connect(SpeedButtonUsunFiltr, &QToolButton::clicked, this, &TFormToDoList::SpeedButtonUsunFiltrClick);
-    connect(BitBtnFiltrOsobaZwiazekUsun, &QPushButton::clicked, this,
-            &TFormToDoList::BitBtnFiltrOsobaZwiazekUsunClick);
+    connect(BitBtnFiltrOsobaZwiazekUsun, &QPushButton::clicked, this, &TFormToDoList::BitBtnFiltrOsobaZwiazekUsunClick);
     connect(AdvEditTemat, &QLineEdit::textChanged, this, &TFormToDoList::ZmianaZadania);
     connect(AdvComboBoxPriorytet, &QComboBox::currentIndexChanged, this, &TFormToDoList::ZmianaZadania);
     connect(AdvComboBoxStatus, &QComboBox::currentIndexChanged, this, &TFormToDoList::ZmianaZadania);
@@ -289,11 +289,11 @@ void TFormToDoList::PokazZadanie()
     m_wypelnianie = true;
     KVTodoItem* z = WybraneZadanie();
     const bool jest = z != nullptr;
-    for (QWidget* w : {static_cast<QWidget*>(AdvEditTemat), static_cast<QWidget*>(AdvEdittodoDotyczy),
-                       static_cast<QWidget*>(MemoUwagi), static_cast<QWidget*>(Label1),
-                       static_cast<QWidget*>(AdvComboBoxStatus), static_cast<QWidget*>(AdvComboBoxPriorytet),
-                       static_cast<QWidget*>(ButtonOsoba), static_cast<QWidget*>(ButtonZwiazek),
-                       static_cast<QWidget*>(ButtonUsunRel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(AdvEditTemat), static_cast<QWidget*>(AdvEdittodoDotyczy),
+          static_cast<QWidget*>(MemoUwagi), static_cast<QWidget*>(Label1), static_cast<QWidget*>(AdvComboBoxStatus),
+          static_cast<QWidget*>(AdvComboBoxPriorytet), static_cast<QWidget*>(ButtonOsoba),
+          static_cast<QWidget*>(ButtonZwiazek), static_cast<QWidget*>(ButtonUsunRel)})
         w->setVisible(jest);
     PanelTekst->setVisible(!jest);
     if (jest) {

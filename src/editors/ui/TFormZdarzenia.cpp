@@ -164,8 +164,8 @@ QVariant EventsRowsModel::headerData(int section, Qt::Orientation orientation, i
 // ---- window -------------------------------------------------------------------------------
 
 TFormZdarzenia::TFormZdarzenia(QWidget* parent)
-    : ProgramDialog(parent)
-    , m_lista(gBaza ? *gBaza : ProgramDatabase())
+    : ProgramDialog(parent),
+      m_lista(gBaza ? *gBaza : ProgramDatabase())
 {
     setWindowTitle(GetTekst(66));
     resize(820, 620);
@@ -187,8 +187,8 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
     BitBtnZamknij = new QPushButton(tr("Zamknij"), this);
     dol->addWidget(BitBtnZamknij);
     glowny->addLayout(dol);
-    for (QPushButton* b : {BitBtnUsun, BitBtnDodaj, BitBtnWybierz, BitBtnZapiszZmiany, BitBtn1zd, BitBtnMonografia,
-                           BitBtnZamknij})
+    for (QPushButton* b :
+         {BitBtnUsun, BitBtnDodaj, BitBtnWybierz, BitBtnZapiszZmiany, BitBtn1zd, BitBtnMonografia, BitBtnZamknij})
         b->setAutoDefault(false);
 
     BitBtnZapiszZmiany->setEnabled(false);
@@ -403,8 +403,8 @@ void TFormZdarzenia::wybierzWiersz(int row)
     m_wymuszonyWybor = true;
     if (row >= 0) {
         const QModelIndex i = m_model->index(row, 0);
-        ListViewZdjecia->selectionModel()->setCurrentIndex(
-            i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ListViewZdjecia->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
         ListViewZdjecia->scrollTo(i);
         // The same row as before gives no change signal: load it here.
         if (m_lista.AktualneZdarzenie != m_model->Wiersz(row)->id)
@@ -437,8 +437,8 @@ void TFormZdarzenia::zmianaWyboru(const QModelIndex& biezacy, const QModelIndex&
         case EventsList::Odpowiedz::Anuluj:
             // The edited row stays selected with its edits.
             m_cofanie = true;
-            ListViewZdjecia->selectionModel()->setCurrentIndex(
-                poprzedni, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            ListViewZdjecia->selectionModel()->setCurrentIndex(poprzedni, QItemSelectionModel::ClearAndSelect |
+                                                                              QItemSelectionModel::Rows);
             m_cofanie = false;
             return;
         default:
@@ -506,8 +506,8 @@ void TFormZdarzenia::odswiezMonografie()
 {
     const int id = m_lista.AktualneZdarzenie;
     const QString folder = folderMonografii();
-    const bool jest = id >= 0 && HasMonografia(*gBaza, id) && !folder.isEmpty()
-                      && QFileInfo::exists(folder + MonografiaFileName(id));
+    const bool jest =
+        id >= 0 && HasMonografia(*gBaza, id) && !folder.isEmpty() && QFileInfo::exists(folder + MonografiaFileName(id));
     if (jest) {
         BitBtnMonografia->setText(GetTekst(293));
         BitBtnMonografia->setEnabled(true);
@@ -734,8 +734,8 @@ void TFormZdarzenia::pokazZdjecie()
     const QString miniatura =
         m_plikZdjecia.isEmpty() ? QString() : MiniaturyUnit::Instance().PobierzMiniature(m_plikZdjecia);
     const int kolor = tlo.red() | (tlo.green() << 8) | (tlo.blue() << 16);
-    RysujMiniature(nullptr, &obraz, obraz.rect(), 10, false, m_plikZdjecia, miniatura, kolor, true, nullptr,
-                   nullptr, nullptr, false, false, false, 2);
+    RysujMiniature(nullptr, &obraz, obraz.rect(), 10, false, m_plikZdjecia, miniatura, kolor, true, nullptr, nullptr,
+                   nullptr, false, false, false, 2);
     PaintBoxZdjecie->setPixmap(QPixmap::fromImage(obraz));
 }
 
@@ -743,9 +743,9 @@ void TFormZdarzenia::klikZdjecie()
 {
     if (m_plikZdjecia.isEmpty())
         return;
-    if (PersonDialogHooks::PokazZdjecie
-        && PersonDialogHooks::PokazZdjecie(this, m_lista.AktualneZdarzenie, m_idZdjecia, m_plikZdjecia,
-                                           m_nazwaZdjecia, m_opisZdjecia))
+    if (PersonDialogHooks::PokazZdjecie &&
+        PersonDialogHooks::PokazZdjecie(this, m_lista.AktualneZdarzenie, m_idZdjecia, m_plikZdjecia, m_nazwaZdjecia,
+                                        m_opisZdjecia))
         return;
     // Only pictures and documents go to the system's viewer.
     if (IsViewableDocument(m_plikZdjecia))

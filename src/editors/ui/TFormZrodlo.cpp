@@ -26,8 +26,8 @@ TFormZrodlo::TFormZrodlo(QWidget* parent)
     for (int i = 0; i < SourceEditor::LiczbaPol; ++i) {
         const auto p = static_cast<SourceEditor::Pole>(i);
         QWidget* w = nullptr;
-        if (p == SourceEditor::Typ || p == SourceEditor::ZespolNazwa || p == SourceEditor::Miejsce
-            || p == SourceEditor::MiejsceAdres) {
+        if (p == SourceEditor::Typ || p == SourceEditor::ZespolNazwa || p == SourceEditor::Miejsce ||
+            p == SourceEditor::MiejsceAdres) {
             auto* c = new QComboBox(grupa);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
@@ -45,10 +45,10 @@ TFormZrodlo::TFormZrodlo(QWidget* parent)
         }
         m_pola[i] = w;
     }
-    static const char* const nazwy[] = {"AdvComboBoxTyp",         "AdvEditNazwa",         "AdvEditTytul",
-                                        "AdvEditNumer",           "AdvEditArchZespolKod", "AdvEditArchZespolNazwa",
-                                        "AdvEditArchMiejsce",     "AdvEditArchMiejsceAdres", "AdvEditAutor",
-                                        "AdvEditPublikacja",      "MemoOpis",             "MemoUwagi"};
+    static const char* const nazwy[] = {
+        "AdvComboBoxTyp",       "AdvEditNazwa",           "AdvEditTytul",       "AdvEditNumer",
+        "AdvEditArchZespolKod", "AdvEditArchZespolNazwa", "AdvEditArchMiejsce", "AdvEditArchMiejsceAdres",
+        "AdvEditAutor",         "AdvEditPublikacja",      "MemoOpis",           "MemoUwagi"};
     for (int i = 0; i < SourceEditor::LiczbaPol; ++i)
         m_pola[i]->setObjectName(QLatin1String(nazwy[i]));
     AdvComboBoxTyp = static_cast<QComboBox*>(m_pola[SourceEditor::Typ]);
@@ -137,8 +137,8 @@ void TFormZrodlo::ZmianaPola()
             return;
         m_ladowanie = true;
         const SourceEditor::Pola pola = SourceEditor::PolaZrodla(*m_editor.Zrodlo);
-        for (SourceEditor::Pole p : {SourceEditor::Typ, SourceEditor::ZespolNazwa, SourceEditor::Miejsce,
-                                     SourceEditor::MiejsceAdres})
+        for (SourceEditor::Pole p :
+             {SourceEditor::Typ, SourceEditor::ZespolNazwa, SourceEditor::Miejsce, SourceEditor::MiejsceAdres})
             UstawTekst(p, pola[p]);
         m_ladowanie = false;
         return;

@@ -46,8 +46,7 @@ public:
 
     // The multimedia window on the source (title, ids, owner kind 6, default
     // picture); true when it changed them. Unset: the button opens nothing.
-    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
-                                     int& domyslne)>
+    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
         edytujMultimedia;
 
 protected:

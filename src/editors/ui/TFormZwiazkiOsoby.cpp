@@ -150,9 +150,9 @@ void TFormZwiazkiOsoby::Wykonaj(void (PersonUnions::*operacja)(KVBaza&))
 void TFormZwiazkiOsoby::FillZwiazki(int idOsoby, int wybierz)
 {
     const bool przegladarka = WersjaPrzegladarki();
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnNowyZwiazek, BitBtnDolaczNowa, BitBtnDolaczZListy,
-                                                      BitBtnUsunWspl, BitBtnUsunZwiazek, SpeedButtonGora,
-                                                      SpeedButtonDol})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtnNowyZwiazek, BitBtnDolaczNowa, BitBtnDolaczZListy, BitBtnUsunWspl,
+                                         BitBtnUsunZwiazek, SpeedButtonGora, SpeedButtonDol})
         w->setVisible(!przegladarka);
     BitBtnEdytujDaneZwiazku->setText(przegladarka ? GetTekst(218) : tr("Edytuj"));
     BitBtnEdytujDaneWspl->setText(przegladarka ? GetTekst(217) : tr("Edytuj dane współmałżonka"));

@@ -29,16 +29,16 @@ public:
     QLabel* PanelTytul = nullptr;
     QTableView* ListViewZwiazki2 = nullptr;
     QTableView* ListViewDzieci = nullptr;
-    QPushButton* BitBtnNowyZwiazek = nullptr;        // "Dodaj"
-    QPushButton* BitBtnEdytujDaneZwiazku = nullptr;  // "Edytuj"
-    QPushButton* BitBtnUsunZwiazek = nullptr;        // "Usuń"
+    QPushButton* BitBtnNowyZwiazek = nullptr;       // "Dodaj"
+    QPushButton* BitBtnEdytujDaneZwiazku = nullptr; // "Edytuj"
+    QPushButton* BitBtnUsunZwiazek = nullptr;       // "Usuń"
     QToolButton* SpeedButtonGora = nullptr;
     QToolButton* SpeedButtonDol = nullptr;
-    QPushButton* BitBtnUsunWspl = nullptr;           // "Usuń współmałżonka ze związku"
-    QPushButton* BitBtnDolaczNowa = nullptr;         // "Dołącz współmałżonka"
-    QPushButton* BitBtnDolaczZListy = nullptr;       // "Dołącz współmałżonka z listy osób"
-    QPushButton* BitBtnEdytujDaneWspl = nullptr;     // "Edytuj dane współmałżonka"
-    QPushButton* BitBtn11 = nullptr;                 // "Zamknij"
+    QPushButton* BitBtnUsunWspl = nullptr;       // "Usuń współmałżonka ze związku"
+    QPushButton* BitBtnDolaczNowa = nullptr;     // "Dołącz współmałżonka"
+    QPushButton* BitBtnDolaczZListy = nullptr;   // "Dołącz współmałżonka z listy osób"
+    QPushButton* BitBtnEdytujDaneWspl = nullptr; // "Edytuj dane współmałżonka"
+    QPushButton* BitBtn11 = nullptr;             // "Zamknij"
 
     void FormActivate() override;
 

@@ -54,8 +54,8 @@ void InstallUnionEditorWindows(QWidget* parent)
 
     auto* edytor = TFormEdycjaZwiazku::instance() ? TFormEdycjaZwiazku::instance() : new TFormEdycjaZwiazku(parent);
     auto* zwiazki = TFormZwiazkiOsoby::instance() ? TFormZwiazkiOsoby::instance() : new TFormZwiazkiOsoby(parent);
-    auto* nowy = TFormTworzNowyZwiazek::instance() ? TFormTworzNowyZwiazek::instance()
-                                                    : new TFormTworzNowyZwiazek(parent);
+    auto* nowy =
+        TFormTworzNowyZwiazek::instance() ? TFormTworzNowyZwiazek::instance() : new TFormTworzNowyZwiazek(parent);
     edytor->Editor().Osoby = okna;
     zwiazki->Logika().Osoby = okna;
 

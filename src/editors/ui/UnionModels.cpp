@@ -12,9 +12,9 @@ QColor KolorWiersza(int wiersz)
 }
 
 ChildrenModel::ChildrenModel(const QList<WierszDziecka>& wiersze, Uklad uklad, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_wiersze(wiersze)
-    , m_uklad(uklad)
+    : QAbstractTableModel(parent),
+      m_wiersze(wiersze),
+      m_uklad(uklad)
 {
 }
 
@@ -73,29 +73,49 @@ QVariant ChildrenModel::data(const QModelIndex& index, int role) const
         return {};
     if (m_uklad == Uklad::Edytor) {
         switch (index.column()) {
-        case 1: return QString::number(w.lp);
-        case 2: return w.id;
-        case 3: return w.imieNazwisko;
-        case 4: return w.plec;
-        case 5: return w.wiek;
-        case 6: return w.dataUr;
-        case 7: return w.miejsceUr;
-        case 8: return w.dataZg;
-        case 9: return w.miejsceZg;
-        case 10: return w.miejscePochZam;
-        case 11: return w.przyrostek;
-        default: return {};
+        case 1:
+            return QString::number(w.lp);
+        case 2:
+            return w.id;
+        case 3:
+            return w.imieNazwisko;
+        case 4:
+            return w.plec;
+        case 5:
+            return w.wiek;
+        case 6:
+            return w.dataUr;
+        case 7:
+            return w.miejsceUr;
+        case 8:
+            return w.dataZg;
+        case 9:
+            return w.miejsceZg;
+        case 10:
+            return w.miejscePochZam;
+        case 11:
+            return w.przyrostek;
+        default:
+            return {};
         }
     }
     switch (index.column()) {
-    case 1: return QString::number(w.lp);
-    case 2: return w.imieNazwisko;
-    case 3: return w.plec;
-    case 4: return w.wiek;
-    case 5: return w.dataUr;
-    case 6: return w.dataZg;
-    case 7: return w.miejsceZgZam;
-    default: return {};
+    case 1:
+        return QString::number(w.lp);
+    case 2:
+        return w.imieNazwisko;
+    case 3:
+        return w.plec;
+    case 4:
+        return w.wiek;
+    case 5:
+        return w.dataUr;
+    case 6:
+        return w.dataZg;
+    case 7:
+        return w.miejsceZgZam;
+    default:
+        return {};
     }
 }
 
@@ -104,21 +124,34 @@ QVariant ChildrenModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     if (m_uklad == Uklad::Edytor) {
-        static const char* const naglowki[] = {
-            "", QT_TR_NOOP("LP"), QT_TR_NOOP("ID/Ident."), QT_TR_NOOP("Imię i nazwisko"), QT_TR_NOOP("Płeć"),
-            QT_TR_NOOP("Wiek"), QT_TR_NOOP("Data ur."), QT_TR_NOOP("Miejsce ur."), QT_TR_NOOP("Data zg."),
-            QT_TR_NOOP("Miejsce zg."), QT_TR_NOOP("Msc. zam. / Msc. poch."), QT_TR_NOOP("Przyrostek")};
+        static const char* const naglowki[] = {"",
+                                               QT_TR_NOOP("LP"),
+                                               QT_TR_NOOP("ID/Ident."),
+                                               QT_TR_NOOP("Imię i nazwisko"),
+                                               QT_TR_NOOP("Płeć"),
+                                               QT_TR_NOOP("Wiek"),
+                                               QT_TR_NOOP("Data ur."),
+                                               QT_TR_NOOP("Miejsce ur."),
+                                               QT_TR_NOOP("Data zg."),
+                                               QT_TR_NOOP("Miejsce zg."),
+                                               QT_TR_NOOP("Msc. zam. / Msc. poch."),
+                                               QT_TR_NOOP("Przyrostek")};
         return section >= 0 && section < 12 ? (*naglowki[section] ? tr(naglowki[section]) : QString()) : QString();
     }
-    static const char* const naglowki[] = {
-        "", QT_TR_NOOP("LP"), QT_TR_NOOP("Imię i nazwisko"), QT_TR_NOOP("Płeć"), QT_TR_NOOP("Wiek"),
-        QT_TR_NOOP("Data ur."), QT_TR_NOOP("Data zg."), QT_TR_NOOP("Miejsce zam. / Miejsce zgonu")};
+    static const char* const naglowki[] = {"",
+                                           QT_TR_NOOP("LP"),
+                                           QT_TR_NOOP("Imię i nazwisko"),
+                                           QT_TR_NOOP("Płeć"),
+                                           QT_TR_NOOP("Wiek"),
+                                           QT_TR_NOOP("Data ur."),
+                                           QT_TR_NOOP("Data zg."),
+                                           QT_TR_NOOP("Miejsce zam. / Miejsce zgonu")};
     return section >= 0 && section < 8 ? (*naglowki[section] ? tr(naglowki[section]) : QString()) : QString();
 }
 
 UnionRowsModel::UnionRowsModel(const QList<PersonUnions::WierszZwiazku>& wiersze, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_wiersze(wiersze)
+    : QAbstractTableModel(parent),
+      m_wiersze(wiersze)
 {
 }
 
@@ -148,10 +181,14 @@ QVariant UnionRowsModel::data(const QModelIndex& index, int role) const
         return {};
     const PersonUnions::WierszZwiazku& w = m_wiersze.at(index.row());
     switch (index.column()) {
-    case 0: return w.wspolmalzonek;
-    case 1: return w.slub;
-    case 2: return w.zakonczenie;
-    default: return {};
+    case 0:
+        return w.wspolmalzonek;
+    case 1:
+        return w.slub;
+    case 2:
+        return w.zakonczenie;
+    default:
+        return {};
     }
 }
 
@@ -160,9 +197,13 @@ QVariant UnionRowsModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return tr("Współmałżonek");
-    case 1: return tr("Związek");
-    case 2: return tr("Zakończenie");
-    default: return {};
+    case 0:
+        return tr("Współmałżonek");
+    case 1:
+        return tr("Związek");
+    case 2:
+        return tr("Zakończenie");
+    default:
+        return {};
     }
 }

@@ -8,8 +8,7 @@ AnswerDialog::AnswerDialog(QWidget* parent)
     setWindowTitle(tr("Ostrzeżenie"));
     // Opens centred on the screen; remembered positions store it so.
     setPositionRule(PositionRule::ScreenCenter);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 void AnswerDialog::makeAnswerButtons(const QString& tak, const QString& nie)

@@ -25,7 +25,9 @@ class WeekdayRowDelegate : public QStyledItemDelegate
 {
 public:
     WeekdayRowDelegate(QCalendarWidget* calendar, QAbstractItemDelegate* days, QObject* parent)
-        : QStyledItemDelegate(parent), m_calendar(calendar), m_days(days)
+        : QStyledItemDelegate(parent),
+          m_calendar(calendar),
+          m_days(days)
     {
     }
 
@@ -83,7 +85,9 @@ private:
 class MonthNames : public QObject
 {
 public:
-    explicit MonthNames(QCalendarWidget* calendar) : QObject(calendar), m_calendar(calendar)
+    explicit MonthNames(QCalendarWidget* calendar)
+        : QObject(calendar),
+          m_calendar(calendar)
     {
         m_button = calendar->findChild<QToolButton*>(QLatin1String(kMonthButton));
         connect(calendar, &QCalendarWidget::currentPageChanged, this, &MonthNames::apply);
@@ -106,8 +110,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_calendar
-            && (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)) {
+        if (watched == m_calendar &&
+            (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)) {
             // The calendar rewrites its names while it handles the event.
             QTimer::singleShot(0, this, [this] {
                 apply();

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 TFormAlert* FormAlert = nullptr;
 
 namespace {
@@ -24,10 +23,10 @@ const QString ReportAnchor = QStringLiteral("Raport");
 
 QString alertHtml()
 {
-    return QCoreApplication::translate("TFormAlert", "Komunikat z programu <B>Ormadel</B><BR><BR>")
-         + QCoreApplication::translate("TFormAlert",
-                                       "<BR>Są nowe rocznice: <A href=\"Raport\">kliknij, aby zobaczyć szczegóły</A>")
-         + QStringLiteral("<BR><BR>");
+    return QCoreApplication::translate("TFormAlert", "Komunikat z programu <B>Ormadel</B><BR><BR>") +
+           QCoreApplication::translate("TFormAlert",
+                                       "<BR>Są nowe rocznice: <A href=\"Raport\">kliknij, aby zobaczyć szczegóły</A>") +
+           QStringLiteral("<BR><BR>");
 }
 
 } // namespace
@@ -191,8 +190,8 @@ void TFormAlert::closeEvent(QCloseEvent* event)
 
 bool TFormAlert::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Image1 || watched == Image2) && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if ((watched == Image1 || watched == Image2) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         SpeedButton1Click();
         return true;
     }

@@ -51,8 +51,7 @@ TFormDataInsert::TFormDataInsert(QWidget* parent)
     : ProgramDialog(parent)
 {
     setWindowTitle(tr("Podaj datę"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Label1 = makeLabel(tr("UWAGA! Podaj datę w formacie:"), "Label1", this);
     QFont bold = Label1->font();

@@ -152,8 +152,7 @@ TFormKalendarz::TFormKalendarz(QWidget* parent)
     totals->addStretch();
     difference->addLayout(totals, 2, 0, 1, 3);
 
-    Label7 = makeLabel(tr("Aby wyświetlić kalkulator dat np. z formularza osoby, kliknij klawisz F7"),
-                       "Label7", this);
+    Label7 = makeLabel(tr("Aby wyświetlić kalkulator dat np. z formularza osoby, kliknij klawisz F7"), "Label7", this);
     Label7->setWordWrap(true);
     BitBtn2 = makeButton(tr("Zamknij"), "BitBtn2", this);
 
@@ -208,8 +207,8 @@ std::optional<QDate> TFormKalendarz::ReadDateBox(const QString& text)
     // a text that is no date at all.
     const QDate epoch = DayNumberEpoch();
     const QStringList parts = text.trimmed().split(QLatin1Char('-'));
-    if (parts.size() == 3 && parts[0].toInt() == epoch.day() && parts[1].toInt() == epoch.month()
-        && parts[2].toInt() == epoch.year() && parts[2].size() == 4)
+    if (parts.size() == 3 && parts[0].toInt() == epoch.day() && parts[1].toInt() == epoch.month() &&
+        parts[2].toInt() == epoch.year() && parts[2].size() == 4)
         return epoch;
     return std::nullopt;
 }
@@ -226,7 +225,8 @@ std::optional<QDate> TFormKalendarz::readDate(QLineEdit* edit, int errorText)
 
 bool TFormKalendarz::readDifference(qint64& years, qint64& months, qint64& days)
 {
-    struct Box {
+    struct Box
+    {
         QLineEdit* edit;
         qint64* value;
         int errorText;

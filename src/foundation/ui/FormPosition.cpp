@@ -26,7 +26,8 @@ constexpr const char* kWidth = "Width";
 constexpr const char* kHeight = "Height";
 
 // Where a window stands and how large it is, as saved and restored.
-struct Placement {
+struct Placement
+{
     int left = 0;
     int top = 0;
     int width = 0;
@@ -371,8 +372,8 @@ bool FormPosition::restoreOne(QWidget* w)
     // A place that was fine on another screen may not be on this one: a window
     // too near the corner or mostly off the work area is centred, one larger
     // than the work area is cut to it.
-    const bool centre = p.left < 100 || p.top < 100 || p.left + p.width / 5 > area.width()
-        || p.top + p.height / 5 > area.height();
+    const bool centre =
+        p.left < 100 || p.top < 100 || p.left + p.width / 5 > area.width() || p.top + p.height / 5 > area.height();
     if (p.width > area.width()) {
         p.width = area.width();
         p.left = 0;

@@ -51,8 +51,8 @@ class FlagScope
 {
 public:
     explicit FlagScope(bool& flag)
-        : m_flag(flag)
-        , m_previous(flag)
+        : m_flag(flag),
+          m_previous(flag)
     {
         m_flag = true;
     }
@@ -98,8 +98,7 @@ TFormSelectFont::TFormSelectFont(QWidget* parent)
 
     AdvOfficeCheckBoxPogrubienie = makeCheckBox(tr("Pogrubienie"), "AdvOfficeCheckBoxPogrubienie", this);
     AdvOfficeCheckBoxPochylenie = makeCheckBox(tr("Pochylenie"), "AdvOfficeCheckBoxPochylenie", this);
-    AdvOfficeCheckBoxPodkreslenie =
-        makeCheckBox(tr("Podkreślenie"), "AdvOfficeCheckBoxPodkreslenie", this);
+    AdvOfficeCheckBoxPodkreslenie = makeCheckBox(tr("Podkreślenie"), "AdvOfficeCheckBoxPodkreslenie", this);
     AdvOfficeCheckBoxPodkreslenie->setVisible(false);
 
     LabelColor = new QLabel(tr("Kolor"), this);
@@ -202,9 +201,10 @@ void TFormSelectFont::LoadFont(const QString& text, int colour, bool showSize, c
 
 QString TFormSelectFont::GetFontText() const
 {
-    QString text = AdvEditFontName->text() + QStringLiteral(", ") + AdvComboBoxFontSize->currentText()
-                   + QStringLiteral("pt");
-    for (const QCheckBox* box : {AdvOfficeCheckBoxPogrubienie, AdvOfficeCheckBoxPochylenie, AdvOfficeCheckBoxPodkreslenie}) {
+    QString text =
+        AdvEditFontName->text() + QStringLiteral(", ") + AdvComboBoxFontSize->currentText() + QStringLiteral("pt");
+    for (const QCheckBox* box :
+         {AdvOfficeCheckBoxPogrubienie, AdvOfficeCheckBoxPochylenie, AdvOfficeCheckBoxPodkreslenie}) {
         if (box->isChecked())
             text += QStringLiteral(", ") + box->text();
     }
@@ -379,8 +379,8 @@ bool TFormSelectFont::eventFilter(QObject* watched, QEvent* event)
             AdvEditFontNameKeyDown(static_cast<QKeyEvent*>(event)); // the edit still gets the key
         else if (event->type() == QEvent::KeyRelease)
             AdvEditFontNameKeyUp(static_cast<QKeyEvent*>(event));
-    } else if (watched == PanelColor && event->type() == QEvent::MouseButtonRelease
-               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    } else if (watched == PanelColor && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         PanelColorClick();
         return true;
     }

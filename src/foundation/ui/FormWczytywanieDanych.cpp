@@ -8,7 +8,8 @@ TFormWczytywanieDanych* FormWczytywanieDanych = nullptr;
 
 namespace {
 
-struct FamilyRow {
+struct FamilyRow
+{
     int code;
     const char* caption;
 };
@@ -26,7 +27,8 @@ constexpr std::array<FamilyRow, TFormWczytywanieDanych::FamilyCount> Families = 
     {9, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Miejsca")},
 }};
 
-struct Phase {
+struct Phase
+{
     int code;
     const char* text;
 };

@@ -40,7 +40,8 @@ public:
     QLabel* LabelAkcja = nullptr;
 
 private:
-    struct Row {
+    struct Row
+    {
         QLabel* caption = nullptr;
         QProgressBar* bar = nullptr;
         QLabel* count = nullptr;

@@ -72,8 +72,8 @@ double GFView::ToScreenUnits(double pictureLength) const
     return pictureLength * m_zoom;
 }
 
-void GFView::FitToWindow(bool resetZoom, QPaintDevice* canvas, double paintWidth, double paintHeight,
-                         QWidget* zoomIn, QWidget* zoomOut)
+void GFView::FitToWindow(bool resetZoom, QPaintDevice* canvas, double paintWidth, double paintHeight, QWidget* zoomIn,
+                         QWidget* zoomOut)
 {
     m_zoomIn = nullptr;
     m_zoomOut = nullptr;
@@ -140,11 +140,8 @@ void GFView::RebuildBuffers(bool centre)
     const int shownH = truncated(m_shownHeight);
     const int viewW = truncated(m_viewWidth);
     const int viewH = truncated(m_viewHeight);
-    m_pictureBitmap = shownW > 0 && shownH > 0
-                          ? QImage(shownW, shownH, QImage::Format_ARGB32_Premultiplied)
-                          : QImage();
-    m_viewBitmap = viewW > 0 && viewH > 0 ? QImage(viewW, viewH, QImage::Format_ARGB32_Premultiplied)
-                                          : QImage();
+    m_pictureBitmap = shownW > 0 && shownH > 0 ? QImage(shownW, shownH, QImage::Format_ARGB32_Premultiplied) : QImage();
+    m_viewBitmap = viewW > 0 && viewH > 0 ? QImage(viewW, viewH, QImage::Format_ARGB32_Premultiplied) : QImage();
     if (centre) {
         m_anchorX = m_shownWidth / 2;
         m_anchorY = m_shownHeight / 2;
@@ -285,8 +282,7 @@ void GFView::Draw()
         p.drawImage(QPointF(m_offsetX, m_offsetY), m_pictureBitmap);
         p.setPen(QPen(QColor(192, 192, 192), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(m_offsetX + 1, m_offsetY + 1, m_pictureBitmap.width() - 1,
-                          m_pictureBitmap.height() - 1));
+        p.drawRect(QRectF(m_offsetX + 1, m_offsetY + 1, m_pictureBitmap.width() - 1, m_pictureBitmap.height() - 1));
     }
 
     QPainter p(m_canvas);

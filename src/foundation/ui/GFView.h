@@ -40,8 +40,8 @@ public:
     // controls (either may be null) are enabled while zooming that way is
     // possible. Without a usable picture the controls are forgotten and
     // nothing else changes.
-    void FitToWindow(bool resetZoom, QPaintDevice* canvas, double paintWidth, double paintHeight,
-                     QWidget* zoomIn, QWidget* zoomOut);
+    void FitToWindow(bool resetZoom, QPaintDevice* canvas, double paintWidth, double paintHeight, QWidget* zoomIn,
+                     QWidget* zoomOut);
 
     // One zoom step in or out around (x, y) in shown-area coordinates, or:
     // (-2, -2) around the centre of the shown area; (-3, -3) only anchors at

@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 
 GFViewWidget::GFViewWidget(QWidget* parent)
-    : QWidget(parent)
-    , m_fallback(QCoreApplication::applicationDirPath() + QStringLiteral("/emptyfile.jpg"))
+    : QWidget(parent),
+      m_fallback(QCoreApplication::applicationDirPath() + QStringLiteral("/emptyfile.jpg"))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,8 +40,7 @@ void GFViewWidget::fit()
     }
     if (!m_canvas.isNull())
         m_canvas.fill(Qt::white);
-    m_view.FitToWindow(true, m_canvas.isNull() ? nullptr : &m_canvas, size.width(), size.height(),
-                       m_zoomIn, m_zoomOut);
+    m_view.FitToWindow(true, m_canvas.isNull() ? nullptr : &m_canvas, size.width(), size.height(), m_zoomIn, m_zoomOut);
 }
 
 void GFViewWidget::ZoomIn()
@@ -87,8 +86,7 @@ QPointF GFViewWidget::toShownArea(const QPointF& point) const
 
 bool GFViewWidget::insideShownArea(const QPointF& shown) const
 {
-    return shown.x() >= 0 && shown.y() >= 0 && shown.x() < m_view.ShownWidth() &&
-           shown.y() < m_view.ShownHeight();
+    return shown.x() >= 0 && shown.y() >= 0 && shown.x() < m_view.ShownWidth() && shown.y() < m_view.ShownHeight();
 }
 
 void GFViewWidget::mousePressEvent(QMouseEvent* event)

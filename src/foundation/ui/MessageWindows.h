@@ -36,7 +36,6 @@ int execModal(QDialog& dialog);
 // apply(answer), else a confirming button accepts and any other rejects.
 // Returns the window's result.
 std::optional<int> runScripted(QDialog& dialog, MessageKind kind, const QString& text,
-                               const std::function<void(const MessageAnswer&)>& apply = {},
-                               const QString& detail = {});
+                               const std::function<void(const MessageAnswer&)>& apply = {}, const QString& detail = {});
 
 } // namespace orma

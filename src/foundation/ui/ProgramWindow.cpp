@@ -17,8 +17,8 @@ ProgramWindow::DateCalculator& dateCalculator()
 // ---- the shared part ------------------------------------------------------------
 
 ProgramWindow::ProgramWindow(QWidget& self, bool closesOnEscape)
-    : m_self(self)
-    , m_closesOnEscape(closesOnEscape)
+    : m_self(self),
+      m_closesOnEscape(closesOnEscape)
 {
 }
 

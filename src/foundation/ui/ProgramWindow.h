@@ -89,8 +89,8 @@ class ProgramWindowOf : public Kind, public ProgramWindow
 {
 public:
     ProgramWindowOf(QWidget* parent, Qt::WindowFlags flags, bool closesOnEscape)
-        : Kind(parent, flags)
-        , ProgramWindow(*this, closesOnEscape)
+        : Kind(parent, flags),
+          ProgramWindow(*this, closesOnEscape)
     {
     }
 

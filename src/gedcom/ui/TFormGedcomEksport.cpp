@@ -51,7 +51,10 @@ const QString kAdresProducenta2 = QStringLiteral("Polska");
 class ScopeReset
 {
 public:
-    explicit ScopeReset(KVBaza& baza) : m_baza(baza) {}
+    explicit ScopeReset(KVBaza& baza)
+        : m_baza(baza)
+    {
+    }
     ~ScopeReset()
     {
         m_baza.ZakresAktywny = false;
@@ -88,12 +91,10 @@ TFormGedcomEksport::TFormGedcomEksport(QWidget* parent)
     CheckBoxMultimedia = new QCheckBox(tr("Multimedia"), this);
     CheckBoxMultimedia->setChecked(true);
     ComboBoxMultimdia = new QComboBox(this);
-    ComboBoxMultimdia->addItems({tr("Wszystko"), tr("Tylko publiczne"),
-                                 tr("Tylko domyślne")});
+    ComboBoxMultimdia->addItems({tr("Wszystko"), tr("Tylko publiczne"), tr("Tylko domyślne")});
     ComboBoxMultimdia->setCurrentIndex(1);
     ComboBoxKopiowaniePlikow = new QComboBox(this);
-    ComboBoxKopiowaniePlikow->addItems(
-        {tr("Plik w oryginalnej lokalizacji"), tr("Kopiuj pliki do lokalnego folderu")});
+    ComboBoxKopiowaniePlikow->addItems({tr("Plik w oryginalnej lokalizacji"), tr("Kopiuj pliki do lokalnego folderu")});
     ComboBoxKopiowaniePlikow->setCurrentIndex(KopiujDoFolderu);
     CheckBoxAddAvatary = new QCheckBox(tr("Gdy brak zdjęcia domyślnego dodaj plik awatara"), this);
     CheckBoxWzglednaSciezka = new QCheckBox(tr("Użyj względnej ścieżki do pliku"), this);
@@ -200,7 +201,8 @@ void TFormGedcomEksport::PrzygotujOkno()
                                             QFileInfo(gDataFilePath).completeBaseName() + QStringLiteral(".ged"));
     }
 
-    struct Wpis {
+    struct Wpis
+    {
         QString nazwa;
         int id;
     };
@@ -216,7 +218,7 @@ void TFormGedcomEksport::PrzygotujOkno()
 
     AdvComboBoxNazwaDrzewa->clear();
     AdvComboBoxNazwaDrzewa->addItem(gTeksty->KodJezyka == QLatin1String("PL") ? QStringLiteral("<< Wszystkie drzewa >>")
-                                                                             : QStringLiteral("<< All trees >>"));
+                                                                              : QStringLiteral("<< All trees >>"));
     int wybrany = 0;
     for (const Wpis& w : widoki) {
         AdvComboBoxNazwaDrzewa->addItem(w.nazwa, w.id);
@@ -297,8 +299,8 @@ bool TFormGedcomEksport::BitBtn1Click()
 
     if (opcje.KopiowaniePlikow == KopiujDoFolderu) {
         const QFileInfo fi(plik);
-        const QString folder = IncludeTrailingSlash(fi.absolutePath()) + fi.completeBaseName() +
-                               QStringLiteral("_MultimediaFiles/");
+        const QString folder =
+            IncludeTrailingSlash(fi.absolutePath()) + fi.completeBaseName() + QStringLiteral("_MultimediaFiles/");
         if (!QDir().mkpath(folder)) {
             orma::showMessage(GetTekst(TekstNieMoznaUtworzycFolderu) + folder);
             return false;

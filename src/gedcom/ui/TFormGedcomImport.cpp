@@ -40,7 +40,9 @@ constexpr const char* kDuplikat = QT_TRANSLATE_NOOP("TFormGedcomImport", "Zdjęc
 class BusyGuard
 {
 public:
-    BusyGuard(bool& busy, bool& stop) : m_busy(busy), m_stop(stop)
+    BusyGuard(bool& busy, bool& stop)
+        : m_busy(busy),
+          m_stop(stop)
     {
         m_busy = true;
         m_stop = false;
@@ -91,10 +93,10 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     PanelOznaczenieKolor->setAlignment(Qt::AlignCenter);
     PanelOznaczenieKolor->setCursor(Qt::PointingHandCursor);
     PanelOznaczenieKolor->installEventFilter(this);
-    CheckBoxChangeNameForWomen = new QCheckBox(
-        tr("Dla kobiet - w przypadku braku nazwiska po mężu, uzupełnij to pole na podstawie nazwiska "
-           "męża z ostatniego związku"),
-        this);
+    CheckBoxChangeNameForWomen =
+        new QCheckBox(tr("Dla kobiet - w przypadku braku nazwiska po mężu, uzupełnij to pole na podstawie nazwiska "
+                         "męża z ostatniego związku"),
+                      this);
     CheckBoxChangeNameForWomen->setObjectName(QStringLiteral("CheckBoxChangeNameForWomen"));
     CheckBoxChangeNameForWomen->setChecked(true);
     CheckBoxImportujPlikiMultimedialne = new QCheckBox(tr("Importuj pliki multimedialne"), this);
@@ -158,14 +160,14 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TFormGedcomImport::BitBtn2Click);
     connect(Button1, &QPushButton::clicked, this, &TFormGedcomImport::Button1Click);
     connect(AdvFileNameEditProgramButton, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QString(), AdvFileNameEditProgram->text(),
-                                                          tr("Pliki gedcom (*.ged)"));
+        const QString file =
+            QFileDialog::getOpenFileName(this, QString(), AdvFileNameEditProgram->text(), tr("Pliki gedcom (*.ged)"));
         if (!file.isEmpty())
             AdvFileNameEditProgram->setText(file);
     });
     connect(PicturePathButton, &QPushButton::clicked, this, [this] {
-        const QString dir = QFileDialog::getExistingDirectory(
-            this, tr("Wskaż folder na pliki multimedialne"), PicturePath->text());
+        const QString dir =
+            QFileDialog::getExistingDirectory(this, tr("Wskaż folder na pliki multimedialne"), PicturePath->text());
         if (!dir.isEmpty())
             PicturePath->setText(IncludeTrailingSlash(dir));
     });
@@ -310,9 +312,8 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
         WaitCursor cursor;
         run = ::importGedcomFile(m_gedcom, baza(), plik, usunPrzed, opcje, [] {
             // The file has been read; only now may the open data go.
-            return orma::askTakNie(
-                tr("Wszystkie dane otwartego pliku zostaną usunięte i zastąpione danymi z pliku "
-                   "GEDCOM. Czy kontynuować?"));
+            return orma::askTakNie(tr("Wszystkie dane otwartego pliku zostaną usunięte i zastąpione danymi z pliku "
+                                      "GEDCOM. Czy kontynuować?"));
         });
     }
     m_gedcom.Progress = nullptr;

@@ -8,9 +8,9 @@ void FillDirectionMenu(QMenu* menu, std::initializer_list<int> sides,
                        const std::function<void(int side, int anchor)>& chosen)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DirectionMenu", text); };
-    const char* const names[] = {nullptr, QT_TRANSLATE_NOOP("DirectionMenu", "W górę"),
-                                 QT_TRANSLATE_NOOP("DirectionMenu", "W dół"), QT_TRANSLATE_NOOP("DirectionMenu", "W lewo"),
-                                 QT_TRANSLATE_NOOP("DirectionMenu", "W prawo")};
+    const char* const names[] = {
+        nullptr, QT_TRANSLATE_NOOP("DirectionMenu", "W górę"), QT_TRANSLATE_NOOP("DirectionMenu", "W dół"),
+        QT_TRANSLATE_NOOP("DirectionMenu", "W lewo"), QT_TRANSLATE_NOOP("DirectionMenu", "W prawo")};
     // Up and down name the anchors along the top edge, left and right down the side.
     const char* const across[] = {QT_TRANSLATE_NOOP("DirectionMenu", "z lewej"),
                                   QT_TRANSLATE_NOOP("DirectionMenu", "na  środku"),

@@ -225,8 +225,7 @@ void InstallMediaWindows(QWidget* owner)
     };
     PersonDialogHooks::PokazZdjecie = [](QWidget* parent, int idZdarzenia, int idZdjecia, const QString& plik,
                                          const QString& nazwa, const QString& opis) {
-        return TFormPwiekszenie::Pokaz(parent, idZdjecia, false, plik, nazwa, opis, idZdarzenia,
-                                       Wlasciciel::Zdarzenie);
+        return TFormPwiekszenie::Pokaz(parent, idZdjecia, false, plik, nazwa, opis, idZdarzenia, Wlasciciel::Zdarzenie);
     };
     TFormMiejsceEdycja::edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
                                               int& domyslne) {
@@ -255,19 +254,22 @@ void InstallMediaWindows(QWidget* owner)
     // ---- the citation editor's scans.
     TFormOdwolanie::skanuj = [](TFormOdwolanie* okno, int tag) {
         QPointer<TFormOdwolanie> cel = okno;
-        TFormSkanuj::Otworz(okno, [cel, tag](int numer) {
-            TFormSkanuj* skaner = TFormSkanuj::instance();
-            if (!skaner)
-                return;
-            if (numer == -1) {
-                skaner->hide();
-                skaner->show();
-                return;
-            }
-            skaner->close();
-            if (cel && cel->isVisible())
-                cel->PrzyjmijSkan(tag, skaner->Sesja().PlikSkanu);
-        }, tag);
+        TFormSkanuj::Otworz(
+            okno,
+            [cel, tag](int numer) {
+                TFormSkanuj* skaner = TFormSkanuj::instance();
+                if (!skaner)
+                    return;
+                if (numer == -1) {
+                    skaner->hide();
+                    skaner->show();
+                    return;
+                }
+                skaner->close();
+                if (cel && cel->isVisible())
+                    cel->PrzyjmijSkan(tag, skaner->Sesja().PlikSkanu);
+            },
+            tag);
     };
     // ---- the family form (the main window's viewers are the program's to tie).
     TFormFormularzDanych::przegladarkaZdjec = [](const TZdjecie& z) {

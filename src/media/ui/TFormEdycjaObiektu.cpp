@@ -268,11 +268,14 @@ void TFormEdycjaObiektu::done(int result)
         return;
     }
     switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-    case orma::Button::Yes: Button2Click(); break;
+    case orma::Button::Yes:
+        Button2Click();
+        break;
     case orma::Button::No:
         ustawZmieniono(false);
         ProgramDialog::done(QDialog::Rejected);
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -35,9 +35,9 @@ class PodgladZdjecia : public QWidget
 {
 public:
     PodgladZdjecia(std::function<QString()> plik, std::function<void()> klik, QWidget* parent)
-        : QWidget(parent)
-        , m_plik(std::move(plik))
-        , m_klik(std::move(klik))
+        : QWidget(parent),
+          m_plik(std::move(plik)),
+          m_klik(std::move(klik))
     {
         setMinimumSize(200, 200);
     }
@@ -148,8 +148,8 @@ TFormMultimediaEdycja::TFormMultimediaEdycja(QWidget* parent)
     PanelZdjecie = new QGroupBox(tr("  Podgląd zdjęcia  "), this);
     PanelZdjecie->setObjectName(QStringLiteral("PanelZdjecie"));
     auto* podglad = new QVBoxLayout(PanelZdjecie);
-    PaintBoxZdjecie = new PodgladZdjecia([this] { return m_editor.PlikPodgladu(); }, [this] { BitBtn1Click(); },
-                                         PanelZdjecie);
+    PaintBoxZdjecie =
+        new PodgladZdjecia([this] { return m_editor.PlikPodgladu(); }, [this] { BitBtn1Click(); }, PanelZdjecie);
     PaintBoxZdjecie->setObjectName(QStringLiteral("PaintBoxZdjecie"));
     podglad->addWidget(PaintBoxZdjecie);
     glowny->addWidget(PanelZdjecie);

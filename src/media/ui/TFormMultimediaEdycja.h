@@ -40,8 +40,7 @@ public:
     static inline std::function<QString(QWidget* parent, const QString& folder)> wybierzPlik;
     // The viewer or the system for "Powiększ / Pokaż"; the program's viewer
     // unless set.
-    static inline std::function<void(const QString& sciezka, int id, const QString& tytul, const QString& opis)>
-        pokaz;
+    static inline std::function<void(const QString& sciezka, int id, const QString& tytul, const QString& opis)> pokaz;
 
     void BitBtnZapiszZmianyClick();
     void BitBtn1Click();

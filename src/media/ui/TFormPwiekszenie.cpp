@@ -33,8 +33,8 @@ class ViewerStrip : public QWidget
 {
 public:
     ViewerStrip(TFormPwiekszenie& okno, QWidget* parent)
-        : QWidget(parent)
-        , m_okno(okno)
+        : QWidget(parent),
+          m_okno(okno)
     {
     }
     QImage obraz;
@@ -58,8 +58,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
-            m_okno.KliknietoPasek(StripCellAt(event->position().toPoint(), static_cast<int>(m_okno.Pasek().size()),
-                                              panel));
+            m_okno.KliknietoPasek(
+                StripCellAt(event->position().toPoint(), static_cast<int>(m_okno.Pasek().size()), panel));
     }
 
 private:
@@ -69,8 +69,8 @@ private:
 // ---- the picture area ---------------------------------------------------------------------
 
 ViewerPictureArea::ViewerPictureArea(TFormPwiekszenie& okno, QWidget* parent)
-    : GFViewWidget(parent)
-    , m_okno(okno)
+    : GFViewWidget(parent),
+      m_okno(okno)
 {
     setObjectName(QStringLiteral("PaintBoxZdjecie"));
     setMouseTracking(true);
@@ -220,12 +220,10 @@ TFormPwiekszenie::TFormPwiekszenie(QWidget* parent)
 
     PopupMenuObrot = new QMenu(this);
     PopupMenuObrot->setObjectName(QStringLiteral("PopupMenuObrot"));
-    static const std::pair<const char*, int> obroty[] = {{QT_TR_NOOP("Obróć 90 stopni w lewo"), 2},
-                                                         {QT_TR_NOOP("Obróć 90 stopni w prawo"), 1},
-                                                         {QT_TR_NOOP("Obróć 180 stopni"), 3},
-                                                         {nullptr, 0},
-                                                         {QT_TR_NOOP("Przerzuć w poziomie"), 4},
-                                                         {QT_TR_NOOP("Przerzuć w pionie"), 5}};
+    static const std::pair<const char*, int> obroty[] = {
+        {QT_TR_NOOP("Obróć 90 stopni w lewo"), 2}, {QT_TR_NOOP("Obróć 90 stopni w prawo"), 1},
+        {QT_TR_NOOP("Obróć 180 stopni"), 3},       {nullptr, 0},
+        {QT_TR_NOOP("Przerzuć w poziomie"), 4},    {QT_TR_NOOP("Przerzuć w pionie"), 5}};
     for (const auto& [podpis, kod] : obroty) {
         if (!podpis) {
             PopupMenuObrot->addSeparator();
@@ -237,17 +235,16 @@ TFormPwiekszenie::TFormPwiekszenie(QWidget* parent)
         m_obroty << a;
     }
     PopupMenuObrot->addSeparator();
-    m_wybierz = PopupMenuObrot->addAction(tr("Wybierz część zdjęcia do skopiowania"), this,
-                                          &TFormPwiekszenie::WybierzCzesc);
+    m_wybierz =
+        PopupMenuObrot->addAction(tr("Wybierz część zdjęcia do skopiowania"), this, &TFormPwiekszenie::WybierzCzesc);
     m_anuluj = PopupMenuObrot->addAction(tr("Anuluj wybór części zdjęcia do skopiowania"), this,
                                          &TFormPwiekszenie::AnulujWybor);
     PopupMenuObrot->addSeparator();
-    m_kopiuj = PopupMenuObrot->addAction(tr("Kopiuj wybraną część zdjęcia do schowka"), this,
-                                         &TFormPwiekszenie::KopiujCzesc);
+    m_kopiuj =
+        PopupMenuObrot->addAction(tr("Kopiuj wybraną część zdjęcia do schowka"), this, &TFormPwiekszenie::KopiujCzesc);
     connect(PopupMenuObrot, &QMenu::aboutToShow, this, &TFormPwiekszenie::PrzygotujMenu);
-    connect(ButtonMenuObrot, &QToolButton::clicked, this, [this] {
-        PopupMenuObrot->popup(ButtonMenuObrot->mapToGlobal(QPoint(0, ButtonMenuObrot->height())));
-    });
+    connect(ButtonMenuObrot, &QToolButton::clicked, this,
+            [this] { PopupMenuObrot->popup(ButtonMenuObrot->mapToGlobal(QPoint(0, ButtonMenuObrot->height()))); });
     connect(Button1, &QToolButton::clicked, this, [this] { OtworzWSystemie(m_sciezka); });
     connect(ButtonUp, &QToolButton::clicked, PaintBoxZdjecie, &GFViewWidget::ZoomIn);
     connect(ButtonDown, &QToolButton::clicked, PaintBoxZdjecie, &GFViewWidget::ZoomOut);
@@ -316,8 +313,8 @@ void TFormPwiekszenie::PokazZdjecie(const QString& sciezka, const QString& tytul
     Memo1->setPlainText(QString(opis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     PaintBoxZdjecie->ShowPicture(sciezka);
     const bool zastepcze = Widok().FallbackShown();
-    for (QWidget* b : {static_cast<QWidget*>(Button4), static_cast<QWidget*>(ButtonDown),
-                       static_cast<QWidget*>(ButtonUp)})
+    for (QWidget* b :
+         {static_cast<QWidget*>(Button4), static_cast<QWidget*>(ButtonDown), static_cast<QWidget*>(ButtonUp)})
         b->setHidden(zastepcze);
     ButtonMenuObrot->setHidden(zastepcze || WersjaPrzegladarki());
 }

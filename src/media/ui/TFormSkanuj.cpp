@@ -26,8 +26,8 @@ class PodgladSkanu : public QWidget
 {
 public:
     PodgladSkanu(TFormSkanuj& okno, QWidget* parent)
-        : QWidget(parent)
-        , m_okno(okno)
+        : QWidget(parent),
+          m_okno(okno)
     {
         setMinimumSize(360, 360);
     }
@@ -39,8 +39,8 @@ protected:
         p.fillRect(rect(), Qt::white);
         const QString plik = m_okno.Sesja().PlikSkanu;
         if (!plik.isEmpty())
-            RysujZdjecieDopasowane(&p, this, rect(), 10, false, plik, 0xFFFFFF, false, nullptr, nullptr, nullptr,
-                                   false, false, false);
+            RysujZdjecieDopasowane(&p, this, rect(), 10, false, plik, 0xFFFFFF, false, nullptr, nullptr, nullptr, false,
+                                   false, false);
     }
 
 private:
@@ -114,7 +114,8 @@ TFormSkanuj::TFormSkanuj(QWidget* parent)
     AdvGroupBoxObrot = new QGroupBox(tr(" Obrót "), this);
     AdvGroupBoxObrot->setObjectName(QStringLiteral("AdvGroupBoxObrot"));
     auto* obrot = new QGridLayout(AdvGroupBoxObrot);
-    const struct {
+    const struct
+    {
         QToolButton** b;
         const char* nazwa;
         const char* podpis;
@@ -204,8 +205,7 @@ void TFormSkanuj::Resetuj()
     m_sesja.Resetuj();
     for (QWidget* w : {static_cast<QWidget*>(AdvGroupBoxObrot), static_cast<QWidget*>(SpeedButtonZatwierdz),
                        static_cast<QWidget*>(AdvEditNazwaDookumentu), static_cast<QWidget*>(LabelNazwa),
-                       static_cast<QWidget*>(DokumentJakoZdjecie),
-                       static_cast<QWidget*>(DokumentJakoA4Pionowo)})
+                       static_cast<QWidget*>(DokumentJakoZdjecie), static_cast<QWidget*>(DokumentJakoA4Pionowo)})
         w->hide();
     AdvEditNazwaDookumentu->clear();
     ProgressBar1->setValue(0);
@@ -273,8 +273,7 @@ void TFormSkanuj::PokazWynik()
     const bool jest = m_sesja.Zeskanowano();
     for (QWidget* w : {static_cast<QWidget*>(AdvGroupBoxObrot), static_cast<QWidget*>(SpeedButtonZatwierdz),
                        static_cast<QWidget*>(AdvEditNazwaDookumentu), static_cast<QWidget*>(LabelNazwa),
-                       static_cast<QWidget*>(DokumentJakoZdjecie),
-                       static_cast<QWidget*>(DokumentJakoA4Pionowo)})
+                       static_cast<QWidget*>(DokumentJakoZdjecie), static_cast<QWidget*>(DokumentJakoA4Pionowo)})
         w->setVisible(jest);
     PaintBoxGlowneZdjecie->update();
 }

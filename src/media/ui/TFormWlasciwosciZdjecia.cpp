@@ -119,14 +119,13 @@ TFormWlasciwosciZdjecia::TFormWlasciwosciZdjecia(QWidget* parent)
 
     auto* podglad = new QGroupBox(tr("  Podgląd zdjęcia  "), this);
     auto* podgladUklad = new QVBoxLayout(podglad);
-    PaintBoxZdjecie = new EditorPictureBox(
-        [this] { return ResolveMediaPath(AdvFileNameEditPlik->text()); }, nullptr,
-        [this] {
-            const QString plik = ResolveMediaPath(AdvFileNameEditPlik->text());
-            if (!plik.isEmpty())
-                PokazPlikZdjecia(this, plik);
-        },
-        podglad);
+    PaintBoxZdjecie = new EditorPictureBox([this] { return ResolveMediaPath(AdvFileNameEditPlik->text()); }, nullptr,
+                                           [this] {
+                                               const QString plik = ResolveMediaPath(AdvFileNameEditPlik->text());
+                                               if (!plik.isEmpty())
+                                                   PokazPlikZdjecia(this, plik);
+                                           },
+                                           podglad);
     PaintBoxZdjecie->setMinimumSize(220, 220);
     podgladUklad->addWidget(PaintBoxZdjecie);
 
@@ -262,9 +261,8 @@ void TFormWlasciwosciZdjecia::PrzegladajPlik()
     if (wybierzPlik) {
         plik = wybierzPlik(this);
     } else {
-        plik = QFileDialog::getOpenFileName(
-            this, tr("Wskaż zdjęcie grupowe"), QString(),
-            tr("Pliki graficzne (*.jpg *.jpeg *.jfif *.png *.bmp *.gif)"));
+        plik = QFileDialog::getOpenFileName(this, tr("Wskaż zdjęcie grupowe"), QString(),
+                                            tr("Pliki graficzne (*.jpg *.jpeg *.jfif *.png *.bmp *.gif)"));
     }
     if (!plik.isEmpty())
         AdvFileNameEditPlik->setText(plik);
@@ -300,8 +298,8 @@ bool TFormWlasciwosciZdjecia::ZapiszZmiany()
     v.data = KVData();
     v.data.Parse(EditDataZdjecia->text());
     if (!CallerCopies && v.plik != m_plikWypelniony) {
-        const QString wniesiony = AddPlikMultimedialny(v.plik, false, MediaKind::ZdjecieGrupowe, -1,
-                                                       QString(), QString(), true);
+        const QString wniesiony =
+            AddPlikMultimedialny(v.plik, false, MediaKind::ZdjecieGrupowe, -1, QString(), QString(), true);
         if (!wniesiony.isEmpty())
             v.plik = wniesiony;
     }
@@ -326,11 +324,14 @@ void TFormWlasciwosciZdjecia::done(int result)
         return;
     }
     switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-    case orma::Button::Yes: ZapiszZmiany(); break;
+    case orma::Button::Yes:
+        ZapiszZmiany();
+        break;
     case orma::Button::No:
         m_zmieniono = false;
         ProgramDialog::done(QDialog::Rejected);
         break;
-    default: break;
+    default:
+        break;
     }
 }

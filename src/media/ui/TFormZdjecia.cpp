@@ -50,8 +50,8 @@ class PodgladZalacznika : public QWidget
 {
 public:
     PodgladZalacznika(TFormZdjecia& okno, QWidget* parent)
-        : QWidget(parent)
-        , m_okno(okno)
+        : QWidget(parent),
+          m_okno(okno)
     {
         setMinimumSize(220, 220);
         setCursor(Qt::PointingHandCursor);
@@ -106,7 +106,8 @@ TFormZdjecia::TFormZdjecia(QWidget* parent)
     Model = new QStandardItemModel(0, A::LiczbaKolumn, this);
     const QString naglowki[A::LiczbaKolumn] = {TZdjecie::GetFieldName(-1), TZdjecie::GetFieldName(1),
                                                TZdjecie::GetFieldName(20), TZdjecie::GetFieldName(2),
-                                               TZdjecie::GetFieldName(5), GetTekst(221), TZdjecie::GetFieldName(4)};
+                                               TZdjecie::GetFieldName(5),  GetTekst(221),
+                                               TZdjecie::GetFieldName(4)};
     for (int c = 0; c < A::LiczbaKolumn; ++c)
         Model->setHorizontalHeaderItem(c, new QStandardItem(naglowki[c]));
     ListViewZdjecia = new QTableView(this);
@@ -313,8 +314,8 @@ void TFormZdjecia::RysujPodglad(QPainter& p, const QRect& obszar)
     obraz.fill(Qt::white);
     double skala = 1;
     QPoint przesuniecie;
-    RysujMiniature(nullptr, &obraz, obraz.rect(), 0, false, w.sciezka, m_logika.PlikPodgladu(), 0xFFFFFF, true,
-                   nullptr, &skala, &przesuniecie, false, false, false, 2);
+    RysujMiniature(nullptr, &obraz, obraz.rect(), 0, false, w.sciezka, m_logika.PlikPodgladu(), 0xFFFFFF, true, nullptr,
+                   &skala, &przesuniecie, false, false, false, 2);
     p.drawImage(obszar.topLeft(), obraz);
     if (!grupowe)
         return;
@@ -344,13 +345,14 @@ QStringList TFormZdjecia::domyslneWybierzPliki(int zakladka)
                                                 "JPEG/JFIF (*.jpg *.jpeg *.jfif);;BMP (*.bmp);;PNG (*.png);;"
                                                 "TIFF (*.tiff)"));
     case A::ZakladkaAudioWideo:
-        return QFileDialog::getOpenFileNames(this, GetTekst(215), QString(),
-                                             GetTekst(215) +
-                                                 QStringLiteral(" (*.mp3 *.waw *.mid *.mp4 *.mpg *.mpeg *.mov *.avi);;") +
-                                                 GetTekst(213) + QStringLiteral(" (*)"));
+        return QFileDialog::getOpenFileNames(
+            this, GetTekst(215), QString(),
+            GetTekst(215) + QStringLiteral(" (*.mp3 *.waw *.mid *.mp4 *.mpg *.mpeg *.mov *.avi);;") + GetTekst(213) +
+                QStringLiteral(" (*)"));
     case A::ZakladkaDokumenty:
         return QFileDialog::getOpenFileNames(this, GetTekst(213), QString(), GetTekst(213) + QStringLiteral(" (*)"));
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -385,7 +387,8 @@ void TFormZdjecia::BitBtnSkanujClick()
 {
     if (WersjaPrzegladarki())
         return;
-    TFormSkanuj::Otworz(this, [this](int numer) { SkanerCallback(numer); }, 1);
+    TFormSkanuj::Otworz(
+        this, [this](int numer) { SkanerCallback(numer); }, 1);
 }
 
 int TFormZdjecia::SkanerCallback(int numer)
@@ -530,10 +533,17 @@ bool TFormZdjecia::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ListViewZdjecia->viewport()) {
         switch (event->type()) {
-        case QEvent::DragEnter: dragEnterEvent(static_cast<QDragEnterEvent*>(event)); return true;
-        case QEvent::DragMove: dragMoveEvent(static_cast<QDragMoveEvent*>(event)); return true;
-        case QEvent::Drop: dropEvent(static_cast<QDropEvent*>(event)); return true;
-        default: break;
+        case QEvent::DragEnter:
+            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            return true;
+        case QEvent::DragMove:
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            return true;
+        case QEvent::Drop:
+            dropEvent(static_cast<QDropEvent*>(event));
+            return true;
+        default:
+            break;
         }
     }
     if (watched == ListViewZdjecia && event->type() == QEvent::KeyPress) {

@@ -32,13 +32,13 @@ public:
     struct Otwarcie
     {
         QString tytul1, tytul2;
-        IdList ids;            // the owner's items
+        IdList ids; // the owner's items
         int idObiektu = -1;
-        int rodzaj = 0;        // owner kind 1 to 6
+        int rodzaj = 0; // owner kind 1 to 6
         int idDomyslne = -1;
-        int idOsoby1 = -1;     // whose group photos show (persons and unions)
+        int idOsoby1 = -1; // whose group photos show (persons and unions)
         int idOsoby2 = -1;
-        IdList kartaGrobu;     // a person's grave-card pictures
+        IdList kartaGrobu; // a person's grave-card pictures
     };
     struct Wynik
     {

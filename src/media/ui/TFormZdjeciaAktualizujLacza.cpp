@@ -143,13 +143,12 @@ void TFormZdjeciaAktualizujLacza::SetTryb(const QString& plik, int tryb)
     const bool import = tryb == 1;
     AdvFileNameEditKVFile->setText(m_logika.PlikDanych());
     for (QWidget* w : {static_cast<QWidget*>(AdvFileNameEditKVFile), static_cast<QWidget*>(BrowseFile),
-                       static_cast<QWidget*>(LabelPlikKV),
-                       static_cast<QWidget*>(LabelPlikDoMobilnej), static_cast<QWidget*>(BitBtnWczytaj),
-                       static_cast<QWidget*>(GroupBoxWersjaMobilna)})
+                       static_cast<QWidget*>(LabelPlikKV), static_cast<QWidget*>(LabelPlikDoMobilnej),
+                       static_cast<QWidget*>(BitBtnWczytaj), static_cast<QWidget*>(GroupBoxWersjaMobilna)})
         w->setVisible(import);
     for (QWidget* w : {static_cast<QWidget*>(AdvDirectoryEditFolderMultimedia), static_cast<QWidget*>(BrowseFolder),
-                       static_cast<QWidget*>(LabelFolder),
-                       static_cast<QWidget*>(LabelListaBrakPliku), static_cast<QWidget*>(BitBtnSzukaj)})
+                       static_cast<QWidget*>(LabelFolder), static_cast<QWidget*>(LabelListaBrakPliku),
+                       static_cast<QWidget*>(BitBtnSzukaj)})
         w->setVisible(!import);
     CheckBoxDzielPliki->setChecked(m_logika.DzielPliki);
     CheckBoxZachowajStruktureFolderow->setChecked(m_logika.ZachowajStrukture);
@@ -180,10 +179,10 @@ void TFormZdjeciaAktualizujLacza::PokazWiersze()
     Model->removeRows(0, Model->rowCount());
     const bool import = m_logika.Tryb() == 1;
     for (const RelinkRow& w : m_logika.Wiersze()) {
-        QList<QStandardItem*> r{new QStandardItem(w.caption), new QStandardItem(w.fileName),
-                                new QStandardItem(QDir::toNativeSeparators(w.folder)),
-                                new QStandardItem(w.fourth == QLatin1String("-") ? w.fourth
-                                                                                 : QDir::toNativeSeparators(w.fourth))};
+        QList<QStandardItem*> r{
+            new QStandardItem(w.caption), new QStandardItem(w.fileName),
+            new QStandardItem(QDir::toNativeSeparators(w.folder)),
+            new QStandardItem(w.fourth == QLatin1String("-") ? w.fourth : QDir::toNativeSeparators(w.fourth))};
         r[3]->setTextAlignment(import ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         Model->appendRow(r);
     }

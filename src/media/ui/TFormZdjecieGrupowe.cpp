@@ -53,13 +53,20 @@ constexpr int IdRole = Qt::UserRole;
 Qt::CursorShape ksztalt(CanvasCursor c)
 {
     switch (c) {
-    case CanvasCursor::Cross: return Qt::CrossCursor;
-    case CanvasCursor::Hand: return Qt::PointingHandCursor;
-    case CanvasCursor::Drag: return Qt::OpenHandCursor;
-    case CanvasCursor::SizeWE: return Qt::SizeHorCursor;
-    case CanvasCursor::SizeNS: return Qt::SizeVerCursor;
-    case CanvasCursor::SizeAll: return Qt::SizeAllCursor;
-    case CanvasCursor::Default: break;
+    case CanvasCursor::Cross:
+        return Qt::CrossCursor;
+    case CanvasCursor::Hand:
+        return Qt::PointingHandCursor;
+    case CanvasCursor::Drag:
+        return Qt::OpenHandCursor;
+    case CanvasCursor::SizeWE:
+        return Qt::SizeHorCursor;
+    case CanvasCursor::SizeNS:
+        return Qt::SizeVerCursor;
+    case CanvasCursor::SizeAll:
+        return Qt::SizeAllCursor;
+    case CanvasCursor::Default:
+        break;
     }
     return Qt::ArrowCursor;
 }
@@ -77,8 +84,8 @@ void oznaczBaze()
 namespace orma::media {
 
 GroupPhotoCanvasWidget::GroupPhotoCanvasWidget(TFormZdjecieGrupowe& okno, QWidget* parent)
-    : QWidget(parent)
-    , m_okno(okno)
+    : QWidget(parent),
+      m_okno(okno)
 {
     setObjectName(QStringLiteral("PaintBoxZG"));
     setMouseTracking(true);
@@ -146,9 +153,8 @@ bool GroupPhotoCanvasWidget::event(QEvent* event)
             event->ignore();
             return true;
         }
-        const QString tekst =
-            JoinTextTrim(JoinTextTrim(m->Kod, QStringLiteral(": "), m->Tytul), QStringLiteral("\n"),
-                         QString(m->Opis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const QString tekst = JoinTextTrim(JoinTextTrim(m->Kod, QStringLiteral(": "), m->Tytul), QStringLiteral("\n"),
+                                           QString(m->Opis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QToolTip::showText(h->globalPos(), tekst, this, QRect(h->pos(), QSize(1, 1)), 100000);
         return true;
     }
@@ -172,8 +178,8 @@ TFormZdjecieGrupowe* TFormZdjecieGrupowe::instance()
 }
 
 TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
-    : ProgramDialog(parent)
-    , m_mysz(Zdjecie, m_view)
+    : ProgramDialog(parent),
+      m_mysz(Zdjecie, m_view)
 {
     if (!gOkno)
         gOkno = this;
@@ -305,8 +311,8 @@ QWidget* TFormZdjecieGrupowe::budujPanelOsob()
     ListViewObiekty->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewObiekty->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewObiekty->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListViewObiekty->setHeaderLabels({QString(), tr("Numer"), tr("Dane osoby"), tr("Nazwa znacznika"), tr("Opis"),
-                                      tr("Zdjęcie")});
+    ListViewObiekty->setHeaderLabels(
+        {QString(), tr("Numer"), tr("Dane osoby"), tr("Nazwa znacznika"), tr("Opis"), tr("Zdjęcie")});
     ListViewObiekty->setColumnHidden(0, true);
     ListViewObiekty->header()->setStretchLastSection(false);
     ListViewObiekty->header()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -378,8 +384,9 @@ void TFormZdjecieGrupowe::budujMenu()
     QAction* podglad = plik->addAction(tr("Podgląd HTML"));
     connect(podglad, &QAction::triggered, this, [this] {
         if (zapiszHtml)
-            zapiszHtml(this, Zdjecie, Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") +
-                                          TextToFileName(Zdjecie.Nazwa) + QStringLiteral(".html"));
+            zapiszHtml(this, Zdjecie,
+                       Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") + TextToFileName(Zdjecie.Nazwa) +
+                           QStringLiteral(".html"));
     });
     m_zapiszHtmlDoPliku = plik->addAction(tr("Zapisz podgląd HTML do pliku ..."));
     connect(m_zapiszHtmlDoPliku, &QAction::triggered, this, [this] {
@@ -443,9 +450,11 @@ void TFormZdjecieGrupowe::budujMenu()
                                                     {QT_TR_NOOP("Automatycznie w górę lub dół"), 10}};
     for (const auto& k : kierunki) {
         const int tag = k.second;
-        connect(wszystkie->addAction(tr(k.first)), &QAction::triggered, this, [this, tag] { Wszystkiedogry1Click(tag); });
+        connect(wszystkie->addAction(tr(k.first)), &QAction::triggered, this,
+                [this, tag] { Wszystkiedogry1Click(tag); });
     }
-    connect(PopupMenu1->addAction(tr("Zmień kolor linii")), &QAction::triggered, this, [this] { Zmiekolorlinii1Click(); });
+    connect(PopupMenu1->addAction(tr("Zmień kolor linii")), &QAction::triggered, this,
+            [this] { Zmiekolorlinii1Click(); });
     QMenu* tryb = PopupMenu1->addMenu(tr("Sposób wyświetlania numeru znacznika i tytułu"));
     m_trybPod = tryb->addAction(tr("Zawsze pod ramką"));
     m_trybKierunek =
@@ -465,8 +474,7 @@ void TFormZdjecieGrupowe::budujMenu()
     m_wyjscia << podglad2;
     connect(PopupMenu1->addAction(tr("Właściwości zdjęcia grupowego ...")), &QAction::triggered, this,
             [this] { Waciwoci1Click(); });
-    connect(PopupMenu1->addAction(tr("Odśwież listę osób")), &QAction::triggered, this,
-            [this] { WypelnijListe(-1); });
+    connect(PopupMenu1->addAction(tr("Odśwież listę osób")), &QAction::triggered, this, [this] { WypelnijListe(-1); });
 
     PopupMenu2 = menuKierunku(this, QString());
 }
@@ -808,8 +816,8 @@ void TFormZdjecieGrupowe::Dodajosobyzezdjciadorodziny1Click()
     if (!gBaza)
         return;
     QString wybor;
-    const bool ok = wybierzRodziny ? wybierzRodziny(this, wybor)
-                                   : WybierzRodzinyWOknie(this, gBaza->Rodziny.Items(), wybor);
+    const bool ok =
+        wybierzRodziny ? wybierzRodziny(this, wybor) : WybierzRodzinyWOknie(this, gBaza->Rodziny.Items(), wybor);
     if (!ok || wybor.isEmpty())
         return;
     orma::media::AssignFamily(*gBaza, Zdjecie, wybor);

@@ -62,8 +62,8 @@ TBackupOnlineForm* TBackupOnlineForm::instance()
 }
 
 TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
-    : ProgramDialog(parent)
-    , m_logika(logika ? *logika : OknoKopiiOnline())
+    : ProgramDialog(parent),
+      m_logika(logika ? *logika : OknoKopiiOnline())
 {
     if (!gInstance)
         gInstance = this;
@@ -152,7 +152,8 @@ QWidget* TBackupOnlineForm::zbudujKopie()
     LabelOstatniaKopia = etykieta(kopia, "LabelOstatniaKopia", QStringLiteral("-"));
     LabelPlikDanych = etykieta(kopia, "LabelPlikDanych", QStringLiteral("?"));
     LabelLiczbaPlikowMultimedialnych = etykieta(kopia, "LabelLiczbaPlikowMultimedialnych", QStringLiteral("?"));
-    LabelLiczbaPlikowMultimedialnychSize = etykieta(kopia, "LabelLiczbaPlikowMultimedialnychSize", QStringLiteral("? MB"));
+    LabelLiczbaPlikowMultimedialnychSize =
+        etykieta(kopia, "LabelLiczbaPlikowMultimedialnychSize", QStringLiteral("? MB"));
     LabelLiczbaPlikowDowyslania = etykieta(kopia, "LabelLiczbaPlikowDowyslania", QStringLiteral("?"));
     LabelLiczbaPlikowDowyslaniaSize = etykieta(kopia, "LabelLiczbaPlikowDowyslaniaSize", QStringLiteral("? MB"));
     LabelLiczbaBrakujacychPlikow = etykieta(kopia, "LabelLiczbaBrakujacychPlikow", QStringLiteral("?"));
@@ -290,19 +291,19 @@ void TBackupOnlineForm::polaczZLogika()
     connect(Button1, &QPushButton::clicked, this, [this] { m_logika.Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonPrzerwij, &QPushButton::clicked, this, [this] { m_logika.ButtonStopClick(); });
-    connect(HTMLabelPorzadkujDane, &QLabel::linkActivated, this, [this](const QString&) {
-        m_logika.ButtonPorzadkujClick();
-    });
-    connect(AdvEditKopiaDanychNazwa, &QLineEdit::textEdited, this, [this](const QString& t) { m_logika.nazwaKopii = t; });
-    connect(AdvEditKopiaDanychOpis, &QLineEdit::textEdited, this, [this](const QString& t) { m_logika.uwagiKopii = t; });
+    connect(HTMLabelPorzadkujDane, &QLabel::linkActivated, this,
+            [this](const QString&) { m_logika.ButtonPorzadkujClick(); });
+    connect(AdvEditKopiaDanychNazwa, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_logika.nazwaKopii = t; });
+    connect(AdvEditKopiaDanychOpis, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_logika.uwagiKopii = t; });
     connect(CheckBoxSkip5MB, &QCheckBox::clicked, this, [this](bool on) {
         m_logika.pominDuze = on;
         m_logika.CheckBoxSkip5MBClick();
     });
     connect(ButtonTworzKopie, &QPushButton::clicked, this, [this] { m_logika.ButtonTworzKopieClick(); });
-    connect(ListViewKopie->header(), &QHeaderView::sectionClicked, this, [this](int c) {
-        m_logika.ListViewKopieColumnClick(c);
-    });
+    connect(ListViewKopie->header(), &QHeaderView::sectionClicked, this,
+            [this](int c) { m_logika.ListViewKopieColumnClick(c); });
     connect(ListViewKopie->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_odswiezanie)
             return;
@@ -373,9 +374,8 @@ void TBackupOnlineForm::wypelnijKopie()
     ListViewKopie->selectionModel()->select(zaznaczenie, QItemSelectionModel::ClearAndSelect);
     if (m_logika.kolumnaSortowania >= 0) {
         ListViewKopie->header()->setSortIndicatorShown(true);
-        ListViewKopie->header()->setSortIndicator(m_logika.kolumnaSortowania, m_logika.sortowanieMalejace
-                                                                                ? Qt::DescendingOrder
-                                                                                : Qt::AscendingOrder);
+        ListViewKopie->header()->setSortIndicator(
+            m_logika.kolumnaSortowania, m_logika.sortowanieMalejace ? Qt::DescendingOrder : Qt::AscendingOrder);
     } else {
         ListViewKopie->header()->setSortIndicatorShown(false);
     }

@@ -70,7 +70,8 @@ const char* const kNazwyProfili[] = {"", "kvview", "eksportKV", "eksportWidok", 
 } // namespace
 
 TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
-    : ProgramDialog(parent), m_http(http ? http : &HttpManager())
+    : ProgramDialog(parent),
+      m_http(http ? http : &HttpManager())
 {
     if (!gOkno)
         gOkno = this;
@@ -114,13 +115,13 @@ void TFormKvView::zbudujOgolne()
     sp->addWidget(AdvFileNameEditPlikStartowy, 0, 1);
     EdytujitBtn4 = button(GroupBoxStronaPrzegladarki, "EdytujitBtn4", tr("Edytuj"));
     BitBtnStartPageUsun = button(GroupBoxStronaPrzegladarki, "BitBtnStartPageUsun", tr("Usuń"));
-    BitBtnStartPageDodaj = button(GroupBoxStronaPrzegladarki, "BitBtnStartPageDodaj",
-                                  tr("Utwórz plik lub wybierz istniejący"));
+    BitBtnStartPageDodaj =
+        button(GroupBoxStronaPrzegladarki, "BitBtnStartPageDodaj", tr("Utwórz plik lub wybierz istniejący"));
     sp->addWidget(EdytujitBtn4, 0, 2);
     sp->addWidget(BitBtnStartPageUsun, 0, 3);
     sp->addWidget(BitBtnStartPageDodaj, 1, 1);
-    CheckBoxPokazOknoMax = check(GroupBoxStronaPrzegladarki, "CheckBoxPokazOknoMax",
-                                 tr("Pokaż okno startowe na całym ekranie"));
+    CheckBoxPokazOknoMax =
+        check(GroupBoxStronaPrzegladarki, "CheckBoxPokazOknoMax", tr("Pokaż okno startowe na całym ekranie"));
     sp->addWidget(CheckBoxPokazOknoMax, 2, 0, 1, 4);
     g->addWidget(GroupBoxStronaPrzegladarki);
 
@@ -135,16 +136,18 @@ void TFormKvView::zbudujOgolne()
     g->addLayout(osobaRow);
     CheckBoxKopiujKolumny = check(t, "CheckBoxKopiujKolumny", tr("Dodaj listę zestawów parametrów dla kolumn"));
     CheckBoxKopiujFiltry = check(t, "CheckBoxKopiujFiltry", tr("Dodaj listę zdefiniowanych filtrów"));
-    CheckBoxAddToFileNameFamilyName = check(t, "CheckBoxAddToFileNameFamilyName",
-                                            tr("Dodaj do nazwy pliku nazwę rodziny lub nazwę widoku"));
-    CheckBoxAddToFileNameWidokName = check(t, "CheckBoxAddToFileNameWidokName", tr("Dodaj do nazwy pliku nazwę widoku"));
-    CheckBoxAddToFileNameDate = check(t, "CheckBoxAddToFileNameDate", tr("Dodaj do nazwy pliku datę i czas utworzenia"));
+    CheckBoxAddToFileNameFamilyName =
+        check(t, "CheckBoxAddToFileNameFamilyName", tr("Dodaj do nazwy pliku nazwę rodziny lub nazwę widoku"));
+    CheckBoxAddToFileNameWidokName =
+        check(t, "CheckBoxAddToFileNameWidokName", tr("Dodaj do nazwy pliku nazwę widoku"));
+    CheckBoxAddToFileNameDate =
+        check(t, "CheckBoxAddToFileNameDate", tr("Dodaj do nazwy pliku datę i czas utworzenia"));
     CheckBoxAddToFolderMultimediaDateiCzas =
         check(t, "CheckBoxAddToFolderMultimediaDateiCzas",
               tr("Dodaj do nazwy folderu z plikami multimedialnymi datę i czas utworzenia"));
-    for (QCheckBox* c : {CheckBoxKopiujKolumny, CheckBoxKopiujFiltry, CheckBoxAddToFileNameFamilyName,
-                         CheckBoxAddToFileNameWidokName, CheckBoxAddToFileNameDate,
-                         CheckBoxAddToFolderMultimediaDateiCzas})
+    for (QCheckBox* c :
+         {CheckBoxKopiujKolumny, CheckBoxKopiujFiltry, CheckBoxAddToFileNameFamilyName, CheckBoxAddToFileNameWidokName,
+          CheckBoxAddToFileNameDate, CheckBoxAddToFolderMultimediaDateiCzas})
         g->addWidget(c);
 
     zbudujOgraniczenieIProfil(g);
@@ -202,7 +205,6 @@ void TFormKvView::zbudujOgraniczenieIProfil(QVBoxLayout* g)
     GroupBoxRD->hide();
     g->addWidget(GroupBoxRD);
     g->addStretch(1);
-
 }
 
 // The start page tab: the page as the viewer shows it, its links followed
@@ -218,7 +220,6 @@ void TFormKvView::zbudujStartowa()
     connect(RichView1, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { RichView1Jump(url.toString(QUrl::PrettyDecoded)); });
     st->addWidget(RichView1);
-
 }
 
 // The status line and the commands below the tabs.
@@ -245,7 +246,6 @@ void TFormKvView::zbudujStatus(QVBoxLayout* top)
     buttons->addWidget(BitBtnStop);
     buttons->addWidget(BitBtnZamknij);
     top->addLayout(buttons);
-
 }
 
 void TFormKvView::polacz()
@@ -348,9 +348,9 @@ void TFormKvView::setKvViewMode(int m)
         AdvEditRDNazwaKonta->setText(UstawieniaGlobalne::Folder);
         AdvEditEmail->setText(UstawieniaGlobalne::User);
         AdvEditPass->setText(UstawieniaGlobalne::Pass);
-        for (QWidget* w : std::initializer_list<QWidget*>{LabelFolder, WWWKatTop, WWWKatTopBrowse,
-                                                          CheckBoxAddToFileNameDate, BitBtn1,
-                                                          CheckBoxAddToFolderMultimediaDateiCzas})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{LabelFolder, WWWKatTop, WWWKatTopBrowse, CheckBoxAddToFileNameDate,
+                                             BitBtn1, CheckBoxAddToFolderMultimediaDateiCzas})
             w->setVisible(false);
         GroupBoxRD->setVisible(true);
         setWindowTitle(tr("Eksport danych do serwisu Rodelia"));
@@ -530,13 +530,12 @@ void TFormKvView::BitBtnStartPageDodajClick()
     if (gWersjaMobilna && AdvFileNameEditPlikStartowy->text().isEmpty())
         AdvFileNameEditPlikStartowy->setText(QStringLiteral("strona_start.rvf"));
     if (AdvFileNameEditPlikStartowy->text().isEmpty()) {
-        const QString f = QFileDialog::getSaveFileName(this, tr("Nazwa pliku startowego"), WWWKatTop->text(),
-                                                       tr("Pliki RVF (*.rvf)"), nullptr,
-                                                       QFileDialog::DontConfirmOverwrite);
+        const QString f =
+            QFileDialog::getSaveFileName(this, tr("Nazwa pliku startowego"), WWWKatTop->text(), tr("Pliki RVF (*.rvf)"),
+                                         nullptr, QFileDialog::DontConfirmOverwrite);
         if (!f.isEmpty())
-            AdvFileNameEditPlikStartowy->setText(f.endsWith(QStringLiteral(".rvf"), Qt::CaseInsensitive)
-                                                     ? f
-                                                     : f + QStringLiteral(".rvf"));
+            AdvFileNameEditPlikStartowy->setText(
+                f.endsWith(QStringLiteral(".rvf"), Qt::CaseInsensitive) ? f : f + QStringLiteral(".rvf"));
     }
     updateStartPageButtons();
 }
@@ -583,8 +582,12 @@ void TFormKvView::RichView1Jump(const QString& href)
     const LinkOpening plan = PlanLinkOpening(href, folder);
     QUrl adres;
     switch (plan.kind) {
-    case LinkOpening::WebAddress: adres = QUrl(plan.target); break;
-    case LinkOpening::LocalDocument: adres = QUrl::fromLocalFile(plan.target); break;
+    case LinkOpening::WebAddress:
+        adres = QUrl(plan.target);
+        break;
+    case LinkOpening::LocalDocument:
+        adres = QUrl::fromLocalFile(plan.target);
+        break;
     case LinkOpening::Refused:
         orma::showMessage(tr("Tego łącza nie można otworzyć: %1").arg(href));
         return;
@@ -619,8 +622,10 @@ void TFormKvView::BitBtn2Click()
     o.rodziny = EditGrupa->text();
     o.idWidoku = chosenViewId;
     o.wierszWidoku = AdvComboBoxNazwaDrzewa->currentText();
-    o.nazwa.nazwaRodziny = CheckBoxAddToFileNameFamilyName->isVisibleTo(this) && CheckBoxAddToFileNameFamilyName->isChecked();
-    o.nazwa.nazwaWidoku = CheckBoxAddToFileNameWidokName->isVisibleTo(this) && CheckBoxAddToFileNameWidokName->isChecked();
+    o.nazwa.nazwaRodziny =
+        CheckBoxAddToFileNameFamilyName->isVisibleTo(this) && CheckBoxAddToFileNameFamilyName->isChecked();
+    o.nazwa.nazwaWidoku =
+        CheckBoxAddToFileNameWidokName->isVisibleTo(this) && CheckBoxAddToFileNameWidokName->isChecked();
     o.nazwa.data = CheckBoxAddToFileNameDate->isVisibleTo(this) && CheckBoxAddToFileNameDate->isChecked();
     o.folderMultimediowZData = CheckBoxAddToFolderMultimediaDateiCzas->isVisibleTo(this) &&
                                CheckBoxAddToFolderMultimediaDateiCzas->isChecked();

@@ -36,8 +36,8 @@ TFormZlecenieWydruku* TFormZlecenieWydruku::instance()
 }
 
 TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http)
-    : ProgramDialog(parent)
-    , m_logika(http ? *http : HttpManager())
+    : ProgramDialog(parent),
+      m_logika(http ? *http : HttpManager())
 {
     if (!gInstance)
         gInstance = this;
@@ -82,9 +82,8 @@ TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http)
     LabelZgoda2->setTextFormat(Qt::RichText);
     LabelZgoda2->setWordWrap(true);
     LabelZgoda2->setText(tr("Akceptuję wycenę i zapoznałem się z warunkami usługi wydruku na ploterze opisanymi w ") +
-                         QStringLiteral("<a href=\"") + HtmlEscape(m_logika.AdresRegulaminu()) +
-                         QStringLiteral("\">") + tr("Regulaminie") + QStringLiteral("</a>") +
-                         tr(" (sekcja: Zamówienia). "));
+                         QStringLiteral("<a href=\"") + HtmlEscape(m_logika.AdresRegulaminu()) + QStringLiteral("\">") +
+                         tr("Regulaminie") + QStringLiteral("</a>") + tr(" (sekcja: Zamówienia). "));
     connect(LabelZgoda2, &QLabel::linkActivated, this,
             [](const QString& link) { OtworzAdresWWW(QUrl(link), otworzAdres); });
     connect(LabelZgoda1, &QLabel::linkActivated, this,

@@ -37,8 +37,8 @@ TOKRightDlg* TOKRightDlg::instance()
 }
 
 TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api)
-    : ProgramDialog(parent)
-    , m_api(api)
+    : ProgramDialog(parent),
+      m_api(api)
 {
     if (!gInstance)
         gInstance = this;
@@ -92,8 +92,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api)
     LabelErrorPin = ukryta(this, "LabelErrorPin", tr("Niepoprawna wartość w polu PIN. Pin składa się z 6 cyfr."));
     LabelErrorHaslo = ukryta(this, "LabelErrorHaslo", tr("Hasło musi mieć co najmniej 4 znaki."));
     LabelErrorToken = ukryta(this, "LabelErrorToken", tr("Pole Token musi być wypełnione."));
-    LabelStan = ukryta(this, "LabelStan",
-                       tr("Trwa łączenie z serwerem... Wciśnij przycisk Anuluj, aby przerwać."));
+    LabelStan = ukryta(this, "LabelStan", tr("Trwa łączenie z serwerem... Wciśnij przycisk Anuluj, aby przerwać."));
 
     auto* konto = new QHBoxLayout;
     konto->addWidget(AdvEditEmail, 1);
@@ -162,9 +161,9 @@ void TOKRightDlg::FormActivate()
 void TOKRightDlg::CheckBoxMamKontoClick()
 {
     const bool mam = CheckBoxMamKonto->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(AdvEditPin), static_cast<QWidget*>(MemoToken),
-                       static_cast<QWidget*>(LabelToken), static_cast<QWidget*>(ButtonNowyTkoenPin),
-                       static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(AdvEditHaslo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(AdvEditPin), static_cast<QWidget*>(MemoToken), static_cast<QWidget*>(LabelToken),
+          static_cast<QWidget*>(ButtonNowyTkoenPin), static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(AdvEditHaslo)})
         w->setEnabled(mam);
     ButtonTworzKonto->setVisible(!mam);
 }

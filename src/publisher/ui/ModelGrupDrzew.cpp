@@ -8,8 +8,8 @@ constexpr quintptr kGrupa = 0;
 } // namespace
 
 ModelGrupDrzew::ModelGrupDrzew(GrupyDrzew& grupy, QObject* parent)
-    : QAbstractItemModel(parent)
-    , m_grupy(grupy)
+    : QAbstractItemModel(parent),
+      m_grupy(grupy)
 {
 }
 

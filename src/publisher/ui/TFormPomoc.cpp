@@ -67,8 +67,8 @@ QString TFormPomoc::TekstPomocy(const QUrl& portal)
     t += QStringLiteral("Jeśli nie masz jeszcze konta, załóż je na portalu <B>Rodelia</B>");
     if (AdresPortaluBezpieczny(portal)) {
         const QString adres = portal.toString(QUrl::FullyEncoded);
-        t += QStringLiteral(": <A HREF=\"") + HtmlEscape(adres) + QStringLiteral("\">") + HtmlEscape(adres)
-             + QStringLiteral("</A>");
+        t += QStringLiteral(": <A HREF=\"") + HtmlEscape(adres) + QStringLiteral("\">") + HtmlEscape(adres) +
+             QStringLiteral("</A>");
     }
     t += QLatin1Char('.');
     return t;

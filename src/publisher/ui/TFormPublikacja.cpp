@@ -67,9 +67,9 @@ QString FolderZPola(const QString& tekst)
 } // namespace
 
 TFormPublikacja::TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QWidget* parent)
-    : ProgramMainWindow(parent)
-    , m_foldery(foldery)
-    , m_baza(baza)
+    : ProgramMainWindow(parent),
+      m_foldery(foldery),
+      m_baza(baza)
 {
     wybierzPlik = [](QWidget* okno, const QString& start) {
         return QFileDialog::getOpenFileName(okno, QStringLiteral("Nazwa pliku z danymi"), start,
@@ -121,7 +121,8 @@ TFormPublikacja::TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QW
         PokazOpcje(o);
     } else if (!m_foldery.przenosna) {
         const IniFile kv8(m_foldery.plikUstawienOrmadesk);
-        AdvFileNameEditNazwaPliku->setText(NormalizePath(kv8.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {})));
+        AdvFileNameEditNazwaPliku->setText(
+            NormalizePath(kv8.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {})));
     }
     // 9: Ormadesk's settings, so texts made by the shared code follow them,
     // and the services' addresses for the portal's pages and uploads.
@@ -191,8 +192,8 @@ void TFormPublikacja::zbudujOkno()
 
     // The pictures' scaling and the commands.
     auto* dol = new QHBoxLayout;
-    CheckBoxSkalujZdjecia = Pole(konfiguracja, "CheckBoxSkalujZdjecia",
-                                 QStringLiteral("Skaluj pliki graficzne do szerokości "), false);
+    CheckBoxSkalujZdjecia =
+        Pole(konfiguracja, "CheckBoxSkalujZdjecia", QStringLiteral("Skaluj pliki graficzne do szerokości "), false);
     AdvEditSkalujDo = new QSpinBox(konfiguracja);
     AdvEditSkalujDo->setObjectName(QStringLiteral("AdvEditSkalujDo"));
     AdvEditSkalujDo->setRange(1, 100000);
@@ -251,7 +252,6 @@ QLayout* TFormPublikacja::zbudujPliki(QWidget* konfiguracja)
     pliki->addWidget(AdvDirectoryEdit, 1, 1);
     pliki->addWidget(ButtonWskazKatalog, 1, 2);
     return pliki;
-
 }
 
 // The scope and privacy options.
@@ -272,14 +272,15 @@ QGroupBox* TFormPublikacja::zbudujZakres(QWidget* konfiguracja)
          "ComboBoxDokumentacjaOsoby");
     para(CheckBoxZG, "CheckBoxZG", QStringLiteral("Zdjęcia grupowe"), ComboBoxZG, "ComboBoxZG");
     para(CheckBoxZdarzenia, "CheckBoxZdarzenia", QStringLiteral("Zdarzenia"), ComboBoxZdarzenia, "ComboBoxZdarzenia");
-    para(CheckBoxMultimedia, "CheckBoxMultimedia", QStringLiteral("Multimedia"), ComboBoxMultimdia, "ComboBoxMultimdia");
+    para(CheckBoxMultimedia, "CheckBoxMultimedia", QStringLiteral("Multimedia"), ComboBoxMultimdia,
+         "ComboBoxMultimdia");
     para(CheckBoxOdwolania, "CheckBoxOdwolania", QStringLiteral("Odwołania do źródeł"), ComboBoxOdwolania,
          "ComboBoxOdwolania");
     para(CheckBoxMonografie, "CheckBoxMonografie", QStringLiteral("Monografie"), ComboBoxMonografie,
          "ComboBoxMonografie");
     CheckBoxWidokiDrzewo = Pole(GroupBoxZakres, "CheckBoxWidokiDrzewo", QStringLiteral("Widoki drzew"), true);
-    CheckBoxKartaGrobu = Pole(GroupBoxZakres, "CheckBoxKartaGrobu",
-                              QStringLiteral("Dołącz do osoby informacje z karty grobu"), true);
+    CheckBoxKartaGrobu =
+        Pole(GroupBoxZakres, "CheckBoxKartaGrobu", QStringLiteral("Dołącz do osoby informacje z karty grobu"), true);
     CheckBoxOpisZwiazku = Pole(GroupBoxZakres, "CheckBoxOpisZwiazku", QStringLiteral("Opis związku"), true);
     z->addWidget(CheckBoxWidokiDrzewo, wiersz++, 0, 1, 2);
     z->addWidget(CheckBoxKartaGrobu, wiersz++, 0, 1, 2);
@@ -322,8 +323,8 @@ QTabWidget* TFormPublikacja::zbudujListy(QWidget* konfiguracja)
     auto* listy = new QTabWidget(konfiguracja);
     auto* rodziny = new QWidget(listy);
     auto* rv = new QVBoxLayout(rodziny);
-    CheckBoxWszystkieOsobyIZwiazki = Pole(rodziny, "CheckBoxWszystkieOsobyIZwiazki",
-                                          QStringLiteral("Publikuj dane tylko wybranych rodzin"), false);
+    CheckBoxWszystkieOsobyIZwiazki =
+        Pole(rodziny, "CheckBoxWszystkieOsobyIZwiazki", QStringLiteral("Publikuj dane tylko wybranych rodzin"), false);
     CheckListBoxRodziny = new QListWidget(rodziny);
     CheckListBoxRodziny->setObjectName(QStringLiteral("CheckListBoxRodziny"));
     rv->addWidget(CheckBoxWszystkieOsobyIZwiazki);
@@ -503,7 +504,8 @@ void TFormPublikacja::AdvFileNameEditNazwaPlikuChange()
 void TFormPublikacja::ButtonPobierzKVClick()
 {
     const IniFile kv8(m_foldery.plikUstawienOrmadesk);
-    AdvFileNameEditNazwaPliku->setText(NormalizePath(kv8.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {})));
+    AdvFileNameEditNazwaPliku->setText(
+        NormalizePath(kv8.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {})));
     AdvFileNameEditNazwaPlikuChange();
 }
 

@@ -112,9 +112,9 @@ public:
     QPushButton* ButtonUsunItem = nullptr;
     QCheckBox* CheckBoxSkalujZdjecia = nullptr;
     QSpinBox* AdvEditSkalujDo = nullptr;
-    QPushButton* Button2 = nullptr;     // "Pomoc"
+    QPushButton* Button2 = nullptr; // "Pomoc"
     QPushButton* ButtonWersja = nullptr;
-    QPushButton* Button1 = nullptr;     // "Dalej  >>"
+    QPushButton* Button1 = nullptr; // "Dalej  >>"
 
 public Q_SLOTS:
     void AdvFileNameEditNazwaPlikuChange();

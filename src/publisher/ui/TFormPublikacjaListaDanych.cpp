@@ -23,7 +23,8 @@
 #include <utility>
 
 TFormPublikacjaListaDanych::TFormPublikacjaListaDanych(SesjaPortalu& sesja, QWidget* parent)
-    : QDialog(parent), m_sesja(sesja)
+    : QDialog(parent),
+      m_sesja(sesja)
 {
     setObjectName(QStringLiteral("TFormPublikacjaListaDanych"));
     resize(900, 560);

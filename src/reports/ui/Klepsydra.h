@@ -3,7 +3,8 @@
 #include <QApplication>
 
 // The hourglass while a report is made, back however the run ends.
-struct Klepsydra {
+struct Klepsydra
+{
     Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Klepsydra() { QApplication::restoreOverrideCursor(); }
     Klepsydra(const Klepsydra&) = delete;

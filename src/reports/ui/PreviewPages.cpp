@@ -65,9 +65,12 @@ double PreviewPages::pixelsPerPoint() const
     const double w = std::max(50, viewport()->width() - 2 * kGap);
     const double h = std::max(50, viewport()->height() - 2 * kGap);
     switch (m_mode) {
-    case Mode::PageWidth: return w / s.width;
-    case Mode::WholePage: return std::min(w / s.width, h / s.height);
-    case Mode::Percent: break;
+    case Mode::PageWidth:
+        return w / s.width;
+    case Mode::WholePage:
+        return std::min(w / s.width, h / s.height);
+    case Mode::Percent:
+        break;
     }
     return m_percent / 100.0 * logicalDpiX() / 72.0;
 }
@@ -188,8 +191,8 @@ void PreviewPages::scrollContentsBy(int, int)
 {
     if (m_layout && readyPageCount() > 0) {
         const double step = m_layout->setup().height * pixelsPerPoint() + kGap;
-        const int page = std::clamp(static_cast<int>((verticalScrollBar()->value() + step / 3) / step), 0,
-                                    readyPageCount() - 1);
+        const int page =
+            std::clamp(static_cast<int>((verticalScrollBar()->value() + step / 3) / step), 0, readyPageCount() - 1);
         if (page != m_current) {
             m_current = page;
             Q_EMIT pageChanged();

@@ -119,8 +119,7 @@ void DrukujListeWidoku(const QString& tytul, const QList<ListaOsob::KolumnaWidok
 
 } // namespace
 
-void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze,
-                     bool poziomo)
+void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze, bool poziomo)
 {
     QList<ListaOsob::KolumnaWidoku> kolumny;
     for (const QString& n : naglowki)

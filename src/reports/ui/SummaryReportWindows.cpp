@@ -33,7 +33,8 @@ TFormRaportListaZwiazkow* gListaZwiazkow = nullptr;
 TFormRaportRocznice* gRocznice = nullptr;
 
 // The hourglass while a report is composed, back however the run ends.
-struct Klepsydra {
+struct Klepsydra
+{
     Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Klepsydra() { QApplication::restoreOverrideCursor(); }
     Klepsydra(const Klepsydra&) = delete;
@@ -89,7 +90,8 @@ QLineEdit* titleEdit(QWidget* parent, const QString& text)
 
 // ---- TFormRaportOsobyZestawien --------------------------------------------------------
 
-TFormRaportOsobyZestawien::TFormRaportOsobyZestawien(QWidget* parent) : ProgramDialog(parent)
+TFormRaportOsobyZestawien::TFormRaportOsobyZestawien(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gZestawienia = this;
     setObjectName(QStringLiteral("FormRaportOsobyZestawien"));
@@ -128,18 +130,18 @@ TFormRaportOsobyZestawien::TFormRaportOsobyZestawien(QWidget* parent) : ProgramD
     top->addWidget(CheckBoxDolaczLata);
     auto* lata = new QHBoxLayout;
     CheckBoxLataGrupuj = check(this, tr("Łącz lata w grupy po"), "CheckBoxLataGrupuj", false);
-    ComboBoxLata = combo(this, {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")},
-                         0, "ComboBoxLata");
+    ComboBoxLata =
+        combo(this, {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")}, 0,
+              "ComboBoxLata");
     ComboBoxLata->setEditable(true);
     lata->addWidget(CheckBoxLataGrupuj);
     lata->addWidget(ComboBoxLata);
     lata->addStretch();
     top->addLayout(lata);
     auto* sort = new QFormLayout;
-    RadioGroupOrder = combo(this,
-                            {tr("wg pola rosnąco"), tr("wg pola malejąco"), tr("wg liczby rosnąco"),
-                             tr("wg liczby malejąco")},
-                            0, "RadioGroupOrder");
+    RadioGroupOrder =
+        combo(this, {tr("wg pola rosnąco"), tr("wg pola malejąco"), tr("wg liczby rosnąco"), tr("wg liczby malejąco")},
+              0, "RadioGroupOrder");
     sort->addRow(tr("Sortowanie wyników"), RadioGroupOrder);
     top->addLayout(sort);
     CheckBoxScalajPola = check(this, tr("Scalaj SKA->SKI, CKA->CKI, DZKA->DZKI"), "CheckBoxScalajPola", false);
@@ -245,8 +247,9 @@ void TFormRaportOsobyZestawien::BitBtn2Click()
     if (!o.ilosciowe) {
         m_zbiorcze->removeRows(0, m_zbiorcze->rowCount());
         for (const WierszZbiorczy& w : RaportOsobyZestawienLogika::WierszeZbiorcze())
-            m_zbiorcze->appendRow({new QStandardItem(QString(w.caption).replace(QStringLiteral("&nbsp"), QStringLiteral(" "))),
-                                   new QStandardItem(w.wartosc)});
+            m_zbiorcze->appendRow(
+                {new QStandardItem(QString(w.caption).replace(QStringLiteral("&nbsp"), QStringLiteral(" "))),
+                 new QStandardItem(w.wartosc)});
     }
     RaportOsobyZestawienLogika::Generuj(o);
     LabeledEditRaportName->setText(o.tytul);
@@ -254,7 +257,8 @@ void TFormRaportOsobyZestawien::BitBtn2Click()
 
 // ---- TFormRaportListaZwiazkow ----------------------------------------------------------
 
-TFormRaportListaZwiazkow::TFormRaportListaZwiazkow(QWidget* parent) : ProgramDialog(parent)
+TFormRaportListaZwiazkow::TFormRaportListaZwiazkow(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gListaZwiazkow = this;
     setObjectName(QStringLiteral("FormRaportListaZwiazkow"));
@@ -315,7 +319,8 @@ TFormRaportListaZwiazkow::TFormRaportListaZwiazkow(QWidget* parent) : ProgramDia
     top->addLayout(buttons);
 
     chooseCsvFile = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Plik z danymi w formacie CSV"), proposed, tr("Tekst CSV (*.csv)"));
+        return QFileDialog::getSaveFileName(this, tr("Plik z danymi w formacie CSV"), proposed,
+                                            tr("Tekst CSV (*.csv)"));
     };
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(false); });
     connect(BitBtn1PDF, &QPushButton::clicked, this, [this] { BitBtn2Click(true); });
@@ -423,7 +428,8 @@ void TFormRaportListaZwiazkow::BitBtnCSVClick()
 
 // ---- TFormRaportRocznice -------------------------------------------------------------
 
-TFormRaportRocznice::TFormRaportRocznice(QWidget* parent) : ProgramDialog(parent)
+TFormRaportRocznice::TFormRaportRocznice(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gRocznice = this;
     setObjectName(QStringLiteral("FormRaportRocznice"));
@@ -436,14 +442,14 @@ TFormRaportRocznice::TFormRaportRocznice(QWidget* parent) : ProgramDialog(parent
     CheckBoxTytul = check(this, tr("Twórz tytuł raportu automatycznie"), "CheckBoxTytul", true);
     top->addWidget(CheckBoxTytul);
     const QDate dzis = Clock::Today();
-    ComboBoxMiesiac = combo(this,
-                            {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"),
-                             tr("Lipiec"), tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"),
-                             tr("Grudzień")},
-                            dzis.month() - 1, "ComboBoxMiesiac");
-    ComboBoxRok = combo(this,
-                        {QString::number(dzis.year() - 1), QString::number(dzis.year()), QString::number(dzis.year() + 1)},
-                        1, "ComboBoxRok");
+    ComboBoxMiesiac =
+        combo(this,
+              {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"), tr("Lipiec"),
+               tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"), tr("Grudzień")},
+              dzis.month() - 1, "ComboBoxMiesiac");
+    ComboBoxRok =
+        combo(this, {QString::number(dzis.year() - 1), QString::number(dzis.year()), QString::number(dzis.year() + 1)},
+              1, "ComboBoxRok");
     auto* data = new QFormLayout;
     data->addRow(tr("Miesiąc"), ComboBoxMiesiac);
     data->addRow(tr("Rok"), ComboBoxRok);
@@ -519,7 +525,7 @@ void TFormRaportRocznice::BitBtn2Click()
 QString TFormRaportRocznice::GenerujHtml(int rok, int miesiac, int rodzaj)
 {
     return RaportRocznicLogika::GenerujHtml(rok, miesiac, rodzaj, ProgramFolder() + QStringLiteral("HTMLSzablony/"),
-                                           LabeledEditRaportName->text());
+                                            LabeledEditRaportName->text());
 }
 
 void InstallSummaryReportWindows(QWidget* mainWindow)

@@ -44,7 +44,8 @@ QCheckBox* check(QWidget* parent, QLayout* l, const QString& caption, const char
 
 } // namespace
 
-TFormArkuszeGenerator::TFormArkuszeGenerator(QWidget* parent) : ProgramDialog(parent)
+TFormArkuszeGenerator::TFormArkuszeGenerator(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gArkusze = this;
     setWindowTitle(tr("Arkusze genealogiczne"));
@@ -153,9 +154,9 @@ void TFormArkuszeGenerator::RadioButtonAllClick()
 void TFormArkuszeGenerator::Button1Click()
 {
     const QString wybrany =
-        chooseFolder ? chooseFolder(this, WWWKat->text())
-                     : QFileDialog::getExistingDirectory(this, tr("Wybierz folder na arkusze genealogiczne"),
-                                                         WWWKat->text());
+        chooseFolder
+            ? chooseFolder(this, WWWKat->text())
+            : QFileDialog::getExistingDirectory(this, tr("Wybierz folder na arkusze genealogiczne"), WWWKat->text());
     if (!wybrany.isEmpty())
         WWWKat->setText(wybrany.endsWith(QLatin1Char('/')) ? wybrany : wybrany + QLatin1Char('/'));
 }
@@ -177,9 +178,9 @@ void TFormArkuszeGenerator::BitBtn2Click()
         return;
     UstawieniaGlobalne::ArkuszePath = folder;
     OpcjeArkuszy o;
-    o.zakres = RadioButtonAllWO->isChecked()  ? OpcjeArkuszy::WybranaOsoba
-               : RadioButtonAllO->isChecked() ? OpcjeArkuszy::WszystkieOsoby
-               : RadioButtonAllZ->isChecked() ? OpcjeArkuszy::WszystkieZwiazki
+    o.zakres = RadioButtonAllWO->isChecked()   ? OpcjeArkuszy::WybranaOsoba
+               : RadioButtonAllO->isChecked()  ? OpcjeArkuszy::WszystkieOsoby
+               : RadioButtonAllZ->isChecked()  ? OpcjeArkuszy::WszystkieZwiazki
                : RadioButtonAllWZ->isChecked() ? OpcjeArkuszy::WybranyZwiazek
                                                : OpcjeArkuszy::Wszystko;
     o.idOsoby = IdOsoby;
@@ -188,12 +189,11 @@ void TFormArkuszeGenerator::BitBtn2Click()
     o.kartyGrobow = CheckBoxKartyGrobow->isChecked();
     o.opisOsob = CheckBoxPokazDzieciJakoOpis->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const WynikArkuszy w = GenerujArkusze(
-        *gBaza, o, folder, ProgramFolder() + QStringLiteral("korvex/"), gTeksty ? gTeksty->KodJezyka : QStringLiteral("PL"),
-        [this](int n, int max) {
-            AdvProgress1->setMaximum(max);
-            AdvProgress1->setValue(n);
-        });
+    const WynikArkuszy w = GenerujArkusze(*gBaza, o, folder, ProgramFolder() + QStringLiteral("korvex/"),
+                                          gTeksty ? gTeksty->KodJezyka : QStringLiteral("PL"), [this](int n, int max) {
+                                              AdvProgress1->setMaximum(max);
+                                              AdvProgress1->setValue(n);
+                                          });
     QApplication::restoreOverrideCursor();
     if (!w.blad.isEmpty())
         orma::showError(w.blad);

@@ -54,11 +54,11 @@ TFormDostep::TFormDostep(QWidget* parent)
 
     auto* group = new QGroupBox(tr(" Sposób i zakres wyświetlania danych   "), page);
     auto* groupLayout = new QVBoxLayout(group);
-    auto* applies = new QLabel(
-        tr("<b>Ustawienia dotyczą:</b><ul><li>opisu męża i żony na liście związków,</li>"
-           "<li>opisu osoby w polach \"Dotyczy\" zakładek multimediów i drzew,</li>"
-           "<li>szczegółowego podglądu osoby,</li><li>szczegółowego podglądu związku.</li></ul>"),
-        group);
+    auto* applies =
+        new QLabel(tr("<b>Ustawienia dotyczą:</b><ul><li>opisu męża i żony na liście związków,</li>"
+                      "<li>opisu osoby w polach \"Dotyczy\" zakładek multimediów i drzew,</li>"
+                      "<li>szczegółowego podglądu osoby,</li><li>szczegółowego podglądu związku.</li></ul>"),
+                   group);
     applies->setTextFormat(Qt::RichText);
     groupLayout->addWidget(applies);
     Button3 = new QPushButton(tr("Dostosuj ..."), group);
@@ -69,8 +69,8 @@ TFormDostep::TFormDostep(QWidget* parent)
     col->addWidget(check(CBDuzeListery, tr("Wyświetlaj nazwisko osoby dużymi literami (dot. także opisu osoby)"),
                          "CBDuzeListery"));
     col->addWidget(check(CheckBoxDodajKoncowke, tr("Dodawaj końcówkę ' r.' po datach"), "CheckBoxDodajKoncowke"));
-    col->addWidget(check(CheckBoxPokazDateChrztu, tr("Pokaż datę chrztu gdy brak daty urodzenia"),
-                         "CheckBoxPokazDateChrztu"));
+    col->addWidget(
+        check(CheckBoxPokazDateChrztu, tr("Pokaż datę chrztu gdy brak daty urodzenia"), "CheckBoxPokazDateChrztu"));
     col->addWidget(check(CheckBoxukryjZwiazekInfo,
                          tr("Ukryj informację o związku gdy brak daty i miejsca zawarcia lub zakończenia "),
                          "CheckBoxukryjZwiazekInfo"));
@@ -89,8 +89,7 @@ TFormDostep::TFormDostep(QWidget* parent)
     col->addWidget(check(CheckBoxPokazIDNaFormularzuRodzinnym, tr("Pokaż ID osoby na formularzu rodzinnym"),
                          "CheckBoxPokazIDNaFormularzuRodzinnym"));
     col->addWidget(check(CheckBoxPokazIDOsoby, tr("Pokaż ID osoby w opisie osoby"), "CheckBoxPokazIDOsoby"));
-    col->addWidget(check(CheckBoxAddIDToList,
-                         tr("Automatycznie dodawaj do wszystkich list kolumnę ID (za kolumną LP)"),
+    col->addWidget(check(CheckBoxAddIDToList, tr("Automatycznie dodawaj do wszystkich list kolumnę ID (za kolumną LP)"),
                          "CheckBoxAddIDToList"));
     col->addWidget(check(CheckBoxShowUserIDZamiastSystemID,
                          tr("Zamiast ID (osoby, związku) wyświetlaj Identyfikator użytkownika"),

@@ -15,7 +15,8 @@ namespace {
 TFormFormularzEdycjaPolaRaportu* gEdycjaPola = nullptr;
 }
 
-TFormFormularzEdycjaPolaRaportu::TFormFormularzEdycjaPolaRaportu(QWidget* parent) : ProgramDialog(parent)
+TFormFormularzEdycjaPolaRaportu::TFormFormularzEdycjaPolaRaportu(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gEdycjaPola = this;
     setWindowTitle(tr("Edycja wpisu"));

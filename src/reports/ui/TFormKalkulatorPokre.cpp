@@ -36,7 +36,9 @@ QLabel* etykieta(QWidget* parent, const char* name)
 
 } // namespace
 
-TFormKalkulatorPokre::TFormKalkulatorPokre(QWidget* parent) : ProgramDialog(parent), m_dom(parent)
+TFormKalkulatorPokre::TFormKalkulatorPokre(QWidget* parent)
+    : ProgramDialog(parent),
+      m_dom(parent)
 {
     gKalkulator = this;
     setWindowTitle(tr("Kalkulator pokrewieństwa"));

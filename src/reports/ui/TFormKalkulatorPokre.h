@@ -72,7 +72,7 @@ private:
     void wyczyscWynik();
     void wrocDoDomu();
 
-    QPointer<QWidget> m_dom;        // the window it was made for
+    QPointer<QWidget> m_dom;         // the window it was made for
     QPointer<QWidget> m_nadModalnym; // the modal window it is shown over
 };
 

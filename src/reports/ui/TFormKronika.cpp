@@ -34,7 +34,8 @@
 
 namespace {
 
-struct Opis {
+struct Opis
+{
     const char* tytul;
     const char* plik;
 };
@@ -286,8 +287,8 @@ void TFormKronika::Polacz()
     connect(WybierzFolder, &QToolButton::clicked, this, [this] {
         if (K.Trwa())
             return;
-        const QString f = QFileDialog::getExistingDirectory(this, tr("Folder na pliki Kroniki rodzinnej"),
-                                                            AdvDirectoryEdit->text());
+        const QString f =
+            QFileDialog::getExistingDirectory(this, tr("Folder na pliki Kroniki rodzinnej"), AdvDirectoryEdit->text());
         if (!f.isEmpty()) {
             AdvDirectoryEdit->setText(f);
             UstawKatalogKroniki();
@@ -597,12 +598,13 @@ void TFormKronika::wypelnijListeWidokow()
     int wybrany = 0;
     for (int i = 0; i < widoki.size(); ++i) {
         const TWidok* w = widoki[i];
-        AdvComboBoxNazwaDrzewa->addItem(QStringLiteral("%1) %2 {osób: %3 ID: %4}")
-                                            .arg(i + 1)
-                                            .arg(w->Nazwa)
-                                            .arg(w->LiczbaOsob < 0 ? QStringLiteral("?") : QString::number(w->LiczbaOsob))
-                                            .arg(w->ID),
-                                        w->ID);
+        AdvComboBoxNazwaDrzewa->addItem(
+            QStringLiteral("%1) %2 {osób: %3 ID: %4}")
+                .arg(i + 1)
+                .arg(w->Nazwa)
+                .arg(w->LiczbaOsob < 0 ? QStringLiteral("?") : QString::number(w->LiczbaOsob))
+                .arg(w->ID),
+            w->ID);
         if (w->ID == K.U.IdWidoku)
             wybrany = i;
     }

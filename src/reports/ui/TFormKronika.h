@@ -61,10 +61,9 @@ public:
     QTabWidget* Zakladki = nullptr;
     QWidget* TabSheet1 = nullptr;
     QCheckBox *CheckBoxST, *CheckBoxSpisTresci, *CheckBoxOD, *CheckBoxWS, *CheckBoxHistoriaRodziny, *CheckBoxOS,
-        *CheckBoxIO, *CheckBoxZW, *CheckBoxIZ, *CheckBoxMonografie, *CheckBoxMonografieZdarzen,
-        *CheckBoxMonografieOsob, *CheckBoxMonografieZwiazkow, *CheckBoxMonografieWidokow, *CheckBoxMonografieMiejsc,
-        *CheckBoxZdjeciaGrupwe, *CheckBoxZdjeciaGrupweA412, *CheckBoxKartyGrobow, *CheckBoxZrodla, *CheckBoxGenIO,
-        *CheckBoxDR, *CheckBoxZA;
+        *CheckBoxIO, *CheckBoxZW, *CheckBoxIZ, *CheckBoxMonografie, *CheckBoxMonografieZdarzen, *CheckBoxMonografieOsob,
+        *CheckBoxMonografieZwiazkow, *CheckBoxMonografieWidokow, *CheckBoxMonografieMiejsc, *CheckBoxZdjeciaGrupwe,
+        *CheckBoxZdjeciaGrupweA412, *CheckBoxKartyGrobow, *CheckBoxZrodla, *CheckBoxGenIO, *CheckBoxDR, *CheckBoxZA;
     QPushButton* PrzyciskiOpisow[6] = {};
     QTreeWidget* ListViewPliki = nullptr;
     QToolButton *SpeedButton1, *SpeedButtonUsun, *SpeedButtonGora, *SpeedButtonDol, *SpeedButtonEdit;

@@ -42,7 +42,8 @@ namespace {
 TFormRaportHistoriaRodziny* gHub = nullptr;
 
 // The hourglass while the hub works, back however the run ends.
-struct Klepsydra {
+struct Klepsydra
+{
     Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Klepsydra() { QApplication::restoreOverrideCursor(); }
     Klepsydra(const Klepsydra&) = delete;
@@ -137,7 +138,8 @@ QComboBox* edytowalny(QComboBox* c)
 
 } // namespace
 
-TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : ProgramDialog(parent)
+TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gHub = this;
     setWindowTitle(tr("Historia rodziny - zestawienie"));
@@ -228,10 +230,10 @@ void TFormRaportHistoriaRodziny::BudujStroneImportu()
     RadioButton3 = radio(m_import, l, tr("Całe drzewo potomków wybranej osoby"), "RadioButton3");
     RadioButtonImportDrzewoPrzodkow =
         radio(m_import, l, tr("Całe drzewo przodków wybranej osoby"), "RadioButtonImportDrzewoPrzodkow");
-    CheckBoxImportujZwiazkiIDzieci = check(m_import, l, tr("Importuj związki wybranej osoby i dzieci"),
-                                           "CheckBoxImportujZwiazkiIDzieci", false);
-    CheckBoxImportujPrzodkowWsp = check(m_import, l, tr("Importuj przodków współmałżonków wybranej osoby"),
-                                        "CheckBoxImportujPrzodkowWsp", false);
+    CheckBoxImportujZwiazkiIDzieci =
+        check(m_import, l, tr("Importuj związki wybranej osoby i dzieci"), "CheckBoxImportujZwiazkiIDzieci", false);
+    CheckBoxImportujPrzodkowWsp =
+        check(m_import, l, tr("Importuj przodków współmałżonków wybranej osoby"), "CheckBoxImportujPrzodkowWsp", false);
     RadioButton4 = radio(m_import, l, tr("Importuj wszystkie osoby i związki"), "RadioButton4");
     RadioButton1->setChecked(true);
     auto* oznacz = new QHBoxLayout;
@@ -310,9 +312,9 @@ void TFormRaportHistoriaRodziny::BudujFormularzOsoby(QFormLayout* f)
     CheckBoxRodzenstwoDaneInne =
         check(m_formularz, nullptr, tr("Do opisu rodzeństwa dołącz informację o związkach i dzieciach"),
               "CheckBoxRodzenstwoDaneInne");
-    CheckBoxDzieciDaneInne = check(m_formularz, nullptr,
-                                   tr("Do opisu dzieci dołącz informację o związkach i dzieciach"),
-                                   "CheckBoxDzieciDaneInne");
+    CheckBoxDzieciDaneInne =
+        check(m_formularz, nullptr, tr("Do opisu dzieci dołącz informację o związkach i dzieciach"),
+              "CheckBoxDzieciDaneInne");
     CheckBoxPokazID = check(m_formularz, nullptr, tr("Pokaż Identyfikator lub ID osoby"), "CheckBoxPokazID");
     CheckBoxWstawPusteWiersze =
         check(m_formularz, nullptr, tr("Wstaw puste wiersza dla brakujących danych (data ur. data zg.)"),
@@ -320,15 +322,15 @@ void TFormRaportHistoriaRodziny::BudujFormularzOsoby(QFormLayout* f)
     CheckBoxDaneZastrzezoneTylkoImieNazwisko =
         check(m_formularz, nullptr, tr("Dla danych zastrzeżonych pokaż tylko Imię, Nazwisko i Nazwisko rodowe"),
               "CheckBoxDaneZastrzezoneTylkoImieNazwisko");
-    for (QCheckBox* c : {CheckBoxRodzenstwoMeza, CheckBoxRodzenstwoZony, CheckBoxRodzenstwoDaneInne,
-                         CheckBoxDzieciDaneInne, CheckBoxPokazID, CheckBoxWstawPusteWiersze,
-                         CheckBoxDaneZastrzezoneTylkoImieNazwisko})
+    for (QCheckBox* c :
+         {CheckBoxRodzenstwoMeza, CheckBoxRodzenstwoZony, CheckBoxRodzenstwoDaneInne, CheckBoxDzieciDaneInne,
+          CheckBoxPokazID, CheckBoxWstawPusteWiersze, CheckBoxDaneZastrzezoneTylkoImieNazwisko})
         f->addRow(c);
-    AdvComboBoxMiejsceZgnPoch = combo(m_formularz,
-                                      {tr("zawsze miejsce zgonu"), tr("miejsce zgonu, a jeżeli nie ma to miejsce pochówku"),
-                                       tr("zawsze miejsce pochówku"),
-                                       tr("miejsce pochówku, a jeżeli nie ma to miejsce zgonu")},
-                                      0, "AdvComboBoxMiejsceZgnPoch");
+    AdvComboBoxMiejsceZgnPoch =
+        combo(m_formularz,
+              {tr("zawsze miejsce zgonu"), tr("miejsce zgonu, a jeżeli nie ma to miejsce pochówku"),
+               tr("zawsze miejsce pochówku"), tr("miejsce pochówku, a jeżeli nie ma to miejsce zgonu")},
+              0, "AdvComboBoxMiejsceZgnPoch");
     f->addRow(tr("Dołącz do daty zgonu"), AdvComboBoxMiejsceZgnPoch);
 }
 
@@ -339,15 +341,14 @@ void TFormRaportHistoriaRodziny::BudujFormularzZdjecia(QFormLayout* f)
         check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcia do tej samej szerokości i wysokości"),
               "CheckBoxDopasujZdjecia");
     f->addRow(CheckBoxDopasujZdjecia);
-    AdvComboBoxStylRamki = combo(m_formularz,
-                                 {tr("brak"), tr("kwadratowa"), tr("owalna"), tr("kwadratowa /ścięte narożniki/")}, 2,
-                                 "AdvComboBoxStylRamki");
+    AdvComboBoxStylRamki =
+        combo(m_formularz, {tr("brak"), tr("kwadratowa"), tr("owalna"), tr("kwadratowa /ścięte narożniki/")}, 2,
+              "AdvComboBoxStylRamki");
     f->addRow(tr("Ramka zdjęcia:"), AdvComboBoxStylRamki);
-    AdvComboBoxOpcjaWydrukuZdjec =
-        combo(m_formularz,
-              {tr("brak zdjęć"), tr("pokaż zdjęcia i awatary, gdy brak zdjęć"), tr("pokaż tylko zdjęcia"),
-               tr("pokaż tylko awatary")},
-              1, "AdvComboBoxOpcjaWydrukuZdjec");
+    AdvComboBoxOpcjaWydrukuZdjec = combo(m_formularz,
+                                         {tr("brak zdjęć"), tr("pokaż zdjęcia i awatary, gdy brak zdjęć"),
+                                          tr("pokaż tylko zdjęcia"), tr("pokaż tylko awatary")},
+                                         1, "AdvComboBoxOpcjaWydrukuZdjec");
     f->addRow(tr("Zdjęcia"), AdvComboBoxOpcjaWydrukuZdjec);
     CheckBoxDodajTlo = check(m_formularz, nullptr, tr("Dodaj tło"), "CheckBoxDodajTlo");
     f->addRow(CheckBoxDodajTlo);
@@ -365,12 +366,10 @@ void TFormRaportHistoriaRodziny::BudujFormularzZdjecia(QFormLayout* f)
     f->addRow(tr("Tło ramki"), CheckBoxRamkaDaneTlo);
     CheckBoxRamkaDaneBorder = PrzyciskKoloru("CheckBoxRamkaDaneBorder");
     f->addRow(tr("Obramowanie ramki"), CheckBoxRamkaDaneBorder);
-    CheckBoxRamkaDaneWidocznosc =
-        edytowalny(combo(m_formularz, liczby(100, 0, -10), 6, "CheckBoxRamkaDaneWidocznosc"));
+    CheckBoxRamkaDaneWidocznosc = edytowalny(combo(m_formularz, liczby(100, 0, -10), 6, "CheckBoxRamkaDaneWidocznosc"));
     f->addRow(tr("Widoczność [%]"), CheckBoxRamkaDaneWidocznosc);
-    AdvComboBoxRamkaDanePowieksz =
-        edytowalny(combo(m_formularz, QStringList{QStringLiteral("0")} + liczby(10, 55, 5), 3,
-                         "AdvComboBoxRamkaDanePowieksz"));
+    AdvComboBoxRamkaDanePowieksz = edytowalny(
+        combo(m_formularz, QStringList{QStringLiteral("0")} + liczby(10, 55, 5), 3, "AdvComboBoxRamkaDanePowieksz"));
     f->addRow(tr("Powiększ o [%]"), AdvComboBoxRamkaDanePowieksz);
 }
 
@@ -392,8 +391,7 @@ void TFormRaportHistoriaRodziny::BudujFormularzLinieITekst(QFormLayout* f, const
 // The fill: a colour gradient or a picture.
 void TFormRaportHistoriaRodziny::BudujFormularzWypelnienie(QFormLayout* f)
 {
-    AdvComboBoxRodzajWypelnienia =
-        combo(m_formularz, {tr("Kolor"), tr("Zdjęcie")}, 1, "AdvComboBoxRodzajWypelnienia");
+    AdvComboBoxRodzajWypelnienia = combo(m_formularz, {tr("Kolor"), tr("Zdjęcie")}, 1, "AdvComboBoxRodzajWypelnienia");
     f->addRow(tr("Wypełnienie"), AdvComboBoxRodzajWypelnienia);
     AdvFileNameEditPlikGraficzny = edit(m_formularz, QStringLiteral("tlo_drzewo.png"), "AdvFileNameEditPlikGraficzny");
     ButtonDomyslny = new QPushButton(tr("Wybierz domyślne"), m_formularz);
@@ -432,8 +430,7 @@ void TFormRaportHistoriaRodziny::BudujFormularzWypelnienie(QFormLayout* f)
 void TFormRaportHistoriaRodziny::BudujFormularzUklad(QFormLayout* f)
 {
     m_formularzLayout = f;
-    AdvComboBoxUklad =
-        combo(m_formularz, {tr("przodkowie na dole"), tr("przodkowie na górze")}, 0, "AdvComboBoxUklad");
+    AdvComboBoxUklad = combo(m_formularz, {tr("przodkowie na dole"), tr("przodkowie na górze")}, 0, "AdvComboBoxUklad");
     f->addRow(tr("Układ widoku"), AdvComboBoxUklad);
     AdvComboBoxShowGrandParents =
         combo(m_formularz, {tr("zawsze"), tr("nigdy"), tr("tylko gdy są")}, 0, "AdvComboBoxShowGrandParents");
@@ -462,8 +459,7 @@ void TFormRaportHistoriaRodziny::BudujStroneMapy()
     AdvEditSzerokoscListy = edit(m_mapa, d.szerokoscListy, "AdvEditSzerokoscListy");
     f->addRow(tr("Szerokość listy miejsc"), AdvEditSzerokoscListy);
     AdvFileNameEditPlikStartowy = edit(m_mapa, QString(), "AdvFileNameEditPlikStartowy");
-    f->addRow(tr("Nazwa pliku HTML"),
-              plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)")));
+    f->addRow(tr("Nazwa pliku HTML"), plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)")));
     f->addRow(new QLabel(tr("UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV."), m_mapa));
 }
 
@@ -485,16 +481,16 @@ void TFormRaportHistoriaRodziny::BudujStroneWeryfikacji()
     CheckPersonWiekOsoby = check(m_weryfikacja, nullptr, tr("wiek osoby jest większy niż"), "CheckPersonWiekOsoby");
     PersonAge = spin(m_weryfikacja, d.PersonAge, "PersonAge");
     wiersz(CheckPersonWiekOsoby, PersonAge);
-    CheckValidPersonMaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla mężczyzn"),
-                                     "CheckValidPersonMaleName");
+    CheckValidPersonMaleName =
+        check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla mężczyzn"), "CheckValidPersonMaleName");
     wiersz(CheckValidPersonMaleName);
     AdvEditMaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditMaleWyjatki");
     g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
     g->addWidget(AdvEditMaleWyjatki, r++, 1, 1, 2);
-    g->addWidget(new QLabel(tr("np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1,
-                 1, 2);
-    CheckValidPersonFemaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla kobiet"),
-                                       "CheckValidPersonFemaleName");
+    g->addWidget(new QLabel(tr("np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1, 1,
+                 2);
+    CheckValidPersonFemaleName =
+        check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla kobiet"), "CheckValidPersonFemaleName");
     wiersz(CheckValidPersonFemaleName);
     AdvEditFmaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditFmaleWyjatki");
     g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
@@ -505,18 +501,18 @@ void TFormRaportHistoriaRodziny::BudujStroneWeryfikacji()
     CheckPersonDate =
         check(m_weryfikacja, nullptr, tr("błędne daty [program sprawdza daty ur., zg.]"), "CheckPersonDate");
     wiersz(CheckPersonDate);
-    CheckFamilyDateStart = check(m_weryfikacja, nullptr, tr("związek zawarły osoby, które miały mniej niż:"),
-                                 "CheckFamilyDateStart");
+    CheckFamilyDateStart =
+        check(m_weryfikacja, nullptr, tr("związek zawarły osoby, które miały mniej niż:"), "CheckFamilyDateStart");
     CheckFamilyDateStartWifeAge = spin(m_weryfikacja, d.CheckFamilyDateStartWifeAge, "CheckFamilyDateStartWifeAge");
     CheckFamilyDateStartHusbandAge =
         spin(m_weryfikacja, d.CheckFamilyDateStartHusbandAge, "CheckFamilyDateStartHusbandAge");
     wiersz(CheckFamilyDateStart, CheckFamilyDateStartWifeAge, CheckFamilyDateStartHusbandAge);
-    CheckFamilyDate = check(m_weryfikacja, nullptr,
-                            tr("błędne daty [program sprawdza datę zawarcia związku i zakończenia]"),
-                            "CheckFamilyDate");
+    CheckFamilyDate =
+        check(m_weryfikacja, nullptr, tr("błędne daty [program sprawdza datę zawarcia związku i zakończenia]"),
+              "CheckFamilyDate");
     wiersz(CheckFamilyDate);
-    CheckFamilyChilderen = check(m_weryfikacja, nullptr,
-                                 tr("dzieci urodziły się, gdy rodzice mieli mniej lat niż:"), "CheckFamilyChilderen");
+    CheckFamilyChilderen = check(m_weryfikacja, nullptr, tr("dzieci urodziły się, gdy rodzice mieli mniej lat niż:"),
+                                 "CheckFamilyChilderen");
     CheckFamilyChilderenWifeAge = spin(m_weryfikacja, d.CheckFamilyChilderenWifeAge, "CheckFamilyChilderenWifeAge");
     CheckFamilyChilderenHusbandAge =
         spin(m_weryfikacja, d.CheckFamilyChilderenHusbandAge, "CheckFamilyChilderenHusbandAge");
@@ -526,8 +522,8 @@ void TFormRaportHistoriaRodziny::BudujStroneWeryfikacji()
               "CheckFamilyChilderenAfterDeath");
     wiersz(CheckFamilyChilderenAfterDeath);
     CheckBoxPominDaneKompletne =
-        check(m_weryfikacja, nullptr,
-              tr("Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne"), "CheckBoxPominDaneKompletne");
+        check(m_weryfikacja, nullptr, tr("Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne"),
+              "CheckBoxPominDaneKompletne");
     wiersz(CheckBoxPominDaneKompletne);
     connect(CheckValidPersonMaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
     connect(CheckValidPersonFemaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
@@ -582,8 +578,8 @@ void TFormRaportHistoriaRodziny::BudujStroneDuplikatow()
     CheckBoxDuplicatImieOjca = check(m_duplikaty, l, tr("Imię ojca"), "CheckBoxDuplicatImieOjca");
     CheckBoxDuplicatImieMatki = check(m_duplikaty, l, tr("Imię matki"), "CheckBoxDuplicatImieMatki");
     CheckBoxDuplicatDaneRodz = check(m_duplikaty, l, tr("Dodaj dane rodziców"), "CheckBoxDuplicatDaneRodz", false);
-    CheckBoxDuplicatDaneZwiazkow = check(m_duplikaty, l, tr("Dodaj dane o związkach i dzieciach"),
-                                         "CheckBoxDuplicatDaneZwiazkow", false);
+    CheckBoxDuplicatDaneZwiazkow =
+        check(m_duplikaty, l, tr("Dodaj dane o związkach i dzieciach"), "CheckBoxDuplicatDaneZwiazkow", false);
     CheckBoxIDFirst = check(m_duplikaty, l, tr("W opisie osoby wstaw ID osoby na początku"), "CheckBoxIDFirst", false);
     connect(CheckBoxDuplicatDataUR, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
     connect(CheckBoxDuplicatDataZG, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
@@ -755,7 +751,7 @@ void TFormRaportHistoriaRodziny::RadioButtonKGZakresFiltrSingleClick()
 OpcjeKartGrobow TFormRaportHistoriaRodziny::OpcjeKart() const
 {
     OpcjeKartGrobow o;
-    o.zakres = RadioButtonKGZakresAll->isChecked()          ? OpcjeKartGrobow::Wszystkie
+    o.zakres = RadioButtonKGZakresAll->isChecked()           ? OpcjeKartGrobow::Wszystkie
                : RadioButtonKGZakresFiltrSingle->isChecked() ? OpcjeKartGrobow::Wybrana
                                                              : OpcjeKartGrobow::Filtr;
     o.grupowanie = RadioButtonKGGrupujCmAdres->isChecked()               ? 1
@@ -912,9 +908,14 @@ namespace {
 
 // The database in use points at the source copy only while the picker shows
 // it, and back at the open one however the picker ends.
-struct BazaZrodlowa {
+struct BazaZrodlowa
+{
     KVBaza* poprzednia;
-    explicit BazaZrodlowa(KVBaza* zrodlo) : poprzednia(gBaza) { gBaza = zrodlo; }
+    explicit BazaZrodlowa(KVBaza* zrodlo)
+        : poprzednia(gBaza)
+    {
+        gBaza = zrodlo;
+    }
     ~BazaZrodlowa() { gBaza = poprzednia; }
     BazaZrodlowa(const BazaZrodlowa&) = delete;
     BazaZrodlowa& operator=(const BazaZrodlowa&) = delete;
@@ -1006,11 +1007,11 @@ void TFormRaportHistoriaRodziny::Importuj()
     if (!gBaza || !BitBtn1Click(false))
         return;
     OpcjeImportu o;
-    o.zakres = RadioButton4->isChecked()                     ? OpcjeImportu::Wszystko
-               : RadioButton2->isChecked()                   ? OpcjeImportu::ZwiazkiIDzieci
-               : RadioButton3->isChecked()                   ? OpcjeImportu::Potomkowie
+    o.zakres = RadioButton4->isChecked()                      ? OpcjeImportu::Wszystko
+               : RadioButton2->isChecked()                    ? OpcjeImportu::ZwiazkiIDzieci
+               : RadioButton3->isChecked()                    ? OpcjeImportu::Potomkowie
                : RadioButtonImportDrzewoPrzodkow->isChecked() ? OpcjeImportu::Przodkowie
-                                                             : OpcjeImportu::Osoba;
+                                                              : OpcjeImportu::Osoba;
     o.idOsoby = IdWybranejOsoby;
     o.zwiazkiIDzieci = CheckBoxImportujZwiazkiIDzieci->isChecked();
     o.przodkowieWspolmalzonkow = CheckBoxImportujPrzodkowWsp->isChecked();
@@ -1032,8 +1033,8 @@ void TFormRaportHistoriaRodziny::Importuj()
     ZrodloWczytane = false;
     Zrodlo = std::make_unique<KVBaza>();
     Zaimportowano = true;
-    orma::showMessage(tekstZLiczbami(GetTekst(571), {w.osoby, w.zwiazki, w.multimedia, w.zdarzenia, w.zrodla,
-                                                     w.kartyGrobow}));
+    orma::showMessage(
+        tekstZLiczbami(GetTekst(571), {w.osoby, w.zwiazki, w.multimedia, w.zdarzenia, w.zrodla, w.kartyGrobow}));
 }
 
 // ---- family form ----------------------------------------------------------------------
@@ -1282,8 +1283,7 @@ void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
         }
         canvas.ZakonczRaport();
         if (liczba < 1) {
-            orma::showMessage(tryb == 4 ? GetTekst(1040)
-                                        : TFormRaportHistoriaRodziny::tr("Nie znaleziono duplikatów"));
+            orma::showMessage(tryb == 4 ? GetTekst(1040) : TFormRaportHistoriaRodziny::tr("Nie znaleziono duplikatów"));
             continue;
         }
         if (hub->PdfRequested)

@@ -37,7 +37,8 @@ public:
     static TFormRaportHistoriaRodziny* instance();
 
     // Asks for a file to write (proposed path in, chosen path out, "" cancels).
-    static inline std::function<QString(QWidget* parent, const QString& proposed, const QString& filter)> chooseSaveFile;
+    static inline std::function<QString(QWidget* parent, const QString& proposed, const QString& filter)>
+        chooseSaveFile;
 
     // The person picker over the database in use (one person); the
     // editors' library sets it at program start.
@@ -262,7 +263,7 @@ private:
     QWidget* m_import = nullptr;
     QWidget* m_formularz = nullptr;
     QFormLayout* m_formularzLayout = nullptr;
-    QLayout* m_wierszTla = nullptr;    // the background picture's file and "Wybierz domyślne"
+    QLayout* m_wierszTla = nullptr;     // the background picture's file and "Wybierz domyślne"
     QLayout* m_wierszKolorow = nullptr; // the gradient's two colours and their swap
     QWidget* m_mapa = nullptr;
     QWidget* m_weryfikacja = nullptr;

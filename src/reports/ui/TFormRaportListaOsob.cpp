@@ -55,7 +55,8 @@ QToolButton* przycisk(QWidget* parent, const QString& text, const QString& hint,
 
 } // namespace
 
-TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(parent)
+TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gRaportListaOsob = this;
     setWindowTitle(tr("Raport lista osób"));
@@ -147,8 +148,8 @@ QWidget* TFormRaportListaOsob::BudujZakladkeDanych()
     SpeedButtonSave = przycisk(PanelPasek, tr("Zapisz"), tr("Zapisz zestaw"), "SpeedButtonSave");
     SpeedButtonEdytujWpis = przycisk(PanelPasek, tr("Edytuj"), tr("Edytuj pozycję listy"), "SpeedButtonEdytujWpis");
     SpeedButton5 = przycisk(PanelPasek, tr("Usuń"), tr("Usuń zaznaczony atrybut"), "SpeedButton5");
-    for (QToolButton* b : {SpeedButton2, SpeedButtonGora, SpeedButtonDol, SpeedButtonSave, SpeedButtonEdytujWpis,
-                           SpeedButton5}) {
+    for (QToolButton* b :
+         {SpeedButton2, SpeedButtonGora, SpeedButtonDol, SpeedButtonSave, SpeedButtonEdytujWpis, SpeedButton5}) {
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         pasek->addWidget(b);
         b->setEnabled(b == SpeedButton2);
@@ -246,7 +247,6 @@ void TFormRaportListaOsob::BudujPrzyciski(QVBoxLayout* top)
             return QString();
         return SaveDialog1->selectedFiles().constFirst();
     };
-
 }
 
 void TFormRaportListaOsob::Polacz()
@@ -779,7 +779,8 @@ void TFormRaportListaOsob::budujKafelki()
     AdvComboBoxRamkiWiersz->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     AdvComboBoxRamkiKolumna = new QComboBox(TabSheetUstawienia);
     AdvComboBoxRamkiKolumna->setObjectName(QStringLiteral("AdvComboBoxRamkiKolumna"));
-    AdvComboBoxRamkiKolumna->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    AdvComboBoxRamkiKolumna->addItems(
+        {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     AdvComboBoxRamkiKolumna->setCurrentIndex(2);
     form->addRow(tr("Liczba ramek w wierszu"), AdvComboBoxRamkiWiersz);
     form->addRow(tr("w kolumnie"), AdvComboBoxRamkiKolumna);
@@ -844,9 +845,9 @@ void TFormRaportListaOsob::budujKafelki()
 bool TFormRaportListaOsob::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == AdvEditCzcionka) {
-        const bool enter = event->type() == QEvent::KeyPress &&
-                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        const bool enter =
+            event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
         if (enter || event->type() == QEvent::MouseButtonDblClick) {
             PanelCzcionkaKolorClick();
             return true;

@@ -21,7 +21,8 @@ TFormRaportPokrewienstwo* gPokrewienstwo = nullptr;
 
 } // namespace
 
-TFormRaportPokrewienstwo::TFormRaportPokrewienstwo(QWidget* parent) : ProgramDialog(parent)
+TFormRaportPokrewienstwo::TFormRaportPokrewienstwo(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gPokrewienstwo = this;
     setWindowTitle(tr("Pokrewieństwo"));
@@ -129,8 +130,8 @@ TFormRaportPokrewienstwo::TFormRaportPokrewienstwo(QWidget* parent) : ProgramDia
     for (QCheckBox* c : {CheckBoxLiniaWstepna, CheckBoxLiniaZstepna})
         connect(c, &QCheckBox::toggled, this, &TFormRaportPokrewienstwo::CheckBoxLiniaWstepnaClick);
     connect(CheckBoxLiniaBoczna, &QCheckBox::toggled, this, &TFormRaportPokrewienstwo::CheckBoxLiniaBocznaClick);
-    for (QCheckBox* c : {CheckBoxRodzenstwo, CheckBoxRodzenstwoPrzyrodnie, CheckBoxKrewni3Stopien,
-                         CheckBoxKrewni4Stopien})
+    for (QCheckBox* c :
+         {CheckBoxRodzenstwo, CheckBoxRodzenstwoPrzyrodnie, CheckBoxKrewni3Stopien, CheckBoxKrewni4Stopien})
         connect(c, &QCheckBox::toggled, this, &TFormRaportPokrewienstwo::CheckBoxRodzenstwoClick);
     CheckBoxDataZwiazkuClick();
 }
@@ -176,8 +177,8 @@ void TFormRaportPokrewienstwo::FormActivate()
 void TFormRaportPokrewienstwo::CheckBoxDataZwiazkuClick()
 {
     const bool on = CheckBoxDataZwiazku->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{AdvComboBoxDatyZwiazku, AdvComboBoxZwMiejsca, m_lDatyZwiazku,
-                                                      m_lZwMiejsca})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{AdvComboBoxDatyZwiazku, AdvComboBoxZwMiejsca, m_lDatyZwiazku, m_lZwMiejsca})
         w->setVisible(on);
 }
 
@@ -205,8 +206,8 @@ void TFormRaportPokrewienstwo::CheckBoxLiniaBocznaClick()
     if (m_blokada)
         return;
     m_blokada = true;
-    for (QCheckBox* c : {CheckBoxRodzenstwo, CheckBoxRodzenstwoPrzyrodnie, CheckBoxKrewni3Stopien,
-                         CheckBoxKrewni4Stopien})
+    for (QCheckBox* c :
+         {CheckBoxRodzenstwo, CheckBoxRodzenstwoPrzyrodnie, CheckBoxKrewni3Stopien, CheckBoxKrewni4Stopien})
         c->setChecked(CheckBoxLiniaBoczna->isChecked());
     m_blokada = false;
 }

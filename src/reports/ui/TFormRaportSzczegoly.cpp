@@ -115,46 +115,49 @@ void TFormRaportSzczegoly::BudujUstawieniaOgolne(const Wybory& w)
     DodajListe(f, AdvComboBoxOpis, "AdvComboBoxOpis", tr("Pokaż opis osób w formacie"), {}, &FiltrDanych::RodzajOpisu);
     DodajListe(f, AdvComboBoxZd, "AdvComboBoxZd", tr("Zdarzenia"), w.zakres, &FiltrDanych::Zdarzenia);
     DodajListe(f, AdvComboBoxMultimedia, "AdvComboBoxMultimedia", tr("Multimedia"),
-          w.zakres + QStringList{tr("Tylko domyślne [Profilowe]")}, &FiltrDanych::Multimedia);
-    DodajListe(f, AdvComboBoxMonografie, "AdvComboBoxMonografie", tr("Monografie"), w.zakres, &FiltrDanych::MonografieStatus);
-    DodajListe(f, AdvComboBoxZrodla, "AdvComboBoxZrodla", tr("Odwołania do źródeł"), w.zakres, &FiltrDanych::OdwolaniaZrodla);
+               w.zakres + QStringList{tr("Tylko domyślne [Profilowe]")}, &FiltrDanych::Multimedia);
+    DodajListe(f, AdvComboBoxMonografie, "AdvComboBoxMonografie", tr("Monografie"), w.zakres,
+               &FiltrDanych::MonografieStatus);
+    DodajListe(f, AdvComboBoxZrodla, "AdvComboBoxZrodla", tr("Odwołania do źródeł"), w.zakres,
+               &FiltrDanych::OdwolaniaZrodla);
     DodajListe(f, AdvComboBoxDataUrZyjacych, "AdvComboBoxDataUrZyjacych", tr("Data ur. dla żyjących"), w.daty,
-          &FiltrDanych::DataUrZyjacych);
+               &FiltrDanych::DataUrZyjacych);
     DodajListe(f, AdvComboBoxDataUrZmarlych, "AdvComboBoxDataUrZmarlych", tr("Data ur. dla zmarłych"), w.daty,
-          &FiltrDanych::DataUrZmarlych);
+               &FiltrDanych::DataUrZmarlych);
     DodajListe(f, AdvComboBoxDataZg, "AdvComboBoxDataZg", tr("Data zgonu"), w.daty, &FiltrDanych::DataZgonu);
     DodajListe(f, AdvComboBoxHistoria, "AdvComboBoxHistoria", tr("Historia rodziny"), w.zakres, &FiltrDanych::Historia);
-    DodajListe(f, AdvComboBoxZdjeciaG, "AdvComboBoxZdjeciaG", tr("Zdjęcia grupowe"), w.zakres, &FiltrDanych::ZdjeciaGrupowe);
-    DodajListe(f, AdvComboBoxKartyGrobow, "AdvComboBoxKartyGrobow", tr("Karty grobów"), w.nieTak, &FiltrDanych::KartyGrobu);
+    DodajListe(f, AdvComboBoxZdjeciaG, "AdvComboBoxZdjeciaG", tr("Zdjęcia grupowe"), w.zakres,
+               &FiltrDanych::ZdjeciaGrupowe);
+    DodajListe(f, AdvComboBoxKartyGrobow, "AdvComboBoxKartyGrobow", tr("Karty grobów"), w.nieTak,
+               &FiltrDanych::KartyGrobu);
     DodajListe(f, AdvComboBoxKomentarze, "AdvComboBoxKomentarze", tr("Komentarze"), w.nieTak, &FiltrDanych::Komentarze);
     DodajListe(f, AdvComboBoxZadania, "AdvComboBoxZadania", tr("Zadania"), w.nieTak, &FiltrDanych::Zadania);
     ogolneLayout->addLayout(f);
     DodajPole(ogolneLayout, CheckBoxZdjeciaGWithPerson, "CheckBoxZdjeciaGWithPerson", tr("Tylko z osobami"),
-          &FiltrDanych::ZdjeciaGrupoweWithPerson);
+              &FiltrDanych::ZdjeciaGrupoweWithPerson);
     DodajPole(ogolneLayout, CheckBoxUsunDaneZastrzezone, "CheckBoxUsunDaneZastrzezone",
-          tr("Dla danych zastrzeżonych  ustaw wszystkie opcje na wszystkich kartach na NIE"), nullptr);
+              tr("Dla danych zastrzeżonych  ustaw wszystkie opcje na wszystkich kartach na NIE"), nullptr);
     DodajPole(ogolneLayout, CheckBoxPokazTylkoImieNazwisko, "CheckBoxPokazTylkoImieNazwisko",
-          tr("Dla danych zastrzeżonych  pokaż tylko imię, nazwisko, nazwisko rodowe osoby"), nullptr);
+              tr("Dla danych zastrzeżonych  pokaż tylko imię, nazwisko, nazwisko rodowe osoby"), nullptr);
     DodajPole(ogolneLayout, CheckBoxDolaczZdjDomyslne, "CheckBoxDolaczZdjDomyslne",
-          tr("Dołącz zdjęcie domyślne do listy zdjęć"), &FiltrDanych::DolaczZdjDomyslne);
+              tr("Dołącz zdjęcie domyślne do listy zdjęć"), &FiltrDanych::DolaczZdjDomyslne);
     DodajPole(ogolneLayout, CheckBoxPokazWKolumnach, "CheckBoxPokazWKolumnach",
-          tr("Pokaż zdjęcia bez opisów w 3 kolumnach (2 dla zdarzeń)"), &FiltrDanych::PokazWKolumnach);
-    DodajPole(ogolneLayout, CheckBoxPokazZdjeciaBezNazwy, "CheckBoxPokazZdjeciaBezNazwy", tr("Nie pokazuj nazwy zdjęcia"),
-          &FiltrDanych::ZdjeciaBezNazwy);
+              tr("Pokaż zdjęcia bez opisów w 3 kolumnach (2 dla zdarzeń)"), &FiltrDanych::PokazWKolumnach);
+    DodajPole(ogolneLayout, CheckBoxPokazZdjeciaBezNazwy, "CheckBoxPokazZdjeciaBezNazwy",
+              tr("Nie pokazuj nazwy zdjęcia"), &FiltrDanych::ZdjeciaBezNazwy);
     DodajPole(ogolneLayout, CheckBoxShowBPlace, "CheckBoxShowBPlace", tr("Pokaż miejsce urodzenia"),
-          &FiltrDanych::PokazMiejsceUr);
+              &FiltrDanych::PokazMiejsceUr);
     DodajPole(ogolneLayout, CheckBoxShowDPlace, "CheckBoxShowDPlace", tr("Pokaż miejsce zgonu"),
-          &FiltrDanych::PokazMiejsceZg);
+              &FiltrDanych::PokazMiejsceZg);
     DodajPole(ogolneLayout, CheckBoxShowBuPlace, "CheckBoxShowBuPlace", tr("Pokaż miejsce pochówku"),
-          &FiltrDanych::PokazMiejscePoch);
+              &FiltrDanych::PokazMiejscePoch);
     DodajPole(ogolneLayout, CheckBoxPokazTytulOsoby, "CheckBoxPokazTytulOsoby",
-          tr("Pokaż tytuł osoby w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)"),
-          &FiltrDanych::NaglowekOsobyPokazTytul);
+              tr("Pokaż tytuł osoby w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)"),
+              &FiltrDanych::NaglowekOsobyPokazTytul);
     DodajPole(ogolneLayout, CheckBoxPokazPrzyrostekOsoby, "CheckBoxPokazPrzyrostekOsoby",
-          tr("Pokaż przyrostek w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)"),
-          &FiltrDanych::NaglowekOsobyPokazPrzyrostek);
+              tr("Pokaż przyrostek w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)"),
+              &FiltrDanych::NaglowekOsobyPokazPrzyrostek);
     ogolneLayout->addStretch(1);
-
 }
 
 // "Ustawienia dla osób": the attributes of the basic data and the sections.
@@ -197,24 +200,23 @@ void TFormRaportSzczegoly::BudujUstawieniaOsob(const Wybory& w)
     listRow->addLayout(side);
     osobyLayout->addLayout(listRow, 1);
     DodajPole(osobyLayout, CheckBoxPokazPuste, "CheckBoxPokazPuste", tr("Pokaż puste wartości"),
-          &FiltrDanych::KodAtrybutowAll);
+              &FiltrDanych::KodAtrybutowAll);
     QFormLayout* f = NowyFormularz(osoby);
     DodajListe(f, AdvComboBoxRodzice, "AdvComboBoxRodzice", tr("Rodzice"), w.nieTak, &FiltrDanych::Rodzice);
     DodajListe(f, AdvComboBoxZwiazkiInfo, "AdvComboBoxZwiazkiInfo", tr("Informacja o związkach"), w.nieTak,
-          &FiltrDanych::Zwiazki);
+               &FiltrDanych::Zwiazki);
     DodajListe(f, AdvComboBoxRodzenstwo, "AdvComboBoxRodzenstwo", tr("Rodzeństwo"), w.nieTak, &FiltrDanych::Rodzenstwo);
     DodajListe(f, AdvComboBoxRodzPrzyr, "AdvComboBoxRodzPrzyr", tr("Rodzeństwo przyrodnie"), w.nieTak,
-          &FiltrDanych::RodzenstwoPrzyrodnie);
+               &FiltrDanych::RodzenstwoPrzyrodnie);
     DodajListe(f, AdvComboBoxDokumentacja, "AdvComboBoxDokumentacja", tr("Dokumentacja osoby"), w.zakres,
-          &FiltrDanych::Dokumentacja);
+               &FiltrDanych::Dokumentacja);
     DodajListe(f, AdvComboBoxOsobaNotatki, "AdvComboBoxOsobaNotatki", tr("Notatki osoby"), w.nieTak,
-          &FiltrDanych::OsobaNotatki);
+               &FiltrDanych::OsobaNotatki);
     DodajListe(f, AdvComboBoxOsobaKartaGrobu, "AdvComboBoxOsobaKartaGrobu", tr("Informacje z karty grobu"), w.nieTak,
-          &FiltrDanych::OsobaKartaGrobu);
+               &FiltrDanych::OsobaKartaGrobu);
     DodajListe(f, AdvComboBoxMonografieOsoby, "AdvComboBoxMonografieOsoby", tr("Monografie"), w.nieTak,
-          &FiltrDanych::MonografieOsob);
+               &FiltrDanych::MonografieOsob);
     osobyLayout->addLayout(f);
-
 }
 
 // "Ustawienia dla związków"
@@ -224,26 +226,26 @@ void TFormRaportSzczegoly::BudujUstawieniaZwiazkow(const Wybory& w)
     m_tabZwiazki = 2;
     auto* zwiazkiLayout = new QVBoxLayout(zwiazki);
     QFormLayout* f = NowyFormularz(zwiazki);
-    DodajListe(f, AdvComboBoxZwiazekOpis, "AdvComboBoxZwiazekOpis", tr("Opis związku"), w.nieTak, &FiltrDanych::ZwiazkiOpis);
+    DodajListe(f, AdvComboBoxZwiazekOpis, "AdvComboBoxZwiazekOpis", tr("Opis związku"), w.nieTak,
+               &FiltrDanych::ZwiazkiOpis);
     DodajListe(f, AdvComboBoxZwiazekNotatki, "AdvComboBoxZwiazekNotatki", tr("Notatki związku"), w.nieTak,
-          &FiltrDanych::ZwiazkiNotatki);
+               &FiltrDanych::ZwiazkiNotatki);
     DodajListe(f, AdvComboBoxDatyZwiazku, "AdvComboBoxDatyZwiazku", tr("Daty dla związków"),
-          w.daty + QStringList{tr("Tylko rok (jeżeli jedna z osób żyje)")}, &FiltrDanych::DatyZwiazkow);
+               w.daty + QStringList{tr("Tylko rok (jeżeli jedna z osób żyje)")}, &FiltrDanych::DatyZwiazkow);
     zwiazkiLayout->addLayout(f);
     zwiazkiLayout->addWidget(new QLabel(tr("Miejsce zawarcia związku, zakończenia itp."), zwiazki));
     f = NowyFormularz(zwiazki);
     DodajListe(f, AdvComboBoxZwMiejsca, "AdvComboBoxZwMiejsca", tr("Miejsca"), w.nieTak, &FiltrDanych::ZwiazkiMiejsca);
     DodajListe(f, AdvComboBoxInformacjaOSwiadkach, "AdvComboBoxInformacjaOSwiadkach", tr("Informacja o świadkach"),
-          w.nieTak, &FiltrDanych::ZwiazkiSwiadkowie);
+               w.nieTak, &FiltrDanych::ZwiazkiSwiadkowie);
     DodajListe(f, AdvComboBoxDaneDodatkowe, "AdvComboBoxDaneDodatkowe", tr("Dane dodatkowe"), w.nieTak,
-          &FiltrDanych::ZwiazkiDaneDodatkowe);
+               &FiltrDanych::ZwiazkiDaneDodatkowe);
     DodajListe(f, AdvComboBoxZwiazkiDaneWyliczeniowe, "AdvComboBoxZwiazkiDaneWyliczeniowe", tr("Dane wyliczeniowe"),
-          w.nieTak, &FiltrDanych::ZwiazkiDaneWyliczeniowe);
+               w.nieTak, &FiltrDanych::ZwiazkiDaneWyliczeniowe);
     DodajListe(f, AdvComboBoxMonografieZwiazkow, "AdvComboBoxMonografieZwiazkow", tr("Monografie"), w.nieTak,
-          &FiltrDanych::MonografieZwiazki);
+               &FiltrDanych::MonografieZwiazki);
     zwiazkiLayout->addLayout(f);
     zwiazkiLayout->addStretch(1);
-
 }
 
 // "Ustawienia dla zdarzeń z historii rodziny"
@@ -253,10 +255,9 @@ void TFormRaportSzczegoly::BudujUstawieniaHistorii(const Wybory& w)
     auto* historiaLayout = new QVBoxLayout(historia);
     QFormLayout* f = NowyFormularz(historia);
     DodajListe(f, AdvComboBoxMonografieZdarzen, "AdvComboBoxMonografieZdarzen", tr("Monografie"), w.nieTak,
-          &FiltrDanych::MonografieZdarzenia);
+               &FiltrDanych::MonografieZdarzenia);
     historiaLayout->addLayout(f);
     historiaLayout->addStretch(1);
-
 }
 
 void TFormRaportSzczegoly::Polacz()

@@ -111,7 +111,8 @@ public:
 
 private:
     // The answers the lists of the pages offer.
-    struct Wybory {
+    struct Wybory
+    {
         QStringList nieTak;
         QStringList zakres;
         QStringList daty;
@@ -128,11 +129,13 @@ private:
                     const QStringList& items, int FiltrDanych::*field);
     void DodajPole(QBoxLayout* layout, QCheckBox*& box, const char* name, const QString& caption,
                    int FiltrDanych::*field);
-    struct ComboField {
+    struct ComboField
+    {
         QComboBox* box;
         int FiltrDanych::*field;
     };
-    struct CheckField {
+    struct CheckField
+    {
         QCheckBox* box;
         int FiltrDanych::*field;
     };

@@ -12,7 +12,8 @@ namespace {
 TFormWyborPol* gWyborPol = nullptr;
 }
 
-TFormWyborPol::TFormWyborPol(QWidget* parent) : ProgramDialog(parent)
+TFormWyborPol::TFormWyborPol(QWidget* parent)
+    : ProgramDialog(parent)
 {
     gWyborPol = this;
     setWindowTitle(tr("Wybór pól"));

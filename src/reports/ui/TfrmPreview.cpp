@@ -55,8 +55,8 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     SpeedButton1->setToolTip(tr("Zmień drukarkę"));
     LabelKom = new QLabel(tr("Wpisz skale w zakresie od 10 do 500"), this);
     LabelKom->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Label1, cmb, Button5,
-                                                       Button6, SpeedButton1, Button7})
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Label1, cmb, Button5, Button6,
+                                                      SpeedButton1, Button7})
         top->addWidget(w);
     top->addStretch();
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -90,8 +90,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     connect(rvpp, &PreviewPages::pagesAdded, this, [this] { refreshLabel(); });
 
     chooseSaveFile = [this] {
-        return QFileDialog::getSaveFileName(this, windowTitle(), QString(),
-                                            tr("Pliki PDF (*.pdf);;Pliki DOC (*.doc)"));
+        return QFileDialog::getSaveFileName(this, windowTitle(), QString(), tr("Pliki PDF (*.pdf);;Pliki DOC (*.doc)"));
     };
     if (!gPreview)
         gPreview = this;
@@ -220,9 +219,15 @@ void TfrmPreview::ApplyZoomText()
 {
     const PreviewLogic::Zoom zoom = PreviewLogic::ParseZoom(cmb->currentText());
     switch (zoom.kind) {
-    case PreviewLogic::Zoom::PageWidth: rvpp->setZoomMode(PreviewPages::Mode::PageWidth); break;
-    case PreviewLogic::Zoom::WholePage: rvpp->setZoomMode(PreviewPages::Mode::WholePage); break;
-    case PreviewLogic::Zoom::Percent: rvpp->setZoomPercent(zoom.percent); break;
+    case PreviewLogic::Zoom::PageWidth:
+        rvpp->setZoomMode(PreviewPages::Mode::PageWidth);
+        break;
+    case PreviewLogic::Zoom::WholePage:
+        rvpp->setZoomMode(PreviewPages::Mode::WholePage);
+        break;
+    case PreviewLogic::Zoom::Percent:
+        rvpp->setZoomPercent(zoom.percent);
+        break;
     case PreviewLogic::Zoom::Invalid:
         orma::showError(LabelKom->text(), GetTekst(123));
         rvppZoomChanged();
@@ -245,8 +250,8 @@ bool TfrmPreview::Drukuj(QPrinter& printer, int from, int to)
     printer.setCopyCount(1);
     printer.setCollateCopies(false);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(s.width, s.height), QPageSize::Point), QPageLayout::Portrait,
-                                      QMarginsF()));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(s.width, s.height), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         orma::showError(tr("Nie można rozpocząć wydruku."));

@@ -113,7 +113,11 @@ protected:
 class WholeListKeys : public QObject
 {
 public:
-    explicit WholeListKeys(QTableView* view) : QObject(view), m_view(view) {}
+    explicit WholeListKeys(QTableView* view)
+        : QObject(view),
+          m_view(view)
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -130,8 +134,7 @@ protected:
         const int row = key->key() == Qt::Key_Home ? 0 : model->rowCount() - 1;
         const QModelIndex current = m_view->currentIndex();
         const QModelIndex to = model->index(row, current.isValid() ? current.column() : 1);
-        m_view->selectionModel()->setCurrentIndex(
-            to, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->selectionModel()->setCurrentIndex(to, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_view->scrollTo(to);
         return true;
     }
@@ -240,18 +243,22 @@ void TFormSlownikDrzew::BuildListSearchBar(ListTab& t, QVBoxLayout* layout)
         });
         connect(menu, &QMenu::aboutToShow, this, [this, menu, rodzaj] {
             menu->clear();
-            menu->addAction(tr("Dostosuj filtry..."), this, [this, rodzaj] {
-                    if (m_services.filterEditor)
-                        m_services.filterEditor(rodzaj);
-                })->setEnabled(bool(m_services.filterEditor));
+            menu->addAction(tr("Dostosuj filtry..."), this,
+                            [this, rodzaj] {
+                                if (m_services.filterEditor)
+                                    m_services.filterEditor(rodzaj);
+                            })
+                ->setEnabled(bool(m_services.filterEditor));
             menu->addSeparator();
             const IniFile ini(gFolderFiltrow + FiltrPresetFileName(rodzaj));
             for (const FiltrPreset& p : ReadFiltrPresets(ini)) {
                 const QString sekcja = p.sekcja;
-                menu->addAction(p.nazwa, this, [this, rodzaj, sekcja] {
-                        if (m_services.filterPreset)
-                            m_services.filterPreset(rodzaj, sekcja);
-                    })->setEnabled(bool(m_services.filterPreset));
+                menu->addAction(p.nazwa, this,
+                                [this, rodzaj, sekcja] {
+                                    if (m_services.filterPreset)
+                                        m_services.filterPreset(rodzaj, sekcja);
+                                })
+                    ->setEnabled(bool(m_services.filterPreset));
             }
         });
         bar->addWidget(t.filtruj);
@@ -309,13 +316,25 @@ void TFormSlownikDrzew::BuildListArea(ListTab& t, QVBoxLayout* layout)
     BuildKafelki(t);
     switch (t.lista) {
     case ListaRodzaj::Osoby:
-    case ListaRodzaj::Zwiazki: BuildPodglad(t, t.obszar, layout); break;
+    case ListaRodzaj::Zwiazki:
+        BuildPodglad(t, t.obszar, layout);
+        break;
     case ListaRodzaj::Zdjecia:
-    case ListaRodzaj::ZdjeciaGrupowe: BuildSzczegoly(t, layout); break;
-    case ListaRodzaj::Zrodla: layout->addWidget(BuildZrodla(t, t.obszar), 1); break;
-    case ListaRodzaj::KartyGrobow: layout->addWidget(BuildKartyGrobow(t, t.obszar), 1); break;
-    case ListaRodzaj::Miejsca: layout->addWidget(BuildMiejsca(t, t.obszar), 1); break;
-    default: layout->addWidget(t.obszar, 1); break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        BuildSzczegoly(t, layout);
+        break;
+    case ListaRodzaj::Zrodla:
+        layout->addWidget(BuildZrodla(t, t.obszar), 1);
+        break;
+    case ListaRodzaj::KartyGrobow:
+        layout->addWidget(BuildKartyGrobow(t, t.obszar), 1);
+        break;
+    case ListaRodzaj::Miejsca:
+        layout->addWidget(BuildMiejsca(t, t.obszar), 1);
+        break;
+    default:
+        layout->addWidget(t.obszar, 1);
+        break;
     }
 }
 
@@ -331,8 +350,15 @@ void TFormSlownikDrzew::BuildListBottom(ListTab& t, QVBoxLayout* layout)
     if (t.lista != ListaRodzaj::Widoki) {
         // Deleting comes with the main window commands; the button follows
         // the selection already.
-        static const char* const nazwy[] = {"", "BitBtnUsun", "BitBtnUsunOsobe", "", "BitBtnUsunZwiazek",
-                                            "BitBtnUsunZG", "BitBtnUsunZrodlo", "BitBtnKGUsun", "BitBtnMSCUsun"};
+        static const char* const nazwy[] = {"",
+                                            "BitBtnUsun",
+                                            "BitBtnUsunOsobe",
+                                            "",
+                                            "BitBtnUsunZwiazek",
+                                            "BitBtnUsunZG",
+                                            "BitBtnUsunZrodlo",
+                                            "BitBtnKGUsun",
+                                            "BitBtnMSCUsun"};
         t.usun = new QPushButton(tr("&Usuń  (Del)"), t.page);
         t.usun->setObjectName(QLatin1String(nazwy[t.lista]));
         t.usun->setEnabled(false);
@@ -461,10 +487,10 @@ void TFormSlownikDrzew::ConnectList(ListTab& t)
 {
     QHeaderView* header = t.view->horizontalHeader();
     ListTab* tp = &t;
-    connect(header, &QHeaderView::sectionClicked, this, [this, tp](int logical) { ListColumnClick(tp->lista, logical); });
-    connect(header, &QHeaderView::sectionMoved, this, [this, tp] {
-        ZapiszZestawKolumn(tp->lista, ProgramColumnsSettings().GetColumn(tp->lista).Nazwa);
-    });
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this, tp](int logical) { ListColumnClick(tp->lista, logical); });
+    connect(header, &QHeaderView::sectionMoved, this,
+            [this, tp] { ZapiszZestawKolumn(tp->lista, ProgramColumnsSettings().GetColumn(tp->lista).Nazwa); });
     connect(t.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tp] { OnSelection(*tp); });
     if (t.lista == ListaRodzaj::Widoki) {
         // Double click and Enter open the view in the tree window.
@@ -484,12 +510,24 @@ void TFormSlownikDrzew::ConnectList(ListTab& t)
     connect(t.odswiez, &QPushButton::clicked, this, [this] { Odwie1Click(true); });
     connect(t.wyczysc, &QPushButton::clicked, this, [this, tp] {
         switch (tp->lista) {
-        case ListaRodzaj::Osoby: WyczyscFiltrOsob(); break;
-        case ListaRodzaj::Zwiazki: WyczyscFiltrZwiazkow(); break;
-        case ListaRodzaj::Zdjecia: WyczyscFiltrZdjec(); break;
-        case ListaRodzaj::Widoki: WczyscFiltrWidoki(); break;
-        case ListaRodzaj::ZdjeciaGrupowe: WyczyscFiltZdjeciGR(); break;
-        default: WyczyscFiltrListy(tp->lista); break;
+        case ListaRodzaj::Osoby:
+            WyczyscFiltrOsob();
+            break;
+        case ListaRodzaj::Zwiazki:
+            WyczyscFiltrZwiazkow();
+            break;
+        case ListaRodzaj::Zdjecia:
+            WyczyscFiltrZdjec();
+            break;
+        case ListaRodzaj::Widoki:
+            WczyscFiltrWidoki();
+            break;
+        case ListaRodzaj::ZdjeciaGrupowe:
+            WyczyscFiltZdjeciGR();
+            break;
+        default:
+            WyczyscFiltrListy(tp->lista);
+            break;
         }
     });
     t.view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -536,9 +574,8 @@ void TFormSlownikDrzew::BuildStalaKolumna(ListTab& t, QVBoxLayout* layout)
     // position for both.
     QTableView* lista = t.view;
     QTableView* opisy = t.opisy;
-    connect(lista->horizontalHeader(), &QHeaderView::geometriesChanged, opisy, [lista, opisy] {
-        opisy->horizontalHeader()->setFixedHeight(lista->horizontalHeader()->height());
-    });
+    connect(lista->horizontalHeader(), &QHeaderView::geometriesChanged, opisy,
+            [lista, opisy] { opisy->horizontalHeader()->setFixedHeight(lista->horizontalHeader()->height()); });
     connect(lista->horizontalScrollBar(), &QScrollBar::rangeChanged, opisy, [opisy](int, int max) {
         opisy->setHorizontalScrollBarPolicy(max > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     });
@@ -579,7 +616,8 @@ QTableView* TFormSlownikDrzew::StalaKolumnaOsob() const
 
 void TFormSlownikDrzew::BuildListTabs()
 {
-    struct Def {
+    struct Def
+    {
         int lista, tab, tag;
         const char* nazwa;
         int* id;
@@ -659,8 +697,7 @@ void TFormSlownikDrzew::BuildListTabs()
         m_widokGrup->hide();
         auto* layout = static_cast<QVBoxLayout*>(t.obszar->layout());
         layout->insertWidget(layout->indexOf(t.view) + 1, m_widokGrup, 1);
-        connect(m_widokGrup->header(), &QHeaderView::sectionClicked, this,
-                [] { orma::showMessage(GetTekst(529)); });
+        connect(m_widokGrup->header(), &QHeaderView::sectionClicked, this, [] { orma::showMessage(GetTekst(529)); });
         connect(m_widokGrup, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
             if (QMenu* menu = PopupListy(ListaRodzaj::Zdjecia)) {
                 menu->exec(m_widokGrup->viewport()->mapToGlobal(pos));
@@ -716,11 +753,16 @@ int TFormSlownikDrzew::IndeksAktywnejListy() const
             return t->lista;
     // The sources, grave cards, places and monographs tabs keep their numbers.
     switch (tab) {
-    case 6: return 6;
-    case 8: return 9;
-    case 9: return 7;
-    case 10: return 8;
-    default: return 0;
+    case 6:
+        return 6;
+    case 8:
+        return 9;
+    case 9:
+        return 7;
+    case 10:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -743,14 +785,38 @@ int TFormSlownikDrzew::ZapamietaneId(int lista) const
     return t ? *t->zapamietane : -1;
 }
 
-QLineEdit* TFormSlownikDrzew::PoleSzukaj(int lista) const { return Tab(lista) ? Tab(lista)->szukaj : nullptr; }
-QLineEdit* TFormSlownikDrzew::PoleDane(int lista) const { return Tab(lista) ? Tab(lista)->dane : nullptr; }
-QCheckBox* TFormSlownikDrzew::PoleZawiera(int lista) const { return Tab(lista) ? Tab(lista)->zawiera : nullptr; }
-QComboBox* TFormSlownikDrzew::PolaWyszukiwania(int lista) const { return Tab(lista) ? Tab(lista)->pole : nullptr; }
-QPushButton* TFormSlownikDrzew::PrzyciskWyczysc(int lista) const { return Tab(lista) ? Tab(lista)->wyczysc : nullptr; }
-QToolButton* TFormSlownikDrzew::PrzyciskFiltruj(int lista) const { return Tab(lista) ? Tab(lista)->filtruj : nullptr; }
-QLabel* TFormSlownikDrzew::EtykietaStatusu(int lista) const { return Tab(lista) ? Tab(lista)->status : nullptr; }
-QLabel* TFormSlownikDrzew::PasekNaglowka(int lista) const { return Tab(lista) ? Tab(lista)->naglowek : nullptr; }
+QLineEdit* TFormSlownikDrzew::PoleSzukaj(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->szukaj : nullptr;
+}
+QLineEdit* TFormSlownikDrzew::PoleDane(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->dane : nullptr;
+}
+QCheckBox* TFormSlownikDrzew::PoleZawiera(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->zawiera : nullptr;
+}
+QComboBox* TFormSlownikDrzew::PolaWyszukiwania(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->pole : nullptr;
+}
+QPushButton* TFormSlownikDrzew::PrzyciskWyczysc(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->wyczysc : nullptr;
+}
+QToolButton* TFormSlownikDrzew::PrzyciskFiltruj(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->filtruj : nullptr;
+}
+QLabel* TFormSlownikDrzew::EtykietaStatusu(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->status : nullptr;
+}
+QLabel* TFormSlownikDrzew::PasekNaglowka(int lista) const
+{
+    return Tab(lista) ? Tab(lista)->naglowek : nullptr;
+}
 
 // ---- columns -------------------------------------------------------------------
 
@@ -779,15 +845,32 @@ void TFormSlownikDrzew::ZastosujZestawKolumn(int lista, const QString& nazwa, bo
         return;
     const int id = *t->zapamietane;
     switch (lista) {
-    case ListaRodzaj::Osoby: OdswiezListeOsob(id, true); break;
-    case ListaRodzaj::Zwiazki: OdswiezListeZwiazkow(id, true); break;
-    case ListaRodzaj::Zdjecia: OdswiezListeMultimediow(id, true); break;
-    case ListaRodzaj::Widoki: OdswiezListeDrzew(id, true); break;
-    case ListaRodzaj::ZdjeciaGrupowe: OdswiezListeZdjecGrupowych(id, true); break;
-    case ListaRodzaj::Zrodla: OdswiezListeZrodel(id, true); break;
-    case ListaRodzaj::KartyGrobow: OdswiezListeKartGrobow(id, true); break;
-    case ListaRodzaj::Miejsca: OdswiezListeMiejsc(id, true); break;
-    default: break;
+    case ListaRodzaj::Osoby:
+        OdswiezListeOsob(id, true);
+        break;
+    case ListaRodzaj::Zwiazki:
+        OdswiezListeZwiazkow(id, true);
+        break;
+    case ListaRodzaj::Zdjecia:
+        OdswiezListeMultimediow(id, true);
+        break;
+    case ListaRodzaj::Widoki:
+        OdswiezListeDrzew(id, true);
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        OdswiezListeZdjecGrupowych(id, true);
+        break;
+    case ListaRodzaj::Zrodla:
+        OdswiezListeZrodel(id, true);
+        break;
+    case ListaRodzaj::KartyGrobow:
+        OdswiezListeKartGrobow(id, true);
+        break;
+    case ListaRodzaj::Miejsca:
+        OdswiezListeMiejsc(id, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -846,7 +929,8 @@ void TFormSlownikDrzew::UstawKoloryFiltrow()
     for (const auto& [lista, on] : filtry)
         if (QToolButton* b2 = PrzyciskFiltruj(lista)) {
             QPalette p = b2->palette();
-            p.setColor(QPalette::ButtonText, on ? QColor(0, 0x80, 0) : QApplication::palette().color(QPalette::ButtonText));
+            p.setColor(QPalette::ButtonText,
+                       on ? QColor(0, 0x80, 0) : QApplication::palette().color(QPalette::ButtonText));
             b2->setPalette(p);
         }
 }
@@ -879,15 +963,32 @@ void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
     KVBaza& b = ProgramDatabase();
     const KVSortSettings* sort = nullptr;
     switch (t.lista) {
-    case ListaRodzaj::Osoby: sort = &b.SortSettingsOsoby; break;
-    case ListaRodzaj::Zwiazki: sort = &b.SortSettingsZwiazki; break;
-    case ListaRodzaj::Zdjecia: sort = &b.SortSettingsZdjecia; break;
-    case ListaRodzaj::Widoki: sort = &b.SortSettingsWidoki; break;
-    case ListaRodzaj::ZdjeciaGrupowe: sort = &b.SortSettingsZG; break;
-    case ListaRodzaj::Zrodla: sort = &b.SortSettingsZrodla; break;
-    case ListaRodzaj::KartyGrobow: sort = &b.SortSettingsKG; break;
-    case ListaRodzaj::Miejsca: sort = &b.SortSettingsMiejsca; break;
-    default: break;
+    case ListaRodzaj::Osoby:
+        sort = &b.SortSettingsOsoby;
+        break;
+    case ListaRodzaj::Zwiazki:
+        sort = &b.SortSettingsZwiazki;
+        break;
+    case ListaRodzaj::Zdjecia:
+        sort = &b.SortSettingsZdjecia;
+        break;
+    case ListaRodzaj::Widoki:
+        sort = &b.SortSettingsWidoki;
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        sort = &b.SortSettingsZG;
+        break;
+    case ListaRodzaj::Zrodla:
+        sort = &b.SortSettingsZrodla;
+        break;
+    case ListaRodzaj::KartyGrobow:
+        sort = &b.SortSettingsKG;
+        break;
+    case ListaRodzaj::Miejsca:
+        sort = &b.SortSettingsMiejsca;
+        break;
+    default:
+        break;
     }
     t.model->SetSortSettings(sort);
     // The selection's own events must not overwrite the remembered id.
@@ -902,7 +1003,8 @@ void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
     f.setBold(shown != total);
     t.wyczysc->setFont(f);
     QPalette p = t.wyczysc->palette();
-    p.setColor(QPalette::ButtonText, shown != total ? QColor(Qt::red) : QApplication::palette().color(QPalette::ButtonText));
+    p.setColor(QPalette::ButtonText,
+               shown != total ? QColor(Qt::red) : QApplication::palette().color(QPalette::ButtonText));
     t.wyczysc->setPalette(p);
     UstawStatusListy(t.status, shown, total);
     const int row = t.model->RowOfId(id);
@@ -981,9 +1083,8 @@ void TFormSlownikDrzew::PokazGrupyMultimediow()
     for (const GrupaMultimediow& g : grupy) {
         if (g.ids.isEmpty())
             continue; // categories of hidden items only
-        auto* grupa = new QStandardItem(g.podtytul.isEmpty() ? g.naglowek
-                                                             : g.naglowek + QStringLiteral("  (") + g.podtytul +
-                                                                   QLatin1Char(')'));
+        auto* grupa = new QStandardItem(
+            g.podtytul.isEmpty() ? g.naglowek : g.naglowek + QStringLiteral("  (") + g.podtytul + QLatin1Char(')'));
         QFont f = grupa->font();
         f.setBold(true);
         grupa->setFont(f);
@@ -997,8 +1098,8 @@ void TFormSlownikDrzew::PokazGrupyMultimediow()
                 continue;
             ++numer;
             // The missing-file colours hold in the groups as in the list.
-            const QColor kolor = ShowMissingFilesInRed ? m_stanyPlikow->Colour(z->GetFilePath(false), z->Hash)
-                                                       : QColor();
+            const QColor kolor =
+                ShowMissingFilesInRed ? m_stanyPlikow->Colour(z->GetFilePath(false), z->Hash) : QColor();
             QList<QStandardItem*> row;
             for (int c = 1; c < kolumny.size(); ++c) {
                 const int field = kolumny[c].fieldId;
@@ -1026,13 +1127,14 @@ void TFormSlownikDrzew::PokazGrupyMultimediow()
     f.setBold(wiersze != total);
     t.wyczysc->setFont(f);
     QPalette p = t.wyczysc->palette();
-    p.setColor(QPalette::ButtonText, wiersze != total ? QColor(Qt::red) : QApplication::palette().color(QPalette::ButtonText));
+    p.setColor(QPalette::ButtonText,
+               wiersze != total ? QColor(Qt::red) : QApplication::palette().color(QPalette::ButtonText));
     t.wyczysc->setPalette(p);
     UstawStatusListy(t.status, wiersze, total);
     if (m_modelGrup->rowCount() > 0 && m_modelGrup->item(0)->rowCount() > 0) {
         const QModelIndex first = m_modelGrup->item(0)->child(0)->index();
-        m_widokGrup->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
-                                                                  QItemSelectionModel::Rows);
+        m_widokGrup->selectionModel()->setCurrentIndex(first,
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }
 
@@ -1104,15 +1206,28 @@ void TFormSlownikDrzew::Odwie1Click(bool byUser)
     const int aktywna = IndeksAktywnejListy();
     if (byUser) {
         switch (aktywna) {
-        case ListaRodzaj::Osoby: WyczyscFiltrOsob(); break;
-        case ListaRodzaj::Zwiazki: WyczyscFiltrZwiazkow(); break;
-        case ListaRodzaj::Zdjecia: WyczyscFiltrZdjec(); break;
-        case ListaRodzaj::Widoki: WczyscFiltrWidoki(); break;
-        case ListaRodzaj::ZdjeciaGrupowe: WyczyscFiltZdjeciGR(); break;
+        case ListaRodzaj::Osoby:
+            WyczyscFiltrOsob();
+            break;
+        case ListaRodzaj::Zwiazki:
+            WyczyscFiltrZwiazkow();
+            break;
+        case ListaRodzaj::Zdjecia:
+            WyczyscFiltrZdjec();
+            break;
+        case ListaRodzaj::Widoki:
+            WczyscFiltrWidoki();
+            break;
+        case ListaRodzaj::ZdjeciaGrupowe:
+            WyczyscFiltZdjeciGR();
+            break;
         case ListaRodzaj::Zrodla:
         case ListaRodzaj::KartyGrobow:
-        case ListaRodzaj::Miejsca: WyczyscFiltrListy(aktywna); break;
-        default: break;
+        case ListaRodzaj::Miejsca:
+            WyczyscFiltrListy(aktywna);
+            break;
+        default:
+            break;
         }
     }
     OdswiezListeOsob(m_idOsoby, aktywna == ListaRodzaj::Osoby);
@@ -1179,30 +1294,60 @@ void TFormSlownikDrzew::RunSearch(int tag)
     m_timerWyszukaj->stop();
     switch (tag) {
     case 1:
-    case 11: WyszukajOsoby(); break;
-    case 2: WyszukajZwiazki(); break;
-    case 3: WyszukajZdjecia(); break;
-    case 4: ZnajdzWidoki(); break;
-    case 10: WyszukajZdjeciaGrupowe(); break;
-    case 6: WyszukajListe(ListaRodzaj::Zrodla); break;
-    case 7: WyszukajListe(ListaRodzaj::KartyGrobow); break;
-    case 8: WyszukajListe(ListaRodzaj::Miejsca); break;
-    default: break;
+    case 11:
+        WyszukajOsoby();
+        break;
+    case 2:
+        WyszukajZwiazki();
+        break;
+    case 3:
+        WyszukajZdjecia();
+        break;
+    case 4:
+        ZnajdzWidoki();
+        break;
+    case 10:
+        WyszukajZdjeciaGrupowe();
+        break;
+    case 6:
+        WyszukajListe(ListaRodzaj::Zrodla);
+        break;
+    case 7:
+        WyszukajListe(ListaRodzaj::KartyGrobow);
+        break;
+    case 8:
+        WyszukajListe(ListaRodzaj::Miejsca);
+        break;
+    default:
+        break;
     }
 }
 
 void TFormSlownikDrzew::RunSearchOfActiveTab()
 {
     switch (IndeksAktywnejListy()) {
-    case ListaRodzaj::Osoby: WyszukajOsoby(); break;
-    case ListaRodzaj::Zwiazki: WyszukajZwiazki(); break;
-    case ListaRodzaj::Zdjecia: WyszukajZdjecia(); break;
-    case ListaRodzaj::Widoki: ZnajdzWidoki(); break;
-    case ListaRodzaj::ZdjeciaGrupowe: WyszukajZdjeciaGrupowe(); break;
+    case ListaRodzaj::Osoby:
+        WyszukajOsoby();
+        break;
+    case ListaRodzaj::Zwiazki:
+        WyszukajZwiazki();
+        break;
+    case ListaRodzaj::Zdjecia:
+        WyszukajZdjecia();
+        break;
+    case ListaRodzaj::Widoki:
+        ZnajdzWidoki();
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        WyszukajZdjeciaGrupowe();
+        break;
     case ListaRodzaj::Zrodla:
     case ListaRodzaj::KartyGrobow:
-    case ListaRodzaj::Miejsca: WyszukajListe(IndeksAktywnejListy()); break;
-    default: break;
+    case ListaRodzaj::Miejsca:
+        WyszukajListe(IndeksAktywnejListy());
+        break;
+    default:
+        break;
     }
 }
 
@@ -1224,8 +1369,8 @@ void TFormSlownikDrzew::WyszukajZwiazki()
 {
     ListTab& t = *Tab(ListaRodzaj::Zwiazki);
     const int field = SelectedField(t.pole);
-    orma::lists::WyszukajZwiazki(ProgramDatabase(), field, Wzor(t.szukaj, t.zawiera, t.lista, field),
-                                 t.dane->text(), t.daneZawiera->isChecked());
+    orma::lists::WyszukajZwiazki(ProgramDatabase(), field, Wzor(t.szukaj, t.zawiera, t.lista, field), t.dane->text(),
+                                 t.daneZawiera->isChecked());
     ResetujListeZwiazkow(-1);
 }
 
@@ -1367,9 +1512,18 @@ void TFormSlownikDrzew::ZastosujFiltr(int rodzaj, const KVFiltr& filtr)
     WyczyscPolaWyszukiwania(rodzaj, true);
     KVBaza& b = ProgramDatabase();
     switch (rodzaj) {
-    case 1: b.FiltrOsob = filtr; WyszukajOsoby(); break;
-    case 2: b.FiltrZwiazkow = filtr; WyszukajZwiazki(); break;
-    default: b.FiltrZdjec = filtr; WyszukajZdjecia(); break;
+    case 1:
+        b.FiltrOsob = filtr;
+        WyszukajOsoby();
+        break;
+    case 2:
+        b.FiltrZwiazkow = filtr;
+        WyszukajZwiazki();
+        break;
+    default:
+        b.FiltrZdjec = filtr;
+        WyszukajZdjecia();
+        break;
     }
 }
 
@@ -1436,7 +1590,8 @@ void TFormSlownikDrzew::ListColumnClick(int lista, int column)
         b.SortMiejsca();
         OdswiezListeMiejsc(id, true);
         break;
-    default: break;
+    default:
+        break;
     }
     QApplication::restoreOverrideCursor();
 }
@@ -1593,11 +1748,15 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
     zestawy->setObjectName(QStringLiteral("Dostosuj kolumny"));
     // The set editor of the report engine; its flag says whether the set
     // the list applies changed, and then the list takes it again.
-    zestawy->addAction(GetTekst(WersjaPrzegladarki() ? 146 : 303) + QStringLiteral("..."), this, [this, lista] {
-        const QString nazwa = ProgramColumnsSettings().GetColumn(lista).Nazwa;
-        if (m_services.columnSetEditor && m_services.columnSetEditor(this, lista, nazwa, GetListName(lista)))
-            ZastosujZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa, true);
-    })->setEnabled(static_cast<bool>(m_services.columnSetEditor));
+    zestawy
+        ->addAction(GetTekst(WersjaPrzegladarki() ? 146 : 303) + QStringLiteral("..."), this,
+                    [this, lista] {
+                        const QString nazwa = ProgramColumnsSettings().GetColumn(lista).Nazwa;
+                        if (m_services.columnSetEditor &&
+                            m_services.columnSetEditor(this, lista, nazwa, GetListName(lista)))
+                            ZastosujZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa, true);
+                    })
+        ->setEnabled(static_cast<bool>(m_services.columnSetEditor));
     zestawy->addSeparator();
     KV_ColumnsSettings& cs = ProgramColumnsSettings();
     ListColumnSets(cs, lista, GetListName(lista));

@@ -57,18 +57,20 @@ const QString kFilmy = QStringLiteral("https://korvex.example/ormadel/filmy/");
 const QString kFaq = QStringLiteral("https://korvex.example/ormadel/faq/");
 
 // The tabs of the page control by object name, with the list each shows.
-struct TabInfo {
+struct TabInfo
+{
     const char* name;
     int lista; // 0: no list
 };
 constexpr TabInfo kTabInfo[] = {
-    {"TabSheetPulpit", 0},    {"TabSheetOsoby", 2},      {"TabSheetrodziny", 4},     {"TabSheetZdjecia", 1},
-    {"TabSheetWidoki", 3},    {"TabSheetZG", 5},         {"TabSheetZrodla", 6},      {"TabSheetKalendarz", 0},
+    {"TabSheetPulpit", 0},     {"TabSheetOsoby", 2},       {"TabSheetrodziny", 4}, {"TabSheetZdjecia", 1},
+    {"TabSheetWidoki", 3},     {"TabSheetZG", 5},          {"TabSheetZrodla", 6},  {"TabSheetKalendarz", 0},
     {"TabSheetMonografie", 9}, {"TabSheetKartyGrobow", 7}, {"TabSheetMiejsca", 8},
 };
 
 // The entries of "Karta": caption, tag (the tab), key.
-struct KartaEntry {
+struct KartaEntry
+{
     const char* caption;
     int tag;
     QKeyCombination key;
@@ -95,7 +97,11 @@ const char* const kFormatyImienin[] = {"d-MM", "d-MMM", "d-MMMM"};
 class ShellKeys : public QObject
 {
 public:
-    explicit ShellKeys(TFormSlownikDrzew* window) : QObject(window), m_window(window) {}
+    explicit ShellKeys(TFormSlownikDrzew* window)
+        : QObject(window),
+          m_window(window)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -281,8 +287,8 @@ void TFormSlownikDrzew::KonfigurujPowloke()
             orma::execModal(*OProgramie);
     });
     // Hidden in every edition.
-    for (const char* name : {"Pomoc On-line", "Ćwiczenie - wprowadzanie danych",
-                             "Jak wczytać dane z programu Ormadel 7, 6, 5, 4 ?"})
+    for (const char* name :
+         {"Pomoc On-line", "Ćwiczenie - wprowadzanie danych", "Jak wczytać dane z programu Ormadel 7, 6, 5, 4 ?"})
         if (QAction* a = Akcja(QString::fromUtf8(name)))
             a->setVisible(false);
 
@@ -365,8 +371,8 @@ void TFormSlownikDrzew::Widoki1Click(int tag)
         return;
     // Changing the tab fills the calendar; asked for while it is shown, it
     // is filled again.
-    if (m_pageControl->currentIndex() == tag && m_pageControl->widget(tag)->objectName() ==
-                                                     QLatin1String("TabSheetKalendarz"))
+    if (m_pageControl->currentIndex() == tag &&
+        m_pageControl->widget(tag)->objectName() == QLatin1String("TabSheetKalendarz"))
         OdswiezKalendarz();
     else
         m_pageControl->setCurrentIndex(tag);
@@ -421,8 +427,8 @@ void TFormSlownikDrzew::zkopiiplikuKVcab1Click()
     if (!ZapytajOZapis())
         return;
     const QString folder = QFileInfo(BackupFolder).isDir() ? BackupFolder : QString();
-    QString plik = ChooseFile(false, tr("Wskaż plik z kopią danych"), QStringLiteral("Kopia danych KV|*kv;*.cab"),
-                              folder, false);
+    QString plik =
+        ChooseFile(false, tr("Wskaż plik z kopią danych"), QStringLiteral("Kopia danych KV|*kv;*.cab"), folder, false);
     if (plik.isEmpty() || !QFileInfo(plik).isFile())
         return;
     BackupExtraction rozpakowana;
@@ -532,22 +538,35 @@ bool TFormSlownikDrzew::FormShortCut(QKeyEvent* key)
     }
     if (k == Qt::Key_F10 && mods == Qt::NoModifier) {
         switch (lista) {
-        case 2: WyczyscFiltrOsob(); return true;
-        case 3: WczyscFiltrWidoki(); return true;
-        case 1: WyczyscFiltrZdjec(); return true;
-        case 4: WyczyscFiltrZwiazkow(); return true;
-        case 5: WyczyscFiltZdjeciGR(); return true;
+        case 2:
+            WyczyscFiltrOsob();
+            return true;
+        case 3:
+            WczyscFiltrWidoki();
+            return true;
+        case 1:
+            WyczyscFiltrZdjec();
+            return true;
+        case 4:
+            WyczyscFiltrZwiazkow();
+            return true;
+        case 5:
+            WyczyscFiltZdjeciGR();
+            return true;
         case 6:
         case 7:
-        case 8: WyczyscFiltrListy(lista); return true;
-        default: return false;
+        case 8:
+            WyczyscFiltrListy(lista);
+            return true;
+        default:
+            return false;
         }
     }
     if ((k == Qt::Key_Up || k == Qt::Key_Down) && !(mods & Qt::ShiftModifier)) {
         QAbstractItemView* view = lista == 9 ? static_cast<QAbstractItemView*>(ListaMonografii())
                                              : static_cast<QAbstractItemView*>(ListaWgIndeksu(lista));
-        if (!view || !view->model() || view->model()->rowCount() == 0 || view->hasFocus() ||
-            !view->isVisible() || !view->isEnabled())
+        if (!view || !view->model() || view->model()->rowCount() == 0 || view->hasFocus() || !view->isVisible() ||
+            !view->isEnabled())
             return false;
         if (qobject_cast<QComboBox*>(focus) || qobject_cast<QAbstractItemView*>(focus) ||
             qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus))
@@ -655,8 +674,7 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     UzupelnijFormularzRodzinny(formularz, lista, wybrane.size() == 1 ? wybrane[0] : -1, item);
 
     item(menu, QT_TR_NOOP("Zamień ..."), !viewer, QList<int>{7, 2, 1, 5, 4, 6}.contains(lista));
-    item(menu, QT_TR_NOOP("Dodaj do rodziny"), !wybrane.isEmpty() && QList<int>{2, 3, 4, 5, 7}.contains(lista),
-         true);
+    item(menu, QT_TR_NOOP("Dodaj do rodziny"), !wybrane.isEmpty() && QList<int>{2, 3, 4, 5, 7}.contains(lista), true);
     item(menu, QT_TR_NOOP("Przenieś zdjęcie do zdjęć grupowych"), true, multimedia && !viewer);
     // The reminder flag of the persons the list shows, and the reminder's settings.
     QMenu* kalendarz = submenu(QT_TR_NOOP("Kalendarz rocznic"), osoby, osoby);
@@ -669,8 +687,7 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     for (const auto& [caption, tag] : przypomnienia)
         item(kalendarz, caption, !viewer || tag == 1 || tag == 4, true);
     kalendarz->addSeparator();
-    item(kalendarz, QT_TR_NOOP("Konfiguruj kalendarz ..."), gTeksty->KodJezyka == QLatin1String("PL") && !viewer,
-         true);
+    item(kalendarz, QT_TR_NOOP("Konfiguruj kalendarz ..."), gTeksty->KodJezyka == QLatin1String("PL") && !viewer, true);
 
     const bool kategorie = (multimedia || lista == 5) && !viewer;
     const bool zaznaczony = !wybrane.isEmpty();

@@ -56,15 +56,15 @@ using namespace orma::lists;
 using namespace UstawieniaGlobalne;
 namespace preview = orma::preview;
 
-
-
 namespace {
 
 // A picture box: the cached thumbnail of the source, fitted at the top.
 class PictureBox : public QWidget
 {
 public:
-    PictureBox(std::function<QString()> source, QWidget* parent) : QWidget(parent), m_source(std::move(source))
+    PictureBox(std::function<QString()> source, QWidget* parent)
+        : QWidget(parent),
+          m_source(std::move(source))
     {
         setMinimumSize(120, 120);
     }
@@ -88,8 +88,6 @@ private:
 
 } // namespace
 
-
-
 namespace {
 
 QPushButton* NowyPrzycisk(QWidget* parent, QLayout* layout, const char* name, const QString& caption, bool enabled)
@@ -111,7 +109,11 @@ int Bgr(int r, int g, int b)
 class TileDelegate : public QStyledItemDelegate
 {
 public:
-    TileDelegate(int lista, QObject* parent) : QStyledItemDelegate(parent), m_lista(lista) {}
+    TileDelegate(int lista, QObject* parent)
+        : QStyledItemDelegate(parent),
+          m_lista(lista)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -128,8 +130,8 @@ public:
         int c = Bgr(tlo.red(), tlo.green(), tlo.blue());
         const int pozycja = index.row();
         if (gKafelkiWidokUproszczony) {
-            static const int kolory[] = {Bgr(255, 251, 234), Bgr(255, 255, 255), Bgr(243, 247, 230),
-                                         Bgr(248, 248, 248), Bgr(243, 248, 254)};
+            static const int kolory[] = {Bgr(255, 251, 234), Bgr(255, 255, 255), Bgr(243, 247, 230), Bgr(248, 248, 248),
+                                         Bgr(243, 248, 254)};
             c = kolory[pozycja % 5];
             DrawSelectionHighlight(p, nullptr, r, c, 255);
         }
@@ -357,7 +359,8 @@ private:
                 return;
             }
             break;
-        default: return;
+        default:
+            return;
         }
         const QString podpis = orma::tiles::PodpisKafelka(nazwa);
         int h = 0;
@@ -368,8 +371,8 @@ private:
             p->drawText(QRect(r.left() + 3, r.bottom() - h, r.width() - 6, h), Qt::AlignHCenter | Qt::TextWordWrap,
                         podpis);
         }
-        Obraz(p, QRect(QPoint(r.left() + 6, r.top() + 5), QPoint(r.right() - 6, r.bottom() - h - 2)), plik, tlo,
-              false, rodzaj);
+        Obraz(p, QRect(QPoint(r.left() + 6, r.top() + 5), QPoint(r.right() - 6, r.bottom() - h - 2)), plik, tlo, false,
+              rodzaj);
     }
 
     int m_lista;
@@ -394,8 +397,8 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnZwiazkiOsoby", GetTekst(136), false);
         NowyPrzycisk(p, bar, "BitBtnRodziceOsoby", tr("&Rodzice"), false);
         NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
-        connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked,
-                this, [this] {
+        connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked, this,
+                [this] {
                     if (m_services.kinshipReport && m_idOsoby != -1)
                         m_services.kinshipReport(this, m_idOsoby, 1);
                 });
@@ -469,13 +472,15 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), false);
         break;
-    default: break;
+    default:
+        break;
     }
     if (t.lista == ListaRodzaj::Zdjecia)
         BuildFiltrZdjec(t, bar);
     bar->addStretch(1);
     // "Lista" and "Kafelki" of the lists that have tiles, one pressed.
-    struct Tags {
+    struct Tags
+    {
         int lista, tag;
         const char* lista1;
         const char* kafelki;
@@ -548,22 +553,34 @@ void TFormSlownikDrzew::UstawPrzycisk(const char* name, bool on)
 void TFormSlownikDrzew::PoZaznaczeniu(ListTab& t)
 {
     switch (t.lista) {
-    case ListaRodzaj::Osoby: ZaznaczenieOsob(t); break;
-    case ListaRodzaj::Zwiazki: ZaznaczenieZwiazkow(t); break;
-    case ListaRodzaj::Zdjecia: ZaznaczenieZdjec(t); break;
-    case ListaRodzaj::ZdjeciaGrupowe: ZaznaczenieZG(t); break;
+    case ListaRodzaj::Osoby:
+        ZaznaczenieOsob(t);
+        break;
+    case ListaRodzaj::Zwiazki:
+        ZaznaczenieZwiazkow(t);
+        break;
+    case ListaRodzaj::Zdjecia:
+        ZaznaczenieZdjec(t);
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        ZaznaczenieZG(t);
+        break;
     case ListaRodzaj::Zrodla:
     case ListaRodzaj::KartyGrobow:
-    case ListaRodzaj::Miejsca: PoZaznaczeniuZakladki(t); break;
+    case ListaRodzaj::Miejsca:
+        PoZaznaczeniuZakladki(t);
+        break;
     case ListaRodzaj::Widoki: {
         // The view commands act on the selected rows (editing on the first).
         const bool jest = !t.view->selectionModel()->selectedRows().isEmpty();
         const bool polecenia = static_cast<bool>(m_services.polecenieDrzew.edytujWidok);
-        for (const char* b : {"BitBtnEdytujWidok", "BitBtnUsunWidok", "BitBtnWidokWlasciwosci", "BitBtnOdwiezWidokiInfo"})
+        for (const char* b :
+             {"BitBtnEdytujWidok", "BitBtnUsunWidok", "BitBtnWidokWlasciwosci", "BitBtnOdwiezWidokiInfo"})
             UstawPrzycisk(b, jest && polecenia);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -656,9 +673,9 @@ void TFormSlownikDrzew::ZaznaczenieZG(ListTab& t)
     UstawPrzycisk("PrzesunWGore", n == 1 && wiersz > 0);
     UstawPrzycisk("PrzesunWDol", n == 1 && wiersz < t.model->rowCount() - 1);
     p.zg->setVisible(n == 1);
-    for (const char* b : {"BitBtnEdytujZG", "BitBtn10", "Wlasciwosci", "EksportHTML", "PodgladHTML", "PDFA4Pionowy",
-                          "PDFA4Pionowy12", "PDFA4Poziomy", "PDFA4Auto", "JPEGZdjecie", "PDFOpisZdjecia",
-                          "EksportPDF", "ZapiszDoPliku"})
+    for (const char* b :
+         {"BitBtnEdytujZG", "BitBtn10", "Wlasciwosci", "EksportHTML", "PodgladHTML", "PDFA4Pionowy", "PDFA4Pionowy12",
+          "PDFA4Poziomy", "PDFA4Auto", "JPEGZdjecie", "PDFOpisZdjecia", "EksportPDF", "ZapiszDoPliku"})
         UstawPrzycisk(b, n == 1);
     UstawPrzycisk("BitBtn3", t.model->rowCount() > 0);
     ZG_Zdjecie* z = n == 1 ? ProgramDatabase().FindZdjecieGrupowe(t.model->IdOfRow(wiersz)) : nullptr;
@@ -671,11 +688,13 @@ void TFormSlownikDrzew::ZaznaczenieZG(ListTab& t)
         for (int i = 0; i < z->GetElementCount(); ++i) {
             const ZG_Element* e = z->GetElement(i);
             TDaneOsoby* o = e->IdOsoby != -1 ? b.FindOsoba(e->IdOsoby) : nullptr;
-            QList<QStandardItem*> row{new QStandardItem(), new QStandardItem(e->Kod),
-                                      new QStandardItem(o ? o->GetDisplayName(opis) : QStringLiteral("-")),
-                                      new QStandardItem(e->Tytul), new QStandardItem(e->Opis),
-                                      new QStandardItem(o && o->IdZdjecieDomyslne != -1 ? QStringLiteral("+")
-                                                                                        : QString())};
+            QList<QStandardItem*> row{
+                new QStandardItem(),
+                new QStandardItem(e->Kod),
+                new QStandardItem(o ? o->GetDisplayName(opis) : QStringLiteral("-")),
+                new QStandardItem(e->Tytul),
+                new QStandardItem(e->Opis),
+                new QStandardItem(o && o->IdZdjecieDomyslne != -1 ? QStringLiteral("+") : QString())};
             row[0]->setData(e->IdOsoby, IdRole);
             row[1]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row[5]->setTextAlignment(Qt::AlignCenter);
@@ -690,7 +709,9 @@ void TFormSlownikDrzew::ZaznaczenieZG(ListTab& t)
 
 QWidget* TFormSlownikDrzew::PanelSzczegolow(int lista) const
 {
-    return lista == ListaRodzaj::Zdjecia ? m_panele->zdjecie : lista == ListaRodzaj::ZdjeciaGrupowe ? m_panele->zg : nullptr;
+    return lista == ListaRodzaj::Zdjecia          ? m_panele->zdjecie
+           : lista == ListaRodzaj::ZdjeciaGrupowe ? m_panele->zg
+                                                  : nullptr;
 }
 
 QStandardItemModel* TFormSlownikDrzew::ModelSzczegolow(int lista) const
@@ -745,7 +766,8 @@ void TFormSlownikDrzew::BuildSzczegoly(ListTab& t, QVBoxLayout* layout)
         p.powiazania = model;
         memo->setObjectName(QStringLiteral("MemoOpisZdjecia"));
         lista->setObjectName(QStringLiteral("ListViewPowiazania"));
-        model->setHorizontalHeaderLabels({tr("Dotyczy"), tr("Dane osoby, związku, miejsca, karty grobu lub zdarzenia")});
+        model->setHorizontalHeaderLabels(
+            {tr("Dotyczy"), tr("Dane osoby, związku, miejsca, karty grobu lub zdarzenia")});
         p.obrazZdjecia = new PictureBox(
             [this] {
                 const TZdjecie* z = m_idZdjecia != -1 ? ProgramDatabase().FindZdjecie(m_idZdjecia) : nullptr;
@@ -761,8 +783,8 @@ void TFormSlownikDrzew::BuildSzczegoly(ListTab& t, QVBoxLayout* layout)
         p.znaczniki = model;
         memo->setObjectName(QStringLiteral("MemoOpisZdjeciaZG"));
         lista->setObjectName(QStringLiteral("ListViewZgListaOsob"));
-        model->setHorizontalHeaderLabels({QString(), tr("Numer"), tr("Dane osoby"), tr("Nazwa znacznika"), tr("Opis"),
-                                          tr("Zdjęcie")});
+        model->setHorizontalHeaderLabels(
+            {QString(), tr("Numer"), tr("Dane osoby"), tr("Nazwa znacznika"), tr("Opis"), tr("Zdjęcie")});
         lista->setColumnHidden(0, true);
         p.obrazZG = new PictureBox(
             [this] {
@@ -957,11 +979,9 @@ bool TFormSlownikDrzew::ObsluzLinkPodgladu(const QUrl& adres)
     okna.edytujMiejsce = m_services.placeEditor;
     okna.pokazMultimedium = m_services.multimediaViewer;
     okna.pokazObraz = m_services.pictureViewer;
-    okna.otworzZewnetrznie = m_services.openExternal ? m_services.openExternal
-                                                     : [](const QUrl& u) { QDesktopServices::openUrl(u); };
-    okna.pokazMiejsce = [this](int id) {
-        PokazOdwolaniaMiejsca(ProgramDatabase().FindMiejsce(id));
-    };
+    okna.otworzZewnetrznie =
+        m_services.openExternal ? m_services.openExternal : [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    okna.pokazMiejsce = [this](int id) { PokazOdwolaniaMiejsca(ProgramDatabase().FindMiejsce(id)); };
     okna.wstecz = [this] {
         const bool osoby = IndeksAktywnejListy() == ListaRodzaj::Osoby;
         if (PreviewBrowser* b = PrzegladarkaPodgladu(osoby ? 1 : 2))
@@ -976,13 +996,26 @@ void TFormSlownikDrzew::BuildKafelki(ListTab& t)
 {
     using namespace UstawieniaGlobalne;
     switch (t.lista) {
-    case ListaRodzaj::Osoby: t.kafelkiUstawienie = &gListViewOsobyKafelki; break;
-    case ListaRodzaj::Zwiazki: t.kafelkiUstawienie = &gListViewZwiazkiKafelki; break;
-    case ListaRodzaj::Zdjecia: t.kafelkiUstawienie = &gListViewMultimediaKafelki; break;
-    case ListaRodzaj::ZdjeciaGrupowe: t.kafelkiUstawienie = &gListViewZdjeciaGrupoweKafelki; break;
-    case ListaRodzaj::KartyGrobow: t.kafelkiUstawienie = &gListViewKaryGrobowKafelki; break;
-    case ListaRodzaj::Miejsca: t.kafelkiUstawienie = &gListViewMiejscaKafelki; break;
-    default: return;
+    case ListaRodzaj::Osoby:
+        t.kafelkiUstawienie = &gListViewOsobyKafelki;
+        break;
+    case ListaRodzaj::Zwiazki:
+        t.kafelkiUstawienie = &gListViewZwiazkiKafelki;
+        break;
+    case ListaRodzaj::Zdjecia:
+        t.kafelkiUstawienie = &gListViewMultimediaKafelki;
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        t.kafelkiUstawienie = &gListViewZdjeciaGrupoweKafelki;
+        break;
+    case ListaRodzaj::KartyGrobow:
+        t.kafelkiUstawienie = &gListViewKaryGrobowKafelki;
+        break;
+    case ListaRodzaj::Miejsca:
+        t.kafelkiUstawienie = &gListViewMiejscaKafelki;
+        break;
+    default:
+        return;
     }
     t.kafelki = new QListView(t.obszar);
     t.kafelki->setObjectName(QStringLiteral("Kafelki"));
@@ -1043,12 +1076,18 @@ void TFormSlownikDrzew::UstawOdstepyKafelkow(int lista, int odstep)
 void TFormSlownikDrzew::SBLVMultimediaListaClick(int tag)
 {
     static const int listy[] = {0,
-                                ListaRodzaj::Zdjecia,        ListaRodzaj::Zdjecia,
-                                ListaRodzaj::ZdjeciaGrupowe, ListaRodzaj::ZdjeciaGrupowe,
-                                ListaRodzaj::KartyGrobow,    ListaRodzaj::KartyGrobow,
-                                ListaRodzaj::Miejsca,        ListaRodzaj::Miejsca,
-                                ListaRodzaj::Osoby,          ListaRodzaj::Osoby,
-                                ListaRodzaj::Zwiazki,        ListaRodzaj::Zwiazki};
+                                ListaRodzaj::Zdjecia,
+                                ListaRodzaj::Zdjecia,
+                                ListaRodzaj::ZdjeciaGrupowe,
+                                ListaRodzaj::ZdjeciaGrupowe,
+                                ListaRodzaj::KartyGrobow,
+                                ListaRodzaj::KartyGrobow,
+                                ListaRodzaj::Miejsca,
+                                ListaRodzaj::Miejsca,
+                                ListaRodzaj::Osoby,
+                                ListaRodzaj::Osoby,
+                                ListaRodzaj::Zwiazki,
+                                ListaRodzaj::Zwiazki};
     if (tag < 1 || tag > 12)
         return;
     ListTab* t = Tab(listy[tag]);
@@ -1074,12 +1113,18 @@ void TFormSlownikDrzew::SBLVMultimediaListaClick(int tag)
     *t->kafelkiUstawienie = kafelki;
     // The pressed button shows the form.
     const char* const nazwy[] = {"",
-                                 "SBLVMultimediaLista", "SBLVMultimediaKafelki",
-                                 "SBLVGrupoweLista",    "SBLVGrupoweKafelki",
-                                 "SBLVKartyGrobowLista", "SBLVKartyGrobowKafelki",
-                                 "SBLVMiejscaLista",    "SBLVMiejscaKafelki",
-                                 "SBLVOsobyLista",      "SBLVOsobyKafelki",
-                                 "SBLVZwiazkiLista",    "SBLVZwiazkiKafelki"};
+                                 "SBLVMultimediaLista",
+                                 "SBLVMultimediaKafelki",
+                                 "SBLVGrupoweLista",
+                                 "SBLVGrupoweKafelki",
+                                 "SBLVKartyGrobowLista",
+                                 "SBLVKartyGrobowKafelki",
+                                 "SBLVMiejscaLista",
+                                 "SBLVMiejscaKafelki",
+                                 "SBLVOsobyLista",
+                                 "SBLVOsobyKafelki",
+                                 "SBLVZwiazkiLista",
+                                 "SBLVZwiazkiKafelki"};
     if (auto* b = findChild<QToolButton*>(QLatin1String(nazwy[tag])); b && b->defaultAction())
         b->defaultAction()->setChecked(true);
     if (kafelki)
@@ -1092,13 +1137,26 @@ void TFormSlownikDrzew::SBLVMultimediaListaClick(int tag)
     if (kafelki && zawsze)
         return; // the group photos and grave cards keep their rows
     switch (t->lista) {
-    case ListaRodzaj::Osoby: OdswiezListeOsob(m_idOsoby, true); break;
-    case ListaRodzaj::Zwiazki: OdswiezListeZwiazkow(m_idZwiazku, true); break;
-    case ListaRodzaj::Zdjecia: OdswiezListeMultimediow(m_idZdjecia, true); break;
-    case ListaRodzaj::ZdjeciaGrupowe: OdswiezListeZdjecGrupowych(m_idZG, true); break;
-    case ListaRodzaj::KartyGrobow: OdswiezListeKartGrobow(m_idKG, true); break;
-    case ListaRodzaj::Miejsca: OdswiezListeMiejsc(m_idMiejsca, true); break;
-    default: break;
+    case ListaRodzaj::Osoby:
+        OdswiezListeOsob(m_idOsoby, true);
+        break;
+    case ListaRodzaj::Zwiazki:
+        OdswiezListeZwiazkow(m_idZwiazku, true);
+        break;
+    case ListaRodzaj::Zdjecia:
+        OdswiezListeMultimediow(m_idZdjecia, true);
+        break;
+    case ListaRodzaj::ZdjeciaGrupowe:
+        OdswiezListeZdjecGrupowych(m_idZG, true);
+        break;
+    case ListaRodzaj::KartyGrobow:
+        OdswiezListeKartGrobow(m_idKG, true);
+        break;
+    case ListaRodzaj::Miejsca:
+        OdswiezListeMiejsc(m_idMiejsca, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -1127,21 +1185,19 @@ void TFormSlownikDrzew::BuildFiltrZdjec(ListTab& t, QHBoxLayout* bar)
     auto* menu = new QMenu(m_filtrZdjec);
     menu->setObjectName(QStringLiteral("PopupMenuFiltrZdjc"));
     m_filtrZdjec->setMenu(menu);
-    static const std::pair<const char*, int> wpisy[] = {
-        {QT_TR_NOOP("Wszystko"), 0},
-        {QT_TR_NOOP("dotyczące Osób"), 1},
-        {QT_TR_NOOP("dotyczące Osób żyjących"), 8},
-        {QT_TR_NOOP("dotyczące Osób zmarłych"), 9},
-        {QT_TR_NOOP("dotyczące Związków"), 2},
-        {QT_TR_NOOP("dotyczące Zdarzeń"), 3},
-        {QT_TR_NOOP("dotyczące Kart grobów"), 4},
-        {QT_TR_NOOP("dotyczące Miejsc"), 5},
-        {QT_TR_NOOP("dotyczące Źródeł"), 6},
-        {QT_TR_NOOP("bez powiązania do obiektu"), -1}};
-    static const char* const przelaczniki[] = {QT_TR_NOOP("Zdjęcia"),     QT_TR_NOOP("Audio/Wideo"),
-                                               QT_TR_NOOP("Ddokumenty"),  QT_TR_NOOP("Strony WWW"),
-                                               QT_TR_NOOP("Profilowe"),   QT_TR_NOOP("Nie profilowe"),
-                                               QT_TR_NOOP("Prywatne"),    QT_TR_NOOP("Publiczne")};
+    static const std::pair<const char*, int> wpisy[] = {{QT_TR_NOOP("Wszystko"), 0},
+                                                        {QT_TR_NOOP("dotyczące Osób"), 1},
+                                                        {QT_TR_NOOP("dotyczące Osób żyjących"), 8},
+                                                        {QT_TR_NOOP("dotyczące Osób zmarłych"), 9},
+                                                        {QT_TR_NOOP("dotyczące Związków"), 2},
+                                                        {QT_TR_NOOP("dotyczące Zdarzeń"), 3},
+                                                        {QT_TR_NOOP("dotyczące Kart grobów"), 4},
+                                                        {QT_TR_NOOP("dotyczące Miejsc"), 5},
+                                                        {QT_TR_NOOP("dotyczące Źródeł"), 6},
+                                                        {QT_TR_NOOP("bez powiązania do obiektu"), -1}};
+    static const char* const przelaczniki[] = {
+        QT_TR_NOOP("Zdjęcia"),   QT_TR_NOOP("Audio/Wideo"),   QT_TR_NOOP("Ddokumenty"), QT_TR_NOOP("Strony WWW"),
+        QT_TR_NOOP("Profilowe"), QT_TR_NOOP("Nie profilowe"), QT_TR_NOOP("Prywatne"),   QT_TR_NOOP("Publiczne")};
     for (const auto& [caption, tag] : wpisy) {
         QAction* a = menu->addAction(tr(caption));
         a->setCheckable(true);
@@ -1212,7 +1268,7 @@ void TFormSlownikDrzew::BudujMenuKategorii(int tryb, QMenu* podmenu, int lista)
 void TFormSlownikDrzew::ZdjciaMiejsca1Click(QAction* entry)
 {
     const int tag = entry ? entry->data().toInt() : 0;
-    QString caption = !entry ? tr("Wszystko")
+    QString caption = !entry                                   ? tr("Wszystko")
                       : entry->property("kategoria").isValid() ? entry->property("kategoria").toString()
                                                                : entry->text();
     if (tag == 7) {

@@ -117,8 +117,7 @@ struct MainWindowServices
     // kolumny" of a list, true when the list's applied set changed.
     std::function<void(QWidget* parent, int tryb)> personListReport;
     std::function<void(QWidget* parent, int idOsoby, int tryb)> kinshipReport;
-    std::function<bool(QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy)>
-        columnSetEditor;
+    std::function<bool(QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy)> columnSetEditor;
 
     // ---- the commands' library ---------------------------------------------------
     // The filter editor for a kind ("Filtruj", "Dostosuj filtry..."), and a

@@ -107,8 +107,8 @@ QWidget* TFormSlownikDrzew::BuildZrodla(ListTab& t, QWidget* obszar)
     NowyPrzycisk(panel, bar, "ButtonOdwolanieUsun", tr("&Usuń  (Del)"), false);
     NowyPrzycisk(panel, bar, "ButtonEdytujZrodlo", tr("Źródło ..."), false)->hide();
     // The viewer edition adds, edits and deletes no citation.
-    for (const char* b : {"ButtonDolaczOsobeDoZrodla", "ButtonDolaczZwiazekDoZrodla", "ButtonOdwolanieEdit",
-                          "ButtonOdwolanieUsun"})
+    for (const char* b :
+         {"ButtonDolaczOsobeDoZrodla", "ButtonDolaczZwiazekDoZrodla", "ButtonOdwolanieEdit", "ButtonOdwolanieUsun"})
         panel->findChild<QPushButton*>(QLatin1String(b))->setVisible(!WersjaPrzegladarki());
     bar->addStretch(1);
     v->addLayout(bar);
@@ -122,11 +122,13 @@ QWidget* TFormSlownikDrzew::BuildZrodla(ListTab& t, QWidget* obszar)
     connect(m_listaOdwolan->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = m_listaOdwolan->selectionModel()->selectedRows();
         const bool wybrany = !rows.isEmpty();
-        for (const char* b : {"ButtonOdwolanieEdit", "ButtonOdwolanieUsun", "ButtonDaneOdwolanie", "ButtonEdytujZrodlo"})
+        for (const char* b :
+             {"ButtonOdwolanieEdit", "ButtonOdwolanieUsun", "ButtonDaneOdwolanie", "ButtonEdytujZrodlo"})
             UstawPrzycisk(b, wybrany);
         const TZrodloOdwolanie* o =
-            wybrany ? ProgramDatabase().FindOdwolanie(Model(m_listaOdwolan)->item(rows.first().row(), 0)->text().toInt())
-                    : nullptr;
+            wybrany
+                ? ProgramDatabase().FindOdwolanie(Model(m_listaOdwolan)->item(rows.first().row(), 0)->text().toInt())
+                : nullptr;
         UstawPrzycisk("ButtonPokazSkan", o && !o->GetPlik(1, false).isEmpty());
         UstawPrzycisk("ButtonPokazSkan2", o && !o->GetPlik(2, false).isEmpty());
     });
@@ -147,7 +149,8 @@ void TFormSlownikDrzew::OdswiezListeZrodel(int id, bool update)
     } else {
         RefreshVirtual(*t, id, update);
     }
-    m_pageControl->setTabText(m_pageControl->indexOf(t->page), PodpisZakladkiZrodel(b.Zrodla.Count(), b.Odwolania.Count()));
+    m_pageControl->setTabText(m_pageControl->indexOf(t->page),
+                              PodpisZakladkiZrodel(b.Zrodla.Count(), b.Odwolania.Count()));
 }
 
 void TFormSlownikDrzew::OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania)
@@ -470,7 +473,8 @@ void TFormSlownikDrzew::PoZaznaczeniuZakladki(ListTab& t)
         m_idMiejsca = id;
         PokazOdwolaniaMiejsca(id != -1 ? b.FindMiejsce(id) : nullptr);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -502,7 +506,8 @@ void TFormSlownikDrzew::WyszukajListe(int lista)
                         t->zawiera->isChecked());
         OdswiezListeMiejsc(-1, true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -529,7 +534,8 @@ void TFormSlownikDrzew::WyczyscFiltrListy(int lista)
         b.FilterMiejsca(-1, QString(), true, m_typMiejsca ? m_typMiejsca->currentData().toInt() : -2, false);
         OdswiezListeMiejsc(m_idMiejsca, true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -599,7 +605,8 @@ void TFormSlownikDrzew::BuildMonografie()
     connect(m_listaMonografii->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = m_listaMonografii->selectionModel()->selectedRows();
         const bool wybrany = !rows.isEmpty();
-        for (const char* b : {"BitBtnEdytujMonografie", "BitBtnUsunMonografie", "BitBtnPokazDane", "BitBtnMonografiaPodglad"})
+        for (const char* b :
+             {"BitBtnEdytujMonografie", "BitBtnUsunMonografie", "BitBtnPokazDane", "BitBtnMonografiaPodglad"})
             UstawPrzycisk(b, wybrany);
         m_idMonografii = wybrany ? Model(m_listaMonografii)->item(rows.first().row(), 0)->data(IdRole).toInt() : -1;
     });
@@ -655,14 +662,29 @@ void TFormSlownikDrzew::MatchTabCounts()
         const int id = ZapamietaneId(lista);
         const bool update = lista == aktywna;
         switch (lista) {
-        case ListaRodzaj::Osoby: OdswiezListeOsob(id, update); break;
-        case ListaRodzaj::Zwiazki: OdswiezListeZwiazkow(id, update); break;
-        case ListaRodzaj::Zdjecia: OdswiezListeMultimediow(id, update); break;
-        case ListaRodzaj::Widoki: OdswiezListeDrzew(id, update); break;
-        case ListaRodzaj::ZdjeciaGrupowe: OdswiezListeZdjecGrupowych(id, update); break;
-        case ListaRodzaj::KartyGrobow: OdswiezListeKartGrobow(id, update); break;
-        case ListaRodzaj::Miejsca: OdswiezListeMiejsc(id, update); break;
-        default: break;
+        case ListaRodzaj::Osoby:
+            OdswiezListeOsob(id, update);
+            break;
+        case ListaRodzaj::Zwiazki:
+            OdswiezListeZwiazkow(id, update);
+            break;
+        case ListaRodzaj::Zdjecia:
+            OdswiezListeMultimediow(id, update);
+            break;
+        case ListaRodzaj::Widoki:
+            OdswiezListeDrzew(id, update);
+            break;
+        case ListaRodzaj::ZdjeciaGrupowe:
+            OdswiezListeZdjecGrupowych(id, update);
+            break;
+        case ListaRodzaj::KartyGrobow:
+            OdswiezListeKartGrobow(id, update);
+            break;
+        case ListaRodzaj::Miejsca:
+            OdswiezListeMiejsc(id, update);
+            break;
+        default:
+            break;
         }
     }
     if (ListTab* t = Tab(ListaRodzaj::Zrodla);
@@ -692,7 +714,7 @@ void TFormSlownikDrzew::OdswiezListeMonografii(int id, bool update)
         QList<QStandardItem*> row{ukryta};
         for (int c = 0; c < w.komorki.size(); ++c) {
             auto* item = new QStandardItem(w.komorki[c]);
-            item->setTextAlignment(c <= 1 ? Qt::AlignRight | Qt::AlignVCenter
+            item->setTextAlignment(c <= 1             ? Qt::AlignRight | Qt::AlignVCenter
                                    : c == 3 || c == 4 ? Qt::AlignCenter
                                                       : Qt::AlignLeft | Qt::AlignVCenter);
             if (ShowMissingFilesInRed && c == 5 && !QFileInfo::exists(w.komorki[5]))

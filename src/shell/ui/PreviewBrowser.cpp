@@ -20,7 +20,8 @@ class GuardedPage : public QWebEnginePage
 {
 public:
     GuardedPage(std::function<bool(const QUrl&)> accept, BrowserKind kind, QObject* parent)
-        : QWebEnginePage(parent), m_accept(std::move(accept))
+        : QWebEnginePage(parent),
+          m_accept(std::move(accept))
     {
         const bool map = kind == BrowserKind::Map;
         QWebEngineSettings* s = settings();
@@ -50,7 +51,8 @@ private:
 class WebEngineBrowser : public PreviewBrowser
 {
 public:
-    WebEngineBrowser(QWidget* parent, BrowserKind kind) : PreviewBrowser(parent)
+    WebEngineBrowser(QWidget* parent, BrowserKind kind)
+        : PreviewBrowser(parent)
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

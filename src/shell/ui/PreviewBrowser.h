@@ -15,7 +15,10 @@ class PreviewBrowser : public QWidget
 
 public:
     using Handler = std::function<bool(const QUrl& address)>;
-    explicit PreviewBrowser(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit PreviewBrowser(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+    }
 
     void SetHandler(Handler handler) { m_handler = std::move(handler); }
     virtual void Navigate(const QUrl& address) = 0;

@@ -35,8 +35,7 @@ TFormAktualizacja::TFormAktualizacja(QWidget* parent)
     resize(900, 650);
 }
 
-void TFormAktualizacja::PokazInformacje(const QString& settingsFile, const QString& editionCode,
-                                        const QString& version)
+void TFormAktualizacja::PokazInformacje(const QString& settingsFile, const QString& editionCode, const QString& version)
 {
     m_plikUstawien = settingsFile;
     m_kodEdycji = editionCode;

@@ -61,16 +61,17 @@ namespace {
 // Where a menu command is shown. Commands whose work belongs to later parts of
 // the program are present but disabled until that work exists.
 enum MenuFlag : unsigned {
-    Enabled = 1u << 0,       // the command works now
-    HideViewer = 1u << 1,    // hidden in the viewer edition
-    HidePortable = 1u << 2,  // hidden in the portable edition
-    HideEnglish = 1u << 3,   // hidden with the English interface
-    OnlyPortable = 1u << 4,  // shown only in the portable edition
-    Submenu = 1u << 5,       // a submenu rather than a command
+    Enabled = 1u << 0,      // the command works now
+    HideViewer = 1u << 1,   // hidden in the viewer edition
+    HidePortable = 1u << 2, // hidden in the portable edition
+    HideEnglish = 1u << 3,  // hidden with the English interface
+    OnlyPortable = 1u << 4, // shown only in the portable edition
+    Submenu = 1u << 5,      // a submenu rather than a command
     Separator = 1u << 6,
 };
 
-struct MenuEntry {
+struct MenuEntry
+{
     const char* menu; // title of the top-level menu
     const char* caption;
     unsigned flags;
@@ -93,7 +94,8 @@ constexpr MenuEntry kMenu[] = {
      Enabled | HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zapisz jako ..."),
      Enabled | HideViewer | HidePortable},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Właściwości pliku ..."), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Właściwości pliku ..."),
+     0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), "", Separator},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)"),
@@ -117,10 +119,10 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do formatu vCard (*.vcf)"), 0, "Eksportuj dane"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do formatu Graphviz"), 0,
      "Eksportuj dane"},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do pliku KV (*.kv) ..."), 0,
-     "Eksportuj dane"},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do serwisu Rodelia..."), 0,
-     "Eksportuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do pliku KV (*.kv) ..."),
+     0, "Eksportuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do serwisu Rodelia..."),
+     0, "Eksportuj dane"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Importuj dane"),
      Enabled | Submenu | HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
@@ -164,8 +166,7 @@ constexpr MenuEntry kMenu[] = {
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Związki - Dodaj wszystkie związki z listy do rodziny ..."), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew",
-                       "Związki - Usuń zawartość pola [Rodzina] dla wszystkich związków z listy"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Związki - Usuń zawartość pola [Rodzina] dla wszystkich związków z listy"),
      HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Korekta danych"),
      HideViewer},
@@ -207,18 +208,18 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kartka z kalendarza"), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Arkusze genealogiczne"), Enabled | Submenu},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta osoby"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta osoby"),
+     0, "Arkusze genealogiczne"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta związku"), 0, "Arkusze genealogiczne"},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta grobu"), 0, "Arkusze genealogiczne"},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta osoby"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta grobu"),
+     0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta osoby"),
+     0, "Arkusze genealogiczne"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta związku"), 0, "Arkusze genealogiczne"},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta grobu"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta grobu"),
+     0, "Arkusze genealogiczne"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wylicz dane dynamiczne /imię ojca, imię matki, .../"), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
@@ -245,8 +246,8 @@ constexpr MenuEntry kMenu[] = {
      Submenu | HidePortable},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj narzędzia ..."), Enabled | HidePortable},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Historia rodziny"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zdarzeń"),
-     0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Historia rodziny"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zdarzeń"), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Historia rodziny"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Generuj raport ..."), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
@@ -255,8 +256,8 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zobacz listę opublikowanych stron"), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Opublikuj dane w serwisie "), 0},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Informacje o serwisie"), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Informacje o serwisie"),
+     0},
     // The languages are named in their own language, whatever the interface's.
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "Polski", Enabled},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "English", Enabled},
@@ -277,7 +278,8 @@ constexpr MenuEntry kMenu[] = {
 };
 
 // Whole menus that an edition or language removes.
-struct MenuVisibility {
+struct MenuVisibility
+{
     const char* menu;
     unsigned flags;
 };
@@ -287,7 +289,8 @@ constexpr MenuVisibility kMenuVisibility[] = {
 };
 
 // The tabs of the page control, in order; the index is the active module.
-struct TabEntry {
+struct TabEntry
+{
     const char* name;
     const char* caption;
 };
@@ -335,8 +338,8 @@ class SymbolPickerKey : public QObject
 {
 public:
     explicit SymbolPickerKey(TFormSlownikDrzew* okno)
-        : QObject(okno)
-        , m_okno(okno)
+        : QObject(okno),
+          m_okno(okno)
     {
     }
 
@@ -373,7 +376,9 @@ void RefreshCaption(KVBaza& baza)
 // ---- construction ---------------------------------------------------------------
 
 TFormSlownikDrzew::TFormSlownikDrzew(MainWindowServices services, QWidget* parent, StartOptions options)
-    : ProgramMainWindow(parent), m_services(std::move(services)), m_options(std::move(options))
+    : ProgramMainWindow(parent),
+      m_services(std::move(services)),
+      m_options(std::move(options))
 {
     FormSlownikDrzew = this;
     if (m_options.programPath.isEmpty())
@@ -531,8 +536,7 @@ void TFormSlownikDrzew::BuildMenus()
         action->setEnabled(e.flags & Enabled);
         m_akcje.insert(caption, action);
     }
-    connect(Akcja(QStringLiteral("Nowy plik ...")), &QAction::triggered, this,
-            [this] { Nowykatalogdanych1Click(); });
+    connect(Akcja(QStringLiteral("Nowy plik ...")), &QAction::triggered, this, [this] { Nowykatalogdanych1Click(); });
     connect(Akcja(QStringLiteral("Otwórz ...")), &QAction::triggered, this, [this] { OtworzPlikXML(); });
     connect(Akcja(QStringLiteral("Zapisz")), &QAction::triggered, this, [this] { Zapisz1Click(); });
     connect(Akcja(QStringLiteral("Zapisz jako ...")), &QAction::triggered, this, [this] { Zapiszjako1Click(); });
@@ -541,8 +545,7 @@ void TFormSlownikDrzew::BuildMenus()
     connect(Akcja(QStringLiteral("Z&amknij")), &QAction::triggered, this, [this] { close(); });
     connect(Akcja(QStringLiteral("Konfiguruj narzędzia ...")), &QAction::triggered, this,
             [this] { Konfigurujnarzedzia1Click(); });
-    connect(Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ...")), &QAction::triggered, this,
-            [this] { Import1Click(); });
+    connect(Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ...")), &QAction::triggered, this, [this] { Import1Click(); });
     connect(Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... ")), &QAction::triggered, this,
             [this] { Export1Click(); });
     if (m_services.displayScopeDialog) {
@@ -733,9 +736,8 @@ void TFormSlownikDrzew::UstawFoldery()
         UtworzFolder(f.ThumbnailFolder);
         UtworzFolder(f.AnniversaryFolder);
         // A kv8.ini beside the program keeps the configuration with it.
-        const QString cfg = QFileInfo::exists(f.ProgramFolder + QStringLiteral("korvex/kv/kv8.ini"))
-                                ? f.ProgramFolder
-                                : appData;
+        const QString cfg =
+            QFileInfo::exists(f.ProgramFolder + QStringLiteral("korvex/kv/kv8.ini")) ? f.ProgramFolder : appData;
         f.MonographFolder.clear();
         f.ConfigFolder = cfg + QStringLiteral("korvex/kv/");
         f.ColumnSetFolder = f.ConfigFolder + QStringLiteral("columns/");
@@ -818,8 +820,8 @@ void TFormSlownikDrzew::ZapiszUstawienia()
 
 // ---- caption -------------------------------------------------------------------
 
-QString TFormSlownikDrzew::BuildCaption(bool viewer, bool portable, const QString& languageCode,
-                                        const QString& plik, bool modified)
+QString TFormSlownikDrzew::BuildCaption(bool viewer, bool portable, const QString& languageCode, const QString& plik,
+                                        bool modified)
 {
     const QString v = QStringLiteral(" v. ") + QLatin1String(WersjaProgramu) + QLatin1Char(' ');
     const QString star = modified ? QStringLiteral("*") : QString();
@@ -968,8 +970,8 @@ void TFormSlownikDrzew::Nowykatalogdanych1Click()
 {
     if (!ZapytajOZapis())
         return;
-    const QString plik = ChooseFile(true, tr("Plik z danymi programu Ormadel"), kSaveFilter,
-                                    Foldery().MyDocuments, false);
+    const QString plik =
+        ChooseFile(true, tr("Plik z danymi programu Ormadel"), kSaveFilter, Foldery().MyDocuments, false);
     if (plik.isEmpty())
         return;
     if (QFileInfo::exists(plik)) {
@@ -1004,8 +1006,8 @@ void TFormSlownikDrzew::Zapiszjako1Click()
 {
     if (WersjaPrzegladarki())
         return;
-    const QString plik = ChooseFile(true, tr("Plik z danymi programu Ormadel"), kSaveFilter,
-                                    Foldery().MyDocuments, true);
+    const QString plik =
+        ChooseFile(true, tr("Plik z danymi programu Ormadel"), kSaveFilter, Foldery().MyDocuments, true);
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1167,8 +1169,7 @@ void TFormSlownikDrzew::TimerActivateTimer()
     if (m_konczenie)
         return;
     ProgramDatabase().SetPulpitDirty(true);
-    if (m_aktywnyModul >= 0 && m_aktywnyModul < m_pageControl->count() &&
-        m_pageControl->isTabVisible(m_aktywnyModul))
+    if (m_aktywnyModul >= 0 && m_aktywnyModul < m_pageControl->count() && m_pageControl->isTabVisible(m_aktywnyModul))
         m_pageControl->setCurrentIndex(m_aktywnyModul);
     GenerujPulpit(0, true, true);
 }
@@ -1282,11 +1283,20 @@ bool TFormSlownikDrzew::PokazWyborStartowy()
         if (dialog.Anulowano || result != QDialog::Accepted || dialog.Wybor == -1)
             return false;
         switch (dialog.Wybor) {
-        case 1: Nowykatalogdanych1Click(); break;
-        case 2: OtworzPlikXML(); break;
-        case 3: OtworzPlikDanych(dialog.WybranyPlik, 0, true); break;
-        case 4: OtworzFolderPrzykladowy(); break;
-        default: break;
+        case 1:
+            Nowykatalogdanych1Click();
+            break;
+        case 2:
+            OtworzPlikXML();
+            break;
+        case 3:
+            OtworzPlikDanych(dialog.WybranyPlik, 0, true);
+            break;
+        case 4:
+            OtworzFolderPrzykladowy();
+            break;
+        default:
+            break;
         }
         if (gDataFilePath.isEmpty())
             WczytajOstatnieZUstawien();

@@ -54,10 +54,11 @@ class QPoint;
 
 // What the main window takes from the process at start. Empty values come from
 // the running program; tests hand their own so every edition can start.
-struct ShellStartOptions {
-    QString programPath;     // full path of the program file as started
-    QString editionName;     // RUDEZIRO, KVVIEW or any other name
-    QStringList arguments;   // command-line arguments after the program
+struct ShellStartOptions
+{
+    QString programPath;   // full path of the program file as started
+    QString editionName;   // RUDEZIRO, KVVIEW or any other name
+    QStringList arguments; // command-line arguments after the program
     bool useArguments = false;
 };
 
@@ -386,8 +387,7 @@ public:
     void arkuszeZListy(bool zakladkaOsob)
     {
         if (m_services.genealogicalSheets)
-            m_services.genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1),
-                                          zakladkaOsob);
+            m_services.genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1), zakladkaOsob);
     }
 
     // ---- tree views, person trees and the family form ----------------------------

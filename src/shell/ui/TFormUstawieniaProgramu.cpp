@@ -37,7 +37,8 @@ using namespace UstawieniaGlobalne;
 TFormUstawieniaProgramu* FormUstawieniaProgramu = nullptr;
 
 namespace {
-struct FlagEntry {
+struct FlagEntry
+{
     const char* name;
     const char* caption;
     int tab; // 0 Ogólne, 1 Bezpieczeństwo danych, 2 Etykiety, 4 Multimedia
@@ -59,15 +60,15 @@ const FlagEntry kFlags[] = {
                        "Ustaw kolor czcionki na listach dla wybranych pozycji na  [clHighlightText]"),
      0, &SetKolorCzcionkiXP},
     {"CheckBoxBlokujKursorWPoluImie",
-     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Nie ustawiaj kursora w polu [Imię] podczas edycji danych osoby"),
-     0, &BlokujKursorWPoluImie},
+     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Nie ustawiaj kursora w polu [Imię] podczas edycji danych osoby"), 0,
+     &BlokujKursorWPoluImie},
     {"CheckBoxZawszeListyNaStarcie",
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu",
                        "Wyświetlaj dane na kartach [osoby, związki, multimedia, ...] zawsze w postaci listy"),
      0, &gListViewZawszeJakoListy},
     {"CheckBoxZwiazkiTejSamejPlciDozwolone",
-     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Pozwalaj na tworzenie związków pomiędzy osobami tej samej płci"),
-     0, &gCheckBoxZwiazkiTejSamejPlciDozwolone},
+     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Pozwalaj na tworzenie związków pomiędzy osobami tej samej płci"), 0,
+     &gCheckBoxZwiazkiTejSamejPlciDozwolone},
     {"CheckBoxUproszocznySchemat",
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu",
                        "Podczas włączonego widoku Kafelki nie używaj trybu przezroczystości"),
@@ -83,9 +84,8 @@ const FlagEntry kFlags[] = {
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Zapamiętaj położenie formularzy po zamknięciu programu"), 0,
      &gZapamietajPolozenieOkien},
     {"CheckBoxAskToSaveTree",
-     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu",
-                       "Pytaj o zapis generowanego widoku drzewa do karty: Drzewa"),
-     0, &CheckBoxAskToSaveTree},
+     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Pytaj o zapis generowanego widoku drzewa do karty: Drzewa"), 0,
+     &CheckBoxAskToSaveTree},
     {"CheckBoxAutoGenerateTree",
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu",
                        "Automatycznie przebuduj widok jeżeli zostały zmienione dane osób i związków"),
@@ -94,9 +94,8 @@ const FlagEntry kFlags[] = {
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Twórz kopię pliku przed każdym zapisaniem danych"), 1,
      &KopiaPrzedZapisem},
     {"CheckBoxDatyPrefiksPrzedPo",
-     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu",
-                       "Dla dat z prefiksem (przed, po, około) użyj symboli (<,>,~) "),
-     2, &KVData::UseSigns},
+     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Dla dat z prefiksem (przed, po, około) użyj symboli (<,>,~) "), 2,
+     &KVData::UseSigns},
     {"CheckBoxZdjeciaPubliczne",
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Ustaw status nowych plików multimedialnych na [publiczne]"), 4,
      &ZdjeciaPubliczne},
@@ -104,8 +103,7 @@ const FlagEntry kFlags[] = {
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Nie korzystaj z miniaturek z plików graficznych"), 4,
      &BlokujMiniaturkiZPliku},
     {"CheckBoxDomyslneKategorie",
-     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Dołącz do listy kategorii kategorie domyślne"), 4,
-     &DolaczKategorie},
+     QT_TRANSLATE_NOOP("TFormUstawieniaProgramu", "Dołącz do listy kategorii kategorie domyślne"), 4, &DolaczKategorie},
     {"CheckBoxZawszeWyswietlajZdjecia",
      QT_TRANSLATE_NOOP("TFormUstawieniaProgramu",
                        "Zawsze wyświetlaj zdjęcia i opis na widokach (nawet przy bardzo małych skalach < 25)"),
@@ -133,9 +131,9 @@ TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* parent)
     setWindowTitle(tr("Ustawienia programu"));
     Zakladki = new QTabWidget(this);
     QVBoxLayout* tabs[6];
-    const char* captions[] = {
-        QT_TR_NOOP("Ogólne"),        QT_TR_NOOP("Bezpieczeństwo danych"), QT_TR_NOOP("Etykiety"),
-        QT_TR_NOOP("Konfiguracja"), QT_TR_NOOP("Multimedia"),            QT_TR_NOOP("Raporty")};
+    const char* captions[] = {QT_TR_NOOP("Ogólne"),     QT_TR_NOOP("Bezpieczeństwo danych"),
+                              QT_TR_NOOP("Etykiety"),   QT_TR_NOOP("Konfiguracja"),
+                              QT_TR_NOOP("Multimedia"), QT_TR_NOOP("Raporty")};
     for (int i = 0; i < 6; ++i) {
         auto* page = new QWidget(Zakladki);
         tabs[i] = new QVBoxLayout(page);
@@ -522,10 +520,10 @@ void TFormUstawieniaProgramu::ZapiszUstawieniaZFormy()
     PrefixDataZg = AdvEditSymbolDataZg->text();
     // A stored value that none of the offered ones equals is kept unless the
     // user picked one.
-    SeparatorCSV = AdvComboBoxSeperator->currentIndex() >= 0 ? AdvComboBoxSeperator->currentText()
-                                                             : m_separatorWczytany;
-    KodowanieCSV = AdvComboBoxKodowanie->currentIndex() >= 0 ? AdvComboBoxKodowanie->currentText()
-                                                             : m_kodowanieWczytane;
+    SeparatorCSV =
+        AdvComboBoxSeperator->currentIndex() >= 0 ? AdvComboBoxSeperator->currentText() : m_separatorWczytany;
+    KodowanieCSV =
+        AdvComboBoxKodowanie->currentIndex() >= 0 ? AdvComboBoxKodowanie->currentText() : m_kodowanieWczytane;
     LIQAPIKEY = LabeledEditLIQAPIKEY->text();
     PictureFolder = PicturePath->text();
     if (!gWersjaMobilna)

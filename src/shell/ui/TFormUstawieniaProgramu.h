@@ -90,7 +90,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Flag {
+    struct Flag
+    {
         QCheckBox* box;
         bool* setting;
     };

@@ -14,7 +14,8 @@
 
 TSelectFunkcja* SelectFunkcja = nullptr;
 
-TSelectFunkcja::TSelectFunkcja(QWidget* parent) : ProgramDialog(parent)
+TSelectFunkcja::TSelectFunkcja(QWidget* parent)
+    : ProgramDialog(parent)
 {
     if (!SelectFunkcja)
         SelectFunkcja = this;
@@ -26,10 +27,9 @@ TSelectFunkcja::TSelectFunkcja(QWidget* parent) : ProgramDialog(parent)
 
     RadioButtonDomyslnaFunkcja = new QRadioButton(this);
     showExampleFolder();
-    RadioButtonNowyPlik = new QRadioButton(
-        tr("Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych"), this);
-    RadioButtonIstniejacy =
-        new QRadioButton(tr("Otwórz istniejący już plik z danymi genealogicznymi"), this);
+    RadioButtonNowyPlik =
+        new QRadioButton(tr("Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych"), this);
+    RadioButtonIstniejacy = new QRadioButton(tr("Otwórz istniejący już plik z danymi genealogicznymi"), this);
     RadioButtonWybierzZlisty =
         new QRadioButton(tr("Wybierz z listy ostatnio używanych plików z danymi genealogicznymi"), this);
     RadioButtonDomyslnaFunkcja->setChecked(true);
@@ -42,8 +42,8 @@ TSelectFunkcja::TSelectFunkcja(QWidget* parent) : ProgramDialog(parent)
     BitBtn1 = new QPushButton(tr("Zakończ program"), this);
 
     auto* layout = new QVBoxLayout(this);
-    for (QRadioButton* r : {RadioButtonDomyslnaFunkcja, RadioButtonNowyPlik, RadioButtonIstniejacy,
-                            RadioButtonWybierzZlisty}) {
+    for (QRadioButton* r :
+         {RadioButtonDomyslnaFunkcja, RadioButtonNowyPlik, RadioButtonIstniejacy, RadioButtonWybierzZlisty}) {
         layout->addWidget(r);
         connect(r, &QRadioButton::clicked, this, &TSelectFunkcja::RadioButtonNowyPlikClick);
     }
@@ -88,8 +88,7 @@ void TSelectFunkcja::FormShow()
 void TSelectFunkcja::showExampleFolder()
 {
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(Foldery().ExampleFolder()));
-    RadioButtonDomyslnaFunkcja->setText(
-        tr("Utwórz domyślny folder do przechowywania danych [%1]").arg(folder));
+    RadioButtonDomyslnaFunkcja->setText(tr("Utwórz domyślny folder do przechowywania danych [%1]").arg(folder));
 }
 
 void TSelectFunkcja::RadioButtonNowyPlikClick()

@@ -7,7 +7,8 @@
 #include "treewindow/StrukturaDrzewa.h"
 
 StructureTreeModel::StructureTreeModel(StrukturaDrzewa& struktura, QObject* parent)
-    : QAbstractItemModel(parent), m_struktura(struktura)
+    : QAbstractItemModel(parent),
+      m_struktura(struktura)
 {
 }
 
@@ -82,9 +83,12 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
     if (!w)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return w->Tekst;
-    case Qt::DecorationRole: return Ikona(w->Obraz);
-    case StanRole: return w->Stan;
+    case Qt::DisplayRole:
+        return w->Tekst;
+    case Qt::DecorationRole:
+        return Ikona(w->Obraz);
+    case StanRole:
+        return w->Stan;
     case Qt::ForegroundRole: {
         if (!w->Element)
             return {};
@@ -99,7 +103,8 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
             return QColor(Qt::blue);
         return {};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -169,7 +174,8 @@ QIcon StructureTreeModel::Ikona(int obraz)
         g.setPen(QColor(120, 120, 120));
         g.drawRect(QRectF(2.5, 2.5, 11, 11));
         break;
-    default: break;
+    default:
+        break;
     }
     g.end();
     return *ikony.insert(obraz, QIcon(p));
@@ -196,6 +202,6 @@ QSize StateImageDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 
 bool StateImageDelegate::TrafiaStan(const QRect& prostokat, const QPoint& punkt, const QModelIndex& index)
 {
-    return index.isValid() && index.data(StructureTreeModel::StanRole).toInt() >= 0 && punkt.x() >= prostokat.left()
-           && punkt.x() < prostokat.left() + Szerokosc;
+    return index.isValid() && index.data(StructureTreeModel::StanRole).toInt() >= 0 && punkt.x() >= prostokat.left() &&
+           punkt.x() < prostokat.left() + Szerokosc;
 }

@@ -67,23 +67,23 @@ int kolorT(const QColor& c)
 
 } // namespace
 
-std::function<bool(QWidget*, QString&, int&)> TFormGenWidok::wybierzCzcionkeDialog =
-    [](QWidget* parent, QString& czcionka, int& kolor) {
-        // The program's font chooser; a window of its own when the program
-        // made none.
-        std::unique_ptr<TFormSelectFont> wlasny;
-        TFormSelectFont* okno = FormSelectFont;
-        if (!okno) {
-            wlasny = std::make_unique<TFormSelectFont>(parent);
-            okno = wlasny.get();
-        }
-        okno->LoadFont(czcionka, kolor, true, QStringLiteral("Tahoma"), 12);
-        if (okno->exec() != QDialog::Accepted)
-            return false;
-        czcionka = okno->GetFontText();
-        kolor = okno->GetColor();
-        return true;
-    };
+std::function<bool(QWidget*, QString&, int&)> TFormGenWidok::wybierzCzcionkeDialog = [](QWidget* parent,
+                                                                                        QString& czcionka, int& kolor) {
+    // The program's font chooser; a window of its own when the program
+    // made none.
+    std::unique_ptr<TFormSelectFont> wlasny;
+    TFormSelectFont* okno = FormSelectFont;
+    if (!okno) {
+        wlasny = std::make_unique<TFormSelectFont>(parent);
+        okno = wlasny.get();
+    }
+    okno->LoadFont(czcionka, kolor, true, QStringLiteral("Tahoma"), 12);
+    if (okno->exec() != QDialog::Accepted)
+        return false;
+    czcionka = okno->GetFontText();
+    kolor = okno->GetColor();
+    return true;
+};
 
 std::function<bool(QWidget*, int&)> TFormGenWidok::wybierzKolorDialog = [](QWidget* parent, int& kolor) {
     const QColor c = QColorDialog::getColor(kolorQt(kolor), parent);
@@ -93,14 +93,15 @@ std::function<bool(QWidget*, int&)> TFormGenWidok::wybierzKolorDialog = [](QWidg
     return true;
 };
 
-std::function<QString(QWidget*, const QString&)> TFormGenWidok::wybierzZdjecieDialog =
-    [](QWidget* parent, const QString& obecny) {
-        const QString folder = obecny.isEmpty() ? QString() : QFileInfo(obecny).absolutePath();
-        return QFileDialog::getOpenFileName(parent, QString(), folder,
-                                            TFormGenWidok::tr("Zdjęcia (*.jpg *.jpeg *.png *.bmp)"));
-    };
+std::function<QString(QWidget*, const QString&)> TFormGenWidok::wybierzZdjecieDialog = [](QWidget* parent,
+                                                                                          const QString& obecny) {
+    const QString folder = obecny.isEmpty() ? QString() : QFileInfo(obecny).absolutePath();
+    return QFileDialog::getOpenFileName(parent, QString(), folder,
+                                        TFormGenWidok::tr("Zdjęcia (*.jpg *.jpeg *.png *.bmp)"));
+};
 
-PanelKoloru::PanelKoloru(QWidget* parent) : QToolButton(parent)
+PanelKoloru::PanelKoloru(QWidget* parent)
+    : QToolButton(parent)
 {
     setFixedSize(40, 20);
     UstawKolor(0);
@@ -133,19 +134,20 @@ void ustawTekst(QWidget* w, const QString& t)
 
 // How a control shows a value of GenWidokDane.
 enum class Postac {
-    Tekst,     // an edit or memo: the text
-    Flaga,     // a check box
-    Indeks,    // a list: the item's index
-    Czcionka,  // a list of fonts: the item of that name (found regardless of case)
-    Kolor,     // a colour panel
-    Rozmiar,   // an edit of a whole number from 10 to 500
+    Tekst,    // an edit or memo: the text
+    Flaga,    // a check box
+    Indeks,   // a list: the item's index
+    Czcionka, // a list of fonts: the item of that name (found regardless of case)
+    Kolor,    // a colour panel
+    Rozmiar,  // an edit of a whole number from 10 to 500
 };
 
 using Kontrolka = std::variant<QLineEdit*, QPlainTextEdit*, QCheckBox*, QComboBox*, PanelKoloru*>;
 using Wartosc = std::variant<QString GenWidokDane::*, int GenWidokDane::*, bool GenWidokDane::*>;
 
 // One control of the dialog and the value it shows.
-struct PoleDialogu {
+struct PoleDialogu
+{
     Kontrolka kontrolka;
     Wartosc wartosc;
     Postac postac;
@@ -245,8 +247,12 @@ void pokaz(const PoleDialogu& p, const GenWidokDane& d)
 {
     QWidget* w = widget(p.kontrolka);
     switch (p.postac) {
-    case Postac::Tekst: ustawTekst(w, d.*std::get<QString GenWidokDane::*>(p.wartosc)); break;
-    case Postac::Flaga: std::get<QCheckBox*>(p.kontrolka)->setChecked(d.*std::get<bool GenWidokDane::*>(p.wartosc)); break;
+    case Postac::Tekst:
+        ustawTekst(w, d.*std::get<QString GenWidokDane::*>(p.wartosc));
+        break;
+    case Postac::Flaga:
+        std::get<QCheckBox*>(p.kontrolka)->setChecked(d.*std::get<bool GenWidokDane::*>(p.wartosc));
+        break;
     case Postac::Indeks:
         std::get<QComboBox*>(p.kontrolka)->setCurrentIndex(d.*std::get<int GenWidokDane::*>(p.wartosc));
         break;
@@ -255,8 +261,12 @@ void pokaz(const PoleDialogu& p, const GenWidokDane& d)
         c->setCurrentIndex(c->findText(d.*std::get<QString GenWidokDane::*>(p.wartosc), Qt::MatchFixedString));
         break;
     }
-    case Postac::Kolor: std::get<PanelKoloru*>(p.kontrolka)->UstawKolor(d.*std::get<int GenWidokDane::*>(p.wartosc)); break;
-    case Postac::Rozmiar: ustawTekst(w, QString::number(d.*std::get<int GenWidokDane::*>(p.wartosc))); break;
+    case Postac::Kolor:
+        std::get<PanelKoloru*>(p.kontrolka)->UstawKolor(d.*std::get<int GenWidokDane::*>(p.wartosc));
+        break;
+    case Postac::Rozmiar:
+        ustawTekst(w, QString::number(d.*std::get<int GenWidokDane::*>(p.wartosc)));
+        break;
     }
 }
 
@@ -265,22 +275,31 @@ void czytaj(const PoleDialogu& p, GenWidokDane& d)
 {
     const QWidget* w = widget(p.kontrolka);
     switch (p.postac) {
-    case Postac::Tekst: d.*std::get<QString GenWidokDane::*>(p.wartosc) = tekstEdycji(w); break;
-    case Postac::Flaga: d.*std::get<bool GenWidokDane::*>(p.wartosc) = std::get<QCheckBox*>(p.kontrolka)->isChecked(); break;
+    case Postac::Tekst:
+        d.*std::get<QString GenWidokDane::*>(p.wartosc) = tekstEdycji(w);
+        break;
+    case Postac::Flaga:
+        d.*std::get<bool GenWidokDane::*>(p.wartosc) = std::get<QCheckBox*>(p.kontrolka)->isChecked();
+        break;
     case Postac::Indeks:
         d.*std::get<int GenWidokDane::*>(p.wartosc) = std::get<QComboBox*>(p.kontrolka)->currentIndex();
         break;
     case Postac::Czcionka:
         d.*std::get<QString GenWidokDane::*>(p.wartosc) = std::get<QComboBox*>(p.kontrolka)->currentText();
         break;
-    case Postac::Kolor: d.*std::get<int GenWidokDane::*>(p.wartosc) = std::get<PanelKoloru*>(p.kontrolka)->Kolor(); break;
-    case Postac::Rozmiar: d.*std::get<int GenWidokDane::*>(p.wartosc) = std::clamp(tekstEdycji(w).toInt(), 10, 500); break;
+    case Postac::Kolor:
+        d.*std::get<int GenWidokDane::*>(p.wartosc) = std::get<PanelKoloru*>(p.kontrolka)->Kolor();
+        break;
+    case Postac::Rozmiar:
+        d.*std::get<int GenWidokDane::*>(p.wartosc) = std::clamp(tekstEdycji(w).toInt(), 10, 500);
+        break;
     }
 }
 
 } // namespace
 
-TFormGenWidok::TFormGenWidok(QWidget* parent) : ProgramDialog(parent)
+TFormGenWidok::TFormGenWidok(QWidget* parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Ustawienia drzewa"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -442,10 +461,10 @@ QWidget* TFormGenWidok::budujOgolne()
             Rodzina->setText(FormSelectFamily->Wynik);
     });
     lewa->addRow(tr("Oznaczenie"), edit(Oznaczenie, "Oznaczenie"));
-    lewa->addRow(tr("Typ"), combo(Typ, "Typ", {tr("- Wybierz -"), tr("Potomków"), tr("Przodków"),
-                                                tr("Przodków i Potomków"), tr("Przodków - układ wachlarza"),
-                                                tr("Potomków - struktura liniowa "),
-                                                tr("Przodków - struktura liniowa")}));
+    lewa->addRow(tr("Typ"), combo(Typ, "Typ",
+                                  {tr("- Wybierz -"), tr("Potomków"), tr("Przodków"), tr("Przodków i Potomków"),
+                                   tr("Przodków - układ wachlarza"), tr("Potomków - struktura liniowa "),
+                                   tr("Przodków - struktura liniowa")}));
     connect(Typ, &QComboBox::activated, this, [this] { ZmianaTypu(true); });
     lewa->addRow(tr("Zestaw parametrów"), combo(Zestaw, "Zestaw", {}));
     auto* odstepy = new QGroupBox(tr(" Odstępy pomiędzy"), strona);
@@ -469,7 +488,8 @@ QWidget* TFormGenWidok::budujOgolne()
                                    tr("awatary"), tr("brak")}));
     fz->addRow(check(WidokZdjec, "WidokZdjec", tr("Pokaż zdjęcie nad danymi osoby")));
     fz->addRow(check(CentrujOpisy, "CentrujOpisy", tr("Centruj dane osoby pod zdjęciem")));
-    fz->addRow(check(ZdjecieZwiazku, "ZdjecieZwiazku", tr("Pokaż zdjęcie związku, gdy brakuje zdjęcia domyślnego osoby")));
+    fz->addRow(
+        check(ZdjecieZwiazku, "ZdjecieZwiazku", tr("Pokaż zdjęcie związku, gdy brakuje zdjęcia domyślnego osoby")));
     prawa->addRow(zdjecia);
     connect(ZdjeciaType, &QComboBox::currentIndexChanged, this, [this] { regulyZdjec(); });
     connect(WidokZdjec, &QCheckBox::toggled, this, [this] { regulyZdjec(); });
@@ -487,9 +507,9 @@ QWidget* TFormGenWidok::budujOgolne()
     prawa->addRow(tr("Wysokość linii z tytułem"), edit(WysNag, "WysNag"));
     prawa->addRow(tr("Wysokość linii z opisem"), edit(WysWiersz, "WysWiersz"));
     prawa->addRow(tr("Wysokość linii z opisem związku"), edit(WysWierszZw, "WysWierszZw"));
-    prawa->addRow(tr("Opis związku"), combo(OpisZwLiczbaLinii, "OpisZwLiczbaLinii",
-                                           {tr("brak"), tr("w jednej linii (tylko daty)"),
-                                            tr("w dwóch liniach (daty i miejsca)")}));
+    prawa->addRow(tr("Opis związku"),
+                  combo(OpisZwLiczbaLinii, "OpisZwLiczbaLinii",
+                        {tr("brak"), tr("w jednej linii (tylko daty)"), tr("w dwóch liniach (daty i miejsca)")}));
     const struct
     {
         QCheckBox* TFormGenWidok::*pole;
@@ -531,8 +551,8 @@ QWidget* TFormGenWidok::budujOgolne()
     ukryte->hide();
     prawa->addRow(ukryte);
     connect(PokazWsp, &QCheckBox::toggled, this, [this] { regulyRodzenstwa(); });
-    for (QLineEdit* e : {OdstepOsoby, OdstepPokolenia, MarginesX, MarginesGora, MarginesDol, Szerokosc,
-                         SzerokoscZdjecia})
+    for (QLineEdit* e :
+         {OdstepOsoby, OdstepPokolenia, MarginesX, MarginesGora, MarginesDol, Szerokosc, SzerokoscZdjecia})
         e->installEventFilter(this);
     return strona;
 }
@@ -569,9 +589,10 @@ QWidget* TFormGenWidok::budujUklad()
     u->addWidget(check(UkladPionowoPoziomy, "UkladPionowoPoziomy", tr("Włącz układ pionowo poziomy")));
     u->addWidget(check(UkladPionowoPoziomySingle, "UkladPionowoPoziomySingle",
                        tr("Układaj w wierszu lub kolumnie tylko dzieci bez współmałżonków")));
-    LabelUkladOpis = nazwany(
-        new QLabel(tr("W układzie pionowo poziomym dzieci osoby stoją w jednym wierszu lub w jednej kolumnie."), strona),
-        "LabelUkladOpis");
+    LabelUkladOpis =
+        nazwany(new QLabel(tr("W układzie pionowo poziomym dzieci osoby stoją w jednym wierszu lub w jednej kolumnie."),
+                           strona),
+                "LabelUkladOpis");
     LabelUkladOpis->setWordWrap(true);
     u->addWidget(LabelUkladOpis);
     UkladPionowoPoziomy->hide();
@@ -591,8 +612,8 @@ QWidget* TFormGenWidok::budujNaglowek(bool stopka)
     if (stopka)
         f->addRow(check(StopkaDa, "StopkaDa", tr("Dodaj datę i godzinę wydruku")));
     const QStringList wyrownania{tr("Lewo"), tr("Środek"), tr("Prawo")};
-    f->addRow(tr("Wyrównanie"), stopka ? combo(StopkaWY, "StopkaWY", wyrownania)
-                                       : combo(NaglowekWY, "NaglowekWY", wyrownania));
+    f->addRow(tr("Wyrównanie"),
+              stopka ? combo(StopkaWY, "StopkaWY", wyrownania) : combo(NaglowekWY, "NaglowekWY", wyrownania));
     f->addRow(tr("Czcionka"), stopka ? combo(StopkaFN, "StopkaFN", QFontDatabase::families())
                                      : combo(NaglowekFN, "NaglowekFN", QFontDatabase::families()));
     const QStringList style{tr("Regularne"), tr("Pogrubienie"), tr("Kursywa"), tr("Pogrubienie i kursywa")};
@@ -620,14 +641,21 @@ QWidget* TFormGenWidok::budujMetryke()
     {
         const char* tekst;
         int tag;
-    } pola[] = {{QT_TR_NOOP("Imię i nazwisko probanta"), 1}, {QT_TR_NOOP("Pełne dane probanta"), 2},
-                {QT_TR_NOOP("Typ drzewa"), 3},                {QT_TR_NOOP("Liczba pokoleń przodków"), 4},
-                {QT_TR_NOOP("Liczba pokoleń potomków"), 400}, {QT_TR_NOOP("Liczba osób"), 5},
-                {QT_TR_NOOP("Liczba kobiet"), 6},             {QT_TR_NOOP("Liczba mężczyzn"), 7},
-                {QT_TR_NOOP("Liczba żyjących"), 8},           {QT_TR_NOOP("Liczba zmarłych"), 9},
-                {QT_TR_NOOP("Szerokość wydruku"), 13},        {QT_TR_NOOP("Wysokość wydruku"), 14},
+    } pola[] = {{QT_TR_NOOP("Imię i nazwisko probanta"), 1},
+                {QT_TR_NOOP("Pełne dane probanta"), 2},
+                {QT_TR_NOOP("Typ drzewa"), 3},
+                {QT_TR_NOOP("Liczba pokoleń przodków"), 4},
+                {QT_TR_NOOP("Liczba pokoleń potomków"), 400},
+                {QT_TR_NOOP("Liczba osób"), 5},
+                {QT_TR_NOOP("Liczba kobiet"), 6},
+                {QT_TR_NOOP("Liczba mężczyzn"), 7},
+                {QT_TR_NOOP("Liczba żyjących"), 8},
+                {QT_TR_NOOP("Liczba zmarłych"), 9},
+                {QT_TR_NOOP("Szerokość wydruku"), 13},
+                {QT_TR_NOOP("Wysokość wydruku"), 14},
                 {QT_TR_NOOP("Autor (do ustawienia w ustawieniach programu)"), 15},
-                {QT_TR_NOOP("Data wydruku"), 16},             {QT_TR_NOOP("Wszystkie pola"), 100}};
+                {QT_TR_NOOP("Data wydruku"), 16},
+                {QT_TR_NOOP("Wszystkie pola"), 100}};
     QAction* wszystkie = nullptr;
     for (const auto& p : pola) {
         const int tag = p.tag;
@@ -672,7 +700,8 @@ QWidget* TFormGenWidok::budujMetryke()
 namespace {
 
 // The four texts of the title page and their controls on the parameters tab.
-struct CzcionkaMetryki {
+struct CzcionkaMetryki
+{
     const char* klucz;
     const char* tekst;
     QLineEdit* TFormGenWidok::*font;
@@ -771,9 +800,9 @@ void TFormGenWidok::EdytujUstawieniaWidoku(TWidok* widok, bool ukryjZastosuj, st
     if (widok) {
         if (widok->DataAkt > 10)
             LabelDataAktualizacji->setText(
-                tr("Data aktualizacji") + QStringLiteral(": ")
-                + QLocale().toString(QDate(1899, 12, 30).addDays(static_cast<qint64>(widok->DataAkt)),
-                                     QLocale::ShortFormat));
+                tr("Data aktualizacji") + QStringLiteral(": ") +
+                QLocale().toString(QDate(1899, 12, 30).addDays(static_cast<qint64>(widok->DataAkt)),
+                                   QLocale::ShortFormat));
         PokazDane(GenWidokDane::ZWidoku(*widok));
     } else {
         PokazDane(GenWidokDane::NowyWidok(gBaza));
@@ -808,10 +837,10 @@ bool TFormGenWidok::ZastosujUstawienia(bool zPrzycisku)
     GenWidokDane pokazane = d;
     pokazane.UstawMetryke(cel->Ustawienia.Metryka);
     m_wypelnianie = true;
-    for (const auto& [pole, tekst] : {std::pair{PrzeT, pokazane.PrzesT}, std::pair{PrzeTS, pokazane.PrzesTS},
-                                      std::pair{PrzeS, pokazane.PrzesS}, std::pair{PrzeM, pokazane.PrzesM},
-                                      std::pair{PrzesP, pokazane.PrzesP}, std::pair{WysP, pokazane.WysP},
-                                      std::pair{SzerStrony, pokazane.SzerStrony}})
+    for (const auto& [pole, tekst] :
+         {std::pair{PrzeT, pokazane.PrzesT}, std::pair{PrzeTS, pokazane.PrzesTS}, std::pair{PrzeS, pokazane.PrzesS},
+          std::pair{PrzeM, pokazane.PrzesM}, std::pair{PrzesP, pokazane.PrzesP}, std::pair{WysP, pokazane.WysP},
+          std::pair{SzerStrony, pokazane.SzerStrony}})
         pole->setText(tekst);
     m_wypelnianie = false;
     m_widok = cel;
@@ -869,17 +898,17 @@ void TFormGenWidok::regulyZdjec()
 void TFormGenWidok::regulyNaglowka()
 {
     const bool n = NaglowekR->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{NaglowekT, NaglowekWY, NaglowekFN, NaglowekFS, NaglowekFK,
-                                                      NaglowekSize})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{NaglowekT, NaglowekWY, NaglowekFN, NaglowekFS, NaglowekFK, NaglowekSize})
         w->setEnabled(n);
     const bool s = StopkaR->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{StopkaT, StopkaDa, StopkaWY, StopkaFN, StopkaFS, StopkaFK,
-                                                      StopkaSize})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{StopkaT, StopkaDa, StopkaWY, StopkaFN, StopkaFS, StopkaFK, StopkaSize})
         w->setEnabled(s);
     const bool m = MetrykaPokaz->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{MetrykaTytul, MetrykaTytulSub, MetrykaZdjecie, ButtonZdjecie,
-                                                      MetrykaSentencja, MetrykaText, ButtonPole1, ButtonPole2,
-                                                      ButtonPole3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{MetrykaTytul, MetrykaTytulSub, MetrykaZdjecie, ButtonZdjecie, MetrykaSentencja,
+                                         MetrykaText, ButtonPole1, ButtonPole2, ButtonPole3})
         w->setEnabled(m);
 }
 
@@ -892,8 +921,8 @@ void TFormGenWidok::ZaproponujNazwe()
         Nazwa->setText(propozycja);
         return;
     }
-    if (orma::askYesNoCancel(tr("Czy chcesz zmienić nazwę drzewa na:\n\n") + propozycja, orma::questionCaption())
-        == orma::Button::Yes)
+    if (orma::askYesNoCancel(tr("Czy chcesz zmienić nazwę drzewa na:\n\n") + propozycja, orma::questionCaption()) ==
+        orma::Button::Yes)
         Nazwa->setText(propozycja);
 }
 

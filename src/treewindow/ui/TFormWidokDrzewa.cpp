@@ -44,7 +44,9 @@ using namespace UstawieniaGlobalne;
 
 // ---- the paint box ---------------------------------------------------------------------
 
-PaintBoxWidget::PaintBoxWidget(TFormWidokDrzewa& okno, QWidget* parent) : QWidget(parent), m_okno(okno)
+PaintBoxWidget::PaintBoxWidget(TFormWidokDrzewa& okno, QWidget* parent)
+    : QWidget(parent),
+      m_okno(okno)
 {
     setObjectName(QStringLiteral("PaintBox"));
     setMouseTracking(true);
@@ -127,7 +129,8 @@ bool przegladarka()
 
 } // namespace
 
-TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
+TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Widok drzewa"));
     m_tytulOkna = windowTitle();
@@ -250,18 +253,15 @@ void TFormWidokDrzewa::budujPanelPrawy(QSplitter* splitter)
 // The scroll bars, the structure tree's choice and the context menus.
 void TFormWidokDrzewa::podlaczWidok()
 {
-    const auto paski = [this] {
-        m_nav.PaskiZmienione(m_paskSzer->value(), m_paskWys->value());
-    };
+    const auto paski = [this] { m_nav.PaskiZmienione(m_paskSzer->value(), m_paskWys->value()); };
     connect(m_paskSzer, &QScrollBar::valueChanged, this, paski);
     connect(m_paskWys, &QScrollBar::valueChanged, this, paski);
 
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& biezacy) {
-                if (m_programowo)
-                    return;
-                m_nav.WybranoWezel(StructureTreeModel::Wezel(biezacy));
-            });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& biezacy) {
+        if (m_programowo)
+            return;
+        m_nav.WybranoWezel(StructureTreeModel::Wezel(biezacy));
+    });
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex i = m_tree->indexAt(pos);
         if (i.isValid() && (m_model->flags(i) & Qt::ItemIsSelectable))
@@ -369,15 +369,15 @@ QWidget* TFormWidokDrzewa::BuildToolBar()
     };
     przycisk(QStringLiteral("SpeedButtonEdytujDrzewo"), QStringLiteral("⚙"), tr("Zmień ustawienia drzewa"),
              [this] { Ustawienia1Click(sender()); });
-    przycisk(QStringLiteral("SpeedButtonZmieniOsobeDrzewa"), QStringLiteral("👤"),
-             tr("Utwórz drzewo dla innej osoby"), {})
+    przycisk(QStringLiteral("SpeedButtonZmieniOsobeDrzewa"), QStringLiteral("👤"), tr("Utwórz drzewo dla innej osoby"),
+             {})
         ->setEnabled(false);
-    przycisk(QStringLiteral("SpeedButtonNaglowek"), QStringLiteral("H"), tr("Ustaw nagłówek drzewa"),
-             [this] { Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonNaglowek"))); })
-        ->setProperty("tag", 3);
-    przycisk(QStringLiteral("SpeedButtonStopka"), QStringLiteral("F"), tr("Ustaw stopkę drzewa"),
-             [this] { Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonStopka"))); })
-        ->setProperty("tag", 4);
+    przycisk(QStringLiteral("SpeedButtonNaglowek"), QStringLiteral("H"), tr("Ustaw nagłówek drzewa"), [this] {
+        Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonNaglowek")));
+    })->setProperty("tag", 3);
+    przycisk(QStringLiteral("SpeedButtonStopka"), QStringLiteral("F"), tr("Ustaw stopkę drzewa"), [this] {
+        Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonStopka")));
+    })->setProperty("tag", 4);
     u->addSpacing(6);
     const struct
     {
@@ -395,8 +395,9 @@ QWidget* TFormWidokDrzewa::BuildToolBar()
     };
     for (const auto& t : typy) {
         const int tag = t.tag;
-        przycisk(QString::fromLatin1(t.nazwa), QString::fromUtf8(t.tekst), tr(t.podpowiedz),
-                 [this, tag] { m_nav.ZmienWyrownanieWidoku(tag); }, true);
+        przycisk(
+            QString::fromLatin1(t.nazwa), QString::fromUtf8(t.tekst), tr(t.podpowiedz),
+            [this, tag] { m_nav.ZmienWyrownanieWidoku(tag); }, true);
     }
     u->addSpacing(6);
     m_popupPokolen = new QMenu(this);
@@ -414,12 +415,15 @@ QWidget* TFormWidokDrzewa::BuildToolBar()
         });
     }
     u->addSpacing(6);
-    przycisk(QStringLiteral("SpeedButtonUkladPionowy"), QStringLiteral("⇉"), tr("Układ drzewa pionowy"),
-             [this] { m_nav.ZmienWyrownanieWidoku(2); }, true);
-    przycisk(QStringLiteral("SpeedButtonUkladPionowyGora"), QStringLiteral("⇇"), tr("Układ drzewa pionowy"),
-             [this] { m_nav.ZmienWyrownanieWidoku(1); }, true);
-    przycisk(QStringLiteral("SpeedButtonUkladPoziomy"), QStringLiteral("⇊"), tr("Układ drzewa poziomy"),
-             [this] { m_nav.ZmienWyrownanieWidoku(5); }, true);
+    przycisk(
+        QStringLiteral("SpeedButtonUkladPionowy"), QStringLiteral("⇉"), tr("Układ drzewa pionowy"),
+        [this] { m_nav.ZmienWyrownanieWidoku(2); }, true);
+    przycisk(
+        QStringLiteral("SpeedButtonUkladPionowyGora"), QStringLiteral("⇇"), tr("Układ drzewa pionowy"),
+        [this] { m_nav.ZmienWyrownanieWidoku(1); }, true);
+    przycisk(
+        QStringLiteral("SpeedButtonUkladPoziomy"), QStringLiteral("⇊"), tr("Układ drzewa poziomy"),
+        [this] { m_nav.ZmienWyrownanieWidoku(5); }, true);
     u->addSpacing(6);
     // The parameter-set menu comes with the persons list and data panel.
     przycisk(QStringLiteral("AdvToolButtonZestawy"), tr("Zestawy"), tr("Zmień zestaw parametrów graficznych"), {})
@@ -510,9 +514,9 @@ void TFormWidokDrzewa::BuildMenus()
         }
     });
     BuildMenuEksportu(plik);
-    akcja(plik, QStringLiteral("Ustawieniadrukarki1"), tr("Ustawienia drukarki ..."),
-          [this] { Ustawieniadrukarki1Click(); })
-        ->setVisible(false);
+    akcja(plik, QStringLiteral("Ustawieniadrukarki1"), tr("Ustawienia drukarki ..."), [this] {
+        Ustawieniadrukarki1Click();
+    })->setVisible(false);
     QAction* granice = akcja(plik, QStringLiteral("Rysujgranicestron1"), tr("Rysuj granice stron wydruku"), {});
     granice->setCheckable(true);
     connect(granice, &QAction::triggered, this, [this](bool on) { m_nav.RysujGraniceStron(on); });
@@ -573,8 +577,9 @@ void TFormWidokDrzewa::BuildMenus()
                 {QT_TR_NOOP("Drzewo przodków - Struktura liniowa"), 15}};
     for (const auto& k : typy) {
         const int tag = k.tag;
-        akcja(typ, QStringLiteral("Typ%1").arg(tag), tr(k.tekst), [this, tag] { m_nav.ZmienWyrownanieWidoku(tag); })
-            ->setCheckable(true);
+        akcja(typ, QStringLiteral("Typ%1").arg(tag), tr(k.tekst), [this, tag] {
+            m_nav.ZmienWyrownanieWidoku(tag);
+        })->setCheckable(true);
     }
     connect(wyglad, &QMenu::aboutToShow, this, [this] {
         if (!Widok())
@@ -649,12 +654,10 @@ void TFormWidokDrzewa::BuildPopup()
     m_menuPotomka = m_popup->addMenu(tr("Pokaż drzewo potomka"));
     m_akcje.insert(QStringLiteral("Pokazdrzewopotomka1"), m_menuPotomka->menuAction());
     m_popup->addSeparator();
-    akcja(m_popup, QStringLiteral("Zwidzieci1"), tr("Zwiń"), [this] {
-        m_tree->collapse(m_model->IndeksWezla(m_nav.Zaznaczony));
-    });
-    akcja(m_popup, QStringLiteral("Rozwi1"), tr("Rozwiń"), [this] {
-        m_tree->expandRecursively(m_model->IndeksWezla(m_nav.Zaznaczony));
-    });
+    akcja(m_popup, QStringLiteral("Zwidzieci1"), tr("Zwiń"),
+          [this] { m_tree->collapse(m_model->IndeksWezla(m_nav.Zaznaczony)); });
+    akcja(m_popup, QStringLiteral("Rozwi1"), tr("Rozwiń"),
+          [this] { m_tree->expandRecursively(m_model->IndeksWezla(m_nav.Zaznaczony)); });
     akcja(m_popup, QStringLiteral("Przejddotegosamegozwizku1"),
           tr("Przejdź do miejsca gdzie znajduje się drugi taki sam związek"),
           [this] { m_nav.PrzejdzDoTegoSamegoZwiazku(); });
@@ -740,11 +743,11 @@ void TFormWidokDrzewa::PopupMenuStrukturaPopup(bool zDrzewa)
 
 void TFormWidokDrzewa::wypelnijMenuPokolen(QMenu* menu, bool przodkow)
 {
-    static const char* const teksty[] = {QT_TR_NOOP("1 pokolenie"),  QT_TR_NOOP("2 pokolenia"),
-                                         QT_TR_NOOP("3 pokolenia"),  QT_TR_NOOP("4 pokolenia"),
-                                         QT_TR_NOOP("5 pokoleń"),    QT_TR_NOOP("6 pokoleń"),
-                                         QT_TR_NOOP("7 pokoleń"),    QT_TR_NOOP("8 pokoleń"),
-                                         QT_TR_NOOP("9 pokoleń"),    QT_TR_NOOP("10 i więcej pokoleń")};
+    static const char* const teksty[] = {QT_TR_NOOP("1 pokolenie"), QT_TR_NOOP("2 pokolenia"),
+                                         QT_TR_NOOP("3 pokolenia"), QT_TR_NOOP("4 pokolenia"),
+                                         QT_TR_NOOP("5 pokoleń"),   QT_TR_NOOP("6 pokoleń"),
+                                         QT_TR_NOOP("7 pokoleń"),   QT_TR_NOOP("8 pokoleń"),
+                                         QT_TR_NOOP("9 pokoleń"),   QT_TR_NOOP("10 i więcej pokoleń")};
     menu->clear();
     auto* grupa = new QActionGroup(menu);
     const int obecne = m_nav.PokoleniaWWidoku(przodkow);
@@ -754,7 +757,8 @@ void TFormWidokDrzewa::wypelnijMenuPokolen(QMenu* menu, bool przodkow)
         a->setObjectName(QStringLiteral("Pokolenia%1").arg(i + 1));
         a->setCheckable(true);
         a->setActionGroup(grupa);
-        a->setIcon(StructureTreeModel::Ikona(i < obecne ? StructureTreeNode::ObrazGrupa : StructureTreeNode::ObrazBrak));
+        a->setIcon(
+            StructureTreeModel::Ikona(i < obecne ? StructureTreeNode::ObrazGrupa : StructureTreeNode::ObrazBrak));
         a->setChecked(i == limit - 1);
         const int n = i + 1;
         connect(a, &QAction::triggered, this, [this, n] {
@@ -875,7 +879,8 @@ void TFormWidokDrzewa::FormActivate()
     // The window comes to the front again: what may have changed meanwhile.
     if (!m_pierwszePokazanie) {
         if (Widok()) {
-            m_akcje.value(QStringLiteral("Rysujgranicestron1"))->setChecked(Widok()->Widok.Ustawienia.RysujGraniceStron);
+            m_akcje.value(QStringLiteral("Rysujgranicestron1"))
+                ->setChecked(Widok()->Widok.Ustawienia.RysujGraniceStron);
             m_nav.MyszNadWykresem = false;
             PokazLiczbyPokolen();
         }
@@ -884,8 +889,8 @@ void TFormWidokDrzewa::FormActivate()
     // Shown for a view.
     m_pierwszePokazanie = false;
     QString plik = gDataFilePath;
-    setWindowTitle(m_tytulOkna + QStringLiteral(" | KV v. ") + QString::fromLatin1(WersjaProgramu)
-                   + QStringLiteral(" [") + plik + QLatin1Char(']'));
+    setWindowTitle(m_tytulOkna + QStringLiteral(" | KV v. ") + QString::fromLatin1(WersjaProgramu) +
+                   QStringLiteral(" [") + plik + QLatin1Char(']'));
     const bool viewer = przegladarka();
     const bool zUstawieniami = OknoUstawien != nullptr;
     for (const char* n : {"Edytujustawienia1"})
@@ -904,10 +909,9 @@ void TFormWidokDrzewa::FormActivate()
     m_nav.Aktywacja();
     DopasujDoTypuWidoku();
     if (viewer) {
-        for (const char* n : {"Zapiszzmiany1", "Zapiszwidokdrzewanalilstdrzew1", "Edytujustawienia1",
-                              "Eksportujdane1", "Wyswietlstrukture1", "Wyswietlstrukture2",
-                              "Edycja1", "Rysujgranicestron1", "Ustawjakoprzodka1", "Pokazdrzewoprzodka1",
-                              "Pokazdrzewopotomka1"})
+        for (const char* n : {"Zapiszzmiany1", "Zapiszwidokdrzewanalilstdrzew1", "Edytujustawienia1", "Eksportujdane1",
+                              "Wyswietlstrukture1", "Wyswietlstrukture2", "Edycja1", "Rysujgranicestron1",
+                              "Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1"})
             m_akcje.value(QString::fromLatin1(n))->setVisible(false);
         for (const char* n : {"SpeedButtonEdytujDrzewo", "SpeedButtonZmieniOsobeDrzewa"})
             m_przyciski.value(QString::fromLatin1(n))->setVisible(false);
@@ -931,16 +935,16 @@ void TFormWidokDrzewa::DopasujDoTypuWidoku()
     if (!Widok())
         return;
     const bool aio = Widok()->Widok.Ustawienia.Tryb == 5;
-    for (const char* n : {"SpeedButtonNaglowek", "SpeedButtonStopka", "SpeedButtonDPotomkow", "SpeedButtonDPrzodkow",
-                          "SpeedButtonDPrzodkowPotomkow", "SpeedButtondWachlarz", "SpeedButtonLiniaZyciaPotomkow",
-                          "SpeedButtonLiniaZyciaPrzodkow", "AdvToolButtonPokoleniaPrzodkow",
-                          "AdvToolButtonPokoleniaPotomkow", "SpeedButtonUkladPionowy", "SpeedButtonUkladPionowyGora",
-                          "SpeedButtonUkladPoziomy"})
+    for (const char* n :
+         {"SpeedButtonNaglowek", "SpeedButtonStopka", "SpeedButtonDPotomkow", "SpeedButtonDPrzodkow",
+          "SpeedButtonDPrzodkowPotomkow", "SpeedButtondWachlarz", "SpeedButtonLiniaZyciaPotomkow",
+          "SpeedButtonLiniaZyciaPrzodkow", "AdvToolButtonPokoleniaPrzodkow", "AdvToolButtonPokoleniaPotomkow",
+          "SpeedButtonUkladPionowy", "SpeedButtonUkladPionowyGora", "SpeedButtonUkladPoziomy"})
         m_przyciski.value(QString::fromLatin1(n))->setVisible(!aio);
-    for (const char* n : {"Ukaddrzewa1", "Typdrzewa1", "Predefiniowanewidoki1", "Pokolenia1", "Edycja1",
-                          "Zapiszwidokdrzewanalilstdrzew1", "Zapiszbieceustawienia1", "Ustawieniadrukarki1",
-                          "Drukujdrzewodopliku1", "Eksportujdane1", "Wyswietlstrukture1",
-                          "Wyswietlstrukture2", "Rysujgranicestron1"})
+    for (const char* n :
+         {"Ukaddrzewa1", "Typdrzewa1", "Predefiniowanewidoki1", "Pokolenia1", "Edycja1",
+          "Zapiszwidokdrzewanalilstdrzew1", "Zapiszbieceustawienia1", "Ustawieniadrukarki1", "Drukujdrzewodopliku1",
+          "Eksportujdane1", "Wyswietlstrukture1", "Wyswietlstrukture2", "Rysujgranicestron1"})
         m_akcje.value(QString::fromLatin1(n))->setVisible(!aio);
     const int drzewo = m_strony->indexOf(m_tree);
     m_strony->setTabVisible(drzewo, !aio);
@@ -971,8 +975,8 @@ void TFormWidokDrzewa::Ustawienia1Click(QObject* sender)
 bool TFormWidokDrzewa::ZapytajOPrzebudowe(int powod, int idOsoby)
 {
     bool tak = powod == 10 || AutoGenerateTree;
-    if (!AutoGenerateTree && powod != 10 && !przegladarka() && Widok() && Widok()->Baza
-        && Widok()->Baza->IsTreeDataChanged())
+    if (!AutoGenerateTree && powod != 10 && !przegladarka() && Widok() && Widok()->Baza &&
+        Widok()->Baza->IsTreeDataChanged())
         tak = orma::askYesNoCancel(GetTekst(52), GetTekst(49)) == orma::Button::Yes;
     if (!tak)
         return false;
@@ -1069,8 +1073,8 @@ bool TFormWidokDrzewa::eventFilter(QObject* obiekt, QEvent* event)
     if (t == QEvent::MouseButtonPress && obiekt == m_tree->viewport()) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex i = m_tree->indexAt(me->position().toPoint());
-        if (me->button() == Qt::LeftButton && !m_nav.Wiazanie
-            && StateImageDelegate::TrafiaStan(m_tree->visualRect(i), me->position().toPoint(), i)) {
+        if (me->button() == Qt::LeftButton && !m_nav.Wiazanie &&
+            StateImageDelegate::TrafiaStan(m_tree->visualRect(i), me->position().toPoint(), i)) {
             m_nav.PrzelaczWidocznosc(StructureTreeModel::Wezel(i));
             return true;
         }
@@ -1095,11 +1099,20 @@ bool TFormWidokDrzewa::eventFilter(QObject* obiekt, QEvent* event)
         auto* ke = static_cast<QKeyEvent*>(event);
         int kierunek = 0;
         switch (ke->key()) {
-        case Qt::Key_Left: kierunek = 4; break;
-        case Qt::Key_Right: kierunek = 6; break;
-        case Qt::Key_Up: kierunek = 2; break;
-        case Qt::Key_Down: kierunek = 8; break;
-        default: break;
+        case Qt::Key_Left:
+            kierunek = 4;
+            break;
+        case Qt::Key_Right:
+            kierunek = 6;
+            break;
+        case Qt::Key_Up:
+            kierunek = 2;
+            break;
+        case Qt::Key_Down:
+            kierunek = 8;
+            break;
+        default:
+            break;
         }
         if (kierunek && m_nav.MyszNadWykresem) {
             m_nav.Przesun(kierunek);

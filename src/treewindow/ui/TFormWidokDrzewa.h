@@ -121,7 +121,6 @@ public:
     // The printer set-up dialog; replaced in tests. Gives whether the user confirmed.
     static inline std::function<bool(QWidget* parent)> ustawieniaDrukarki;
 
-
     // ---- persons list, commands on persons, unions and groups, parameter sets ----------
     void BitBtnPokazOsobyClick(bool zUzytkownika);
     void CheckBoxTylkoOpisClick(bool zUzytkownika);

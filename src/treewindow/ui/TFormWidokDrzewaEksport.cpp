@@ -87,7 +87,8 @@ void TFormWidokDrzewa::BuildMenuEksportu(QMenu* plik)
           [this] { doplikuGEDCOMged1Click(); });
     QMenu* html = eksport->addMenu(QStringLiteral("HTML"));
     html->menuAction()->setVisible(false);
-    akcja(html, QStringLiteral("ZapiszwformacieHTML1"), tr("Format graficzny"), [this] { ZapiszwformacieHTML1Click(); });
+    akcja(html, QStringLiteral("ZapiszwformacieHTML1"), tr("Format graficzny"),
+          [this] { ZapiszwformacieHTML1Click(); });
 
     QMenu* struktura = BuildMenuStruktury(plik, QStringLiteral("1"));
     connect(plik, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
@@ -199,8 +200,8 @@ void TFormWidokDrzewa::ZapiszwformacieSVG1Click()
     TWidokChart* w = Widok();
     if (!w)
         return;
-    const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/")
-                                + TextToFileName(w->Widok.Nazwa) + QStringLiteral(".svg");
+    const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/") +
+                                TextToFileName(w->Widok.Nazwa) + QStringLiteral(".svg");
     const QString plik = zRozszerzeniem(
         zapytajOPlik(this, tr("Zapisz jako SVG ..."), tr("Pliki SVG (*.svg)"), proponowany), QStringLiteral(".svg"));
     if (plik.isEmpty())
@@ -217,11 +218,11 @@ void TFormWidokDrzewa::ZapiszwformacieWMF1Click()
     TWidokChart* w = Widok();
     if (!w)
         return;
-    const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/")
-                                + TextToFileName(w->Widok.Nazwa) + QStringLiteral(".wmf");
-    const QString plik = zRozszerzeniem(zapytajOPlik(this, tr("Zapisz jako WMF ..."),
-                                                     tr("Windows Meta Files (*.wmf)"), proponowany),
-                                        QStringLiteral(".wmf"));
+    const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/") +
+                                TextToFileName(w->Widok.Nazwa) + QStringLiteral(".wmf");
+    const QString plik =
+        zRozszerzeniem(zapytajOPlik(this, tr("Zapisz jako WMF ..."), tr("Windows Meta Files (*.wmf)"), proponowany),
+                       QStringLiteral(".wmf"));
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -85,8 +85,8 @@ void TFormWidokDrzewa::budujListeOsob()
           [this] { Formularzrodzinny1Click(); });
     m_popupOsob->addSeparator();
     akcja(m_popupOsob, QStringLiteral("Drukujlist1"), tr("Drukuj listę"), [this] { Drukujlist1Click(); });
-    QAction* odswiez = akcja(m_popupOsob, QStringLiteral("Odwielist1"), tr("Odśwież listę"),
-                             [this] { BitBtnPokazOsobyClick(true); });
+    QAction* odswiez =
+        akcja(m_popupOsob, QStringLiteral("Odwielist1"), tr("Odśwież listę"), [this] { BitBtnPokazOsobyClick(true); });
     odswiez->setShortcut(QKeySequence(Qt::Key_F5));
     odswiez->setShortcutContext(Qt::WindowShortcut);
     addAction(odswiez);
@@ -453,9 +453,8 @@ void TFormWidokDrzewa::HTMLButton1Click()
     if (!wybierzOsoby || !Widok())
         return;
     const QList<int> ids = wybierzOsoby(this);
-    DrzewoInnejOsoby(*Widok(), ids, [this] {
-        Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonEdytujDrzewo")));
-    });
+    DrzewoInnejOsoby(*Widok(), ids,
+                     [this] { Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonEdytujDrzewo"))); });
 }
 
 // ---- parameter sets ------------------------------------------------------------------------
@@ -576,12 +575,13 @@ void TFormWidokDrzewa::PomocWProgramie()
     const QString tekst =
         QStringLiteral("<p style='font-family:Tahoma;font-size:10pt'><b>%1</b></p><hr>"
                        "<p style='font-family:Tahoma;font-size:8pt'>%2<br><br>%3<br><br>%4<br><br>%5<br><br>%6</p>")
-            .arg(tr("Nawigacja"),
-                 tr("1. Użyj lewego klawisza myszy aby wskazać osobę lub przesunąć wskazany punkt na środek ekranu"),
-                 tr("2. Jeżeli nie widać żadnej osoby na widoku to wciśnij przycisk <B>Centruj</B>."),
-                 tr("3. Aby przesunąć drzewo <B>góra-dół</B> użyj rolki myszy."),
-                 tr("4. Aby przesunąć drzewo <B>lewo-prawo</B> użyj rolki myszy przy wciśniętym prawym klawiszu myszy."),
-                 tr("5. Aby przesunąć drzewo <B>lewo-prawo góra-dół</B> użyj klawiszy strzałek."));
+            .arg(
+                tr("Nawigacja"),
+                tr("1. Użyj lewego klawisza myszy aby wskazać osobę lub przesunąć wskazany punkt na środek ekranu"),
+                tr("2. Jeżeli nie widać żadnej osoby na widoku to wciśnij przycisk <B>Centruj</B>."),
+                tr("3. Aby przesunąć drzewo <B>góra-dół</B> użyj rolki myszy."),
+                tr("4. Aby przesunąć drzewo <B>lewo-prawo</B> użyj rolki myszy przy wciśniętym prawym klawiszu myszy."),
+                tr("5. Aby przesunąć drzewo <B>lewo-prawo góra-dół</B> użyj klawiszy strzałek."));
     orma::showMessage(tekst, tr("Pomoc"));
 }
 

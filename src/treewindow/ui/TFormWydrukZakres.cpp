@@ -32,7 +32,8 @@ void ustawTekst(QComboBox* box, const QString& tekst)
 
 } // namespace
 
-TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
+TFormWydrukZakres::TFormWydrukZakres(QWidget* parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Wydruk drzewa"));
     auto* glowny = new QVBoxLayout(this);
@@ -153,7 +154,6 @@ void TFormWydrukZakres::budujStroneISkale(QFormLayout* form)
     wierszDopasuj->addWidget(m_dopasujPionowo);
     wierszDopasuj->addStretch();
     form->addRow(QString(), wierszDopasuj);
-
 }
 
 // The background, a picture file and how it is placed, and the last options.
@@ -262,8 +262,8 @@ void TFormWydrukZakres::polacz()
             [przelicz] { przelicz(WydrukZakres::Zrodlo::RozmiarStrony); });
     connect(m_orientacja, &QComboBox::currentIndexChanged, this,
             [przelicz] { przelicz(WydrukZakres::Zrodlo::Orientacja); });
-    for (auto [przycisk, tag] : {std::pair{m_dopasujOba, 1}, std::pair{m_dopasujPoziomo, 2},
-                                 std::pair{m_dopasujPionowo, 3}}) {
+    for (auto [przycisk, tag] :
+         {std::pair{m_dopasujOba, 1}, std::pair{m_dopasujPoziomo, 2}, std::pair{m_dopasujPionowo, 3}}) {
         const int t = tag;
         connect(przycisk, &QPushButton::clicked, this, [this, t] {
             czytaj();
@@ -290,17 +290,17 @@ void TFormWydrukZakres::polacz()
     connect(m_wybierzPlik, &QPushButton::clicked, this, [this] {
         czytaj();
         const QString typ = m_rdzen.RozszerzeniePliku.mid(1);
-        const QString plik = QFileDialog::getSaveFileName(this, tr("Plik wydruku"), m_rdzen.Plik,
-                                                          tr("Pliki") + QStringLiteral(" (*.") + typ + QLatin1Char(')'));
+        const QString plik = QFileDialog::getSaveFileName(
+            this, tr("Plik wydruku"), m_rdzen.Plik, tr("Pliki") + QStringLiteral(" (*.") + typ + QLatin1Char(')'));
         if (plik.isEmpty())
             return;
         m_rdzen.Plik = QFileInfo(plik).suffix().isEmpty() ? plik + m_rdzen.RozszerzeniePliku : plik;
         Odswiez();
     });
     connect(m_wybierzGraficzny, &QPushButton::clicked, this, [this] {
-        const QString plik = QFileDialog::getOpenFileName(
-            this, tr("Wybierz plik graficzny"), m_nazwaGraficzna->text(),
-            tr("Wszystkie obrazy (*.jpg *.jpeg *.bmp *.gif *.png);;JPEG (*.jpg *.jpeg);;Bitmapy (*.bmp);;Wszystkie pliki (*)"));
+        const QString plik = QFileDialog::getOpenFileName(this, tr("Wybierz plik graficzny"), m_nazwaGraficzna->text(),
+                                                          tr("Wszystkie obrazy (*.jpg *.jpeg *.bmp *.gif *.png);;JPEG "
+                                                             "(*.jpg *.jpeg);;Bitmapy (*.bmp);;Wszystkie pliki (*)"));
         if (!plik.isEmpty())
             m_nazwaGraficzna->setText(plik);
     });
@@ -312,7 +312,6 @@ void TFormWydrukZakres::polacz()
         Odswiez();
     });
     connect(m_zamknij, &QPushButton::clicked, this, [this] { reject(); });
-
 }
 
 TFormWydrukZakres::~TFormWydrukZakres()

@@ -69,7 +69,8 @@ const char* const FormatyTytulu[] = {"[Imię]",
 
 } // namespace
 
-TFormZestawyParametrow::TFormZestawyParametrow(QWidget* parent) : ProgramDialog(parent)
+TFormZestawyParametrow::TFormZestawyParametrow(QWidget* parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Zestawy parametrów dla drzew"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -275,7 +276,8 @@ QWidget* TFormZestawyParametrow::budujTlo()
             plik = wybierzPlik(this);
         else
             plik = QFileDialog::getOpenFileName(this, tr("Otwórz teksturę"), QString(),
-                                                tr("Wszystkie pliki(*.jpg;*.jpeg)") + QStringLiteral(" (*.jpg *.jpeg *.JPG *.JPEG)"));
+                                                tr("Wszystkie pliki(*.jpg;*.jpeg)") +
+                                                    QStringLiteral(" (*.jpg *.jpeg *.JPG *.JPEG)"));
         if (!plik.isEmpty())
             WybierzPlikTekstury(plik);
     });
@@ -361,7 +363,8 @@ QWidget* TFormZestawyParametrow::budujKolorystyke()
     ramka->addWidget(border);
     ramka->addWidget(panel(strona, QStringLiteral("PanelElementBorder")));
     f->addRow(ramka);
-    QComboBox* ksztalt = combo(strona, QStringLiteral("ComboBoxKsztaltRamki"), {tr("Prostokąt"), tr("Prostokąt zaokrąglony")});
+    QComboBox* ksztalt =
+        combo(strona, QStringLiteral("ComboBoxKsztaltRamki"), {tr("Prostokąt"), tr("Prostokąt zaokrąglony")});
     // Thumbnails of the two frame shapes.
     for (int i = 0; i < 2; ++i) {
         QPixmap miniatura(32, 20);
@@ -381,16 +384,17 @@ QWidget* TFormZestawyParametrow::budujKolorystyke()
     connect(element, &QCheckBox::toggled, this, [this] { widocznosc(); });
     connect(border, &QCheckBox::toggled, this, [this] { widocznosc(); });
     auto* schowek = new QHBoxLayout;
-    for (const auto& [nazwa, tekst] : {std::pair{"Kopiuj", QT_TR_NOOP("Kopiuj ustawienia")},
-                                       std::pair{"SBSchowekWstaw", QT_TR_NOOP("Wklej")},
-                                       std::pair{"SpeedButton3", QT_TR_NOOP("Wklej do wszystkich grup")}}) {
+    for (const auto& [nazwa, tekst] :
+         {std::pair{"Kopiuj", QT_TR_NOOP("Kopiuj ustawienia")}, std::pair{"SBSchowekWstaw", QT_TR_NOOP("Wklej")},
+          std::pair{"SpeedButton3", QT_TR_NOOP("Wklej do wszystkich grup")}}) {
         auto* b = new QPushButton(tr(tekst), strona);
         b->setObjectName(QString::fromLatin1(nazwa));
         b->setAutoDefault(false);
         m_kontrolki.insert(b->objectName(), b);
         schowek->addWidget(b);
     }
-    connect(static_cast<QPushButton*>(Kontrolka(QStringLiteral("Kopiuj"))), &QPushButton::clicked, this, [this] { Kopiuj(); });
+    connect(static_cast<QPushButton*>(Kontrolka(QStringLiteral("Kopiuj"))), &QPushButton::clicked, this,
+            [this] { Kopiuj(); });
     connect(static_cast<QPushButton*>(Kontrolka(QStringLiteral("SBSchowekWstaw"))), &QPushButton::clicked, this,
             [this] { Wklej(); });
     connect(static_cast<QPushButton*>(Kontrolka(QStringLiteral("SpeedButton3"))), &QPushButton::clicked, this,
@@ -456,7 +460,8 @@ QWidget* TFormZestawyParametrow::budujZakres()
     f->addRow(usun);
     f->addRow(check(strona, QStringLiteral("CheckBoxPokazTylkoImieNazwisko"),
                     tr("Dla danych zastrzeżonych  pokaż  dane wyświetlane w tytule")));
-    f->addRow(check(strona, QStringLiteral("CheckBoxPokazTylkoZdjecie"), tr("Dla danych zastrzeżonych  pokaż zdjęcie")));
+    f->addRow(
+        check(strona, QStringLiteral("CheckBoxPokazTylkoZdjecie"), tr("Dla danych zastrzeżonych  pokaż zdjęcie")));
     f->addRow(check(strona, QStringLiteral("CheckBoxUsunDaneZastrzezoneTylkoWydruk"),
                     tr("Usuń dane zastrzeżone tylko na wydruku")));
     connect(usun, &QCheckBox::toggled, this, [this] { widocznosc(); });
@@ -492,9 +497,9 @@ QWidget* TFormZestawyParametrow::budujSchematy()
     auto* strona = new QWidget(this);
     auto* u = new QVBoxLayout(strona);
     auto* f = new QFormLayout;
-    QComboBox* rodzaj = combo(strona, QStringLiteral("AdvComboBoxSchematyKolorow"),
-                              {tr("brak"), tr("różne kolory dla pokoleń"),
-                               tr("różny kolor dla potomków, przodków i współmałżonków")});
+    QComboBox* rodzaj =
+        combo(strona, QStringLiteral("AdvComboBoxSchematyKolorow"),
+              {tr("brak"), tr("różne kolory dla pokoleń"), tr("różny kolor dla potomków, przodków i współmałżonków")});
     f->addRow(tr("Rodzaj schematu"), rodzaj);
     u->addLayout(f);
     auto* pokolenia = new QWidget(strona);
@@ -507,8 +512,9 @@ QWidget* TFormZestawyParametrow::budujSchematy()
     g->addWidget(new QLabel(tr("Przodków"), pokolenia), 0, 0);
     g->addWidget(new QLabel(tr("Potomków"), pokolenia), 0, 2);
     for (int i = 0; i < 10; ++i) {
-        const QString etykieta = i < 9 ? tr("Pokolenie %1").arg(QStringLiteral("I II III IV V VI VII VIII IX").split(QLatin1Char(' '))[i])
-                                       : tr("Pokolenie X ...");
+        const QString etykieta =
+            i < 9 ? tr("Pokolenie %1").arg(QStringLiteral("I II III IV V VI VII VIII IX").split(QLatin1Char(' '))[i])
+                  : tr("Pokolenie X ...");
         auto* l1 = new QLabel(etykieta, pokolenia);
         l1->setObjectName(QStringLiteral("LabelPrz%1").arg(i));
         m_kontrolki.insert(l1->objectName(), l1);
@@ -590,7 +596,8 @@ void TFormZestawyParametrow::OtworzZestaw(int id)
     FieldList pola;
     TDaneOsoby::FillColumnList(pola, true);
     for (int l = 2; l <= 5; ++l) {
-        for (const QString& n : {QStringLiteral("AdvComboBox%1LOA1").arg(l), QStringLiteral("AdvComboBox%1LOA2").arg(l)}) {
+        for (const QString& n :
+             {QStringLiteral("AdvComboBox%1LOA1").arg(l), QStringLiteral("AdvComboBox%1LOA2").arg(l)}) {
             auto* c = static_cast<QComboBox*>(Kontrolka(n));
             c->clear();
             c->addItem(GetTekst(4998).isEmpty() ? QStringLiteral("Wybierz =>") : GetTekst(4998), -1);
@@ -720,8 +727,8 @@ void TFormZestawyParametrow::PokazTeksture(const QString& nazwa, bool wlaczona)
     m_tekstura = nazwa;
     if (!nazwa.isEmpty() && !m_zgloszoneTekstury.contains(nazwa)) {
         m_zgloszoneTekstury.insert(nazwa);
-        orma::showMessage(GetTekst(23) + QDir::toNativeSeparators(kopia.isEmpty() ? nazwa : kopia)
-                          + QStringLiteral("!"));
+        orma::showMessage(GetTekst(23) + QDir::toNativeSeparators(kopia.isEmpty() ? nazwa : kopia) +
+                          QStringLiteral("!"));
     }
 }
 
@@ -748,8 +755,9 @@ void TFormZestawyParametrow::WybierzPlikTekstury(const QString& plik)
 void TFormZestawyParametrow::ZapiszUstawieniaElementu(TUstawieniaElementu& s) const
 {
     const auto combo = [this](const char* n) { return static_cast<QComboBox*>(Kontrolka(QString::fromLatin1(n))); };
-    s.TytulCzcionka = combo("ComboBoxTytulCzcionka")->currentIndex() >= 0 ? combo("ComboBoxTytulCzcionka")->currentText()
-                                                                          : s.TytulCzcionka;
+    s.TytulCzcionka = combo("ComboBoxTytulCzcionka")->currentIndex() >= 0
+                          ? combo("ComboBoxTytulCzcionka")->currentText()
+                          : s.TytulCzcionka;
     s.TytulCzcionkaStyl = combo("ComboBoxTytulCzcionkaStyl")->currentIndex();
     s.TytulCzcionkaKolor = kolor(QStringLiteral("PanelTytulCzcionkaKolor"));
     if (combo("ComboBoxElementCzcionka")->isVisibleTo(this) || m_grupa != 4) {
@@ -775,10 +783,12 @@ void TFormZestawyParametrow::ZapiszUstawieniaElementu(TUstawieniaElementu& s) co
 void TFormZestawyParametrow::pokazStyl(const TUstawieniaElementu& s)
 {
     const auto combo = [this](const char* n) { return static_cast<QComboBox*>(Kontrolka(QString::fromLatin1(n))); };
-    combo("ComboBoxTytulCzcionka")->setCurrentIndex(combo("ComboBoxTytulCzcionka")->findText(s.TytulCzcionka, Qt::MatchFixedString));
+    combo("ComboBoxTytulCzcionka")
+        ->setCurrentIndex(combo("ComboBoxTytulCzcionka")->findText(s.TytulCzcionka, Qt::MatchFixedString));
     combo("ComboBoxTytulCzcionkaStyl")->setCurrentIndex(s.TytulCzcionkaStyl);
     ustawKolor(QStringLiteral("PanelTytulCzcionkaKolor"), s.TytulCzcionkaKolor);
-    combo("ComboBoxElementCzcionka")->setCurrentIndex(combo("ComboBoxElementCzcionka")->findText(s.ElementCzcionka, Qt::MatchFixedString));
+    combo("ComboBoxElementCzcionka")
+        ->setCurrentIndex(combo("ComboBoxElementCzcionka")->findText(s.ElementCzcionka, Qt::MatchFixedString));
     combo("ComboBoxElementCzcionkaStyl")->setCurrentIndex(s.ElementCzcionkaStyl);
     ustawKolor(QStringLiteral("PanelElementCzcionkaKolor"), s.ElementCzcionkaKolor);
     const bool wyp = s.OpisKolor != -1;
@@ -840,9 +850,11 @@ void TFormZestawyParametrow::widocznosc()
     Kontrolka(QStringLiteral("PanelElementBorder"))
         ->setVisible(static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxElementBorder")))->isChecked());
     const bool zastrz = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxUsunDaneZastrzezone")))->isChecked();
-    for (const char* n : {"CheckBoxPokazTylkoImieNazwisko", "CheckBoxPokazTylkoZdjecie", "CheckBoxUsunDaneZastrzezoneTylkoWydruk"})
+    for (const char* n :
+         {"CheckBoxPokazTylkoImieNazwisko", "CheckBoxPokazTylkoZdjecie", "CheckBoxUsunDaneZastrzezoneTylkoWydruk"})
         Kontrolka(QString::fromLatin1(n))->setEnabled(zastrz);
-    const int schemat = static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBoxSchematyKolorow")))->currentIndex();
+    const int schemat =
+        static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBoxSchematyKolorow")))->currentIndex();
     Kontrolka(QStringLiteral("PanelPokolenia"))->setVisible(schemat == 1);
     Kontrolka(QStringLiteral("PanelTrzyKolory"))->setVisible(schemat == 2);
     const int przod = static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBoxPowielajPrzodCo")))->currentIndex();
@@ -886,9 +898,12 @@ bool TFormZestawyParametrow::SaveToZestaw(ZestawParametrow* z)
     for (const PoleBool& p : m_bool)
         z->*p.pole = static_cast<QCheckBox*>(Kontrolka(QString::fromLatin1(p.nazwa)))->isChecked();
     z->Linie = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxLinieKrzywe")))->isChecked() ? 1 : 0;
-    z->ZdjecieRamka = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxZdjecieKsztaltRamki")))->isChecked() ? 1 : 2;
-    z->Z_PokazIDZwiazku = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxPokazIDZwiazku")))->isChecked() ? 1 : 0;
-    z->Z_ShowMscFromMiejsce = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("ShowMscFromMiejsce")))->isChecked() ? 1 : 0;
+    z->ZdjecieRamka =
+        static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxZdjecieKsztaltRamki")))->isChecked() ? 1 : 2;
+    z->Z_PokazIDZwiazku =
+        static_cast<QCheckBox*>(Kontrolka(QStringLiteral("CheckBoxPokazIDZwiazku")))->isChecked() ? 1 : 0;
+    z->Z_ShowMscFromMiejsce =
+        static_cast<QCheckBox*>(Kontrolka(QStringLiteral("ShowMscFromMiejsce")))->isChecked() ? 1 : 0;
     z->Tytul = static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBoxTytul")))->currentIndex();
     for (int l = 0; l < 4; ++l) {
         DescriptionLine& d = z->LinieOpisu[static_cast<size_t>(l)];
@@ -896,8 +911,10 @@ bool TFormZestawyParametrow::SaveToZestaw(ZestawParametrow* z)
         d.prefix = static_cast<QLineEdit*>(Kontrolka(QStringLiteral("AdvEdit%1LOP").arg(k)))->text();
         d.separator = static_cast<QLineEdit*>(Kontrolka(QStringLiteral("AdvEdit%1LOS").arg(k)))->text();
         d.prefix2 = static_cast<QLineEdit*>(Kontrolka(QStringLiteral("AdvEdit%1LOP2").arg(k)))->text();
-        d.attribute1 = PodajWartoscListy(static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBox%1LOA1").arg(k))));
-        d.attribute2 = PodajWartoscListy(static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBox%1LOA2").arg(k))));
+        d.attribute1 =
+            PodajWartoscListy(static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBox%1LOA1").arg(k))));
+        d.attribute2 =
+            PodajWartoscListy(static_cast<QComboBox*>(Kontrolka(QStringLiteral("AdvComboBox%1LOA2").arg(k))));
     }
     for (int i = 0; i < 10; ++i) {
         z->POKKOL_PRZ[static_cast<size_t>(i)] = kolor(QStringLiteral("Panel%1").arg(12 + i));

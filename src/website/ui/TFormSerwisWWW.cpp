@@ -123,29 +123,35 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
         auto [katalog, katalogLayout] = plik(WWWKat, WWWKatWybierz);
         katalogLayout->addWidget(przycisk(BitBtn2, "BitBtn2", tr("Pokaż folder")));
         f->addRow(tr("Katalog"), katalog);
-        f->addRow(tr("Nazwa pliku"), edit(LabeledEditStart, "LabeledEditStart", &UstawieniaSerwisuWWW::LabeledEditStart));
-        f->addRow(tr("Tytuł serwisu"), edit(LabeledEditTytul, "LabeledEditTytul", &UstawieniaSerwisuWWW::LabeledEditTytul));
-        f->addRow(tr("Kodowanie"), combo(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
-                                          {QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"),
-                                           QStringLiteral("ISO-8859-2")},
-                                          &UstawieniaSerwisuWWW::Kodowanie));
+        f->addRow(tr("Nazwa pliku"),
+                  edit(LabeledEditStart, "LabeledEditStart", &UstawieniaSerwisuWWW::LabeledEditStart));
+        f->addRow(tr("Tytuł serwisu"),
+                  edit(LabeledEditTytul, "LabeledEditTytul", &UstawieniaSerwisuWWW::LabeledEditTytul));
+        f->addRow(tr("Kodowanie"),
+                  combo(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
+                        {QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), QStringLiteral("ISO-8859-2")},
+                        &UstawieniaSerwisuWWW::Kodowanie));
         v->addLayout(f);
-        v->addWidget(check(CheckBoxPokaz, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"), &UstawieniaSerwisuWWW::CheckBoxPokaz));
+        v->addWidget(
+            check(CheckBoxPokaz, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"), &UstawieniaSerwisuWWW::CheckBoxPokaz));
         v->addWidget(check(CheckBoxKopiuj, "CheckBoxKopiuj", tr("Kopiuj pliki multimedialne do katalogu serwisu WWW"),
                            &UstawieniaSerwisuWWW::CheckBoxKopiuj));
         v->addWidget(check(CheckBoxTworzNazwyPoID, "CheckBoxTworzNazwyPoID",
-                           tr("Twórz nazwy plików na podstawie ID zdjęcia"), &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID));
+                           tr("Twórz nazwy plików na podstawie ID zdjęcia"),
+                           &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID));
 
         auto* tloBox = new QGroupBox(tr(" Tło "), s);
         auto* tf = new QFormLayout(tloBox);
         przycisk(PanelKolor, "PanelKolor", QString());
         PanelKolor->setMinimumWidth(80);
         tf->addRow(tr("Kolor"), PanelKolor);
-        edit(AdvFileNameEditPlikGraficzny, "AdvFileNameEditPlikGraficzny", &UstawieniaSerwisuWWW::AdvFileNameEditPlikGraficzny);
+        edit(AdvFileNameEditPlikGraficzny, "AdvFileNameEditPlikGraficzny",
+             &UstawieniaSerwisuWWW::AdvFileNameEditPlikGraficzny);
         auto [tloPlik, tloLayout] = plik(AdvFileNameEditPlikGraficzny, PlikGraficznyWybierz);
         tloLayout->addWidget(przycisk(BitBtn1, "BitBtn1", tr("Usuń")));
         tf->addRow(tr("Plik graficzny"), tloPlik);
-        tf->addRow(tr("Położenie [CSS]"), edit(LabeledEditTloStyl, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::LabeledEditTloStyl));
+        tf->addRow(tr("Położenie [CSS]"),
+                   edit(LabeledEditTloStyl, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::LabeledEditTloStyl));
         tf->addRow(check(CheckBoxPrzezroczysteTabele, "CheckBoxPrzezroczysteTabele",
                          tr("Tabele z listą osób, związków itd. lekko przezroczyste [będzie wówczas widoczne tło]"),
                          &UstawieniaSerwisuWWW::CheckBoxPrzezroczysteTabele));
@@ -229,19 +235,23 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
             {&CheckBoxWidokHTML, "CheckBoxWidokHTML", tr("typu [struktura liniowa]"), &U::CheckBoxWidokHTML, 1, 0},
             {&CheckBoxWidokZeZdjeciami, "CheckBoxWidokZeZdjeciami", tr("Pokaż zdjęcia osób"),
              &U::CheckBoxWidokZeZdjeciami, 2, 0},
-            {&CheckBoxPokazNumeracje, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::CheckBoxPokazNumeracje, 3, 0},
+            {&CheckBoxPokazNumeracje, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::CheckBoxPokazNumeracje, 3,
+             0},
             {&CheckBoxPlikGraficzny, "CheckBoxPlikGraficzny", tr("typu [struktura graficzna]"),
              &U::CheckBoxPlikGraficzny, 4, 0},
             {&CheckBoxStatystyka, "CheckBoxStatystyka", tr("Statystyka"), &U::CheckBoxStatystyka, 5, 0},
             {&CheckBoxScalajNazwisko, "CheckBoxScalajNazwisko", tr("Scalaj nazwiska SKA->SKI, CKA->CKI, DZKA->DZKI"),
              &U::CheckBoxScalajNazwisko, 6, 0},
-            {&CheckBoxHistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::CheckBoxHistoriaRodziny, 7, 0},
+            {&CheckBoxHistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::CheckBoxHistoriaRodziny,
+             7, 0},
             {&CheckBoxIndeksAlaf, "CheckBoxIndeksAlaf", tr("Indeks osób alfabetyczny"), &U::CheckBoxIndeksAlaf, 0, 1},
-            {&CheckBoxIndeksChrono, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::CheckBoxIndeksChrono, 1, 1},
+            {&CheckBoxIndeksChrono, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::CheckBoxIndeksChrono,
+             1, 1},
             {&CheckBoxIndeksZw, "CheckBoxIndeksZw", tr("Indeks związków"), &U::CheckBoxIndeksZw, 2, 1},
             {&CheckBoxIndeksMulti, "CheckBoxIndeksMulti", tr("Indeks multimediów"), &U::CheckBoxIndeksMulti, 3, 1},
             {&CheckBoxTylkoZdjecia, "CheckBoxTylkoZdjecia", tr("Tylko indeks zdjęć"), &U::CheckBoxTylkoZdjecia, 4, 1},
-            {&CheckBoxZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::CheckBoxZdjeciaGrupowe, 5, 1},
+            {&CheckBoxZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::CheckBoxZdjeciaGrupowe, 5,
+             1},
             {&CheckBoxMonografie, "CheckBoxMonografie", tr("Monografie"), &U::CheckBoxMonografie, 6, 1},
             {&CheckBoxMiejsca, "CheckBoxMiejsca", tr("Indeks miejsc"), &U::CheckBoxMiejsca, 7, 1},
             {&CheckBoxZrodla, "CheckBoxZrodla", tr("Źródła"), &U::CheckBoxZrodla, 0, 2},
@@ -249,7 +259,8 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
             {&CheckBoxKontakt, "CheckBoxKontakt", tr("Kontakt"), &U::CheckBoxKontakt, 2, 2},
             {&CheckBoxRocznice, "CheckBoxRocznice", tr("Rocznice"), &U::CheckBoxRocznice, 3, 2},
             {&CheckBoxUrodziny, "CheckBoxUrodziny", tr("Rocznice urodzin"), &U::CheckBoxUrodziny, 4, 2},
-            {&CheckBoxRocznicaSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::CheckBoxRocznicaSmierci, 5, 2},
+            {&CheckBoxRocznicaSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::CheckBoxRocznicaSmierci,
+             5, 2},
             {&CheckBoxRoczniceZwiazkow, "CheckBoxRoczniceZwiazkow", tr("Rocznice pożycia małżeńskiego"),
              &U::CheckBoxRoczniceZwiazkow, 6, 2},
             {&CheckBoxImieniny, "CheckBoxImieniny", tr("Imieniny"), &U::CheckBoxImieniny, 7, 2},
@@ -262,11 +273,12 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
                   combo(LUComboSkokCzasu, "LUComboSkokCzasu",
                         {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")},
                         &U::LUComboSkokCzasu));
-        f->addRow(tr("Rozpocznij od miesiąca"),
-                  combo(LUComboRozpocznijOd, "LUComboRozpocznijOd",
-                        {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"), tr("Lipiec"),
-                         tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"), tr("Grudzień")},
-                        &U::LUComboRozpocznijOd));
+        f->addRow(
+            tr("Rozpocznij od miesiąca"),
+            combo(LUComboRozpocznijOd, "LUComboRozpocznijOd",
+                  {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"), tr("Lipiec"),
+                   tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"), tr("Grudzień")},
+                  &U::LUComboRozpocznijOd));
         QStringList miesiace;
         for (int i = 1; i <= 12; ++i)
             miesiace << QString::number(i);
@@ -281,10 +293,11 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
         auto* pv = new QVBoxLayout(profilBox);
         auto* ph = new QHBoxLayout;
         ph->addWidget(new QLabel(tr("Wybierz profil"), profilBox));
-        ph->addWidget(combo(LUComboProfil, "LUComboProfil",
-                            {tr("WWW - Pełny"), tr("WWW - Publiczny"), tr("WWW - Ograniczony"), tr("WWW - Użytkownika")},
-                            &U::LUComboProfil),
-                      1);
+        ph->addWidget(
+            combo(LUComboProfil, "LUComboProfil",
+                  {tr("WWW - Pełny"), tr("WWW - Publiczny"), tr("WWW - Ograniczony"), tr("WWW - Użytkownika")},
+                  &U::LUComboProfil),
+            1);
         ph->addWidget(przycisk(Button3, "Button3", tr("Dostosuj ...")));
         pv->addLayout(ph);
         pv->addWidget(check(CheckBoxZyjaceJakZastrzezone, "CheckBoxZyjaceJakZastrzezone",
@@ -304,7 +317,8 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
         m_memos.append({MemoStartHtml, &UstawieniaSerwisuWWW::MemoStartHtml});
         v->addWidget(MemoStartHtml);
         v->addWidget(new QLabel(tr("Lokalizacja pliku graficznego [media/<#NAZWA_ZDJECIA]"), s));
-        edit(AdvFileNameEditHomePageFile, "AdvFileNameEditHomePageFile", &UstawieniaSerwisuWWW::AdvFileNameEditHomePageFile);
+        edit(AdvFileNameEditHomePageFile, "AdvFileNameEditHomePageFile",
+             &UstawieniaSerwisuWWW::AdvFileNameEditHomePageFile);
         auto [start, startLayout] = plik(AdvFileNameEditHomePageFile, HomePageFileWybierz);
         startLayout->addWidget(przycisk(Button4, "Button4", tr("Usuń")));
         v->addWidget(start);
@@ -328,16 +342,18 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
         nf->addRow(tr("Opis strony"), edit(LabeledEditOpisStrony, "LabeledEditOpisStrony", &U::LabeledEditOpisStrony));
         nf->addRow(tr("Wyrazy kluczowe"),
                    edit(LabeledEditWyrazyKluczowe, "LabeledEditWyrazyKluczowe", &U::LabeledEditWyrazyKluczowe));
-        nf->addRow(tr("Autor strony"), edit(LabeledEditAutorStrony, "LabeledEditAutorStrony", &U::LabeledEditAutorStrony));
+        nf->addRow(tr("Autor strony"),
+                   edit(LabeledEditAutorStrony, "LabeledEditAutorStrony", &U::LabeledEditAutorStrony));
         nf->addRow(tr("Tytuł serwisu"),
                    edit(LabeledEditTytulSerwisu, "LabeledEditTytulSerwisu", &U::LabeledEditTytulSerwisu));
         v->addWidget(naglowek);
         auto* stopka = new QGroupBox(tr(" Stopka strony "), s);
         auto* sf = new QFormLayout(stopka);
-        sf->addRow(tr("Stopka strony"), edit(LabeledEditStopkaStrony, "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony));
-        sf->addRow(tr("Wyrównanie"), combo(AdvComboBoxWyrownanie, "AdvComboBoxWyrownanie",
-                                           {tr("Do lewej"), tr("Do środka"), tr("Do prawej")},
-                                           &U::AdvComboBoxWyrownanie));
+        sf->addRow(tr("Stopka strony"),
+                   edit(LabeledEditStopkaStrony, "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony));
+        sf->addRow(tr("Wyrównanie"),
+                   combo(AdvComboBoxWyrownanie, "AdvComboBoxWyrownanie",
+                         {tr("Do lewej"), tr("Do środka"), tr("Do prawej")}, &U::AdvComboBoxWyrownanie));
         v->addWidget(stopka);
         auto* wideo = new QGroupBox(tr(" Odtwarzanie plików wideo "), s);
         auto* wf = new QFormLayout(wideo);
@@ -374,8 +390,8 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
     resize(760, 640);
 
     // ---- handlers -----------------------------------------------------------------
-    for (QCheckBox* c : {CheckBoxWidoki, CheckBoxWidokHTML, CheckBoxStatystyka, CheckBoxIndeksMulti, CheckBoxIndeksChrono,
-                         CheckBoxRocznice})
+    for (QCheckBox* c : {CheckBoxWidoki, CheckBoxWidokHTML, CheckBoxStatystyka, CheckBoxIndeksMulti,
+                         CheckBoxIndeksChrono, CheckBoxRocznice})
         connect(c, &QCheckBox::clicked, this, [this] { UstawElementyPodrzedne(); });
     connect(CheckBoxDaneWybranychRodzin, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
     connect(CheckBoxGrupyDrzew, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
@@ -419,8 +435,9 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
         if (!f.isEmpty())
             WWWKat->setText(QDir::toNativeSeparators(f));
     });
-    for (const auto& [wybor, pole] : {std::pair<QToolButton*, QLineEdit*>{PlikGraficznyWybierz, AdvFileNameEditPlikGraficzny},
-                                      {HomePageFileWybierz, AdvFileNameEditHomePageFile}}) {
+    for (const auto& [wybor, pole] :
+         {std::pair<QToolButton*, QLineEdit*>{PlikGraficznyWybierz, AdvFileNameEditPlikGraficzny},
+          {HomePageFileWybierz, AdvFileNameEditHomePageFile}}) {
         QLineEdit* cel = pole;
         connect(wybor, &QToolButton::clicked, this, [this, cel] {
             const QString f = wybierzPlik(this, QString(), QString::fromLatin1(kFiltrObrazow), false);
@@ -491,17 +508,17 @@ void TFormSerwisWWW::UstawUstawienia(const UstawieniaSerwisuWWW& u)
     // The page options that have no pages yet show off and take no change;
     // their stored values stay in the settings.
     static const QList<bool UstawieniaSerwisuWWW::*> strony = {
-        &UstawieniaSerwisuWWW::CheckBoxWidoki,         &UstawieniaSerwisuWWW::CheckBoxWidokHTML,
+        &UstawieniaSerwisuWWW::CheckBoxWidoki,           &UstawieniaSerwisuWWW::CheckBoxWidokHTML,
         &UstawieniaSerwisuWWW::CheckBoxWidokZeZdjeciami, &UstawieniaSerwisuWWW::CheckBoxPokazNumeracje,
-        &UstawieniaSerwisuWWW::CheckBoxPlikGraficzny,  &UstawieniaSerwisuWWW::CheckBoxStatystyka,
-        &UstawieniaSerwisuWWW::CheckBoxScalajNazwisko, &UstawieniaSerwisuWWW::CheckBoxHistoriaRodziny,
-        &UstawieniaSerwisuWWW::CheckBoxIndeksAlaf,     &UstawieniaSerwisuWWW::CheckBoxIndeksChrono,
-        &UstawieniaSerwisuWWW::CheckBoxIndeksZw,       &UstawieniaSerwisuWWW::CheckBoxIndeksMulti,
-        &UstawieniaSerwisuWWW::CheckBoxTylkoZdjecia,   &UstawieniaSerwisuWWW::CheckBoxRocznice,
-        &UstawieniaSerwisuWWW::CheckBoxKontakt,        &UstawieniaSerwisuWWW::CheckBoxZdjeciaGrupowe,
-        &UstawieniaSerwisuWWW::CheckBoxZrodla,         &UstawieniaSerwisuWWW::CheckBoxKartyGrobow,
-        &UstawieniaSerwisuWWW::CheckBoxMiejsca,        &UstawieniaSerwisuWWW::CheckBoxMonografie,
-        &UstawieniaSerwisuWWW::CheckBoxRocznicaSmierci, &UstawieniaSerwisuWWW::CheckBoxUrodziny,
+        &UstawieniaSerwisuWWW::CheckBoxPlikGraficzny,    &UstawieniaSerwisuWWW::CheckBoxStatystyka,
+        &UstawieniaSerwisuWWW::CheckBoxScalajNazwisko,   &UstawieniaSerwisuWWW::CheckBoxHistoriaRodziny,
+        &UstawieniaSerwisuWWW::CheckBoxIndeksAlaf,       &UstawieniaSerwisuWWW::CheckBoxIndeksChrono,
+        &UstawieniaSerwisuWWW::CheckBoxIndeksZw,         &UstawieniaSerwisuWWW::CheckBoxIndeksMulti,
+        &UstawieniaSerwisuWWW::CheckBoxTylkoZdjecia,     &UstawieniaSerwisuWWW::CheckBoxRocznice,
+        &UstawieniaSerwisuWWW::CheckBoxKontakt,          &UstawieniaSerwisuWWW::CheckBoxZdjeciaGrupowe,
+        &UstawieniaSerwisuWWW::CheckBoxZrodla,           &UstawieniaSerwisuWWW::CheckBoxKartyGrobow,
+        &UstawieniaSerwisuWWW::CheckBoxMiejsca,          &UstawieniaSerwisuWWW::CheckBoxMonografie,
+        &UstawieniaSerwisuWWW::CheckBoxRocznicaSmierci,  &UstawieniaSerwisuWWW::CheckBoxUrodziny,
         &UstawieniaSerwisuWWW::CheckBoxRoczniceZwiazkow, &UstawieniaSerwisuWWW::CheckBoxImieniny};
     for (const auto& [c, pole] : m_checks) {
         const bool strona = strony.contains(pole);
@@ -735,7 +752,8 @@ void TFormSerwisWWW::SpeedButtonGoraClick()
     const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
     if (!i.isValid() || i.row() == 0)
         return;
-    QStandardItem* rodzic = i.parent().isValid() ? ModelGrup->itemFromIndex(i.parent()) : ModelGrup->invisibleRootItem();
+    QStandardItem* rodzic =
+        i.parent().isValid() ? ModelGrup->itemFromIndex(i.parent()) : ModelGrup->invisibleRootItem();
     const int r = i.row();
     const QList<QStandardItem*> wiersz = rodzic->takeRow(r);
     rodzic->insertRow(r - 1, wiersz);
@@ -749,7 +767,8 @@ void TFormSerwisWWW::SpeedButtonDolClick()
     const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
     if (!i.isValid() || i.row() + 1 >= ModelGrup->rowCount(i.parent()))
         return;
-    QStandardItem* rodzic = i.parent().isValid() ? ModelGrup->itemFromIndex(i.parent()) : ModelGrup->invisibleRootItem();
+    QStandardItem* rodzic =
+        i.parent().isValid() ? ModelGrup->itemFromIndex(i.parent()) : ModelGrup->invisibleRootItem();
     const int r = i.row();
     const QList<QStandardItem*> nastepny = rodzic->takeRow(r + 1);
     rodzic->insertRow(r, nastepny);
@@ -958,8 +977,8 @@ TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia)
         TFormSerwisWWW::otworzPlik = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     if (!TFormSerwisWWW::wybierzKolor)
         TFormSerwisWWW::wybierzKolor = [](int& kolor, QWidget* parent) {
-            const QColor c = QColorDialog::getColor(
-                QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), parent);
+            const QColor c =
+                QColorDialog::getColor(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), parent);
             if (!c.isValid())
                 return false;
             kolor = c.red() | (c.green() << 8) | (c.blue() << 16);

@@ -91,7 +91,8 @@ TEST_F(GroupPhotoOutputButtons, EveryOutputButtonWritesAndOpensItsFile)
     ASSERT_NE(lista, nullptr);
     lista->selectRow(1);
     ASSERT_EQ(m_window->SelectedIds(ListaRodzaj::ZdjeciaGrupowe), QList<int>{31});
-    const struct {
+    const struct
+    {
         const char* button;
         QString file;
     } cases[] = {

@@ -56,7 +56,9 @@ protected:
             editorRuns.append({kopia.ID, wstawianie});
             kopia.AddElement(ZG_Element::Make(QStringLiteral("A"), {}, -1, 1, 1, 10, 10, 1, 2));
         };
-        MainWindowCommandHost::wybierzZdjeciaGrupowe = [this] { return QStringList{picture(QStringLiteral("nowe.jpg"))}; };
+        MainWindowCommandHost::wybierzZdjeciaGrupowe = [this] {
+            return QStringList{picture(QStringLiteral("nowe.jpg"))};
+        };
         MainWindowServices uslugi;
         uslugi.pictureViewer = [this](const QString& plik) {
             shown << plik;

@@ -52,9 +52,7 @@ protected:
         m_window = MainWindowForEditors(m_root);
         m_editor = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallFamilyForm(m_window.get());
-        m_window->Services().pokazWidokDrzewa = [this](TWidokChart& w, QWidget*) {
-            pokazane.append(w.Widok);
-        };
+        m_window->Services().pokazWidokDrzewa = [this](TWidokChart& w, QWidget*) { pokazane.append(w.Widok); };
         m_window->Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallMainWindowCommands(*m_window);
     }
@@ -116,12 +114,12 @@ TEST_F(TreeCommandsWindow, TreesTabOpensViewsAndRefreshesTheirCounts)
     // "&Odśwież": TAK, then the progress window runs the refresh.
     MessageScript::push(Button::Yes);
     MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [](QDialog& d) {
-        auto& postep = static_cast<TFormGenerujRaportPostep&>(d);
-        EXPECT_EQ(postep.RodzajZadania, 4);
-        postep.UruchomZadanie();
-        EXPECT_EQ(postep.ProgressBarPostep->maximum(), 1);
-        EXPECT_EQ(postep.ProgressBarPostep->value(), 1);
-    }});
+                                          auto& postep = static_cast<TFormGenerujRaportPostep&>(d);
+                                          EXPECT_EQ(postep.RodzajZadania, 4);
+                                          postep.UruchomZadanie();
+                                          EXPECT_EQ(postep.ProgressBarPostep->maximum(), 1);
+                                          EXPECT_EQ(postep.ProgressBarPostep->value(), 1);
+                                      }});
     m_window->Przycisk(QStringLiteral("BitBtnOdwiezWidokiInfo"))->click();
     EXPECT_EQ(MessageScript::texts().value(0), GetTekst(639) + QStringLiteral(" (1)"));
     EXPECT_GT(b.FindWidok(500)->LiczbaOsob, 1);
@@ -178,10 +176,11 @@ TEST_F(TreeCommandsWindow, PopupOpenOnTheUnionsTabCentresOnTheWife)
     ASSERT_NE(zwiazek, nullptr);
     EXPECT_TRUE(zwiazek->isEnabled());
     QList<std::pair<int, int>> formularze;
-    MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&formularze](QDialog& d) {
-        auto& f = static_cast<TFormFormularzDanych&>(d);
-        formularze.append({f.OsobaGlownaId(), f.Logika().ZwiazekPary ? f.Logika().ZwiazekPary->ID : -1});
-    }});
+    MessageScript::push(MessageAnswer{
+        Button::Cancel, std::nullopt, [&formularze](QDialog& d) {
+            auto& f = static_cast<TFormFormularzDanych&>(d);
+            formularze.append({f.OsobaGlownaId(), f.Logika().ZwiazekPary ? f.Logika().ZwiazekPary->ID : -1});
+        }});
     otworz->trigger();
     EXPECT_EQ(formularze, (QList<std::pair<int, int>>{{41, 22}}));
     delete menu;
@@ -192,15 +191,15 @@ TEST_F(TreeCommandsWindow, EdosLinkOpensTheEditorThenTheFamilyForm)
 {
     // The user asks for the family form from the editor opened by the link.
     MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [](QDialog& d) {
-        auto& e = static_cast<TFormDOsobowe&>(d);
-        ASSERT_TRUE(e.SpeedButtonFormularz->isEnabled());
-        EXPECT_TRUE(e.SpeedButtonTree->isEnabled());
-        e.SpeedButtonFormularz->click();
-    }});
+                                          auto& e = static_cast<TFormDOsobowe&>(d);
+                                          ASSERT_TRUE(e.SpeedButtonFormularz->isEnabled());
+                                          EXPECT_TRUE(e.SpeedButtonTree->isEnabled());
+                                          e.SpeedButtonFormularz->click();
+                                      }});
     QList<int> formularze;
     MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&formularze](QDialog& d) {
-        formularze << static_cast<TFormFormularzDanych&>(d).OsobaGlownaId();
-    }});
+                                          formularze << static_cast<TFormFormularzDanych&>(d).OsobaGlownaId();
+                                      }});
     const QString temp = orma::preview::FolderTemp();
     QDir().mkpath(temp);
     EXPECT_TRUE(m_window->ObsluzLinkPodgladu(QUrl::fromLocalFile(temp + QStringLiteral("edos12.html"))));
@@ -251,9 +250,9 @@ TEST_F(TreeCommandsWindow, TreeRequestFromInsideTheFamilyFormRunsAfterIt)
         return 1;
     };
     MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [okno](QDialog&) {
-        EXPECT_TRUE(okno->Logika().OtwartyZEdytoraOsoby);
-        Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
-    }});
+                                          EXPECT_TRUE(okno->Logika().OtwartyZEdytoraOsoby);
+                                          Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+                                      }});
     edytor->Polecenie = 0;
     m_window->IdOsobyPolecenia = 11;
     m_window->OtworzFormularzRodzinny();
@@ -275,13 +274,13 @@ TEST_F(TreeCommandsWindow, FamilyFormRequestFromInsideOpensAfterThisOneCloses)
     };
     QList<int> pokazaneFormularze;
     MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&](QDialog&) {
-        pokazaneFormularze << okno->OsobaGlownaId();
-        Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
-        // The form stays open, refreshed.
-        pokazaneFormularze << okno->OsobaGlownaId();
-    }});
-    MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt,
-                                      [&](QDialog&) { pokazaneFormularze << okno->OsobaGlownaId(); }});
+                                          pokazaneFormularze << okno->OsobaGlownaId();
+                                          Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+                                          // The form stays open, refreshed.
+                                          pokazaneFormularze << okno->OsobaGlownaId();
+                                      }});
+    MessageScript::push(
+        MessageAnswer{Button::Cancel, std::nullopt, [&](QDialog&) { pokazaneFormularze << okno->OsobaGlownaId(); }});
     edytor->Polecenie = 0;
     m_window->IdOsobyPolecenia = 11;
     m_window->OtworzFormularzRodzinny();
@@ -305,10 +304,10 @@ TEST_F(TreeCommandsWindow, PopupPrintoutSettingsOpenTheHubsFamilyFormPage)
     int tryb = -1;
     bool bezOsob = false;
     MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&](QDialog& d) {
-        auto& hub = static_cast<TFormRaportHistoriaRodziny&>(d);
-        tryb = hub.Tryb;
-        bezOsob = hub.ParametryStrony && !hub.ParametryStrony->Zwiazek;
-    }});
+                                          auto& hub = static_cast<TFormRaportHistoriaRodziny&>(d);
+                                          tryb = hub.Tryb;
+                                          bezOsob = hub.ParametryStrony && !hub.ParametryStrony->Zwiazek;
+                                      }});
     ustawienia->trigger();
     EXPECT_EQ(tryb, 7);
     EXPECT_TRUE(bezOsob);
@@ -329,8 +328,8 @@ TEST_F(TreeCommandsWindow, PopupEmptyFormIgnoresTheSelection)
     ASSERT_TRUE(pusty->isEnabled());
     QList<int> formularze;
     MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&formularze](QDialog& d) {
-        formularze << static_cast<TFormFormularzDanych&>(d).OsobaGlownaId();
-    }});
+                                          formularze << static_cast<TFormFormularzDanych&>(d).OsobaGlownaId();
+                                      }});
     pusty->trigger();
     EXPECT_EQ(formularze, QList<int>{-1});
     delete menu;

@@ -144,14 +144,17 @@ TEST_F(DesktopEngine, ThePagesScriptRunsAndItsLinksRunTheirCommands)
     // The general statistics' bars start at no width in red and the script
     // widens them and gives them their colours.
     QString bar;
-    EXPECT_TRUE(WaitFor([&] {
-        bar = Evaluate(view->page(), QStringLiteral("(function(){var p=document.querySelector('.stat_bar');"
-                                                    "return p ? p.style.width + ' ' + getComputedStyle(p)"
-                                                    ".backgroundColor : 'none';})()"))
-                  .toString();
-        return !bar.isEmpty() && bar != QLatin1String("none") && !bar.startsWith(QLatin1String("0%")) &&
-               !bar.contains(QLatin1String("rgb(255, 0, 0)"));
-    }, 15000)) << bar.toStdString();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            bar = Evaluate(view->page(), QStringLiteral("(function(){var p=document.querySelector('.stat_bar');"
+                                                        "return p ? p.style.width + ' ' + getComputedStyle(p)"
+                                                        ".backgroundColor : 'none';})()"))
+                      .toString();
+            return !bar.isEmpty() && bar != QLatin1String("none") && !bar.startsWith(QLatin1String("0%")) &&
+                   !bar.contains(QLatin1String("rgb(255, 0, 0)"));
+        },
+        15000))
+        << bar.toStdString();
 
     // A person's link opens the editor and the page follows.
     view->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"person_edit_7\"]').click();"),
@@ -167,13 +170,16 @@ TEST_F(DesktopEngine, ThePagesScriptRunsAndItsLinksRunTheirCommands)
     ASSERT_TRUE(WaitFor([&] { return loads >= 2; }, 30000));
     EXPECT_EQ(stan.NumerPanelaStatystyk, 1);
     QString disabled;
-    EXPECT_TRUE(WaitFor([&] {
-        disabled = Evaluate(view->page(), QStringLiteral("(function(){var a=document.querySelector("
-                                                         "'a.dropdown-item.disabled');"
-                                                         "return a ? a.getAttribute('href') : '';})()"))
-                       .toString();
-        return disabled == QLatin1String("stat_surname");
-    }, 10000)) << disabled.toStdString();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            disabled = Evaluate(view->page(), QStringLiteral("(function(){var a=document.querySelector("
+                                                             "'a.dropdown-item.disabled');"
+                                                             "return a ? a.getAttribute('href') : '';})()"))
+                           .toString();
+            return disabled == QLatin1String("stat_surname");
+        },
+        10000))
+        << disabled.toStdString();
     EXPECT_TRUE(external.isEmpty());
 
     // A web address goes out and the page stays.

@@ -210,10 +210,11 @@ TEST_F(DashboardWindows, TheReminderItemsHaveTheirCaptionsInTheirPlaces)
     std::unique_ptr<QMenu> popup(m_window->PopupListy(ListaRodzaj::Osoby));
     QMenu* podmenu = popup->findChild<QMenu*>(QStringLiteral("Kalendarz rocznic"));
     ASSERT_NE(podmenu, nullptr);
-    EXPECT_EQ(Podpisy(podmenu),
-              (QStringList{QStringLiteral("Pokaż na liście osób, osoby z włączoną opcją Przypominaj o  rocznicach"),
-                           QStringLiteral("Pokaż na liście osób, osoby z wyłączoną opcją Przypominaj o  rocznicach"),
-                           QString::fromUtf8(ustaw), QString::fromUtf8(usun), QStringLiteral("Konfiguruj kalendarz ...")}));
+    EXPECT_EQ(
+        Podpisy(podmenu),
+        (QStringList{QStringLiteral("Pokaż na liście osób, osoby z włączoną opcją Przypominaj o  rocznicach"),
+                     QStringLiteral("Pokaż na liście osób, osoby z wyłączoną opcją Przypominaj o  rocznicach"),
+                     QString::fromUtf8(ustaw), QString::fromUtf8(usun), QStringLiteral("Konfiguruj kalendarz ...")}));
     for (QAction* a : podmenu->actions())
         EXPECT_TRUE(a->isSeparator() || a->isEnabled()) << a->text().toStdString();
 
@@ -250,7 +251,9 @@ TEST_F(DashboardWindows, TheCalendarTabFillsAndRefreshes)
     EXPECT_EQ(kalendarz->Model->rowCount(), 36);
     EXPECT_EQ(kalendarz->Model->columnCount(), 5);
     const QModelIndex komorka = kalendarz->Model->index(10, 1);
-    EXPECT_TRUE(komorka.data(ModelPlanera::RolaHtml).toString().contains(QStringLiteral("<a href=\"osoba:0\"><b>Jan Nowak</b>")));
+    EXPECT_TRUE(komorka.data(ModelPlanera::RolaHtml)
+                    .toString()
+                    .contains(QStringLiteral("<a href=\"osoba:0\"><b>Jan Nowak</b>")));
 
     // Karta > "Kalendarz rocznic" (Ctrl+9) fills it again while it is shown.
     Osoba(2, "Kowal")->Dataur = Data(1974, 6, 21);
@@ -282,7 +285,8 @@ TEST_F(DashboardWindows, TheCalendarsOptions)
     EXPECT_NE(UstawieniaGlobalne::CheckBoxOkragleRocznice, byla);
     EXPECT_TRUE(baza().IsPulpitDirty()) << "the desktop page follows three of these";
     kalendarz->PopupMenuAkcjaKalendarzPopup();
-    const QAction* okragle = kalendarz->PopupMenuAkcjaKalendarz->findChild<QAction*>(QStringLiteral("MCheckBoxOkragleRocznice"));
+    const QAction* okragle =
+        kalendarz->PopupMenuAkcjaKalendarz->findChild<QAction*>(QStringLiteral("MCheckBoxOkragleRocznice"));
     ASSERT_NE(okragle, nullptr);
     EXPECT_EQ(okragle->isChecked(), UstawieniaGlobalne::CheckBoxOkragleRocznice);
 }
@@ -386,7 +390,8 @@ TEST_F(DashboardWindows, TheReminderDialog)
     okno->CheckBoxWlaczMonitor->setChecked(true);
     EXPECT_TRUE(okno->CheckBoxDataZw->isEnabled());
     okno->BitBtn2->click();
-    EXPECT_FALSE(IniFile(Foldery().SettingsFile).ReadBool(QStringLiteral("Monitor"), QStringLiteral("Wlaczony"), false));
+    EXPECT_FALSE(
+        IniFile(Foldery().SettingsFile).ReadBool(QStringLiteral("Monitor"), QStringLiteral("Wlaczony"), false));
 
     // "Zastosuj": saved, the entry made, the user told where.
     okno->WczytajUstawienia();

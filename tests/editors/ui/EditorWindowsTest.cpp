@@ -127,8 +127,8 @@ TEST_F(EditorTest, CloseQuestionAnswers)
         orma::MessageScript::push(orma::Button::No);
         e.Button1->click();
     }));
-    ASSERT_TRUE(OtworzOpisWEdytorze(4, m_dir.path(), QStringLiteral("Start"), QStringLiteral("strona_start.rvf"), -1,
-                                    nullptr));
+    ASSERT_TRUE(
+        OtworzOpisWEdytorze(4, m_dir.path(), QStringLiteral("Start"), QStringLiteral("strona_start.rvf"), -1, nullptr));
     EXPECT_TRUE(keptAfterCancel);
     EXPECT_FALSE(QFile::exists(rvf));
     EXPECT_FALSE(QFile::exists(txt));
@@ -141,8 +141,8 @@ TEST_F(EditorTest, CloseQuestionAnswers)
         orma::MessageScript::push(orma::Button::Yes);
         e.Button1->click();
     }));
-    ASSERT_TRUE(OtworzOpisWEdytorze(4, m_dir.path(), QStringLiteral("Start"), QStringLiteral("strona_start.rvf"), -1,
-                                    nullptr));
+    ASSERT_TRUE(
+        OtworzOpisWEdytorze(4, m_dir.path(), QStringLiteral("Start"), QStringLiteral("strona_start.rvf"), -1, nullptr));
     QTextDocument back;
     ASSERT_EQ(ReadRichTextDocument(rvf, back).status, RichTextReadResult::Ok);
     EXPECT_EQ(back.toPlainText(), QStringLiteral("Witamy na stronie"));
@@ -483,13 +483,23 @@ TEST(TFormInsertSymbol, TableAndTargets)
     choose(p, QStringLiteral("Thaana"), 0x780);
     EXPECT_EQ(p.model()->rowCount(), 3);
 
-    struct Case {
+    struct Case
+    {
         QWidget* target;
         bool enabled;
     };
-    const Case cases[] = {{line, true},       {memo, true},     {combo, true},    {combo->lineEdit(), true},
-                          {memo->viewport(), true}, {fixedCombo, false}, {rich, false}, {rich->viewport(), false},
-                          {date, false},      {derived, false}, {fontBox, false}, {nullptr, false}};
+    const Case cases[] = {{line, true},
+                          {memo, true},
+                          {combo, true},
+                          {combo->lineEdit(), true},
+                          {memo->viewport(), true},
+                          {fixedCombo, false},
+                          {rich, false},
+                          {rich->viewport(), false},
+                          {date, false},
+                          {derived, false},
+                          {fontBox, false},
+                          {nullptr, false}};
     for (const Case& c : cases) {
         p.ShowFor(c.target);
         EXPECT_EQ(p.Button3->isEnabled(), c.enabled) << (c.target ? c.target->metaObject()->className() : "none");

@@ -61,7 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+        EXPECT_TRUE(orma::MessageScript::failures().isEmpty())
+            << orma::MessageScript::failures().join('\n').toStdString();
         gBaza = m_previous;
         TFormListaOsob::DodajNowaOsobe = nullptr;
         PersonDialogHooks::EdytujTekst = nullptr;
@@ -203,8 +204,8 @@ TEST_F(PersonDialogWindowsTest, EventsKeepEditsOnCancel)
 
     // Cancel to the selection change: the edited row stays with its edits.
     orma::MessageScript::push(orma::Button::Cancel);
-    f.ListViewZdjecia->selectionModel()->setCurrentIndex(f.ListViewZdjecia->model()->index(1, 0),
-                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    f.ListViewZdjecia->selectionModel()->setCurrentIndex(
+        f.ListViewZdjecia->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(f.ListViewZdjecia->selectionModel()->currentIndex().row(), 0);
     EXPECT_EQ(f.EditNazwa->text(), QStringLiteral("A2"));
 

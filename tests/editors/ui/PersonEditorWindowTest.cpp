@@ -107,7 +107,8 @@ TEST_F(PersonEditorWindow, ControlsFollowTheFields)
 // question; a Yes that saves a single-record editor closes it once, accepted.
 TEST_F(PersonEditorWindow, UnsavedEditsAskBeforeClosingOrMoving)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool pojedyncza;
         Qt::Key key;

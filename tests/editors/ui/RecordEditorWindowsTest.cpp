@@ -313,7 +313,8 @@ TEST_F(RecordEditorWindowsTest, FamilyListButtonsAndReferenceRemovalCount)
 TEST_F(RecordEditorWindowsTest, FilePropertiesKeepTypingOnClose)
 {
     baza.SetModified(false);
-    MessageScript::push(working<TFormPoleWlasciwosciPliku>([](TFormPoleWlasciwosciPliku& f) { f.BitBtnZamknij->click(); }));
+    MessageScript::push(
+        working<TFormPoleWlasciwosciPliku>([](TFormPoleWlasciwosciPliku& f) { f.BitBtnZamknij->click(); }));
     PokazWlasciwosciPliku(nullptr, QString());
     EXPECT_FALSE(baza.IsModified());
     MessageScript::push(working<TFormPoleWlasciwosciPliku>([](TFormPoleWlasciwosciPliku& f) {

@@ -86,16 +86,17 @@ TEST_F(UnionWindows, EdzwLinkOpensTheUnionEditor)
 {
     bool pokazany = false;
     MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [&pokazany](QDialog& d) {
-        auto& e = static_cast<TFormEdycjaZwiazku&>(d);
-        pokazany = true;
-        EXPECT_EQ(e.LabelID->text(), QStringLiteral("ID: 5"));
-        EXPECT_FALSE(e.SpeedButtonNext->isEnabled()); // opened single
-        EXPECT_FALSE(e.BitBtn6->isEnabled());
-        EXPECT_EQ(e.ListViewDzieci->model()->rowCount(), 1);
-        EXPECT_TRUE(e.BitBtn2zda->isEnabled()); // the events dialog is there
-        EXPECT_TRUE(e.BitBtnZrodla->isEnabled()); // the citation list of the record editors
-        e.BitBtn7->click();
-    }});
+                                          auto& e = static_cast<TFormEdycjaZwiazku&>(d);
+                                          pokazany = true;
+                                          EXPECT_EQ(e.LabelID->text(), QStringLiteral("ID: 5"));
+                                          EXPECT_FALSE(e.SpeedButtonNext->isEnabled()); // opened single
+                                          EXPECT_FALSE(e.BitBtn6->isEnabled());
+                                          EXPECT_EQ(e.ListViewDzieci->model()->rowCount(), 1);
+                                          EXPECT_TRUE(e.BitBtn2zda->isEnabled()); // the events dialog is there
+                                          EXPECT_TRUE(
+                                              e.BitBtnZrodla->isEnabled()); // the citation list of the record editors
+                                          e.BitBtn7->click();
+                                      }});
     const QString temp = orma::preview::FolderTemp();
     QDir().mkpath(temp);
     EXPECT_TRUE(m_window->ObsluzLinkPodgladu(QUrl::fromLocalFile(temp + QStringLiteral("edzw5.html"))));
@@ -177,21 +178,22 @@ TEST_F(UnionWindows, UnionsDialogAddsAUnionWithoutSpouse)
     EXPECT_FALSE(d.SpeedButtonGora->isEnabled());
     EXPECT_FALSE(d.SpeedButtonDol->isEnabled());
     EXPECT_EQ(d.ListViewDzieci->model()->rowCount(), 1);
-    EXPECT_EQ(d.ListViewDzieci->model()->data(d.ListViewDzieci->model()->index(0, 0), Qt::BackgroundRole).value<QColor>(),
-              QColor(0xFF, 0xFF, 0xE1));
+    EXPECT_EQ(
+        d.ListViewDzieci->model()->data(d.ListViewDzieci->model()->index(0, 0), Qt::BackgroundRole).value<QColor>(),
+        QColor(0xFF, 0xFF, 0xE1));
 
     // "Dodaj": the new-union dialog makes a union of her alone, then the
     // union editor opens on it.
     MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [](QDialog& w) {
-        auto& n = static_cast<TFormTworzNowyZwiazek&>(w);
-        n.BitBtn5->click();
-    }});
+                                          auto& n = static_cast<TFormTworzNowyZwiazek&>(w);
+                                          n.BitBtn5->click();
+                                      }});
     int otwarty = -1;
     MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [&otwarty](QDialog& w) {
-        auto& e = static_cast<TFormEdycjaZwiazku&>(w);
-        otwarty = e.Editor().Zwiazek ? e.Editor().Zwiazek->ID : -1;
-        e.BitBtn7->click();
-    }});
+                                          auto& e = static_cast<TFormEdycjaZwiazku&>(w);
+                                          otwarty = e.Editor().Zwiazek ? e.Editor().Zwiazek->ID : -1;
+                                          e.BitBtn7->click();
+                                      }});
     d.BitBtnNowyZwiazek->click();
     EXPECT_EQ(d.ListViewZwiazki2->model()->rowCount(), 2);
     TRodzina* nowy = ProgramDatabase().FindZwiazek(otwarty);
@@ -228,7 +230,8 @@ TEST_F(UnionWindows, MovingSelectsTheUnionInTheMainWindowList)
 // opened alone closes the editor once, accepted.
 TEST_F(UnionWindows, EscapeOnUnsavedEditsAsksTheCloseQuestion)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         Button answer;
         bool saved;

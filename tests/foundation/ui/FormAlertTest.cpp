@@ -28,10 +28,10 @@ public:
     static void click(QWidget* target)
     {
         const QPointF at(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
     }
@@ -74,15 +74,16 @@ TEST_F(FormAlertTest, SlidesUpTwoPixelsATickAndStopsWhenFullyShown)
 
 TEST_F(FormAlertTest, ClicksCloseItWithTheRightResult)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         void (*act)(TFormAlert&);
         bool report;
         int result;
     };
     const Case cases[] = {
-        {"report link", [](TFormAlert& w) { Q_EMIT w.HTMLStaticText1->linkActivated(QStringLiteral("Raport")); },
-         true, QDialog::Accepted},
+        {"report link", [](TFormAlert& w) { Q_EMIT w.HTMLStaticText1->linkActivated(QStringLiteral("Raport")); }, true,
+         QDialog::Accepted},
         {"close picture", [](TFormAlert& w) { click(w.Image1); }, false, QDialog::Accepted},
         {"left picture", [](TFormAlert& w) { click(w.Image2); }, false, QDialog::Accepted},
         {"close timer", [](TFormAlert& w) { w.Zamknij(); }, false, QDialog::Rejected},
@@ -135,7 +136,8 @@ TEST_F(FormAlertTest, AWindowThatIsNotModalFreesItselfAndLeavesTheGlobalEmpty)
 TEST_F(FormAlertTest, ModalDisplayIsAnsweredFromTheScript)
 {
     window.hide();
-    struct Case {
+    struct Case
+    {
         orma::Button button;
         QString text;
         bool report;

@@ -21,11 +21,11 @@ class DateSettingsScope
 {
 public:
     DateSettingsScope()
-        : m_format(KVData::FormatNumber)
-        , m_formatText(KVData::FormatText)
-        , m_language(KVData::Language)
-        , m_signs(KVData::UseSigns)
-        , m_about(KVData::AboutWord)
+        : m_format(KVData::FormatNumber),
+          m_formatText(KVData::FormatText),
+          m_language(KVData::Language),
+          m_signs(KVData::UseSigns),
+          m_about(KVData::AboutWord)
     {
     }
     ~DateSettingsScope()
@@ -104,13 +104,20 @@ TEST_F(FormDataInsertTest, OpensWithItsCaptionsAndTheFocusInTheDateBox)
 
 TEST_F(FormDataInsertTest, TypingColoursInvalidTextsRed)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool valid;
     };
     const Case cases[] = {
-        {"", true},          {"N.N.", true},        {"12-05-1900", true}, {"1900", true},
-        {"przed 1900", true}, {"od 2006 do 2007", true}, {"31-02-1900", false}, {"abc", false},
+        {"", true},
+        {"N.N.", true},
+        {"12-05-1900", true},
+        {"1900", true},
+        {"przed 1900", true},
+        {"od 2006 do 2007", true},
+        {"31-02-1900", false},
+        {"abc", false},
         {"32-01-1900", false},
     };
     open();
@@ -127,7 +134,8 @@ TEST_F(FormDataInsertTest, TypingColoursInvalidTextsRed)
 
 TEST_F(FormDataInsertTest, ZapiszAcceptsValidTextsAndClosesWithOk)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* storedResult;
     };
@@ -179,7 +187,8 @@ TEST_F(FormDataInsertTest, ZapiszRefusesAnInvalidDateWithTheMessageAndStaysOpen)
 
 TEST_F(FormDataInsertTest, ZamknijAndTheCloseButtonNeverAccept)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         void (*act)(TFormDataInsert&);
     };
@@ -223,12 +232,26 @@ TEST_F(FormDataInsertTest, TodayAndClearFillTheBox)
 TEST_F(FormDataInsertTest, EditDateShowsTheDateAndZapiszGivesItBack)
 {
     const char* dates[] = {
-        "",           "#NN#",        "#112051900",         "#100051900",         "#100001900",
-        "#212051900", "#300001900",  "#412051900",         "#512051900",         "#712051900",
-        "#812051900", "#912051900",  "#A12051900",         "#400002006#00002007", "#800002006#00002009",
-        "#001051900#02061910", "#100000012",
+        "",
+        "#NN#",
+        "#112051900",
+        "#100051900",
+        "#100001900",
+        "#212051900",
+        "#300001900",
+        "#412051900",
+        "#512051900",
+        "#712051900",
+        "#812051900",
+        "#912051900",
+        "#A12051900",
+        "#400002006#00002007",
+        "#800002006#00002009",
+        "#001051900#02061910",
+        "#100000012",
     };
-    struct Mode {
+    struct Mode
+    {
         const char* language;
         bool signs;
     };
@@ -238,8 +261,8 @@ TEST_F(FormDataInsertTest, EditDateShowsTheDateAndZapiszGivesItBack)
         KVData::UseSigns = mode.signs;
         for (const char* text : dates) {
             const KVData date = stored(text);
-            SCOPED_TRACE(std::string(mode.language) + (mode.signs ? " signs " : " words ") + text + " shown as "
-                         + date.ToDisplayText().toStdString());
+            SCOPED_TRACE(std::string(mode.language) + (mode.signs ? " signs " : " words ") + text + " shown as " +
+                         date.ToDisplayText().toStdString());
             window.Accepted = false;
             window.ResultDate = stored("#11111111");
             orma::MessageScript::push(orma::Button::Save);

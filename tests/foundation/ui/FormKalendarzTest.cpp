@@ -119,7 +119,8 @@ TEST_F(FormKalendarzTest, OpensEmptyWithBothCalendarsOnToday)
     };
     for (const auto& [shown, expected] : captions)
         EXPECT_EQ(shown, QString::fromUtf8(expected));
-    for (QLineEdit* edit : {window->EditStart, window->EditEnd, window->EditLata, window->EditMiesiace, window->EditDnie})
+    for (QLineEdit* edit :
+         {window->EditStart, window->EditEnd, window->EditLata, window->EditMiesiace, window->EditDnie})
         EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
     EXPECT_EQ(window->MonthCalendarStart->selectedDate(), Today);
     EXPECT_EQ(window->MonthCalendarEnd->selectedDate(), Today);
@@ -139,17 +140,16 @@ TEST_F(FormKalendarzTest, CalendarClickWritesTheDateIntoItsBox)
 
 TEST_F(FormKalendarzTest, DifferenceInYearsMonthsDaysAndTotals)
 {
-    struct Case {
+    struct Case
+    {
         const char* start;
         const char* end;
         int years, months, days;
         int totalMonths, totalDays;
     };
     const Case cases[] = {
-        {"15-06-1950", "15-06-1950", 0, 0, 0, 0, 0},
-        {"31-01-2000", "01-03-2000", 0, 1, 1, 0, 30},
-        {"01-01-1900", "15-06-1950", 50, 5, 14, 605, 18427},
-        {"29-02-2000", "28-02-2001", 1, 0, 0, 11, 365},
+        {"15-06-1950", "15-06-1950", 0, 0, 0, 0, 0},         {"31-01-2000", "01-03-2000", 0, 1, 1, 0, 30},
+        {"01-01-1900", "15-06-1950", 50, 5, 14, 605, 18427}, {"29-02-2000", "28-02-2001", 1, 0, 0, 11, 365},
         {"1-3-2000", "31-3-2000", 0, 0, 30, 0, 30}, // single digits read leniently
         {"30-12-1899", "31-12-1899", 0, 0, 1, 0, 1},
     };
@@ -169,7 +169,8 @@ TEST_F(FormKalendarzTest, DifferenceInYearsMonthsDaysAndTotals)
 
 TEST_F(FormKalendarzTest, DifferenceRefusesBadDatesWithTheirMessages)
 {
-    struct Case {
+    struct Case
+    {
         const char* start;
         const char* end;
         const char* message;
@@ -200,7 +201,8 @@ TEST_F(FormKalendarzTest, DifferenceRefusesBadDatesWithTheirMessages)
 
 TEST_F(FormKalendarzTest, EndDateAndStartDateFromADifference)
 {
-    struct Case {
+    struct Case
+    {
         bool forward; // "Oblicz datę końcową", else "Oblicz datę początkową"
         const char* from;
         const char* years;
@@ -209,21 +211,16 @@ TEST_F(FormKalendarzTest, EndDateAndStartDateFromADifference)
         const char* result;
     };
     const Case cases[] = {
-        {true, "31-01-2000", "0", "1", "0", "29-02-2000"},
-        {true, "29-02-2000", "1", "", "", "28-02-2001"},
+        {true, "31-01-2000", "0", "1", "0", "29-02-2000"},    {true, "29-02-2000", "1", "", "", "28-02-2001"},
         {true, "29-02-2000", "1", "1", "0", "28-03-2001"}, // years first, then months
-        {true, "15-06-1950", "", "", "", "15-06-1950"},
-        {true, "10-03-2000", "0", "0", "-10", "29-02-2000"},
-        {true, "31-12-1999", " 2 ", "-1", "1", "01-12-2001"},
-        {false, "29-02-2000", "1", "0", "0", "28-02-1999"},
-        {false, "01-03-2000", "0", "1", "1", "31-01-2000"},
-        {false, "15-06-1950", "", "", "", "15-06-1950"},
-        {false, "01-01-2000", "-1", "0", "0", "01-01-2001"},
-        {false, "01-01-0100", "99", "0", "0", "01-01-0001"},
+        {true, "15-06-1950", "", "", "", "15-06-1950"},       {true, "10-03-2000", "0", "0", "-10", "29-02-2000"},
+        {true, "31-12-1999", " 2 ", "-1", "1", "01-12-2001"}, {false, "29-02-2000", "1", "0", "0", "28-02-1999"},
+        {false, "01-03-2000", "0", "1", "1", "31-01-2000"},   {false, "15-06-1950", "", "", "", "15-06-1950"},
+        {false, "01-01-2000", "-1", "0", "0", "01-01-2001"},  {false, "01-01-0100", "99", "0", "0", "01-01-0001"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.forward ? "end from " : "start from ") + c.from + " " + c.years + "/" + c.months
-                     + "/" + c.days);
+        SCOPED_TRACE(std::string(c.forward ? "end from " : "start from ") + c.from + " " + c.years + "/" + c.months +
+                     "/" + c.days);
         window->LabelDays->setText(QStringLiteral("1"));
         window->LabelMonths->setText(QStringLiteral("1"));
         setDifference(c.years, c.months, c.days);
@@ -234,7 +231,8 @@ TEST_F(FormKalendarzTest, EndDateAndStartDateFromADifference)
         target->clear();
         (c.forward ? window->SpeedButton1 : window->SpeedButton2)->click();
         EXPECT_EQ(target->text(), QString::fromLatin1(c.result));
-        EXPECT_EQ(calendar->selectedDate(), QDate::fromString(QString::fromLatin1(c.result), QStringLiteral("dd-MM-yyyy")));
+        EXPECT_EQ(calendar->selectedDate(),
+                  QDate::fromString(QString::fromLatin1(c.result), QStringLiteral("dd-MM-yyyy")));
         EXPECT_EQ(source->text(), QString::fromLatin1(c.from));
         EXPECT_TRUE(window->LabelDays->text().isEmpty());
         EXPECT_TRUE(window->LabelMonths->text().isEmpty());
@@ -246,7 +244,8 @@ TEST_F(FormKalendarzTest, EndDateAndStartDateFromADifference)
 // change no result box.
 TEST_F(FormKalendarzTest, BadNumbersAndOutOfRangeResultsGiveAMessage)
 {
-    struct Case {
+    struct Case
+    {
         bool forward;
         const char* from;
         const char* years;
@@ -272,8 +271,8 @@ TEST_F(FormKalendarzTest, BadNumbersAndOutOfRangeResultsGiveAMessage)
         {false, "01-01-2000", "-2147483648", "0", "0", "Błędna data początkowa!", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.forward ? "end from " : "start from ") + c.from + " " + c.years + "/" + c.months
-                     + "/" + c.days);
+        SCOPED_TRACE(std::string(c.forward ? "end from " : "start from ") + c.from + " " + c.years + "/" + c.months +
+                     "/" + c.days);
         orma::MessageScript::reset();
         setDifference(c.years, c.months, c.days);
         QLineEdit* source = c.forward ? window->EditStart : window->EditEnd;
@@ -317,13 +316,21 @@ TEST_F(FormKalendarzTest, CalendarsShowTheInterfaceLanguagesNames)
         QStringList weekdays;
     };
     const Language languages[] = {
-        {"Polish", false, "Kalkulator dat", "marzec", "maj",
-         {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień",
-          "październik", "listopad", "grudzień"},
+        {"Polish",
+         false,
+         "Kalkulator dat",
+         "marzec",
+         "maj",
+         {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień", "październik",
+          "listopad", "grudzień"},
          {"pon.", "wt.", "śr.", "czw.", "pt.", "sob.", "niedz."}},
-        {"English", true, "Date calculator", "March", "May",
-         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-          "November", "December"},
+        {"English",
+         true,
+         "Date calculator",
+         "March",
+         "May",
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+          "December"},
          {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}},
     };
     for (const Language& l : languages) {

@@ -129,7 +129,8 @@ TEST_F(FormPositionTest, DesktopSavesEveryWindowButTheMainOneAndRestoresThem)
 TEST_F(FormPositionTest, DesktopRestoreKeepsWindowsOnTheWorkArea)
 {
     const QRect a = workArea();
-    struct Case {
+    struct Case
+    {
         const char* label;
         bool saved;
         QRect stored;
@@ -145,7 +146,10 @@ TEST_F(FormPositionTest, DesktopRestoreKeepsWindowsOnTheWorkArea)
         {"mostly right of the work area", true, {a.width() - 60, 150, 320, 240}, true, centred(320, 240)},
         {"mostly below the work area", true, {150, a.height() - 40, 320, 240}, true, centred(320, 240)},
         {"never saved", false, {}, true, centred(300, 200)},
-        {"larger than the work area", true, {150, 120, a.width() + 200, a.height() + 100}, true,
+        {"larger than the work area",
+         true,
+         {150, 120, a.width() + 200, a.height() + 100},
+         true,
          {0, 0, a.width(), a.height()}},
         {"fixed dialog only moves", true, {150, 120, 2000, 2000}, false, {150, 120, 300, 200}},
         {"fixed dialog never saved", false, {}, false, centred(300, 200)},
@@ -173,9 +177,10 @@ TEST_F(FormPositionTest, AMissingOrDamagedValueEndsTheRestore)
     for (const auto& [key, value] : broken) {
         SCOPED_TRACE(key);
         Registry().DeleteKey(QStringLiteral("AppForm"));
-        QList<std::pair<const char*, QString>> values{
-            {"Left", QStringLiteral("150")}, {"Top", QStringLiteral("150")},
-            {"Width", QStringLiteral("300")}, {"Height", QStringLiteral("200")}};
+        QList<std::pair<const char*, QString>> values{{"Left", QStringLiteral("150")},
+                                                      {"Top", QStringLiteral("150")},
+                                                      {"Width", QStringLiteral("300")},
+                                                      {"Height", QStringLiteral("200")}};
         for (auto it = values.begin(); it != values.end(); ++it) {
             if (qstrcmp(it->first, key) == 0) {
                 if (value)
@@ -186,8 +191,10 @@ TEST_F(FormPositionTest, AMissingOrDamagedValueEndsTheRestore)
             }
         }
         writeRegistry("TFormPierwsze", values);
-        writeRegistry("TFormDrugie", {{"Left", QStringLiteral("160")}, {"Top", QStringLiteral("170")},
-                                      {"Width", QStringLiteral("300")}, {"Height", QStringLiteral("200")}});
+        writeRegistry("TFormDrugie", {{"Left", QStringLiteral("160")},
+                                      {"Top", QStringLiteral("170")},
+                                      {"Width", QStringLiteral("300")},
+                                      {"Height", QStringLiteral("200")}});
         auto first = makeWindow("TFormPierwsze", {200, 200, 250, 150});
         auto second = makeWindow("TFormDrugie", {210, 210, 250, 150});
 

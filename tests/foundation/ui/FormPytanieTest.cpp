@@ -46,7 +46,8 @@ TEST_F(FormPytanieTest, OpensWithItsCaptionButtonsAndTheFocusOnNie)
 
 TEST_F(FormPytanieTest, HandlersAnswerAndClose)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         void (*act)(TFormPytanie&);
         bool answer;

@@ -31,7 +31,7 @@ public:
     orma::MessageScriptScope script;
     TFormSelectFamily window;
     QStringList families{QStringLiteral("Kowalski"), QStringLiteral("Kowalskich"), QStringLiteral("Nowak"),
-                         QStringLiteral("nowak"), QStringLiteral("Nowak "), QStringLiteral("Wiśniewski")};
+                         QStringLiteral("nowak"),    QStringLiteral("Nowak "),     QStringLiteral("Wiśniewski")};
 };
 
 } // namespace
@@ -53,7 +53,8 @@ TEST_F(FormSelectFamilyTest, OpensInFamilyMode)
 
 TEST_F(FormSelectFamilyTest, SelectionTicksWholeNamesOnlyAndWynikJoinsThemInListOrder)
 {
-    struct Case {
+    struct Case
+    {
         QString selection;
         QStringList ticked;
         QString wynik;

@@ -141,12 +141,13 @@ TEST_F(FormSelectFontTest, RegisteringTheSubstituteFontsHappensOnce)
 
 TEST_F(FormSelectFontTest, LoadFontShowsTheDescription)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int colour;
         bool showSize;
-        const char* name;    // in the edit
-        const char* entry;   // selected in the list
+        const char* name;  // in the edit
+        const char* entry; // selected in the list
         const char* size;
         bool bold, italic;
         const char* fontText; // GetFontText
@@ -157,8 +158,7 @@ TEST_F(FormSelectFontTest, LoadFontShowsTheDescription)
         {"DejaVu Sans, 9pt, Pogrubienie, Pochylenie", 0x00FF00, false, "DejaVu Sans", "DejaVu Sans", "9", true, true,
          "DejaVu Sans, 9pt, Pogrubienie, Pochylenie"},
         // Not installed: the default name, selected in the list, and the default size.
-        {"No Such Font Anywhere", 0, true, "DejaVu Serif", "DejaVu Serif", "11", false, false,
-         "DejaVu Serif, 11pt"},
+        {"No Such Font Anywhere", 0, true, "DejaVu Serif", "DejaVu Serif", "11", false, false, "DejaVu Serif, 11pt"},
         // Named in another letter case: the list entry is found all the same.
         {"dejavu sans, 8pt, pochylenie", 0, true, "dejavu sans", "DejaVu Sans", "8", false, true,
          "dejavu sans, 8pt, Pochylenie"},
@@ -197,7 +197,8 @@ TEST_F(FormSelectFontTest, LoadFontShowsTheDescription)
 
 TEST_F(FormSelectFontTest, ButtonsAndExecCloseWithTheirResult)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         void (*act)(TFormSelectFont&);
         int result;
@@ -261,7 +262,8 @@ TEST_F(FormSelectFontTest, ArrowKeysMoveTheSelectionFromTheTypedText)
 {
     const int count = window.ListBoxChcionki->count();
     ASSERT_GE(count, 2);
-    struct Case {
+    struct Case
+    {
         const char* typed;
         Qt::Key key;
         int expectedRow; // -2: the first entry beginning with the typed text
@@ -395,7 +397,8 @@ TEST(StepNumericEditTest, StepsTheWholePartOrTheDecimalsAndSelectsThem)
     window.activateWindow();
     QApplication::processEvents();
 
-    struct Case {
+    struct Case
+    {
         const char* text;
         int caret; // -1: the edit has no focus
         int tag;
@@ -404,12 +407,8 @@ TEST(StepNumericEditTest, StepsTheWholePartOrTheDecimalsAndSelectsThem)
         const char* selected;
     };
     const Case cases[] = {
-        {"1.25", 0, 0, true, 2.25, "2"},
-        {"1,25", 1, 0, true, 2.25, "2"},
-        {"1.25", 2, 0, true, 1.35, "35"},
-        {"1.25", 4, 0, false, 1.15, "15"},
-        {"12.50", 1, 0, false, 11.5, "11"},
-        {"12", 1, 0, true, 13, "13"},
+        {"1.25", 0, 0, true, 2.25, "2"},   {"1,25", 1, 0, true, 2.25, "2"},    {"1.25", 2, 0, true, 1.35, "35"},
+        {"1.25", 4, 0, false, 1.15, "15"}, {"12.50", 1, 0, false, 11.5, "11"}, {"12", 1, 0, true, 13, "13"},
         {"12", 2, 0, true, 12.1, "10"},   // a caret at the end is past the whole part
         {"", 0, 0, true, 0.1, "10"},      // empty counts 0
         {"abc", 0, 0, true, 1, "1"},      // unreadable counts 0

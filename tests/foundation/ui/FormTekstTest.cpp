@@ -46,7 +46,8 @@ TEST_F(FormTekstTest, OpensWithTheFocusInTheEdit)
 
 TEST_F(FormTekstTest, ButtonsAndKeysAnswerAndClose)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         void (*act)(FormTekstTest&);
         bool answer;
@@ -59,8 +60,7 @@ TEST_F(FormTekstTest, ButtonsAndKeysAnswerAndClose)
          QDialog::Accepted},
         {"Esc in the edit", [](FormTekstTest& t) { t.press(t.window.AdvEdit1, Qt::Key_Escape); }, false,
          QDialog::Rejected},
-        {"Esc on the window", [](FormTekstTest& t) { t.press(&t.window, Qt::Key_Escape); }, false,
-         QDialog::Rejected},
+        {"Esc on the window", [](FormTekstTest& t) { t.press(&t.window, Qt::Key_Escape); }, false, QDialog::Rejected},
         {"close button", [](FormTekstTest& t) { t.window.close(); }, false, QDialog::Rejected},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,8 @@ TEST_F(FormTekstTest, ButtonsAndKeysAnswerAndClose)
 
 TEST_F(FormTekstTest, PytajSetsThePromptAndAlwaysHandsTheTextBack)
 {
-    struct Case {
+    struct Case
+    {
         orma::Button button;
         QString typed;
         bool result;

@@ -25,7 +25,7 @@ TEST_F(FormWczytywanieDanychTest, OpensWithOneRowPerFamilyCode)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Wczytywanie danych"));
     const std::pair<int, const char*> rows[] = {
-        {1, "Osoby"},  {2, "Związki"}, {3, "Zdarzenia"}, {4, "Zdjęcia"},     {5, "Zdjęcia grupowe"},
+        {1, "Osoby"},  {2, "Związki"}, {3, "Zdarzenia"},    {4, "Zdjęcia"}, {5, "Zdjęcia grupowe"},
         {6, "Drzewa"}, {7, "Źródła"},  {8, "Karty grobów"}, {9, "Miejsca"},
     };
     for (const auto& [code, caption] : rows) {
@@ -74,9 +74,12 @@ TEST_F(FormWczytywanieDanychTest, AnEmptyFamilyShowsZeroAndAnEmptyBar)
 TEST_F(FormWczytywanieDanychTest, PhaseCodesSetTheActionLineAndOtherCodesDoNothing)
 {
     const std::pair<int, const char*> phases[] = {
-        {20, "Wyliczanie danych dynamicznych..."}, {21, "Wyznaczanie liczby przodków..."},
-        {22, "Wyznaczanie liczby potomków..."},    {23, "Analiza miejsc..."},
-        {24, "Analiza zdjęć..."},                  {30, ""},
+        {20, "Wyliczanie danych dynamicznych..."},
+        {21, "Wyznaczanie liczby przodków..."},
+        {22, "Wyznaczanie liczby potomków..."},
+        {23, "Analiza miejsc..."},
+        {24, "Analiza zdjęć..."},
+        {30, ""},
     };
     for (const auto& [code, text] : phases) {
         SCOPED_TRACE(code);

@@ -25,7 +25,8 @@ QString writePicture(const QTemporaryDir& dir, int w, int h, QColor color = QCol
 }
 
 // A loaded and fitted view drawing onto an image canvas, with two zoom buttons.
-struct Fixture {
+struct Fixture
+{
     QTemporaryDir dir;
     QImage canvas;
     QPushButton zoomIn;
@@ -45,7 +46,8 @@ struct Fixture {
 
 TEST(GFView, FittingFigures)
 {
-    const struct {
+    const struct
+    {
         int pw, ph, aw, ah;
         double view_w, view_h, fitted, largest, shown_w, shown_h, offset_x, offset_y;
         bool canZoomIn;
@@ -195,7 +197,8 @@ TEST(GFView, DrawingAndCallback)
 {
     Fixture f(200, 150, 420, 320);
     GFView& v = f.view;
-    struct Seen {
+    struct Seen
+    {
         int calls = 0;
         int value = 0;
         GFView* view = nullptr;
@@ -242,8 +245,8 @@ TEST(GFView, FallbackPictureRefusesZoom)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString fallback = writePicture(dir, 100, 100, Qt::gray);
-    for (const QString& path : {QStringLiteral("/no/such/picture.jpg"),
-                                orma::test::testDataPath(QStringLiteral("pictures/damaged.jpg"))}) {
+    for (const QString& path :
+         {QStringLiteral("/no/such/picture.jpg"), orma::test::testDataPath(QStringLiteral("pictures/damaged.jpg"))}) {
         GFView v;
         v.LoadImage(path, fallback);
         EXPECT_TRUE(v.FallbackShown());

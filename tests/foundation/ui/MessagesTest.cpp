@@ -49,7 +49,8 @@ TEST_F(MessagesTest, QueuedAnswersComeBackInOrderAndTextsAreRecorded)
 
     const auto& records = MessageScript::records();
     ASSERT_EQ(records.size(), 6);
-    struct Expected {
+    struct Expected
+    {
         MessageKind kind;
         QString caption;
         orma::Button answer;
@@ -73,7 +74,8 @@ TEST_F(MessagesTest, QueuedAnswersComeBackInOrderAndTextsAreRecorded)
 
 TEST_F(MessagesTest, EmptyQueueGivesTheSafeAnswerAndARecordedFailure)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<bool()> run; // true when the safe answer came back
     };
@@ -86,8 +88,8 @@ TEST_F(MessagesTest, EmptyQueueGivesTheSafeAnswerAndARecordedFailure)
          [] {
              TFormTekst prompt;
              QString value = QStringLiteral("stary");
-             return !prompt.Pytaj(QStringLiteral("q4"), QStringLiteral("Nazwa"), value)
-                 && value == QStringLiteral("stary");
+             return !prompt.Pytaj(QStringLiteral("q4"), QStringLiteral("Nazwa"), value) &&
+                    value == QStringLiteral("stary");
          }},
         {"list dialog gives Cancel",
          [] {

@@ -103,7 +103,8 @@ public:
 
 TEST(ProgramWindowTest, WindowsAreNamedAfterTheirClass)
 {
-    struct Case {
+    struct Case
+    {
         std::function<QWidget*()> make;
         const char* name;
     };
@@ -143,15 +144,16 @@ TEST(ProgramWindowTest, F7OpensTheCalculatorThroughTheHookFromEveryWindow)
     TFormProbe probe;
     TFormPytanie pytanie;
     TFormKalendarz kalendarz;
-    for (QWidget* w : {static_cast<QWidget*>(&probe), static_cast<QWidget*>(&pytanie),
-                       static_cast<QWidget*>(&kalendarz)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(&probe), static_cast<QWidget*>(&pytanie), static_cast<QWidget*>(&kalendarz)})
         w->show();
 
     // Without the program's hook the key is left to the window.
     EXPECT_FALSE(press(probe.Edit, Qt::Key_F7));
 
     CalculatorHook hook;
-    struct Case {
+    struct Case
+    {
         const char* label;
         QWidget* target;
         Qt::KeyboardModifiers modifiers;
@@ -177,7 +179,8 @@ TEST(ProgramWindowTest, F7OpensTheCalculatorThroughTheHookFromEveryWindow)
 TEST(ProgramWindowTest, EscapeClosesTheWindowsThatCloseOnIt)
 {
     orma::MessageScriptScope script;
-    struct Case {
+    struct Case
+    {
         std::function<QWidget*()> make;
         const char* label;
         bool closes;
@@ -295,7 +298,8 @@ TEST(ProgramWindowTest, TheCalculatorOpensOverItsCallerOnScreenAndBelowTheMenuBa
     const QWidget* bar = main.menuWidget();
     const QRect barPlace(bar->mapToGlobal(QPoint(0, 0)), bar->size());
 
-    struct Case {
+    struct Case
+    {
         const char* label;
         QRect caller; // where the window F7 came from stands
     };

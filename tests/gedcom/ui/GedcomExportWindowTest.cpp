@@ -125,8 +125,8 @@ TEST_F(ExportWindowTest, PreparationProposesTheFileAndListsTheViews)
     okno.IdWidoku = 900;
     okno.show();
     EXPECT_EQ(okno.AdvFileNameEditProgram->text(), m_dir.filePath(u("praca/Gedcom/Rodzina.ged")));
-    EXPECT_EQ(comboTexts(), (QStringList{u("<< Wszystkie drzewa >>"), u("Antenaci"), u("bez osoby"),
-                                         u("Potomkowie Piotra")}));
+    EXPECT_EQ(comboTexts(),
+              (QStringList{u("<< Wszystkie drzewa >>"), u("Antenaci"), u("bez osoby"), u("Potomkowie Piotra")}));
     EXPECT_EQ(okno.WybranyWidok(), 900);
 
     // A path once entered stays; the list is filled anew and the preselection
@@ -149,7 +149,7 @@ TEST_F(ExportWindowTest, PreparationProposesTheFileAndListsTheViews)
     // The prompts show in the empty fields; the values start empty.
     EXPECT_EQ(okno.Nadawca(), QStringList(10, QString()));
     const char* prompts[] = {"Wpisz Imię i nazwisko", "Wpisz adres", "Adres c.d.", "Adres c.d.", "Państwo",
-                             "Numer telefonu", "Twój e-mail", "Uwagi", "Uwagi c.d.", "Uwagi c.d."};
+                             "Numer telefonu",        "Twój e-mail", "Uwagi",      "Uwagi c.d.", "Uwagi c.d."};
     for (int i = 0; i < 10; ++i) {
         const auto* pole = qobject_cast<QLineEdit*>(okno.ValueListEditor1->cellWidget(i, 1));
         ASSERT_TRUE(pole) << i;
@@ -160,7 +160,8 @@ TEST_F(ExportWindowTest, PreparationProposesTheFileAndListsTheViews)
 
 TEST_F(ExportWindowTest, MultimediaControlsVisibility)
 {
-    struct Case {
+    struct Case
+    {
         bool multimedia;
         int kopiowanie;
         bool listy;
@@ -227,7 +228,7 @@ TEST_F(ExportWindowTest, TheClosingMessageCountsWhatTheFileDoesNotHold)
     exportView(-1, m_dir.filePath(u("out/Rodzina.ged")));
     ASSERT_EQ(MessageScript::texts().size(), 1);
     EXPECT_EQ(MessageScript::texts()[0], GetTekst(44) + u("\n\nNie zapisano w pliku GEDCOM:\nźródła: 2\n"
-                                                             "odwołania do źródeł: 1"));
+                                                          "odwołania do źródeł: 1"));
 }
 
 TEST_F(ExportWindowTest, OneViewWritesItsPersonsAndLinksOnlyWithinTheFile)
@@ -260,7 +261,8 @@ TEST_F(ExportWindowTest, FailuresAreReportedAndNothingIsClaimed)
     QFile blocker(m_dir.filePath(u("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString plik;
         int kopiowanie;

@@ -94,7 +94,8 @@ TEST_F(ImportWindowTest, ControlsFollowTheirCheckBoxes)
     EXPECT_FALSE(okno.CheckBoxUsun->isChecked());
     EXPECT_TRUE(okno.CheckBoxChangeNameForWomen->isChecked());
     EXPECT_TRUE(okno.PanelPostep->isHidden());
-    struct Case {
+    struct Case
+    {
         bool oznacz;
         bool multimedia;
     };
@@ -217,7 +218,8 @@ TEST_F(ImportWindowTest, StopBeforeTheFirstFileLeavesThePaths)
 
 TEST_F(ImportWindowTest, EmptyingFirstHappensOnlyAfterAReadFileAndTak)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QString file;
         std::optional<orma::Button> answer; // the TAK/NIE question, when it comes
@@ -288,9 +290,10 @@ TEST_F(ImportWindowTest, KennedyWithItsPhotos)
     // where their list is: in the work folder, never beside the file.
     const QString list = m_dir.filePath(u("praca/Gedcom/kennedy_pominiete.txt"));
     EXPECT_EQ(MessageScript::texts().last(),
-              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 252\nLista pominiętych wartości (numer "
-                               "wiersza, znacznik, wartość) została zapisana w pliku: ")
-                  + list);
+              GetTekst(43) +
+                  u("\n\nWartości pominięte przy imporcie: 252\nLista pominiętych wartości (numer "
+                    "wiersza, znacznik, wartość) została zapisana w pliku: ") +
+                  list);
     EXPECT_TRUE(QFileInfo(list).isFile());
     EXPECT_FALSE(QFileInfo::exists(kennedy + u("kennedy_pominiete.txt")));
 }

@@ -286,8 +286,7 @@ TEST_F(GroupPhotoWindowsTest, AMarkerDrawnInInsertionModeStartsWhereTheButtonWen
     ASSERT_GT(okno.Widok().fitPercent, 0);
     const auto mysz = [this](QEvent::Type typ, QPoint p, Qt::MouseButtons przyciski) {
         const Qt::MouseButton przycisk = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(typ, QPointF(p), okno.PaintBoxZG->mapToGlobal(QPointF(p)), przycisk, przyciski,
-                      Qt::NoModifier);
+        QMouseEvent e(typ, QPointF(p), okno.PaintBoxZG->mapToGlobal(QPointF(p)), przycisk, przyciski, Qt::NoModifier);
         QCoreApplication::sendEvent(okno.PaintBoxZG, &e);
     };
     // A quick drag: its first reported movement is already 45 pixels away.

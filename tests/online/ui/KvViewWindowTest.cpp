@@ -204,9 +204,7 @@ TEST_F(KvViewWindowTest, GenerateExportsAndLeavesTheOpenFile)
 TEST_F(KvViewWindowTest, ThePortalUploadWithoutItsHostSaysWhereItIsSet)
 {
     TFormKvView okno;
-    open(okno, static_cast<int>(orma::online::KvViewMode::Portal), [](TFormKvView& w) {
-        w.BitBtn2Click();
-    });
+    open(okno, static_cast<int>(orma::online::KvViewMode::Portal), [](TFormKvView& w) { w.BitBtn2Click(); });
     EXPECT_TRUE(MessageScript::texts().contains(
         KomunikatBrakuAdresuUslugi(QStringLiteral("PortalHost"), QString(), Foldery().SettingsFile)));
     EXPECT_FALSE(okno.lastResult.ok);
@@ -272,9 +270,7 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
     QList<QUrl> otwarte;
     MainWindowServices uslugi;
     uslugi.viewerStartWindow = ShowViewerStartWindow;
-    uslugi.viewerFamilyForm = [&kolejnosc](int id) {
-        kolejnosc << QStringLiteral("formularz %1").arg(id);
-    };
+    uslugi.viewerFamilyForm = [&kolejnosc](int id) { kolejnosc << QStringLiteral("formularz %1").arg(id); };
     uslugi.familyFormAtStart = [&kolejnosc] { kolejnosc << QStringLiteral("ekran startowy"); };
     TFormKvView::otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
     {

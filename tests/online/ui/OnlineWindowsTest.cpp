@@ -79,8 +79,8 @@ TEST_F(OnlineWindowsTest, TheAccountRequestsSayWhatIsMissingShowThatTheyRunAndCa
             dlg.ButtonNowyTkoenPinClick(); // its button waits for the tick of "Mam już konto"
         else
             b->click();
-        EXPECT_EQ(MessageScript::texts(), QStringList{KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"), QString(),
-                                                                                Foldery().SettingsFile)});
+        EXPECT_EQ(MessageScript::texts(), QStringList{KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"),
+                                                                                 QString(), Foldery().SettingsFile)});
     }
     EXPECT_TRUE(server.received.isEmpty());
 
@@ -140,7 +140,8 @@ TEST_F(OnlineWindowsTest, TheAccountDialogChecksWhatWasTypedInItsOrder)
     dlg.CheckBoxMamKonto->click();
     EXPECT_TRUE(dlg.OKBtn->isEnabled());
     EXPECT_TRUE(dlg.ButtonTworzKonto->isHidden());
-    const struct {
+    const struct
+    {
         const char* pin;
         const char* haslo;
         const char* token;
@@ -193,7 +194,8 @@ TEST_F(OnlineWindowsTest, TheAccountDialogChecksWhatWasTypedInItsOrder)
 TEST_F(OnlineWindowsTest, TheBackupWindowShowsTheTabOfItsModeAndItsFigures)
 {
     orma::test::LocalBackupService service(server);
-    service.pliki.insert(QStringLiteral("KVS#") + Backuonlineapi::BackupApiBase64Encode(QStringLiteral("Kopia A#uwagi")),
+    service.pliki.insert(QStringLiteral("KVS#") +
+                             Backuonlineapi::BackupApiBase64Encode(QStringLiteral("Kopia A#uwagi")),
                          {QByteArray(2048, 'x'), QStringLiteral("2024-05-01 10:00:00"), {}});
     const QString ini = dir.filePath(QStringLiteral("kv8.ini"));
     IniFile plik(ini);
@@ -294,7 +296,8 @@ TEST_F(OnlineWindowsTest, OrderingAPrintInTheTreeWindowOpensTheOrderOnThePdfJust
         Q_EMIT plik->aboutToShow();
         ASSERT_TRUE(okno.Akcja(QStringLiteral("ZamowWydruk1"))->isEnabled());
         okno.Akcja(QStringLiteral("ZamowWydruk1"))->trigger();
-        EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(MessageScript::failures().isEmpty())
+            << MessageScript::failures().join(QLatin1Char('\n')).toStdString();
         ASSERT_FALSE(pdf.isEmpty()) << MessageScript::texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(pdf.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) << pdf.toStdString();
         EXPECT_TRUE(QFileInfo(pdf).isFile());

@@ -166,8 +166,9 @@ TEST_F(ListaDanychWindow, WithoutAPortalHostTheLoginSaysWhereItIsSet)
     okno.ButtonWszystko->click();
     EXPECT_TRUE(zajety.isEmpty());
     EXPECT_EQ(pokazano, 0);
-    EXPECT_EQ(orma::MessageScript::texts(),
-              QStringList(2, KomunikatBrakuAdresuUslugi(QStringLiteral("PortalHost"), QString(), Foldery().SettingsFile)));
+    EXPECT_EQ(
+        orma::MessageScript::texts(),
+        QStringList(2, KomunikatBrakuAdresuUslugi(QStringLiteral("PortalHost"), QString(), Foldery().SettingsFile)));
     EXPECT_TRUE(server.received.isEmpty());
     EXPECT_FALSE(okno.ButtonStop->isEnabled());
 }

@@ -89,7 +89,8 @@ TEST_F(KalkulatorOkno, PersonsResultAndReports)
     EXPECT_FALSE(form.MemoOpisWynik->isHidden());
     const QStringList linie = form.MemoOpisWynik->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(linie.value(0), QStringLiteral("Pokrewieństwo 1 stopnia.")) << linie.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(linie.value(1).endsWith(QStringLiteral(" to syn."))) << linie.join(QLatin1Char('|')).toStdString(); // unknown sex: the male word
+    EXPECT_TRUE(linie.value(1).endsWith(QStringLiteral(" to syn.")))
+        << linie.join(QLatin1Char('|')).toStdString(); // unknown sex: the male word
     EXPECT_TRUE(linie.value(2).endsWith(QStringLiteral(" to ojciec.")));
     EXPECT_FALSE(form.ButtonPokazRaportPelny->isHidden());
     EXPECT_TRUE(shown.empty()); // "Oblicz" composes nothing

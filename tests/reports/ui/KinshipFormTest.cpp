@@ -53,8 +53,8 @@ TEST_F(KinshipForm, CouplingOfTheLinesGivesTheScope)
     TFormRaportPokrewienstwo f;
     namespace Z = ZakresPokrewienstwa;
     f.CheckBoxLiniaBoczna->setChecked(false);
-    for (QCheckBox* c : {f.CheckBoxRodzenstwo, f.CheckBoxRodzenstwoPrzyrodnie, f.CheckBoxKrewni3Stopien,
-                         f.CheckBoxKrewni4Stopien})
+    for (QCheckBox* c :
+         {f.CheckBoxRodzenstwo, f.CheckBoxRodzenstwoPrzyrodnie, f.CheckBoxKrewni3Stopien, f.CheckBoxKrewni4Stopien})
         EXPECT_FALSE(c->isChecked());
     f.CheckBoxKrewni4Stopien->setChecked(true);
     EXPECT_TRUE(f.CheckBoxLiniaBoczna->isChecked());

@@ -164,8 +164,7 @@ TEST_F(PersonListWindow, GroupedPreviewTitleAndOneTableUngrouped)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(form->LabeledEditRaportName->text(), QStringLiteral("Lista osób grupowanie wg pola [Nazwisko]"));
     EXPECT_EQ(tables(*shown[1]), 2);
-    EXPECT_EQ(paragraphs(*shown[1]),
-              (QStringList{"Lista osób grupowanie wg pola [Nazwisko]", "Kowalski", "Nowak"}));
+    EXPECT_EQ(paragraphs(*shown[1]), (QStringList{"Lista osób grupowanie wg pola [Nazwisko]", "Kowalski", "Nowak"}));
 
     // The title as page header: the setting is back after the report.
     UstawieniaGlobalne::RaportNaglowek = QStringLiteral("stary");

@@ -72,12 +72,16 @@ private:
 TEST_F(Hub, CaptionsAndButtonsPerMode)
 {
     TFormRaportHistoriaRodziny hub;
-    const struct {
+    const struct
+    {
         int tryb;
         const char* caption;
         bool pdf;
-    } cases[] = {{4, "Weryfikacja danych", true}, {6, "Duplikaty osób", true}, {8, "Karty grobów", true},
-                 {5, "Eksport do formatu vCard", false}, {50, "Eksport do formatu GraphViz", false}};
+    } cases[] = {{4, "Weryfikacja danych", true},
+                 {6, "Duplikaty osób", true},
+                 {8, "Karty grobów", true},
+                 {5, "Eksport do formatu vCard", false},
+                 {50, "Eksport do formatu GraphViz", false}};
     for (const auto& c : cases) {
         hub.Tryb = c.tryb;
         hub.Aktywuj();
@@ -133,7 +137,8 @@ TEST_F(Hub, FirstUseDefaultsAndStoredKeys)
     hub.Aktywuj();
     int ticked = 0;
     for (QCheckBox* c : hub.findChildren<QCheckBox*>())
-        if (c->objectName().startsWith(QLatin1String("CheckBoxDuplicat")) || c->objectName() == QLatin1String("CheckBoxIDFirst"))
+        if (c->objectName().startsWith(QLatin1String("CheckBoxDuplicat")) ||
+            c->objectName() == QLatin1String("CheckBoxIDFirst"))
             ticked += c->isChecked();
     EXPECT_EQ(ticked, 11);
     EXPECT_EQ(hub.AdvComboBoxDataUrType->currentText(), QStringLiteral("tylko rok"));
@@ -164,13 +169,14 @@ TEST_F(Hub, FirstUseDefaultsAndStoredKeys)
     hub.CheckBoxDuplicatRodz->setChecked(false);
     hub.AdvComboBoxDataZgType->setCurrentIndex(1);
     hub.BitBtn2Click();
-    EXPECT_EQ(keys(QStringLiteral("Duplicats")),
-              (QStringList{QStringLiteral("DuplicatNaz"), QStringLiteral("DuplicatImie"), QStringLiteral("DuplicatRodz"),
-                           QStringLiteral("DuplicatPrzyrostek"), QStringLiteral("DuplicatDataUR"),
-                           QStringLiteral("DuplicatDataZG"), QStringLiteral("DuplicatDataURType"),
-                           QStringLiteral("DuplicatDataZGType"), QStringLiteral("DuplicatImieOjca"),
-                           QStringLiteral("DuplicatImieMatki"), QStringLiteral("DuplicatDaneRodz"),
-                           QStringLiteral("DuplicatDaneZwiazkow"), QStringLiteral("IDFirst")}));
+    EXPECT_EQ(
+        keys(QStringLiteral("Duplicats")),
+        (QStringList{QStringLiteral("DuplicatNaz"), QStringLiteral("DuplicatImie"), QStringLiteral("DuplicatRodz"),
+                     QStringLiteral("DuplicatPrzyrostek"), QStringLiteral("DuplicatDataUR"),
+                     QStringLiteral("DuplicatDataZG"), QStringLiteral("DuplicatDataURType"),
+                     QStringLiteral("DuplicatDataZGType"), QStringLiteral("DuplicatImieOjca"),
+                     QStringLiteral("DuplicatImieMatki"), QStringLiteral("DuplicatDaneRodz"),
+                     QStringLiteral("DuplicatDaneZwiazkow"), QStringLiteral("IDFirst")}));
     hub.CheckBoxDuplicatRodz->setChecked(true);
     hub.Aktywuj();
     EXPECT_FALSE(hub.CheckBoxDuplicatRodz->isChecked());
@@ -179,7 +185,8 @@ TEST_F(Hub, FirstUseDefaultsAndStoredKeys)
 
 TEST_F(Hub, HistoryChoicesAndGraveCardScope)
 {
-    const struct {
+    const struct
+    {
         int zd, mm, mono;
         bool all, mmIn, mmAll, monoIn, monoAll;
     } cases[] = {{0, 0, 0, true, false, false, false, false},
@@ -262,7 +269,8 @@ TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
     hub.BitBtn2Click();
     EXPECT_EQ(baza.GetOsobaCount(false), 5);
     ASSERT_EQ(orma::MessageScript::texts().size(), 2);
-    EXPECT_TRUE(orma::MessageScript::texts()[0].startsWith(QStringLiteral("Dane zostały zaimportowane\n\nLiczba osób:   2\n")))
+    EXPECT_TRUE(
+        orma::MessageScript::texts()[0].startsWith(QStringLiteral("Dane zostały zaimportowane\n\nLiczba osób:   2\n")))
         << orma::MessageScript::texts()[0].toStdString();
     EXPECT_TRUE(hub.Zaimportowano);
     EXPECT_EQ(gBaza, &baza);
@@ -324,11 +332,10 @@ TEST_F(Hub, FamilyFormColourPanels)
     TFormRaportHistoriaRodziny hub;
     hub.Tryb = 7;
     hub.Aktywuj();
-    QPushButton* const panele[] = {hub.AdvComboBoxTitleFontColor, hub.PanelZdjeciaKolorTlo,
-                                   hub.PanelZdjeciaKolorBorder,   hub.CheckBoxRamkaDaneTlo,
-                                   hub.CheckBoxRamkaDaneBorder,   hub.PanelLinieKolor,
-                                   hub.PanelTextColor,            hub.PanelElementKolorFrom,
-                                   hub.PanelElementKolorTo};
+    QPushButton* const panele[] = {
+        hub.AdvComboBoxTitleFontColor, hub.PanelZdjeciaKolorTlo, hub.PanelZdjeciaKolorBorder, hub.CheckBoxRamkaDaneTlo,
+        hub.CheckBoxRamkaDaneBorder,   hub.PanelLinieKolor,      hub.PanelTextColor,          hub.PanelElementKolorFrom,
+        hub.PanelElementKolorTo};
     for (QPushButton* p : panele)
         ASSERT_NE(p, nullptr);
     EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelZdjeciaKolorTlo), 0x0000FF);

@@ -47,10 +47,14 @@ void typeZoom(TfrmPreview& preview, const QString& text)
 }
 
 // Records what the preview would open.
-struct OpenedFiles {
+struct OpenedFiles
+{
     QStringList files;
     std::function<void(const QString&)> previous = ReportCanvas::openFile;
-    OpenedFiles() { ReportCanvas::openFile = [this](const QString& p) { files << p; }; }
+    OpenedFiles()
+    {
+        ReportCanvas::openFile = [this](const QString& p) { files << p; };
+    }
     ~OpenedFiles() { ReportCanvas::openFile = previous; }
 };
 
@@ -95,7 +99,8 @@ TEST(TfrmPreview, SaveByExtension)
     const QString txt = dir.filePath(QStringLiteral("raport.txt"));
     EXPECT_FALSE(preview.ZapiszJako(txt));
     EXPECT_FALSE(QFile::exists(txt));
-    ASSERT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF")});
+    ASSERT_EQ(orma::MessageScript::texts(),
+              QStringList{QStringLiteral("Raport można zapisać tylko do formatu RTF, DOC lub PDF")});
 
     const QString doc = dir.filePath(QStringLiteral("raport.doc"));
     preview.chooseSaveFile = [&] { return doc; };

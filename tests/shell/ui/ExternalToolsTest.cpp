@@ -102,7 +102,8 @@ TEST_F(ExternalToolsTest, LaunchPlanNeverHandsUnknownThingsToTheSystem)
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const struct {
+    const struct
+    {
         QString path;
         ToolLaunch::Kind kind;
     } cases[] = {
@@ -112,7 +113,7 @@ TEST_F(ExternalToolsTest, LaunchPlanNeverHandsUnknownThingsToTheSystem)
         {program, ToolLaunch::Program},
         {QStringLiteral("  ") + program + QStringLiteral(" "), ToolLaunch::Program},
         {document, ToolLaunch::Document},
-        {script, ToolLaunch::None},  // not executable, not a document
+        {script, ToolLaunch::None}, // not executable, not a document
         {dir.filePath(QStringLiteral("brak")), ToolLaunch::None},
         {dir.path(), ToolLaunch::None},
         {QStringLiteral("javascript:alert(1)"), ToolLaunch::None},

@@ -60,10 +60,10 @@ TEST_F(KorvexAppsTest, TableReadsWhichProgramsAreInstalled)
         EXPECT_TRUE(item.Flag);
         installed += item.IsInstalled();
     }
-    EXPECT_EQ(installed, 3);  // the three modes of the book program
+    EXPECT_EQ(installed, 3); // the three modes of the book program
     EXPECT_EQ(apps.Items[0].InstalledVersion, QStringLiteral("2.5"));
     EXPECT_EQ(apps.Items[3].ExePath, dir.filePath(QStringLiteral("bin/brak")));
-    EXPECT_FALSE(apps.Items[3].IsInstalled());  // settings name a vanished executable
+    EXPECT_FALSE(apps.Items[3].IsInstalled()); // settings name a vanished executable
     EXPECT_TRUE(apps.Items[4].ExePath.isEmpty());
 }
 
@@ -98,13 +98,18 @@ TEST_F(KorvexAppsTest, ChoiceStartsTheProgramWithTheFileAsOneArgument)
     QMenu menu;
     const QString file = QStringLiteral("/home/jan/Moje dane/rodzina \"stara\".kv");
     apps.BuildMenu(file, &menu, 10234, {});
-    const struct {
+    const struct
+    {
         int row;
         QStringList args;
     } cases[] = {
         {0, {QStringLiteral("NEWPROJECT"), QStringLiteral("KV"), file, QStringLiteral("10234")}},
-        {1, {QStringLiteral("NEWPROJECT"), QStringLiteral("KV"), file, QStringLiteral("10234"), QStringLiteral("PRZODKOWIE")}},
-        {2, {QStringLiteral("NEWPROJECT"), QStringLiteral("KV"), file, QStringLiteral("10234"), QStringLiteral("POTOMKOWIE")}},
+        {1,
+         {QStringLiteral("NEWPROJECT"), QStringLiteral("KV"), file, QStringLiteral("10234"),
+          QStringLiteral("PRZODKOWIE")}},
+        {2,
+         {QStringLiteral("NEWPROJECT"), QStringLiteral("KV"), file, QStringLiteral("10234"),
+          QStringLiteral("POTOMKOWIE")}},
     };
     for (const auto& c : cases) {
         started.clear();

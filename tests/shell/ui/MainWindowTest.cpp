@@ -125,8 +125,8 @@ protected:
     // The services the next Start hands the window.
     MainWindowServices m_services;
     std::unique_ptr<TFormSlownikDrzew> m_window;
-    QStringList m_chosen;   // answers of the file dialogs, in order
-    QStringList m_dialogs;  // which file dialogs were shown
+    QStringList m_chosen;  // answers of the file dialogs, in order
+    QStringList m_dialogs; // which file dialogs were shown
     bool m_terminated = false;
 };
 
@@ -139,7 +139,8 @@ QString V()
 
 TEST_F(ShellTest, EditionsAndFolders)
 {
-    struct Case {
+    struct Case
+    {
         const char* edition;
         bool daneXml;
         bool portable;
@@ -200,7 +201,8 @@ TEST_F(ShellTest, ConfigurationBesideTheProgram)
 
 TEST(ShellCaption, Cases)
 {
-    struct Case {
+    struct Case
+    {
         bool viewer, portable;
         const char* lang;
         const char* file;
@@ -304,7 +306,8 @@ TEST_F(ShellTest, OpenAndSaveFailuresAreShownOnceAndTheFileGivesItsFieldNames)
     orma::MessageScriptScope script;
     TFormSlownikDrzew& w = Start();
     UstawieniaGlobalne::Pole1 = QStringLiteral("program");
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray text;
         const char* reason; // in the shown text, after the path
@@ -325,7 +328,8 @@ TEST_F(ShellTest, OpenAndSaveFailuresAreShownOnceAndTheFileGivesItsFieldNames)
         EXPECT_FALSE(w.OtworzPlikDanych(plik, 0, true));
         const QStringList shown = orma::MessageScript::texts();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown.first().startsWith(GetTekst(7) + plik + QStringLiteral("\n\n"))) << shown.first().toStdString();
+        EXPECT_TRUE(shown.first().startsWith(GetTekst(7) + plik + QStringLiteral("\n\n")))
+            << shown.first().toStdString();
         EXPECT_TRUE(shown.first().contains(QString::fromUtf8(c.reason))) << shown.first().toStdString();
         EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("program"));
     }
@@ -446,7 +450,7 @@ TEST_F(ShellTest, ClosingAfterFailedSaveStaysOpen)
 {
     orma::MessageScriptScope script;
     TFormSlownikDrzew& w = Start();
-    ProgramDatabase().MarkModified(); // never saved: "Zapisz" asks for a file
+    ProgramDatabase().MarkModified();             // never saved: "Zapisz" asks for a file
     orma::MessageScript::push(orma::Button::Yes); // TAK: save; the dialog is cancelled
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(ProgramDatabase().IsModified());
@@ -465,7 +469,8 @@ TEST_F(ShellTest, NothingToSaveClosesWithoutQuestions)
 
 TEST_F(ShellTest, AutostartNeverChosenBecomesOffAtTheStart)
 {
-    struct Case {
+    struct Case
+    {
         const char* stored; // [Ogolne] Autostart in the settings file; null: none
         int afterStart;
     } cases[] = {{nullptr, 0}, {"100", 0}, {"1", 1}, {"0", 0}};
@@ -492,7 +497,8 @@ TEST_F(ShellTest, AutostartNeverChosenBecomesOffAtTheStart)
 
 TEST_F(ShellTest, StartWithBadArguments)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray content; // empty: the file is missing
         QStringList expected;
@@ -625,7 +631,8 @@ TEST_F(ShellTest, DeferredStartRunsOnce)
 
 TEST_F(ShellTest, EditionsEndWhenTheirFileCannotBeOpened)
 {
-    struct Case {
+    struct Case
+    {
         const char* edition;
         const char* file;
     } cases[] = {
@@ -760,7 +767,8 @@ TEST_F(ShellTest, DuplicatesSearchAndGraveCardListOpenTheReportHub)
 TEST_F(ShellTest, MenuCommandsFollowTheServicesTheWindowIsHanded)
 {
     QStringList wywolane;
-    struct Case {
+    struct Case
+    {
         const char* action;
         std::function<void(MainWindowServices&)> fake;
     };
@@ -796,7 +804,8 @@ TEST_F(ShellTest, MenuCommandsFollowTheServicesTheWindowIsHanded)
 
 TEST_F(ShellTest, LanguageFollowsTheTextTable)
 {
-    struct Case {
+    struct Case
+    {
         bool english;
         const char* code;
         const char* suffix;
@@ -832,15 +841,14 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
         QStringList menus;
         QStringList tabs;
         std::vector<std::pair<const char*, const char*>> commands; // name, shown text
-        QStringList startChoice; // caption, the four choices, the two buttons
+        QStringList startChoice;                                   // caption, the four choices, the two buttons
     };
     const Language languages[] = {
         {"Polish",
          false,
-         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Historia rodziny", "Portal", "&Język", "Ustawienia",
-          "Pomo&c"},
-         {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania",
-          "Kalendarz", "Monografie", "Karty grobów", "Miejsca"},
+         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Historia rodziny", "Portal", "&Język", "Ustawienia", "Pomo&c"},
+         {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania", "Kalendarz",
+          "Monografie", "Karty grobów", "Miejsca"},
          {{"Otwórz ...", "Otwórz ..."},
           {"Ostatnio używane pliki", "Ostatnio używane pliki"},
           {"z pliku GEDCOM (*.ged) ...", "z pliku GEDCOM (*.ged) ..."},
@@ -853,8 +861,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
         {"English",
          true,
-         {"&File", "&Edit", "Tab", "&Tools", "Family history", "Portal", "&Language", "Settings",
-          "&Help"},
+         {"&File", "&Edit", "Tab", "&Tools", "Family history", "Portal", "&Language", "Settings", "&Help"},
          {"Desktop", "Persons", "Unions", "Multimedia", "Trees", "Group photos", "Sources / Citations", "Calendar",
           "Monographs", "Grave cards", "Places"},
          {{"Otwórz ...", "Open ..."},
@@ -904,7 +911,8 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
 
 TEST_F(ShellTest, GedcomMenuItemsInTheirSubmenus)
 {
-    struct Case {
+    struct Case
+    {
         const char* edition;
         bool viewer;
     } editions[] = {{"ORMADESK", false}, {"KVVIEW", true}};
@@ -1052,9 +1060,9 @@ TEST_F(ShellTest, ListOrdersChangedDuringARunAreBackAfterARestart)
     // The fixture starts from no stored orders and leaves none behind.
     KVBaza& baza = ProgramDatabase();
     Start();
-    baza.SortSettingsOsoby.SetSortColumn(4);         // a column click
+    baza.SortSettingsOsoby.SetSortColumn(4);           // a column click
     baza.SortSettingsMiejsca.Set(18, 1, -1, 0, -1, 0); // the sort dialog
-    m_window.reset();                                // the program ends
+    m_window.reset();                                  // the program ends
 
     Registry registry;
     ASSERT_TRUE(registry.OpenKey(QStringLiteral("SortOsoby"), false));
@@ -1159,7 +1167,8 @@ TEST_F(ShellTest, ToolsMenuCommandOpensTheConfiguratorAndRebuildsTheMenu)
     orma::MessageScript::push(orma::MessageAnswer{orma::Button::Ok, std::nullopt, [](QDialog& d) {
                                                       auto& e = static_cast<TFormEdycjaNarzedzia&>(d);
                                                       e.AdvEditNazwa->setText(QStringLiteral("Notatnik"));
-                                                      e.AdvFileNameEditProgram->setText(QStringLiteral("/usr/bin/notatnik"));
+                                                      e.AdvFileNameEditProgram->setText(
+                                                          QStringLiteral("/usr/bin/notatnik"));
                                                       e.ButtonZapiszClick();
                                                   }});
     polecenie->trigger();

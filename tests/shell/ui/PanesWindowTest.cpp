@@ -386,8 +386,8 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
         b.FindZrodlo(o->IdZrodla)->Odwolania << o->ID;
     }
     // Monographs: persons 11, 12, 17, tree views 10005 and 10020.
-    for (const auto& [id, rodzaj] : {std::pair{10020, 3}, std::pair{11, 1}, std::pair{10005, 3}, std::pair{12, 1},
-                                     std::pair{17, 1}}) {
+    for (const auto& [id, rodzaj] :
+         {std::pair{10020, 3}, std::pair{11, 1}, std::pair{10005, 3}, std::pair{12, 1}, std::pair{17, 1}}) {
         TMonografia m;
         m.ID = id;
         m.Dotyczy = rodzaj;
@@ -527,8 +527,18 @@ TEST_F(PanesWindow, TilesOfEachList)
     w.OdswiezWszystkieListy();
     for (int tag = 2; tag <= 12; tag += 2) {
         w.SBLVMultimediaListaClick(tag);
-        static const int listy[] = {0, 0, ListaRodzaj::Zdjecia, 0, ListaRodzaj::ZdjeciaGrupowe, 0,
-                                    ListaRodzaj::KartyGrobow, 0, ListaRodzaj::Miejsca, 0, ListaRodzaj::Osoby, 0,
+        static const int listy[] = {0,
+                                    0,
+                                    ListaRodzaj::Zdjecia,
+                                    0,
+                                    ListaRodzaj::ZdjeciaGrupowe,
+                                    0,
+                                    ListaRodzaj::KartyGrobow,
+                                    0,
+                                    ListaRodzaj::Miejsca,
+                                    0,
+                                    ListaRodzaj::Osoby,
+                                    0,
                                     ListaRodzaj::Zwiazki};
         const int lista = listy[tag];
         EXPECT_TRUE(w.PokazujeKafelki(lista)) << lista;

@@ -496,15 +496,16 @@ TEST_F(RecordListsWindow, MediaFileColoursWithoutBlockingThePaint)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("abc");
     }
-    const struct {
+    const struct
+    {
         int id;
         QString plik;
         QString hash;
     } items[] = {
         {1, plik, QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")}, // unchanged
-        {2, plik, QStringLiteral("0000")},                                                                // changed
-        {3, m_root.filePath(QStringLiteral("brak.jpg")), QString()},                                        // missing
-        {4, QStringLiteral("https://example.org/a.jpg"), QStringLiteral("0000")},                          // address
+        {2, plik, QStringLiteral("0000")},                                                             // changed
+        {3, m_root.filePath(QStringLiteral("brak.jpg")), QString()},                                   // missing
+        {4, QStringLiteral("https://example.org/a.jpg"), QStringLiteral("0000")},                      // address
     };
     for (const auto& it : items) {
         auto* z = new TZdjecie;
@@ -589,7 +590,8 @@ TEST_F(RecordListsWindow, UnknownGroupPhotoSizesAreReadFromThePictures)
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
     ASSERT_TRUE(image.save(obraz));
-    const struct {
+    const struct
+    {
         int id;
         QString plik;
         int szer;
@@ -854,7 +856,8 @@ TEST_F(RecordListsWindow, SortBySurnameAndGivenNameAndRefreshWithSorting)
 // opens while no person is selected.
 TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
 {
-    struct Call {
+    struct Call
+    {
         int profil, zakres;
         QList<int> ids;
         QString tytul;
@@ -890,7 +893,8 @@ TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
         EXPECT_TRUE(calls.isEmpty());
         // Picked bottom-up, handed over top-down.
         for (int r : {5, 2, 9})
-            v->selectionModel()->select(v->model()->index(r, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            v->selectionModel()->select(v->model()->index(r, 1),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         const RecordListModel* m = w.ModelListy(ListaRodzaj::Osoby);
         wybrane->click();
         wszystkie->click();
@@ -1131,7 +1135,8 @@ TEST_F(RecordListsWindow, BothCategoryMenusListTheSameCategories)
         // its letter case; with the option the seven stock ones as well.
         EXPECT_EQ(doDodania, ListaKategorii(b)) << stock;
         EXPECT_EQ(doDodania.size(), stock ? 10 : 3) << stock;
-        EXPECT_EQ(doDodania.filter(QStringLiteral("wesele"), Qt::CaseInsensitive), QStringList{QStringLiteral("Wesele")});
+        EXPECT_EQ(doDodania.filter(QStringLiteral("wesele"), Qt::CaseInsensitive),
+                  QStringList{QStringLiteral("Wesele")});
         EXPECT_TRUE(doDodania.contains(QStringLiteral("Ameryka")));
         EXPECT_TRUE(doDodania.contains(QStringLiteral("Zjazd & spotkanie")));
         EXPECT_EQ(doDodania.contains(UpperFirstLetter(GetTekst(401))), stock);

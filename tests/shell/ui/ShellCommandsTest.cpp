@@ -357,8 +357,14 @@ TEST_F(ShellCommands, KeysOfTheMainWindow)
     w.show();
     QApplication::setActiveWindow(&w);
     QList<int> dodane, usuniete;
-    w.Services().polecenieDodaj = [&](int lista) { dodane << lista; return true; };
-    w.Services().polecenieUsun = [&](int lista) { usuniete << lista; return true; };
+    w.Services().polecenieDodaj = [&](int lista) {
+        dodane << lista;
+        return true;
+    };
+    w.Services().polecenieUsun = [&](int lista) {
+        usuniete << lista;
+        return true;
+    };
     auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, key, mods);
         return w.FormShortCut(&e);
@@ -472,9 +478,8 @@ TEST_F(ShellCommands, BackupCopyFromACabinetArchive)
     EXPECT_EQ(gDataFilePath, QFileInfo(current).absoluteFilePath());
     EXPECT_TRUE(ProgramDatabase().IsModified());
     EXPECT_TRUE(w.windowTitle().contains(QLatin1String("rodzina.kv*")));
-    EXPECT_TRUE(QDir(Foldery().WorkFolder + QStringLiteral("Temp"))
-                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                    .isEmpty());
+    EXPECT_TRUE(
+        QDir(Foldery().WorkFolder + QStringLiteral("Temp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 
     ProgramDatabase().SetModified(false);
     for (const QByteArray& bad : {MakeCab({}), MakeCab({{"a.kv", "a"}, {"b.kv", "b"}}), MakeCab({{"../a.kv", "a"}})}) {

@@ -67,9 +67,9 @@ TEST_F(ToolConfiguratorTest, AddEditAndTheEditDialogsChecks)
 
     MessageScript::push(fill(QStringLiteral("Notatnik"), QStringLiteral("/usr/bin/notatnik")));
     form->BitBtnDodajClick();
-    MessageScript::push(orma::Button::Cancel);  // closed without saving
+    MessageScript::push(orma::Button::Cancel); // closed without saving
     form->BitBtnDodajClick();
-    MessageScript::push(fill(QString(), QStringLiteral("/x")));  // no name
+    MessageScript::push(fill(QString(), QStringLiteral("/x"))); // no name
     form->BitBtnDodajClick();
     MessageScript::push(fill(QStringLiteral("Bez programu"), QString()));
     form->BitBtnDodajClick();
@@ -97,14 +97,14 @@ TEST_F(ToolConfiguratorTest, MovesDeletesAndWritesTheListAtTheEndOfTheRun)
     select(0);
     EXPECT_FALSE(form->SpeedButtonGora->isEnabled());
     EXPECT_TRUE(form->SpeedButtonDol->isEnabled());
-    form->SpeedButtonGoraClick();  // the first row cannot go up
+    form->SpeedButtonGoraClick(); // the first row cannot go up
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     form->SpeedButtonDolClick();
     form->SpeedButtonDolClick();
     EXPECT_EQ(names(), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
-    EXPECT_EQ(form->ListViewTools->currentItem()->text(0), QStringLiteral("A"));  // stays selected
+    EXPECT_EQ(form->ListViewTools->currentItem()->text(0), QStringLiteral("A")); // stays selected
     EXPECT_FALSE(form->SpeedButtonDol->isEnabled());
-    form->SpeedButtonDolClick();  // nor the last one down
+    form->SpeedButtonDolClick(); // nor the last one down
     EXPECT_EQ(names().last(), QStringLiteral("A"));
 
     select(1);
@@ -121,11 +121,11 @@ TEST_F(ToolConfiguratorTest, MovesDeletesAndWritesTheListAtTheEndOfTheRun)
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("A"));
 
-    form.reset();  // the end of the run writes the list
+    form.reset(); // the end of the run writes the list
     const QList<Narzedzie> stored = WczytajNarzedzia();
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].Sciezka, QStringLiteral("/p/B"));
-    form = std::make_unique<TFormKonfiguratorNarzedzi>();  // the next run reads it
+    form = std::make_unique<TFormKonfiguratorNarzedzi>(); // the next run reads it
     EXPECT_EQ(names(), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 }
 

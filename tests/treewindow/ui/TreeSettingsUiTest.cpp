@@ -282,7 +282,9 @@ TEST_F(TreeSettingsUiTest, TitlePageFontColourAndPictureComeFromTheirDialogs)
 TEST_F(TreeSettingsUiTest, ArrowsStepTheTitlePageNumbersWithinTheirRange)
 {
     gen->EdytujUstawieniaWidoku(nullptr, true);
-    const auto wartosc = [this](const char* n) { return edit(n)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const auto wartosc = [this](const char* n) {
+        return edit(n)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
     // Without the focus an edit steps by 0.1; either decimal separator is read.
     edit("PrzeT")->setText(QStringLiteral("2,5"));
     control<QToolButton>(gen.get(), "PrzeTGora")->click();
@@ -381,15 +383,16 @@ TEST_F(TreeSettingsUiTest, SetDialogShowsAndStoresItsFields)
     EXPECT_FALSE(control<QPushButton>(zestawy.get(), "BitBtnUsun")->isEnabled());
     zestawy->OtworzZestaw(105);
     EXPECT_TRUE(control<QPushButton>(zestawy.get(), "BitBtnUsun")->isEnabled());
-    EXPECT_EQ(control<QComboBox>(zestawy.get(), "AdvComboBoxTytul")->currentText(), QStringLiteral("[Imię] [Nazwisko]"));
+    EXPECT_EQ(control<QComboBox>(zestawy.get(), "AdvComboBoxTytul")->currentText(),
+              QStringLiteral("[Imię] [Nazwisko]"));
     QComboBox* atr = control<QComboBox>(zestawy.get(), "AdvComboBox3LOA1");
     EXPECT_EQ(atr->currentIndex(), 0);
     EXPECT_EQ(TFormZestawyParametrow::PodajWartoscListy(atr), -1);
     EXPECT_EQ(TFormZestawyParametrow::PodajWartoscListy(control<QComboBox>(zestawy.get(), "AdvComboBox4LOA1")), 12);
     int widoczne = 0;
     for (int i = 0; i < 10; ++i)
-        widoczne += !control<QWidget>(zestawy.get(), QStringLiteral("Panel%1").arg(12 + i).toLatin1().constData())
-                         ->isHidden();
+        widoczne +=
+            !control<QWidget>(zestawy.get(), QStringLiteral("Panel%1").arg(12 + i).toLatin1().constData())->isHidden();
     EXPECT_EQ(widoczne, 3);
     EXPECT_EQ(zestawy->WybranaTekstura(), QStringLiteral("Image7"));
     EXPECT_TRUE(zestawy->ZnajdzTeksture(QStringLiteral("Image34")));
@@ -401,7 +404,8 @@ TEST_F(TreeSettingsUiTest, SetDialogShowsAndStoresItsFields)
     EXPECT_EQ(z->Tytul, 1);
     EXPECT_EQ(z->NazwaTekstury, QStringLiteral("Image15"));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("zestawy.xml")));
-    EXPECT_EQ(TFormZestawyParametrow::PodajFormatTytulu(12), QStringLiteral("[Imię] NL [Nazwisko] / [Nazwisko rodowe]"));
+    EXPECT_EQ(TFormZestawyParametrow::PodajFormatTytulu(12),
+              QStringLiteral("[Imię] NL [Nazwisko] / [Nazwisko rodowe]"));
 }
 
 // A set whose texture file is gone: showing it changes nothing, the texture

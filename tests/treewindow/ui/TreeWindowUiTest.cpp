@@ -333,7 +333,8 @@ TEST_F(TreeWindowUiTest, PrinterSetupWithoutAPrinterGivesTheMessage)
     TFormWidokDrzewa::ustawieniaDrukarki = [](QWidget*) { return true; };
     okno->Ustawieniadrukarki1Click();
     TFormWidokDrzewa::ustawieniaDrukarki = {};
-    EXPECT_EQ(okno->Nawigacja().Log.first(), QStringLiteral("%1 Ustawieniadrukarki1").arg(okno->Nawigacja().LicznikLogu - 1));
+    EXPECT_EQ(okno->Nawigacja().Log.first(),
+              QStringLiteral("%1 Ustawieniadrukarki1").arg(okno->Nawigacja().LicznikLogu - 1));
     okno->Nawigacja().Zmieniony = false;
 }
 

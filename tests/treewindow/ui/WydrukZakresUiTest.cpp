@@ -175,8 +175,7 @@ TEST_F(WydrukZakresUiTest, PopupStructureReportsFollowTheViewTypeAndWriteThePage
             ASSERT_NE(wMenu, nullptr) << n;
             EXPECT_EQ(wPopupie->text(), wMenu->text()) << n;
             EXPECT_TRUE(wPopupie->isVisible()) << n;
-            EXPECT_EQ(wPopupie->isEnabled(), QByteArray(n) == "Potomkow" ? p.potomkow : p.przodkow)
-                << p.tryb << n;
+            EXPECT_EQ(wPopupie->isEnabled(), QByteArray(n) == "Potomkow" ? p.potomkow : p.przodkow) << p.tryb << n;
         }
         EXPECT_TRUE(okno.Akcja(QStringLiteral("Wyswietlstrukture2"))->isVisible());
         // The enabled item writes the structure page of the view and opens it.

@@ -106,9 +106,9 @@ TEST_F(WebsiteForm, PageOptionsFollowTheFileAndTheirParents)
     EXPECT_TRUE(form.CheckBoxKontakt->isEnabled());
     EXPECT_FALSE(form.CheckBoxKontakt->isChecked());
     // The tree, history, group-photo, source and map pages are written.
-    for (QCheckBox* c : {form.CheckBoxWidoki, form.CheckBoxWidokHTML, form.CheckBoxPlikGraficzny,
-                         form.CheckBoxHistoriaRodziny, form.CheckBoxZdjeciaGrupowe, form.CheckBoxZrodla,
-                         form.CheckBoxMiejsca})
+    for (QCheckBox* c :
+         {form.CheckBoxWidoki, form.CheckBoxWidokHTML, form.CheckBoxPlikGraficzny, form.CheckBoxHistoriaRodziny,
+          form.CheckBoxZdjeciaGrupowe, form.CheckBoxZrodla, form.CheckBoxMiejsca})
         EXPECT_TRUE(c->isEnabled() && c->isChecked()) << c->objectName().toStdString();
     EXPECT_TRUE(form.LabeledEditGoogleMapsApiKey->isEnabled()); // follows "Indeks miejsc"
     // Saving writes what the form shows.
@@ -220,9 +220,9 @@ TEST_F(WebsiteForm, ARunKeepsTheSettingsAsItStarts)
     const auto uruchom = [&] {
         wTrakcie = QStringLiteral("-");
         orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, {}, [&](QDialog& d) {
-                                                          wTrakcie = IniFile(plik).ReadString(
-                                                              QStringLiteral("Dane"), QStringLiteral("WWWKat"),
-                                                              QStringLiteral("-"));
+                                                          wTrakcie = IniFile(plik).ReadString(QStringLiteral("Dane"),
+                                                                                              QStringLiteral("WWWKat"),
+                                                                                              QStringLiteral("-"));
                                                           static_cast<TFormGenerujRaportPostep&>(d).UruchomZadanie();
                                                       }});
         form->BitBtn2Click();
