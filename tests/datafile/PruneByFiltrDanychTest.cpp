@@ -105,6 +105,13 @@ protected:
     // restricted, and so is the union of Piotr (3) and Ewa (5).
     void fillFixture(KVBaza& b)
     {
+        addPersons(b);
+        addUnionsAndEvents(b);
+        addSourcesPlacesAndMedia(b);
+    }
+
+    void addPersons(KVBaza& b)
+    {
         const auto add = [&b](int id, const std::function<void(TDaneOsoby&)>& setup) {
             auto* p = new TDaneOsoby;
             p->Id = id;
@@ -183,7 +190,10 @@ protected:
             o.Nazwisko = QStringLiteral("Lis");
             o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Lis"));
         });
+    }
 
+    void addUnionsAndEvents(KVBaza& b)
+    {
         const auto addUnion = [&b](int id, int maz, int zona, const std::function<void(TRodzina&)>& setup) {
             auto* z = new TRodzina;
             z->ID = id;
@@ -232,7 +242,10 @@ protected:
         addEvent(304, TZdarzenie::DotyczyHistoria, -1, "Kowalski", false);
         addEvent(305, TZdarzenie::DotyczyZwiazek, 100, "", false);
         b.Historia = {301, 304, 999};
+    }
 
+    void addSourcesPlacesAndMedia(KVBaza& b)
+    {
         for (const auto& [id, publiczne] :
              {std::pair{201, true}, {202, false}, {203, true}, {204, true}, {205, true}}) {
             auto* m = new TZdjecie;
