@@ -356,69 +356,70 @@ QString SerwisWWW::menu() const
 
 QString SerwisWWW::zawartosc() const
 {
-    QString z = RodzajStrony == 21
+    QString z = BiezacyRodzaj == RodzajStrony::DrzewoGraficzne
                     ? QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"95%\" height=\"100%\">")
                     : QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"") +
                           HtmlEscape(m_u.LabeledEditSerwisSzerokosc) + QStringLiteral("\" height=\"100%\">");
-    z += RodzajStrony == 11 || (RodzajStrony == 21 && BiezacyWidok != -1)
+    z += BiezacyRodzaj == RodzajStrony::Statystyka ||
+                 (BiezacyRodzaj == RodzajStrony::DrzewoGraficzne && BiezacyWidok != -1)
              ? QStringLiteral("<tr><td align=\"center\" valign=\"top\">")
              : QStringLiteral("<tr><td valign=\"top\">");
-    switch (RodzajStrony) {
-    case 1:
+    switch (BiezacyRodzaj) {
+    case RodzajStrony::Startowa:
         z += m_u.MemoStartHtml.join(QStringLiteral("\r\n"));
         break;
-    case 101:
+    case RodzajStrony::Kontakt:
         z += QStringLiteral("<BR>") + m_u.MemoKontakt.join(QStringLiteral("\r\n"));
         break;
-    case 2:
+    case RodzajStrony::Drzewa:
         z += BiezacyWidok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
         break;
-    case 30:
+    case RodzajStrony::Monografie:
         z += QStringLiteral("<#MONOGRAFIA_LIST>");
         break;
-    case 5:
+    case RodzajStrony::IndeksZwiazkow:
         z += QStringLiteral("<#ZWIAZKI_LIST>");
         break;
-    case 40:
+    case RodzajStrony::Miejsca:
         z += QStringLiteral("<#MIEJSCA_MAPA>");
         break;
-    case 8:
+    case RodzajStrony::Osoba:
         z += QStringLiteral("<#OSOBA>");
         break;
-    case 9:
+    case RodzajStrony::Zwiazek:
         z += QStringLiteral("<#ZWIAZEK>");
         break;
-    case 12:
+    case RodzajStrony::Historia:
         z += BiezacaHistoria != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>");
         break;
-    case 15:
+    case RodzajStrony::ZdjeciaGrupowe:
         z += BiezaceZdjecieGrupowe != -1 ? QStringLiteral("<#ZDJECIE_GRUPOWE>")
                                          : QStringLiteral("<#ZDJECIAGRUPOWE_LIST>");
         break;
-    case 20:
+    case RodzajStrony::Zrodla:
         z += BiezaceZrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>");
         break;
-    case 21:
+    case RodzajStrony::DrzewoGraficzne:
         if (BiezacyWidok != -1)
             z += QStringLiteral("<#WIDOK_HTML>");
         break;
-    case 50:
+    case RodzajStrony::KartyGrobow:
         z += QStringLiteral("<#KARTY_GROBOW_LIST>");
         break;
-    case 11:
+    case RodzajStrony::Statystyka:
         z += QStringLiteral("<#STATYSTYKA>");
         break;
-    case 3:
-    case 4:
+    case RodzajStrony::IndeksAlfabetyczny:
+    case RodzajStrony::ListaOsob:
         z += SzablonIndeksuOsob();
         break;
-    case 6:
-    case 7:
+    case RodzajStrony::IndeksChronologiczny:
+    case RodzajStrony::PrzedzialLat:
         z += QStringLiteral("<BR><CENTER> <b>Indeks chronologiczny</b><BR></CENTER>\r\n<CENTER>\r\n<#PRZEDZIALY>\r\n"
                             "</CENTER>\r\n<HR>\r\n<#LISTA_OSOB>");
         break;
-    case 10:
-    case 13:
+    case RodzajStrony::Multimedia:
+    case RodzajStrony::Rocznice:
         z += QStringLiteral("<BR><CENTER> <b><#NAZWA></b><BR></CENTER>\r\n<CENTER>\r\n<#TYPY>\r\n</CENTER>\r\n<HR>\r\n"
                             "<#LISTA_PLIKOW>");
         break;
@@ -469,7 +470,7 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
                               "height: 30px;}") +
                (m_u.CheckBoxPrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
     if (tag == QLatin1String("BODY_ONUNLOAD"))
-        return RodzajStrony == 21 ? QStringLiteral(" onload=\"showHash()\" ") : QString();
+        return BiezacyRodzaj == RodzajStrony::DrzewoGraficzne ? QStringLiteral(" onload=\"showHash()\" ") : QString();
     // The background and the menu differ only by the way to the root.
     if (tag == QLatin1String("TLO")) {
         QString& t = m_tlo[Top];
@@ -502,7 +503,7 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
 QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("ZWIAZKI_LIST"))
-        return RodzajStrony == 5 ? IndeksZwiazkow() : QString();
+        return BiezacyRodzaj == RodzajStrony::IndeksZwiazkow ? IndeksZwiazkow() : QString();
     if (tag == QLatin1String("NAZWA_ZDJECIA"))
         return obrazStartowy();
     if (tag == QLatin1String("MONOGRAFIA_LIST"))
@@ -522,13 +523,13 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
     return {};
 }
 
-QString SerwisWWW::RenderujStrone(int rodzaj)
+QString SerwisWWW::RenderujStrone(RodzajStrony rodzaj)
 {
-    RodzajStrony = rodzaj;
+    BiezacyRodzaj = rodzaj;
     // The frame depends on the page's kind, its way to the root and whether
     // a record of the kind is current, not on the record itself: the pages
     // of one kind share their first pass.
-    const QString klucz = QString::number(rodzaj) + QLatin1Char('|') + Top + QLatin1Char('|') +
+    const QString klucz = QString::number(static_cast<int>(rodzaj)) + QLatin1Char('|') + Top + QLatin1Char('|') +
                           QLatin1Char(BiezacyWidok != -1 ? '1' : '0') + QLatin1Char(BiezacaHistoria != -1 ? '1' : '0') +
                           QLatin1Char(BiezaceZdjecieGrupowe != -1 ? '1' : '0') +
                           QLatin1Char(BiezaceZrodlo != -1 ? '1' : '0');
@@ -541,23 +542,26 @@ QString SerwisWWW::RenderujStrone(int rodzaj)
     // Kept while the page is filled: a producer may render another page.
     const std::shared_ptr<const ParsedTemplate> ramka = wpis;
     return ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
-        if (rodzaj == 3 || rodzaj == 4)
+        if (rodzaj == RodzajStrony::IndeksAlfabetyczny || rodzaj == RodzajStrony::ListaOsob)
             return PageProducerIndeksAlfaHTMLTag(tag, p);
-        if (rodzaj == 10)
+        if (rodzaj == RodzajStrony::Multimedia)
             return PageProducerMultimediaHTMLTag(tag);
-        if (rodzaj == 6 || rodzaj == 7)
+        if (rodzaj == RodzajStrony::IndeksChronologiczny || rodzaj == RodzajStrony::PrzedzialLat)
             return PageProducerIndeksChronologiaHTMLTag(tag);
-        if (rodzaj == 13)
+        if (rodzaj == RodzajStrony::Rocznice)
             return PageProducerRoczniceHTMLTag(tag);
-        if (rodzaj == 11)
+        if (rodzaj == RodzajStrony::Statystyka)
             return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
-        if (rodzaj == 2 && BiezacyWidok != -1)
+        if (rodzaj == RodzajStrony::Drzewa && BiezacyWidok != -1)
             return PageProducerWidokHTMLTag(tag);
-        if (rodzaj == 12 && BiezacaHistoria != -1)
+        if (rodzaj == RodzajStrony::Historia && BiezacaHistoria != -1)
             return PageProducerHistoriaHTMLTag(tag);
-        if (rodzaj == 21 || (rodzaj == 15 && BiezaceZdjecieGrupowe != -1) || (rodzaj == 20 && BiezaceZrodlo != -1))
+        if (rodzaj == RodzajStrony::DrzewoGraficzne ||
+            (rodzaj == RodzajStrony::ZdjeciaGrupowe && BiezaceZdjecieGrupowe != -1) ||
+            (rodzaj == RodzajStrony::Zrodla && BiezaceZrodlo != -1))
             return PageProducerBezposredniHTMLTag(tag);
-        return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
+        return rodzaj == RodzajStrony::Osoba || rodzaj == RodzajStrony::Zwiazek ? PageProducerOsobyHTMLTag(tag)
+                                                                                : PageProducerHomePageHTMLTag(tag);
     });
 }
 
@@ -697,7 +701,7 @@ bool SerwisWWW::generujIndeksZwiazkow()
         return ok;
     };
     do {
-        const QString strona = RenderujStrone(5);
+        const QString strona = RenderujStrone(RodzajStrony::IndeksZwiazkow);
         if (Przerwano || !ZapiszStrone(strona, StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
             return koniec(false);
     } while (++NumerStrony < m_stronyZwiazkow.liczbaStron);
@@ -729,7 +733,7 @@ int tekstRodzajuMultimediow(int rodzaj)
 
 QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
 {
-    const bool rodzaju = RodzajStrony == 10 && RodzajMultimediow != -1;
+    const bool rodzaju = BiezacyRodzaj == RodzajStrony::Multimedia && RodzajMultimediow != -1;
     if (tag == QLatin1String("TOP_M"))
         return rodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
@@ -872,7 +876,7 @@ bool SerwisWWW::generujStronyMultimediow()
         NumerStrony = 0;
         PlikIndeksu = NazwaIndeksuMultimediow(rodzaj) + QStringLiteral(".html");
         do {
-            if (!ZapiszStrone(RenderujStrone(10),
+            if (!ZapiszStrone(RenderujStrone(RodzajStrony::Multimedia),
                               QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
                 return koniec(false);
         } while (++NumerStrony < m_stronyWlascicieli.liczbaStron);
@@ -1187,9 +1191,9 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     MonografieLinki.clear();
     MonografieNazwy.clear();
     MonografieRodzaje.clear();
-    if (!ZapiszStrone(RenderujStrone(1), m_u.LabeledEditStart))
+    if (!ZapiszStrone(RenderujStrone(RodzajStrony::Startowa), m_u.LabeledEditStart))
         return koniec(false);
-    if (m_u.CheckBoxKontakt && !ZapiszStrone(RenderujStrone(101), QStringLiteral("kontakt.html")))
+    if (m_u.CheckBoxKontakt && !ZapiszStrone(RenderujStrone(RodzajStrony::Kontakt), QStringLiteral("kontakt.html")))
         return koniec(false);
 
     // The id scope, started empty: the tree pages add the persons their
@@ -1202,7 +1206,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     if (m_u.CheckBoxWidoki) {
         BiezacyWidok = -1;
         Top.clear();
-        TekstDrzew = RenderujStrone(2);
+        TekstDrzew = RenderujStrone(RodzajStrony::Drzewa);
         if (!generujStronyDrzew())
             return koniec(false);
         Top.clear();
@@ -1218,25 +1222,28 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     zakres();
     if (m_u.CheckBoxKartyGrobow) {
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(50), QStringLiteral("karty_grobow.html")))
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::KartyGrobow), QStringLiteral("karty_grobow.html")))
             return koniec(false);
     }
     if (m_u.CheckBoxHistoriaRodziny) {
         BiezacaHistoria = -1;
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(12), QStringLiteral("historia.html")) || !generujStronyHistorii())
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Historia), QStringLiteral("historia.html")) ||
+            !generujStronyHistorii())
             return koniec(false);
     }
     if (m_u.CheckBoxZdjeciaGrupowe) {
         BiezaceZdjecieGrupowe = -1;
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(15), QStringLiteral("zg.html")) || !generujStronyZdjecGrupowych())
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::ZdjeciaGrupowe), QStringLiteral("zg.html")) ||
+            !generujStronyZdjecGrupowych())
             return koniec(false);
     }
     if (m_u.CheckBoxZrodla) {
         BiezaceZrodlo = -1;
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(20), QStringLiteral("zrodla.html")) || !generujStronyZrodel())
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Zrodla), QStringLiteral("zrodla.html")) ||
+            !generujStronyZrodel())
             return koniec(false);
     }
     Top.clear();
@@ -1255,12 +1262,12 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return koniec(false);
     if (m_u.CheckBoxMonografie) {
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(30), QStringLiteral("monografie.html")))
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Monografie), QStringLiteral("monografie.html")))
             return koniec(false);
     }
     if (m_u.CheckBoxMiejsca) {
         Top.clear();
-        if (!zapiszWCzesciach(40, QStringLiteral("indeks_miejsc.html")))
+        if (!zapiszWCzesciach(RodzajStrony::Miejsca, QStringLiteral("indeks_miejsc.html")))
             return koniec(false);
     }
     postep(400);
@@ -1269,7 +1276,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     if (m_u.CheckBoxIndeksMulti) {
         RodzajMultimediow = -1;
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(10), QStringLiteral("indeks_m.html")) || !generujStronyMultimediow())
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Multimedia), QStringLiteral("indeks_m.html")) ||
+            !generujStronyMultimediow())
             return koniec(false);
         Top.clear();
     }
@@ -1279,7 +1287,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     if (m_u.CheckBoxRocznice) {
         RodzajRocznic = -1;
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(13), QStringLiteral("indeks_r.html")) || !generujStronyRocznic())
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Rocznice), QStringLiteral("indeks_r.html")) ||
+            !generujStronyRocznic())
             return koniec(false);
     }
     postep(600);
@@ -1287,7 +1296,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return koniec(false);
     if (m_u.CheckBoxStatystyka) {
         Top.clear();
-        const QString strona = RenderujStrone(11);
+        const QString strona = RenderujStrone(RodzajStrony::Statystyka);
         if (przerwane() || !ZapiszStrone(strona, QStringLiteral("stat.html")))
             return koniec(false);
     }
@@ -1308,7 +1317,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             if (!o || !m_baza.IsInZakres(o->Id))
                 continue;
             BiezacaOsoba = o;
-            if (!ZapiszStrone(RenderujStrone(8),
+            if (!ZapiszStrone(RenderujStrone(RodzajStrony::Osoba),
                               QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
                 return koniec(false);
             if (przerwane())
@@ -1330,7 +1339,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
                 continue;
             BiezacyZwiazek = z;
-            if (!ZapiszStrone(RenderujStrone(9),
+            if (!ZapiszStrone(RenderujStrone(RodzajStrony::Zwiazek),
                               QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
                 return koniec(false);
             postep(800 + i * 200 / (n + 1));

@@ -83,6 +83,34 @@ struct PrzygotowanieSerwisu
 class SerwisWWW
 {
 public:
+    // The kinds of page of the website. The frame's content field and the
+    // producer that fills a page's tags go by the kind (and, for the kinds with
+    // both, by whether a record of the kind is current: the list page of the
+    // records or one record's page).
+    enum class RodzajStrony {
+        Brak = 0,
+        Startowa = 1,
+        Drzewa = 2,               // the tree list, or one view's page
+        IndeksAlfabetyczny = 3,   // indeks_a.html: the letters and groups
+        ListaOsob = 4,            // the persons of a letter, a group or the given names
+        IndeksZwiazkow = 5,       // paged
+        IndeksChronologiczny = 6, // indeks_ch.html: the intervals
+        PrzedzialLat = 7,         // the persons of an interval, or of none
+        Osoba = 8,
+        Zwiazek = 9,
+        Multimedia = 10, // the kinds, or one kind's owners (paged)
+        Statystyka = 11,
+        Historia = 12, // the event list, or one event's page
+        Rocznice = 13, // the kinds, or one kind's months
+        ZdjeciaGrupowe = 15,
+        Zrodla = 20,
+        DrzewoGraficzne = 21, // a view's graphic page
+        Monografie = 30,
+        Miejsca = 40,
+        KartyGrobow = 50,
+        Kontakt = 101,
+    };
+
     // The run keeps references to the database and the canvas; the
     // settings are copied (the page options not built yet count as off).
     SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisuWWW& ustawienia,
@@ -117,7 +145,7 @@ public:
     const QStringList& Pliki() const { return m_plikiListy; }
 
     // ---- run state, read by the producers ----------------------------------
-    int RodzajStrony = 0;
+    RodzajStrony BiezacyRodzaj = RodzajStrony::Brak;
     QString Top; // "" for pages in the root, "../" below it
     TDaneOsoby* BiezacaOsoba = nullptr;
     TRodzina* BiezacyZwiazek = nullptr;
@@ -144,7 +172,7 @@ public:
     // The start page's and the list pages' tags (second pass).
     QString PageProducerHomePageHTMLTag(const QString& tag);
     // The page of the kind rendered through the frame and its producer.
-    QString RenderujStrone(int rodzaj);
+    QString RenderujStrone(RodzajStrony rodzaj);
     // Writes a page (UTF-8 with a byte-order mark, CR LF line ends) under
     // its name; false when the run's files take no more.
     bool ZapiszStrone(const QString& tekst, const QString& nazwa);
@@ -165,10 +193,11 @@ public:
     // (tag "ZWIAZKI_LIST"). Paged, the list is built on the first page and
     // kept for the others; unpaged, the whole table. Empty after a stop.
     QString IndeksZwiazkow();
-    // The multimedia index's tags (second pass of page kind 10) and the
+    // The multimedia index's tags (second pass of the Multimedia pages) and the
     // table of the current kind and page (RodzajMultimediow).
     QString PageProducerMultimediaHTMLTag(const QString& tag);
-    // The person indexes' tags (second pass of page kinds 3 and 4).
+    // The person indexes' tags (second pass of the IndeksAlfabetyczny
+    // and ListaOsob pages).
     QString PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry);
     // The person list of the current RodzajIndeksu and BiezacaLitera: by
     // surname (paged while Stronicuj) or by first given name.
@@ -182,7 +211,8 @@ public:
     static const QString& KodyIndeksuLiter();
     // The content of the person index pages, with their link rows.
     static QString SzablonIndeksuOsob();
-    // The chronological index's tags (second pass of page kinds 6 and 7),
+    // The chronological index's tags (second pass of the IndeksChronologiczny
+    // and PrzedzialLat pages),
     // its year range and the person list of the current interval.
     QString PageProducerIndeksChronologiaHTMLTag(const QString& tag);
     void ZakresLat();
@@ -211,7 +241,7 @@ public:
     // The kind is published: its option is on and the profile shows the
     // full dates it needs.
     bool CzyRocznicaOferowana(int rodzaj) const;
-    // The anniversary pages' tags (second pass of page kind 13) and the
+    // The anniversary pages' tags (second pass of the Rocznice pages) and the
     // months of the kind page being written (RodzajRocznic).
     QString PageProducerRoczniceHTMLTag(const QString& tag);
     QString ListaRocznic();
@@ -240,8 +270,8 @@ public:
     // The text of the tree list page, its person counts filled in as the
     // tree pages are made.
     QString TekstDrzew;
-    // The tree-view and history-event pages' tags (second pass of page kinds
-    // 2 and 12 with a current record).
+    // The tree-view and history-event pages' tags (second pass of the Drzewa
+    // and Historia pages with a current record).
     QString PageProducerWidokHTMLTag(const QString& tag);
     QString PageProducerHistoriaHTMLTag(const QString& tag);
     // The heading of the current view's page; writes its graphic page
@@ -411,8 +441,8 @@ private:
     // the page is not written in parts), else the mark with the rows kept.
     QString wierszeListy(QString przed, std::vector<std::pair<int, QString>>&& wiersze, QString po, int limit,
                          std::vector<std::pair<QString, QString>>&& grupy = {});
-    // Renders page kind `rodzaj` that may go on in parts and writes it.
-    bool zapiszWCzesciach(int rodzaj, const QString& nazwa);
+    // Renders the page of kind `rodzaj` that may go on in parts and writes it.
+    bool zapiszWCzesciach(RodzajStrony rodzaj, const QString& nazwa);
     bool zapiszCzesci(const QString& strona, const QString& nazwa);
     // The kept list of the person group page being written.
     std::vector<const std::pair<QString, TDaneOsoby*>*> m_listaIndeksu;

@@ -403,7 +403,7 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
             t += z;
         }
         m_trescBezposrednia = std::move(t);
-        const QString strona = RenderujStrone(21);
+        const QString strona = RenderujStrone(RodzajStrony::DrzewoGraficzne);
         m_trescBezposrednia.clear();
         if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
             m_zapisNieudany = true;
@@ -499,7 +499,7 @@ QString SerwisWWW::nazwaWidoku(const TWidok& widok) const
 
 QString SerwisWWW::PageProducerWidokHTMLTag(const QString& tag)
 {
-    const bool strona = RodzajStrony == 2 && BiezacyWidok != -1;
+    const bool strona = BiezacyRodzaj == RodzajStrony::Drzewa && BiezacyWidok != -1;
     if (tag == QLatin1String("TOP_M"))
         return strona ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("WIDOK"))
@@ -511,9 +511,9 @@ QString SerwisWWW::PageProducerBezposredniHTMLTag(const QString& tag) const
 {
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
-    if ((RodzajStrony == 21 && tag == QLatin1String("WIDOK_HTML")) ||
-        (RodzajStrony == 15 && tag == QLatin1String("ZDJECIE_GRUPOWE")) ||
-        (RodzajStrony == 20 && tag == QLatin1String("ZRODLO_ODWOLANIA")))
+    if ((BiezacyRodzaj == RodzajStrony::DrzewoGraficzne && tag == QLatin1String("WIDOK_HTML")) ||
+        (BiezacyRodzaj == RodzajStrony::ZdjeciaGrupowe && tag == QLatin1String("ZDJECIE_GRUPOWE")) ||
+        (BiezacyRodzaj == RodzajStrony::Zrodla && tag == QLatin1String("ZRODLO_ODWOLANIA")))
         return m_trescBezposrednia;
     return {};
 }
@@ -588,7 +588,7 @@ QString SerwisWWW::StronaDrzewa()
         stylyJakoKlasy(out.ListaHTML);
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
-    const int rodzaj = RodzajStrony;
+    const RodzajStrony rodzaj = BiezacyRodzaj;
     qint64 rozmiar = 0;
     for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
         for (const QString& linia : *l)
@@ -616,12 +616,12 @@ QString SerwisWWW::StronaDrzewa()
         dopisz(out.ListaHTML);
         t += QLatin1String("\r\n");
         dopisz(out.ListaRysowania);
-        const QString strona = RenderujStrone(21);
+        const QString strona = RenderujStrone(RodzajStrony::DrzewoGraficzne);
         m_trescBezposrednia.clear();
         if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
             m_zapisNieudany = true;
     }
-    RodzajStrony = rodzaj;
+    BiezacyRodzaj = rodzaj;
 
     widok.ComputeStatystyka();
     wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
@@ -707,7 +707,7 @@ bool SerwisWWW::generujStronyDrzew()
             continue;
         BiezacyWidok = w->ID;
         m_baza.AddToZakres(w->ID);
-        const QString strona = RenderujStrone(2);
+        const QString strona = RenderujStrone(RodzajStrony::Drzewa);
         if (m_zapisNieudany ||
             (m_u.CheckBoxWidokHTML && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
                                                                 QStringLiteral(".html")))) {
@@ -777,7 +777,7 @@ QString SerwisWWW::ListaHistorii()
 
 QString SerwisWWW::PageProducerHistoriaHTMLTag(const QString& tag)
 {
-    const bool strona = RodzajStrony == 12 && BiezacaHistoria != -1;
+    const bool strona = BiezacyRodzaj == RodzajStrony::Historia && BiezacaHistoria != -1;
     if (tag == QLatin1String("TOP_M"))
         return strona ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("HISTORIA"))
@@ -844,7 +844,7 @@ bool SerwisWWW::generujStronyHistorii()
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         BiezacaHistoria = e->ID;
-        if (!ZapiszStrone(RenderujStrone(12),
+        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Historia),
                           QStringLiteral("historia/his_") + QString::number(e->ID) + QStringLiteral(".html"))) {
             ok = false;
             break;
@@ -934,7 +934,7 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
             kopia.Wysokosc = rozmiar.height();
         }
         m_trescBezposrednia = groupPhotoToHtml(kopia, szablon, true);
-        const QString strona = RenderujStrone(15);
+        const QString strona = RenderujStrone(RodzajStrony::ZdjeciaGrupowe);
         m_trescBezposrednia.clear();
         if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html"))) {
             BiezaceZdjecieGrupowe = -1;
@@ -1061,7 +1061,7 @@ bool SerwisWWW::generujStronyZrodel()
             HtmlEscape(GetTekst(338)) + QStringLiteral("</td>") + komorka(GetTekst(339)) + komorka(GetTekst(1210)) +
             komorka(GetTekst(340)) + QStringLiteral("<td class=\"tabela_naglowek\" width=150>") +
             HtmlEscape(GetTekst(341)) + QStringLiteral("</td></tr>") + wiersze + QStringLiteral("</table></center>");
-        const QString strona = RenderujStrone(20);
+        const QString strona = RenderujStrone(RodzajStrony::Zrodla);
         m_trescBezposrednia.clear();
         BiezaceZrodlo = -1;
         if (!ZapiszStrone(strona, QStringLiteral("zrodla/zr_") + QString::number(z->ID) + QStringLiteral(".html")))

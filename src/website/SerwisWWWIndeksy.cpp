@@ -98,17 +98,18 @@ bool SerwisWWW::CzyUkrytaWIndeksie(const TDaneOsoby& osoba) const
 QString SerwisWWW::PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry)
 {
     if (tag == QLatin1String("TOP_M"))
-        return RodzajStrony == 4 ? QStringLiteral("../") : QString();
+        return BiezacyRodzaj == RodzajStrony::ListaOsob ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("TOP"))
         return RodzajIndeksu == -1 ? QStringLiteral("indeksy/") : QString();
     if (tag == QLatin1String("LISTA_OSOB"))
-        return RodzajStrony == 4 ? (IndeksImion ? ListaOsobImiona() : ListaOsobNazwiska()) : QString();
+        return BiezacyRodzaj == RodzajStrony::ListaOsob ? (IndeksImion ? ListaOsobImiona() : ListaOsobNazwiska())
+                                                        : QString();
     const bool przed = tag == QLatin1String("PRZED") || tag == QLatin1String("PRZEDI");
     const bool po = tag == QLatin1String("PO") || tag == QLatin1String("POI");
     if (!przed && !po)
         return {};
     const bool imion = tag.endsWith(QLatin1Char('I'));
-    if (RodzajStrony != 4 || imion != IndeksImion)
+    if (BiezacyRodzaj != RodzajStrony::ListaOsob || imion != IndeksImion)
         return {};
     const QString l = parametry.value(QStringLiteral("L"));
     const Grupa* g = grupa(RodzajIndeksu);
@@ -249,7 +250,7 @@ bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
     PlikIndeksu = plik;
     bool ok = true;
     do {
-        const QString strona = RenderujStrone(4);
+        const QString strona = RenderujStrone(RodzajStrony::ListaOsob);
         if (!ZapiszStrone(strona, QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(plik, NumerStrony))) {
             ok = false;
             break;
@@ -279,7 +280,7 @@ bool SerwisWWW::generujIndeksyOsob()
     RodzajIndeksu = -1;
     IndeksImion = false;
     Top.clear();
-    if (!ZapiszStrone(RenderujStrone(3), QStringLiteral("indeks_a.html")))
+    if (!ZapiszStrone(RenderujStrone(RodzajStrony::IndeksAlfabetyczny), QStringLiteral("indeks_a.html")))
         return koniec(false);
     Top = QStringLiteral("../");
     const QString& litery = ListaIndeksuLiter();
@@ -289,7 +290,8 @@ bool SerwisWWW::generujIndeksyOsob()
         for (int i = 0; i < litery.size(); ++i) {
             BiezacaLitera = litery[i];
             RodzajIndeksu = 1;
-            if (!zapiszWCzesciach(4, QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
+            if (!zapiszWCzesciach(RodzajStrony::ListaOsob,
+                                  QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
                 return koniec(false);
             if (m_ustawPostep)
                 m_ustawPostep((imiona ? 100 : 50) + i * 50 / 29);
@@ -298,7 +300,7 @@ bool SerwisWWW::generujIndeksyOsob()
         }
         if (imiona) {
             RodzajIndeksu = 13;
-            if (!zapiszWCzesciach(4, QStringLiteral("indeksy/imin.html")))
+            if (!zapiszWCzesciach(RodzajStrony::ListaOsob, QStringLiteral("indeksy/imin.html")))
                 return koniec(false);
         } else {
             for (const Grupa& g : kGrupy)
@@ -348,12 +350,12 @@ void SerwisWWW::ZakresLat()
 QString SerwisWWW::PageProducerIndeksChronologiaHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("TOP_M"))
-        return RodzajStrony == 7 ? QStringLiteral("../") : QString();
+        return BiezacyRodzaj == RodzajStrony::PrzedzialLat ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("LISTA_OSOB"))
-        return RodzajStrony == 7 ? ListaOsobLata() : QString();
+        return BiezacyRodzaj == RodzajStrony::PrzedzialLat ? ListaOsobLata() : QString();
     if (tag != QLatin1String("PRZEDZIALY"))
         return {};
-    const bool glowna = RodzajStrony == 6;
+    const bool glowna = BiezacyRodzaj == RodzajStrony::IndeksChronologiczny;
     const QString pfx = glowna ? QStringLiteral("indeksy/") : QStringLiteral("../indeksy/");
     const auto wyroznij = [](const QString& a, bool tak) -> QString {
         return tak ? QStringLiteral("<big><b>") + a + QStringLiteral("</b></big>") : a;
@@ -435,7 +437,7 @@ bool SerwisWWW::generujIndeksChronologiczny()
     }
     PrzedzialOd = -1;
     Top.clear();
-    if (!ZapiszStrone(RenderujStrone(6), QStringLiteral("indeks_ch.html")))
+    if (!ZapiszStrone(RenderujStrone(RodzajStrony::IndeksChronologiczny), QStringLiteral("indeks_ch.html")))
         return koniec(false);
     Top = QStringLiteral("../");
     const int k = RokDo >= RokOd ? (RokDo - RokOd) / SkokLat + 1 : 0;
@@ -443,7 +445,8 @@ bool SerwisWWW::generujIndeksChronologiczny()
     for (int s = RokOd; s <= RokDo; s += SkokLat) {
         PrzedzialOd = s;
         PrzedzialDo = std::min(s + SkokLat - 1, RokDo);
-        if (!zapiszWCzesciach(7, QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
+        if (!zapiszWCzesciach(RodzajStrony::PrzedzialLat,
+                              QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
             return koniec(false);
         ++napisane;
         if (m_ustawPostep)
@@ -452,7 +455,7 @@ bool SerwisWWW::generujIndeksChronologiczny()
             return koniec(false);
     }
     PrzedzialOd = -1;
-    if (!zapiszWCzesciach(7, QStringLiteral("indeksy/icinne.html")))
+    if (!zapiszWCzesciach(RodzajStrony::PrzedzialLat, QStringLiteral("indeksy/icinne.html")))
         return koniec(false);
     return koniec(true);
 }
@@ -490,7 +493,7 @@ QString SerwisWWW::wierszeListy(QString przed, std::vector<std::pair<int, QStrin
     return kZnakCzesci;
 }
 
-bool SerwisWWW::zapiszWCzesciach(int rodzaj, const QString& nazwa)
+bool SerwisWWW::zapiszWCzesciach(RodzajStrony rodzaj, const QString& nazwa)
 {
     m_wCzesciach = true;
     m_lista = {};

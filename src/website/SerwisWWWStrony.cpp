@@ -157,7 +157,7 @@ bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
 
 QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
 {
-    const bool stronaRodzaju = RodzajStrony == 13 && RodzajRocznic != -1;
+    const bool stronaRodzaju = BiezacyRodzaj == RodzajStrony::Rocznice && RodzajRocznic != -1;
     if (tag == QLatin1String("TOP_M"))
         return stronaRodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
@@ -313,7 +313,7 @@ bool SerwisWWW::generujStronyRocznic()
         m_wCzesciach = true;
         m_lista = {};
         m_czesciRocznic.clear();
-        QString tekst = RenderujStrone(13);
+        QString tekst = RenderujStrone(RodzajStrony::Rocznice);
         m_roczniceWCzesciach = false;
         m_wCzesciach = false;
         const QString nazwa = QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html");

@@ -27,7 +27,7 @@ protected:
     {
         SerwisWWW run(baza, canvas, u, sr);
         run.Top = top;
-        run.RodzajStrony = rodzaj;
+        run.BiezacyRodzaj = rodzaj;
         return run.PageProducerSerwisHTMLTag(QString::fromLatin1(name), {});
     }
 
@@ -35,7 +35,7 @@ protected:
     ReportCanvas canvas;
     UstawieniaSerwisuWWW u;
     SrodowiskoSerwisu sr{QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/'), QString(), QString(), QString()};
-    int rodzaj = 1;
+    SerwisWWW::RodzajStrony rodzaj = SerwisWWW::RodzajStrony::Startowa;
 };
 
 } // namespace
@@ -130,14 +130,14 @@ TEST_F(WebsiteFrame, ContentFieldAndTheOtherTags)
                                                 "<div style=\"text-align: right\"><tr HEIGHT = 25>")));
     EXPECT_TRUE(start.contains(QStringLiteral("\r\nMoja stopka\r\n")));
     EXPECT_TRUE(start.endsWith(QStringLiteral("</tr></div></table>")));
-    rodzaj = 8;
+    rodzaj = SerwisWWW::RodzajStrony::Osoba;
     EXPECT_TRUE(tag("ZAWARTOSC_POLE").contains(QStringLiteral("<tr><td valign=\"top\"><#OSOBA></td></tr>")));
-    rodzaj = 101;
+    rodzaj = SerwisWWW::RodzajStrony::Kontakt;
     EXPECT_TRUE(tag("ZAWARTOSC_POLE").contains(QStringLiteral("<td valign=\"top\"><BR><CENTER>")));
-    rodzaj = 21;
+    rodzaj = SerwisWWW::RodzajStrony::DrzewoGraficzne;
     EXPECT_EQ(tag("BODY_ONUNLOAD"), QStringLiteral(" onload=\"showHash()\" "));
     EXPECT_TRUE(tag("ZAWARTOSC_POLE").startsWith(QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"95%\"")));
-    rodzaj = 1;
+    rodzaj = SerwisWWW::RodzajStrony::Startowa;
     EXPECT_EQ(tag("BODY_ONUNLOAD"), QString());
     EXPECT_EQ(tag("TOP_HOME", QStringLiteral("../")), QStringLiteral("../"));
     EXPECT_EQ(tag("TOP_M"), QStringLiteral("<#TOP_M>"));
