@@ -301,7 +301,7 @@ QString SerwisWWW::tlo() const
     if (!m_u.AdvFileNameEditPlikGraficzny.isEmpty()) {
         const QString plik = ResolveMediaPath(m_u.AdvFileNameEditPlikGraficzny, QStringLiteral("WWW"));
         if (FileExistsEx(plik))
-            styl += QStringLiteral(" background-image: url(") + Top + QStringLiteral("media/") +
+            styl += QStringLiteral(" background-image: url(") + m_strona.top + QStringLiteral("media/") +
                     adresPliku(QFileInfo(plik).fileName().toLower()) + QStringLiteral(")") + QLatin1Char(';') +
                     m_u.LabeledEditTloStyl;
     }
@@ -356,15 +356,15 @@ QString SerwisWWW::menu() const
 
 QString SerwisWWW::zawartosc() const
 {
-    QString z = BiezacyRodzaj == RodzajStrony::DrzewoGraficzne
+    QString z = m_strona.rodzaj == RodzajStrony::DrzewoGraficzne
                     ? QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"95%\" height=\"100%\">")
                     : QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"") +
                           HtmlEscape(m_u.LabeledEditSerwisSzerokosc) + QStringLiteral("\" height=\"100%\">");
-    z += BiezacyRodzaj == RodzajStrony::Statystyka ||
-                 (BiezacyRodzaj == RodzajStrony::DrzewoGraficzne && BiezacyWidok != -1)
+    z += m_strona.rodzaj == RodzajStrony::Statystyka ||
+                 (m_strona.rodzaj == RodzajStrony::DrzewoGraficzne && m_strona.widok != -1)
              ? QStringLiteral("<tr><td align=\"center\" valign=\"top\">")
              : QStringLiteral("<tr><td valign=\"top\">");
-    switch (BiezacyRodzaj) {
+    switch (m_strona.rodzaj) {
     case RodzajStrony::Startowa:
         z += m_u.MemoStartHtml.join(QStringLiteral("\r\n"));
         break;
@@ -372,7 +372,7 @@ QString SerwisWWW::zawartosc() const
         z += QStringLiteral("<BR>") + m_u.MemoKontakt.join(QStringLiteral("\r\n"));
         break;
     case RodzajStrony::Drzewa:
-        z += BiezacyWidok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
+        z += m_strona.widok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
         break;
     case RodzajStrony::Monografie:
         z += QStringLiteral("<#MONOGRAFIA_LIST>");
@@ -390,17 +390,17 @@ QString SerwisWWW::zawartosc() const
         z += QStringLiteral("<#ZWIAZEK>");
         break;
     case RodzajStrony::Historia:
-        z += BiezacaHistoria != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>");
+        z += m_strona.historia != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>");
         break;
     case RodzajStrony::ZdjeciaGrupowe:
-        z += BiezaceZdjecieGrupowe != -1 ? QStringLiteral("<#ZDJECIE_GRUPOWE>")
-                                         : QStringLiteral("<#ZDJECIAGRUPOWE_LIST>");
+        z += m_strona.zdjecieGrupowe != -1 ? QStringLiteral("<#ZDJECIE_GRUPOWE>")
+                                           : QStringLiteral("<#ZDJECIAGRUPOWE_LIST>");
         break;
     case RodzajStrony::Zrodla:
-        z += BiezaceZrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>");
+        z += m_strona.zrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>");
         break;
     case RodzajStrony::DrzewoGraficzne:
-        if (BiezacyWidok != -1)
+        if (m_strona.widok != -1)
             z += QStringLiteral("<#WIDOK_HTML>");
         break;
     case RodzajStrony::KartyGrobow:
@@ -439,7 +439,7 @@ QString SerwisWWW::zawartosc() const
 QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QString, QString>&)
 {
     if (tag == QLatin1String("TOP_HOME"))
-        return Top;
+        return m_strona.top;
     if (tag == QLatin1String("TOP"))
         return QStringLiteral("<#TOP>");
     if (tag == QLatin1String("TOP_M"))
@@ -470,16 +470,16 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
                               "height: 30px;}") +
                (m_u.CheckBoxPrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
     if (tag == QLatin1String("BODY_ONUNLOAD"))
-        return BiezacyRodzaj == RodzajStrony::DrzewoGraficzne ? QStringLiteral(" onload=\"showHash()\" ") : QString();
+        return m_strona.rodzaj == RodzajStrony::DrzewoGraficzne ? QStringLiteral(" onload=\"showHash()\" ") : QString();
     // The background and the menu differ only by the way to the root.
     if (tag == QLatin1String("TLO")) {
-        QString& t = m_tlo[Top];
+        QString& t = m_tlo[m_strona.top];
         if (t.isNull())
             t = tlo();
         return t;
     }
     if (tag == QLatin1String("MENU")) {
-        QString& m = m_menu[Top];
+        QString& m = m_menu[m_strona.top];
         if (m.isNull())
             m = menu();
         return m;
@@ -494,16 +494,16 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
     if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, BiezacaOsoba, m_u.CheckBoxKopiuj, true, false);
+        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, m_strona.osoba, m_u.CheckBoxKopiuj, true, false);
     if (tag == QLatin1String("ZWIAZEK"))
-        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, BiezacyZwiazek, m_u.CheckBoxKopiuj, true, false);
+        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, m_strona.zwiazek, m_u.CheckBoxKopiuj, true, false);
     return {};
 }
 
 QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("ZWIAZKI_LIST"))
-        return BiezacyRodzaj == RodzajStrony::IndeksZwiazkow ? IndeksZwiazkow() : QString();
+        return m_strona.rodzaj == RodzajStrony::IndeksZwiazkow ? IndeksZwiazkow() : QString();
     if (tag == QLatin1String("NAZWA_ZDJECIA"))
         return obrazStartowy();
     if (tag == QLatin1String("MONOGRAFIA_LIST"))
@@ -523,16 +523,19 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
     return {};
 }
 
-QString SerwisWWW::RenderujStrone(RodzajStrony rodzaj)
+QString SerwisWWW::RenderujStrone(Strona strona)
 {
-    BiezacyRodzaj = rodzaj;
+    // A producer may render another page while its own is filled: its own
+    // is current again after that one.
+    Strona poprzednia = std::exchange(m_strona, std::move(strona));
+    const RodzajStrony rodzaj = m_strona.rodzaj;
     // The frame depends on the page's kind, its way to the root and whether
     // a record of the kind is current, not on the record itself: the pages
     // of one kind share their first pass.
-    const QString klucz = QString::number(static_cast<int>(rodzaj)) + QLatin1Char('|') + Top + QLatin1Char('|') +
-                          QLatin1Char(BiezacyWidok != -1 ? '1' : '0') + QLatin1Char(BiezacaHistoria != -1 ? '1' : '0') +
-                          QLatin1Char(BiezaceZdjecieGrupowe != -1 ? '1' : '0') +
-                          QLatin1Char(BiezaceZrodlo != -1 ? '1' : '0');
+    const QString klucz =
+        QString::number(static_cast<int>(rodzaj)) + QLatin1Char('|') + m_strona.top + QLatin1Char('|') +
+        QLatin1Char(m_strona.widok != -1 ? '1' : '0') + QLatin1Char(m_strona.historia != -1 ? '1' : '0') +
+        QLatin1Char(m_strona.zdjecieGrupowe != -1 ? '1' : '0') + QLatin1Char(m_strona.zrodlo != -1 ? '1' : '0');
     std::shared_ptr<const ParsedTemplate>& wpis = m_ramki[klucz];
     if (!wpis)
         wpis = std::make_shared<const ParsedTemplate>(
@@ -541,7 +544,7 @@ QString SerwisWWW::RenderujStrone(RodzajStrony rodzaj)
             }));
     // Kept while the page is filled: a producer may render another page.
     const std::shared_ptr<const ParsedTemplate> ramka = wpis;
-    return ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
+    QString tekst = ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
         if (rodzaj == RodzajStrony::IndeksAlfabetyczny || rodzaj == RodzajStrony::ListaOsob)
             return PageProducerIndeksAlfaHTMLTag(tag, p);
         if (rodzaj == RodzajStrony::Multimedia)
@@ -552,17 +555,27 @@ QString SerwisWWW::RenderujStrone(RodzajStrony rodzaj)
             return PageProducerRoczniceHTMLTag(tag);
         if (rodzaj == RodzajStrony::Statystyka)
             return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
-        if (rodzaj == RodzajStrony::Drzewa && BiezacyWidok != -1)
+        if (rodzaj == RodzajStrony::Drzewa && m_strona.widok != -1)
             return PageProducerWidokHTMLTag(tag);
-        if (rodzaj == RodzajStrony::Historia && BiezacaHistoria != -1)
+        if (rodzaj == RodzajStrony::Historia && m_strona.historia != -1)
             return PageProducerHistoriaHTMLTag(tag);
         if (rodzaj == RodzajStrony::DrzewoGraficzne ||
-            (rodzaj == RodzajStrony::ZdjeciaGrupowe && BiezaceZdjecieGrupowe != -1) ||
-            (rodzaj == RodzajStrony::Zrodla && BiezaceZrodlo != -1))
+            (rodzaj == RodzajStrony::ZdjeciaGrupowe && m_strona.zdjecieGrupowe != -1) ||
+            (rodzaj == RodzajStrony::Zrodla && m_strona.zrodlo != -1))
             return PageProducerBezposredniHTMLTag(tag);
         return rodzaj == RodzajStrony::Osoba || rodzaj == RodzajStrony::Zwiazek ? PageProducerOsobyHTMLTag(tag)
                                                                                 : PageProducerHomePageHTMLTag(tag);
     });
+    m_strona = std::move(poprzednia);
+    return tekst;
+}
+
+SerwisWWW::Strona SerwisWWW::stronaGraficzna(QString tresc) const
+{
+    Strona strona = m_strona;
+    strona.rodzaj = RodzajStrony::DrzewoGraficzne;
+    strona.tresc = std::move(tresc);
+    return strona;
 }
 
 // ---- union index ---------------------------------------------------------------
@@ -688,7 +701,6 @@ QString SerwisWWW::IndeksZwiazkow()
 
 bool SerwisWWW::generujIndeksZwiazkow()
 {
-    Top.clear();
     Stronicuj = true;
     PlikIndeksu = QStringLiteral("indeks_zw.html");
     NumerStrony = 0;
@@ -701,7 +713,7 @@ bool SerwisWWW::generujIndeksZwiazkow()
         return ok;
     };
     do {
-        const QString strona = RenderujStrone(RodzajStrony::IndeksZwiazkow);
+        const QString strona = RenderujStrone({.rodzaj = RodzajStrony::IndeksZwiazkow});
         if (Przerwano || !ZapiszStrone(strona, StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
             return koniec(false);
     } while (++NumerStrony < m_stronyZwiazkow.liczbaStron);
@@ -733,7 +745,7 @@ int tekstRodzajuMultimediow(int rodzaj)
 
 QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
 {
-    const bool rodzaju = BiezacyRodzaj == RodzajStrony::Multimedia && RodzajMultimediow != -1;
+    const bool rodzaju = m_strona.rodzaj == RodzajStrony::Multimedia && RodzajMultimediow != -1;
     if (tag == QLatin1String("TOP_M"))
         return rodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
@@ -858,7 +870,6 @@ QString SerwisWWW::ListaMultimediow()
 
 bool SerwisWWW::generujStronyMultimediow()
 {
-    Top = QStringLiteral("../");
     const auto koniec = [this](bool ok) {
         Stronicuj = false;
         NumerStrony = 0;
@@ -876,7 +887,7 @@ bool SerwisWWW::generujStronyMultimediow()
         NumerStrony = 0;
         PlikIndeksu = NazwaIndeksuMultimediow(rodzaj) + QStringLiteral(".html");
         do {
-            if (!ZapiszStrone(RenderujStrone(RodzajStrony::Multimedia),
+            if (!ZapiszStrone(RenderujStrone({.rodzaj = RodzajStrony::Multimedia, .top = QStringLiteral("../")}),
                               QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
                 return koniec(false);
         } while (++NumerStrony < m_stronyWlascicieli.liczbaStron);
@@ -1091,10 +1102,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_tlo.clear();
     m_menu.clear();
     m_ramki.clear();
-    const auto postep = [&ustawPostep](int pozycja) {
-        if (ustawPostep)
-            ustawPostep(pozycja);
-    };
 
     bool ok = false;
     m_szablon = czytajTekst(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("szablon.htm"), &ok);
@@ -1185,176 +1192,180 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     listaPlikowMediow();
     if (!kopiujStale())
         return koniec(false);
+    return koniec(generujKroki());
+}
 
-    // The start and contact pages.
-    Top.clear();
+// ---- the run's steps -------------------------------------------------------------
+
+struct SerwisWWW::KrokSerwisu
+{
+    bool UstawieniaSerwisuWWW::*opcja; // nullptr: every run
+    RodzajStrony rodzaj;               // the step's page
+    // The file the walk writes the step's page to ("": the start page's,
+    // the settings name it); nullptr: the producer writes every page of the
+    // step itself.
+    const char* plik;
+    bool (SerwisWWW::*podstrony)(); // the pages below the step's page, or every page of it
+    int postep;                     // the bar after the step, on or off (-1: where it stands)
+    bool pytaj;                     // the stop is asked after the bar is set
+};
+
+std::span<const SerwisWWW::KrokSerwisu> SerwisWWW::TabelaKrokow()
+{
+    using U = UstawieniaSerwisuWWW;
+    using R = RodzajStrony;
+    using S = SerwisWWW;
+    static constexpr KrokSerwisu tabela[] = {
+        {nullptr, R::Startowa, "", nullptr, -1, false},
+        {&U::CheckBoxKontakt, R::Kontakt, "kontakt.html", nullptr, -1, false},
+        // The id scope, started empty: the tree pages add the persons their
+        // views show, then the families' persons and unions follow.
+        {nullptr, R::Brak, nullptr, &S::rozpocznijZakres, -1, false},
+        {&U::CheckBoxWidoki, R::Drzewa, nullptr, &S::generujDrzewa, -1, false},
+        {nullptr, R::Brak, nullptr, &S::zakresRodzin, -1, false},
+        {&U::CheckBoxKartyGrobow, R::KartyGrobow, "karty_grobow.html", nullptr, -1, false},
+        {&U::CheckBoxHistoriaRodziny, R::Historia, "historia.html", &S::generujStronyHistorii, -1, false},
+        {&U::CheckBoxZdjeciaGrupowe, R::ZdjeciaGrupowe, "zg.html", &S::generujStronyZdjecGrupowych, -1, false},
+        {&U::CheckBoxZrodla, R::Zrodla, "zrodla.html", &S::generujStronyZrodel, 50, true},
+        {&U::CheckBoxIndeksAlaf, R::IndeksAlfabetyczny, nullptr, &S::generujIndeksyOsob, 150, false},
+        {&U::CheckBoxIndeksZw, R::IndeksZwiazkow, nullptr, &S::generujIndeksZwiazkow, 250, true},
+        {&U::CheckBoxIndeksChrono, R::IndeksChronologiczny, nullptr, &S::generujIndeksChronologiczny, -1, false},
+        {&U::CheckBoxMonografie, R::Monografie, "monografie.html", nullptr, -1, false},
+        {&U::CheckBoxMiejsca, R::Miejsca, nullptr, &S::generujMapeMiejsc, 400, true},
+        {&U::CheckBoxIndeksMulti, R::Multimedia, "indeks_m.html", &S::generujStronyMultimediow, 500, true},
+        {&U::CheckBoxRocznice, R::Rocznice, "indeks_r.html", &S::generujStronyRocznic, 600, true},
+        {&U::CheckBoxStatystyka, R::Statystyka, nullptr, &S::generujStatystyke, 650, true},
+        {nullptr, R::Osoba, nullptr, &S::generujStronyOsob, 800, true},
+        // Union pages with the person pages: a person page links its unions.
+        {nullptr, R::Zwiazek, nullptr, &S::generujStronyZwiazkow, 1000, false},
+        {&U::CheckBoxKopiuj, R::Brak, nullptr, &S::kopiujMedia, 1400, true},
+    };
+    return tabela;
+}
+
+bool SerwisWWW::generujKroki()
+{
     MonografieLinki.clear();
     MonografieNazwy.clear();
     MonografieRodzaje.clear();
-    if (!ZapiszStrone(RenderujStrone(RodzajStrony::Startowa), m_u.LabeledEditStart))
-        return koniec(false);
-    if (m_u.CheckBoxKontakt && !ZapiszStrone(RenderujStrone(RodzajStrony::Kontakt), QStringLiteral("kontakt.html")))
-        return koniec(false);
+    // A run that ended early leaves the kind of the index it was writing.
+    RodzajMultimediow = -1;
+    RodzajRocznic = -1;
+    for (const KrokSerwisu& krok : TabelaKrokow())
+        if (!wykonajKrok(krok))
+            return false;
+    return true;
+}
 
-    // The id scope, started empty: the tree pages add the persons their
-    // views show, then the families' persons and unions follow.
+bool SerwisWWW::wykonajKrok(const KrokSerwisu& krok)
+{
+    if (!krok.opcja || m_u.*krok.opcja) {
+        if (krok.plik) {
+            const QString plik = *krok.plik ? QString::fromLatin1(krok.plik) : m_u.LabeledEditStart;
+            if (!ZapiszStrone(RenderujStrone(Strona{.rodzaj = krok.rodzaj}), plik))
+                return false;
+        }
+        if (krok.podstrony && !(this->*krok.podstrony)())
+            return false;
+    }
+    if (krok.postep < 0)
+        return true;
+    if (m_ustawPostep)
+        m_ustawPostep(krok.postep);
+    return !krok.pytaj || !przerwane();
+}
+
+bool SerwisWWW::rozpocznijZakres()
+{
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
     m_ikonyDrzew.clear();
     m_zapisNieudany = false;
-    if (m_u.CheckBoxWidoki) {
-        BiezacyWidok = -1;
-        Top.clear();
-        TekstDrzew = RenderujStrone(RodzajStrony::Drzewa);
-        if (!generujStronyDrzew())
-            return koniec(false);
-        Top.clear();
-        if (!ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
-            return koniec(false);
-        TekstDrzew.clear();
-        // Without the graphic pages no person page links into them.
-        if (!m_u.CheckBoxPlikGraficzny) {
-            m_widokiOsob.clear();
-            m_ikonyDrzew.clear();
-        }
-    }
+    return true;
+}
+
+bool SerwisWWW::zakresRodzin()
+{
     zakres();
-    if (m_u.CheckBoxKartyGrobow) {
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::KartyGrobow), QStringLiteral("karty_grobow.html")))
-            return koniec(false);
-    }
-    if (m_u.CheckBoxHistoriaRodziny) {
-        BiezacaHistoria = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Historia), QStringLiteral("historia.html")) ||
-            !generujStronyHistorii())
-            return koniec(false);
-    }
-    if (m_u.CheckBoxZdjeciaGrupowe) {
-        BiezaceZdjecieGrupowe = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::ZdjeciaGrupowe), QStringLiteral("zg.html")) ||
-            !generujStronyZdjecGrupowych())
-            return koniec(false);
-    }
-    if (m_u.CheckBoxZrodla) {
-        BiezaceZrodlo = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Zrodla), QStringLiteral("zrodla.html")) ||
-            !generujStronyZrodel())
-            return koniec(false);
-    }
-    Top.clear();
-    postep(50);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxIndeksAlaf && !generujIndeksyOsob())
-        return koniec(false);
-    postep(150);
-    if (m_u.CheckBoxIndeksZw && !generujIndeksZwiazkow())
-        return koniec(false);
-    postep(250);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxIndeksChrono && !generujIndeksChronologiczny())
-        return koniec(false);
-    if (m_u.CheckBoxMonografie) {
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Monografie), QStringLiteral("monografie.html")))
-            return koniec(false);
-    }
-    if (m_u.CheckBoxMiejsca) {
-        Top.clear();
-        if (!zapiszWCzesciach(RodzajStrony::Miejsca, QStringLiteral("indeks_miejsc.html")))
-            return koniec(false);
-    }
-    postep(400);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxIndeksMulti) {
-        RodzajMultimediow = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Multimedia), QStringLiteral("indeks_m.html")) ||
-            !generujStronyMultimediow())
-            return koniec(false);
-        Top.clear();
-    }
-    postep(500);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxRocznice) {
-        RodzajRocznic = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(RodzajStrony::Rocznice), QStringLiteral("indeks_r.html")) ||
-            !generujStronyRocznic())
-            return koniec(false);
-    }
-    postep(600);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxStatystyka) {
-        Top.clear();
-        const QString strona = RenderujStrone(RodzajStrony::Statystyka);
-        if (przerwane() || !ZapiszStrone(strona, QStringLiteral("stat.html")))
-            return koniec(false);
-    }
-    postep(650);
-    if (przerwane())
-        return koniec(false);
+    return true;
+}
 
-    // The person and union pages go with the indexes and the tree pages that
-    // link them; until those exist, they are written as for the person index.
+bool SerwisWWW::generujDrzewa()
+{
+    // The tree pages fill the list's person counts in: the list is written
+    // after them.
+    TekstDrzew = RenderujStrone(Strona{.rodzaj = RodzajStrony::Drzewa});
+    if (!generujStronyDrzew() || !ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
+        return false;
+    TekstDrzew.clear();
+    // Without the graphic pages no person page links into them.
+    if (!m_u.CheckBoxPlikGraficzny) {
+        m_widokiOsob.clear();
+        m_ikonyDrzew.clear();
+    }
+    return true;
+}
+
+bool SerwisWWW::generujMapeMiejsc()
+{
+    return zapiszWCzesciach(Strona{.rodzaj = RodzajStrony::Miejsca}, QStringLiteral("indeks_miejsc.html"));
+}
+
+bool SerwisWWW::generujStatystyke()
+{
+    // The statistics end early on a stop: such a page is not written.
+    const QString strona = RenderujStrone(Strona{.rodzaj = RodzajStrony::Statystyka});
+    return !przerwane() && ZapiszStrone(strona, QStringLiteral("stat.html"));
+}
+
+bool SerwisWWW::stronyOsob() const
+{
+    // Until the indexes and the tree pages that link them are all there,
+    // the pages are written as for the person index.
     constexpr bool kIndeksyOsobBezStron = true;
-    const bool stronyOsob = kIndeksyOsobBezStron || m_u.CheckBoxRocznice || m_u.CheckBoxIndeksAlaf ||
-                            m_u.CheckBoxIndeksChrono || m_u.CheckBoxIndeksZw || m_u.CheckBoxWidoki;
-    if (stronyOsob) {
-        Top = QStringLiteral("../");
-        const int n = m_baza.GetOsobaCount(false);
-        for (int i = 0; i < n; ++i) {
-            TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-            if (!o || !m_baza.IsInZakres(o->Id))
-                continue;
-            BiezacaOsoba = o;
-            if (!ZapiszStrone(RenderujStrone(RodzajStrony::Osoba),
-                              QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
-                return koniec(false);
-            if (przerwane())
-                return koniec(false);
-            postep(650 + i * 150 / (n + 1));
-        }
-        BiezacaOsoba = nullptr;
-    }
-    postep(800);
-    if (przerwane())
-        return koniec(false);
+    return kIndeksyOsobBezStron || m_u.CheckBoxRocznice || m_u.CheckBoxIndeksAlaf || m_u.CheckBoxIndeksChrono ||
+           m_u.CheckBoxIndeksZw || m_u.CheckBoxWidoki;
+}
 
-    // Union pages with the person pages: a person page links its unions.
-    if (stronyOsob) {
-        Top = QStringLiteral("../");
-        const int n = m_baza.GetZwiazekCount(false);
-        for (int i = 0; i < n; ++i) {
-            TRodzina* z = m_baza.GetZwiazekItem(i, false);
-            if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
-                continue;
-            BiezacyZwiazek = z;
-            if (!ZapiszStrone(RenderujStrone(RodzajStrony::Zwiazek),
-                              QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
-                return koniec(false);
-            postep(800 + i * 200 / (n + 1));
-            if (przerwane())
-                return koniec(false);
-        }
-        BiezacyZwiazek = nullptr;
+bool SerwisWWW::generujStronyOsob()
+{
+    if (!stronyOsob())
+        return true;
+    const int n = m_baza.GetOsobaCount(false);
+    for (int i = 0; i < n; ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (!o || !m_baza.IsInZakres(o->Id))
+            continue;
+        const Strona strona{.rodzaj = RodzajStrony::Osoba, .top = QStringLiteral("../"), .osoba = o};
+        if (!ZapiszStrone(RenderujStrone(strona),
+                          QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
+            return false;
+        if (przerwane())
+            return false;
+        if (m_ustawPostep)
+            m_ustawPostep(650 + i * 150 / (n + 1));
     }
-    postep(1000);
-    Top.clear();
+    return true;
+}
 
-    if (m_u.CheckBoxKopiuj && !kopiujMedia())
-        return koniec(false);
-    postep(1400);
-    if (przerwane())
-        return koniec(false);
-    return koniec(true);
+bool SerwisWWW::generujStronyZwiazkow()
+{
+    if (!stronyOsob())
+        return true;
+    const int n = m_baza.GetZwiazekCount(false);
+    for (int i = 0; i < n; ++i) {
+        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
+            continue;
+        const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};
+        if (!ZapiszStrone(RenderujStrone(strona),
+                          QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
+            return false;
+        if (m_ustawPostep)
+            m_ustawPostep(800 + i * 200 / (n + 1));
+        if (przerwane())
+            return false;
+    }
+    return true;
 }

@@ -157,7 +157,7 @@ bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
 
 QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
 {
-    const bool stronaRodzaju = BiezacyRodzaj == RodzajStrony::Rocznice && RodzajRocznic != -1;
+    const bool stronaRodzaju = m_strona.rodzaj == RodzajStrony::Rocznice && RodzajRocznic != -1;
     if (tag == QLatin1String("TOP_M"))
         return stronaRodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
@@ -301,7 +301,6 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace)
 
 bool SerwisWWW::generujStronyRocznic()
 {
-    Top = QStringLiteral("../");
     static const QString kSkrypt = QStringLiteral("<script language=javascript type='text/javascript'>\r\n"
                                                   "\tzmien_klase_CSS();\r\n"
                                                   "</script>\r\n</BODY>");
@@ -313,7 +312,7 @@ bool SerwisWWW::generujStronyRocznic()
         m_wCzesciach = true;
         m_lista = {};
         m_czesciRocznic.clear();
-        QString tekst = RenderujStrone(RodzajStrony::Rocznice);
+        QString tekst = RenderujStrone({.rodzaj = RodzajStrony::Rocznice, .top = QStringLiteral("../")});
         m_roczniceWCzesciach = false;
         m_wCzesciach = false;
         const QString nazwa = QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html");
@@ -350,7 +349,6 @@ bool SerwisWWW::generujStronyRocznic()
             return false;
     }
     RodzajRocznic = -1;
-    Top.clear();
     return true;
 }
 

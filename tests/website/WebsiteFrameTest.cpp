@@ -26,8 +26,7 @@ protected:
     QString tag(const char* name, const QString& top = QString())
     {
         SerwisWWW run(baza, canvas, u, sr);
-        run.Top = top;
-        run.BiezacyRodzaj = rodzaj;
+        run.UstawStrone({.rodzaj = rodzaj, .top = top});
         return run.PageProducerSerwisHTMLTag(QString::fromLatin1(name), {});
     }
 

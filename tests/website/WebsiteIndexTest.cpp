@@ -182,7 +182,7 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
         osoba(i + 1, QStringLiteral("Nowak"), i % 2);
     u.GrupujIndeksyPo = 2500;
     SerwisWWW run(baza, canvas, u, sr);
-    run.BiezacyRodzaj = SerwisWWW::RodzajStrony::ListaOsob;
+    run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::ListaOsob});
     run.RodzajIndeksu = 12;
     run.Stronicuj = true;
     run.PlikIndeksu = QStringLiteral("ipws.html");
@@ -210,7 +210,7 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
     // A limit below 1 from the settings file reads as the default.
     u.GrupujIndeksyPo = 0;
     SerwisWWW zero(baza, canvas, u, sr);
-    zero.BiezacyRodzaj = SerwisWWW::RodzajStrony::ListaOsob;
+    zero.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::ListaOsob});
     zero.RodzajIndeksu = 12;
     zero.Stronicuj = true;
     zero.PlikIndeksu = QStringLiteral("ipws.html");
@@ -246,7 +246,7 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
         SCOPED_TRACE(p.od);
         EXPECT_EQ(run.RokOd, p.rokOd);
         EXPECT_EQ(run.RokDo, p.rokDo);
-        run.BiezacyRodzaj = SerwisWWW::RodzajStrony::IndeksChronologiczny;
+        run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::IndeksChronologiczny});
         const QString linki = run.PageProducerIndeksChronologiaHTMLTag(QStringLiteral("PRZEDZIALY"));
         EXPECT_EQ(static_cast<int>(linki.count(QStringLiteral("HREF=\"indeksy/ic"))), p.przedzialow + 1);
         EXPECT_TRUE(
@@ -255,7 +255,7 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
 
         // On an interval's page only its own link stands out; the persons
         // without a year have a page of their own.
-        run.BiezacyRodzaj = SerwisWWW::RodzajStrony::PrzedzialLat;
+        run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::PrzedzialLat});
         run.PrzedzialOd = p.rokOd;
         run.PrzedzialDo = p.rokOd + (p.rokDo - p.rokOd + 1) / p.przedzialow - 1;
         const QString strona = run.PageProducerIndeksChronologiaHTMLTag(QStringLiteral("PRZEDZIALY"));
@@ -301,7 +301,7 @@ TEST_F(WebsiteUnionIndex, MultimediaOwnersArePagedByFiveHundredAndOnlyThoseInThe
     baza.AddToZakres(7000);
 
     SerwisWWW run(baza, canvas, u, sr);
-    run.BiezacyRodzaj = SerwisWWW::RodzajStrony::Multimedia;
+    run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::Multimedia});
     run.RodzajMultimediow = 1;
     std::vector<QString> strony;
     for (int n = 0; n < 3; ++n) {

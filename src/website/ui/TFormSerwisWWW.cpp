@@ -69,327 +69,367 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
     setWindowTitle(tr("Serwis WWW"));
     setPositionRule(FormPosition::PositionRule::ScreenCenter);
     PageControl = new QTabWidget(this);
+    budujDanePodstawowe();
+    budujRodziny();
+    budujZakresDanych();
+    budujStroneStartowaIKontakt();
+    budujInne();
+    budujPrzyciski();
+    polaczSygnaly();
 
-    const auto strona = [this](const QString& tytul) {
-        auto* w = new QWidget(PageControl);
-        PageControl->addTab(w, tytul);
-        return w;
-    };
-    const auto edit = [this](QLineEdit*& e, const char* nazwa, QString UstawieniaSerwisuWWW::*pole) {
-        e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nazwa));
-        if (pole)
-            m_edits.append({e, pole});
-        return e;
-    };
-    const auto check = [this](QCheckBox*& c, const char* nazwa, const QString& tekst,
-                              bool UstawieniaSerwisuWWW::*pole) {
-        c = new QCheckBox(tekst, this);
-        c->setObjectName(QString::fromLatin1(nazwa));
-        m_checks.append({c, pole});
-        return c;
-    };
-    const auto combo = [this](QComboBox*& c, const char* nazwa, const QStringList& pozycje,
-                              int UstawieniaSerwisuWWW::*pole) {
-        c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(nazwa));
-        c->addItems(pozycje);
-        if (pole)
-            m_combos.append({c, pole});
-        return c;
-    };
-    const auto przycisk = [this](QPushButton*& b, const char* nazwa, const QString& tekst) {
-        b = new QPushButton(tekst, this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        return b;
-    };
-    const auto plik = [this](QLineEdit* e, QToolButton*& wybierz) {
-        auto* w = new QWidget(this);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        wybierz = new QToolButton(w);
-        wybierz->setText(QStringLiteral("..."));
-        l->addWidget(e, 1);
-        l->addWidget(wybierz);
-        return std::make_pair(w, l);
-    };
+    UstawUstawienia(m_u);
+    if (!gForm)
+        gForm = this;
+}
 
-    // ---- "Dane podstawowe" ----------------------------------------------------
-    {
-        QWidget* s = strona(tr("Dane podstawowe"));
-        auto* v = new QVBoxLayout(s);
-        auto* f = new QFormLayout;
-        edit(WWWKat, "WWWKat", &UstawieniaSerwisuWWW::WWWKat);
-        auto [katalog, katalogLayout] = plik(WWWKat, WWWKatWybierz);
-        katalogLayout->addWidget(przycisk(BitBtn2, "BitBtn2", tr("Pokaż folder")));
-        f->addRow(tr("Katalog"), katalog);
-        f->addRow(tr("Nazwa pliku"),
-                  edit(LabeledEditStart, "LabeledEditStart", &UstawieniaSerwisuWWW::LabeledEditStart));
-        f->addRow(tr("Tytuł serwisu"),
-                  edit(LabeledEditTytul, "LabeledEditTytul", &UstawieniaSerwisuWWW::LabeledEditTytul));
-        f->addRow(tr("Kodowanie"),
-                  combo(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
+// ---- the controls ---------------------------------------------------------------
+
+QWidget* TFormSerwisWWW::nowaZakladka(const QString& tytul)
+{
+    auto* w = new QWidget(PageControl);
+    PageControl->addTab(w, tytul);
+    return w;
+}
+
+QLineEdit* TFormSerwisWWW::nowePole(QLineEdit*& e, const char* nazwa, QString UstawieniaSerwisuWWW::*pole)
+{
+    e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    if (pole)
+        m_edits.append({e, pole});
+    return e;
+}
+
+QCheckBox* TFormSerwisWWW::nowyWybor(QCheckBox*& c, const char* nazwa, const QString& tekst,
+                                     bool UstawieniaSerwisuWWW::*pole)
+{
+    c = new QCheckBox(tekst, this);
+    c->setObjectName(QString::fromLatin1(nazwa));
+    m_checks.append({c, pole});
+    return c;
+}
+
+QComboBox* TFormSerwisWWW::nowaLista(QComboBox*& c, const char* nazwa, const QStringList& pozycje,
+                                     int UstawieniaSerwisuWWW::*pole)
+{
+    c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(nazwa));
+    c->addItems(pozycje);
+    if (pole)
+        m_combos.append({c, pole});
+    return c;
+}
+
+QPushButton* TFormSerwisWWW::nowyPrzycisk(QPushButton*& b, const char* nazwa, const QString& tekst)
+{
+    b = new QPushButton(tekst, this);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    return b;
+}
+
+std::pair<QWidget*, QHBoxLayout*> TFormSerwisWWW::poleZWyborem(QLineEdit* e, QToolButton*& wybierz)
+{
+    auto* w = new QWidget(this);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    wybierz = new QToolButton(w);
+    wybierz->setText(QStringLiteral("..."));
+    l->addWidget(e, 1);
+    l->addWidget(wybierz);
+    return {w, l};
+}
+
+// ---- "Dane podstawowe" ----------------------------------------------------
+
+void TFormSerwisWWW::budujDanePodstawowe()
+{
+    QWidget* s = nowaZakladka(tr("Dane podstawowe"));
+    auto* v = new QVBoxLayout(s);
+    auto* f = new QFormLayout;
+    nowePole(WWWKat, "WWWKat", &UstawieniaSerwisuWWW::WWWKat);
+    auto [katalog, katalogLayout] = poleZWyborem(WWWKat, WWWKatWybierz);
+    katalogLayout->addWidget(nowyPrzycisk(BitBtn2, "BitBtn2", tr("Pokaż folder")));
+    f->addRow(tr("Katalog"), katalog);
+    f->addRow(tr("Nazwa pliku"),
+              nowePole(LabeledEditStart, "LabeledEditStart", &UstawieniaSerwisuWWW::LabeledEditStart));
+    f->addRow(tr("Tytuł serwisu"),
+              nowePole(LabeledEditTytul, "LabeledEditTytul", &UstawieniaSerwisuWWW::LabeledEditTytul));
+    f->addRow(tr("Kodowanie"),
+              nowaLista(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
                         {QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), QStringLiteral("ISO-8859-2")},
                         &UstawieniaSerwisuWWW::Kodowanie));
-        v->addLayout(f);
-        v->addWidget(
-            check(CheckBoxPokaz, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"), &UstawieniaSerwisuWWW::CheckBoxPokaz));
-        v->addWidget(check(CheckBoxKopiuj, "CheckBoxKopiuj", tr("Kopiuj pliki multimedialne do katalogu serwisu WWW"),
+    v->addLayout(f);
+    v->addWidget(
+        nowyWybor(CheckBoxPokaz, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"), &UstawieniaSerwisuWWW::CheckBoxPokaz));
+    v->addWidget(nowyWybor(CheckBoxKopiuj, "CheckBoxKopiuj", tr("Kopiuj pliki multimedialne do katalogu serwisu WWW"),
                            &UstawieniaSerwisuWWW::CheckBoxKopiuj));
-        v->addWidget(check(CheckBoxTworzNazwyPoID, "CheckBoxTworzNazwyPoID",
+    v->addWidget(nowyWybor(CheckBoxTworzNazwyPoID, "CheckBoxTworzNazwyPoID",
                            tr("Twórz nazwy plików na podstawie ID zdjęcia"),
                            &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID));
 
-        auto* tloBox = new QGroupBox(tr(" Tło "), s);
-        auto* tf = new QFormLayout(tloBox);
-        przycisk(PanelKolor, "PanelKolor", QString());
-        PanelKolor->setMinimumWidth(80);
-        tf->addRow(tr("Kolor"), PanelKolor);
-        edit(AdvFileNameEditPlikGraficzny, "AdvFileNameEditPlikGraficzny",
+    auto* tloBox = new QGroupBox(tr(" Tło "), s);
+    auto* tf = new QFormLayout(tloBox);
+    nowyPrzycisk(PanelKolor, "PanelKolor", QString());
+    PanelKolor->setMinimumWidth(80);
+    tf->addRow(tr("Kolor"), PanelKolor);
+    nowePole(AdvFileNameEditPlikGraficzny, "AdvFileNameEditPlikGraficzny",
              &UstawieniaSerwisuWWW::AdvFileNameEditPlikGraficzny);
-        auto [tloPlik, tloLayout] = plik(AdvFileNameEditPlikGraficzny, PlikGraficznyWybierz);
-        tloLayout->addWidget(przycisk(BitBtn1, "BitBtn1", tr("Usuń")));
-        tf->addRow(tr("Plik graficzny"), tloPlik);
-        tf->addRow(tr("Położenie [CSS]"),
-                   edit(LabeledEditTloStyl, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::LabeledEditTloStyl));
-        tf->addRow(check(CheckBoxPrzezroczysteTabele, "CheckBoxPrzezroczysteTabele",
+    auto [tloPlik, tloLayout] = poleZWyborem(AdvFileNameEditPlikGraficzny, PlikGraficznyWybierz);
+    tloLayout->addWidget(nowyPrzycisk(BitBtn1, "BitBtn1", tr("Usuń")));
+    tf->addRow(tr("Plik graficzny"), tloPlik);
+    tf->addRow(tr("Położenie [CSS]"),
+               nowePole(LabeledEditTloStyl, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::LabeledEditTloStyl));
+    tf->addRow(nowyWybor(CheckBoxPrzezroczysteTabele, "CheckBoxPrzezroczysteTabele",
                          tr("Tabele z listą osób, związków itd. lekko przezroczyste [będzie wówczas widoczne tło]"),
                          &UstawieniaSerwisuWWW::CheckBoxPrzezroczysteTabele));
-        v->addWidget(tloBox);
+    v->addWidget(tloBox);
 
-        auto* menuBox = new QGroupBox(tr("Odwołania w menu "), s);
-        auto* mv = new QVBoxLayout(menuBox);
-        ValueListEditorURL = new QTableView(menuBox);
-        ValueListEditorURL->setObjectName(QStringLiteral("ValueListEditorURL"));
-        ModelURL = new QStandardItemModel(0, 2, ValueListEditorURL);
-        ModelURL->setHorizontalHeaderLabels({tr("Nazwa"), tr("URL")});
-        ValueListEditorURL->setModel(ModelURL);
-        ValueListEditorURL->horizontalHeader()->setStretchLastSection(true);
-        ValueListEditorURL->verticalHeader()->hide();
-        mv->addWidget(ValueListEditorURL);
-        auto* mh = new QHBoxLayout;
-        mh->addWidget(new QLabel(tr("Położenie"), menuBox));
-        mh->addWidget(combo(AdvComboBoxPolozenieMenu, "AdvComboBoxPolozenieMenu", {tr("Na początku"), tr("Na końcu")},
+    auto* menuBox = new QGroupBox(tr("Odwołania w menu "), s);
+    auto* mv = new QVBoxLayout(menuBox);
+    ValueListEditorURL = new QTableView(menuBox);
+    ValueListEditorURL->setObjectName(QStringLiteral("ValueListEditorURL"));
+    ModelURL = new QStandardItemModel(0, 2, ValueListEditorURL);
+    ModelURL->setHorizontalHeaderLabels({tr("Nazwa"), tr("URL")});
+    ValueListEditorURL->setModel(ModelURL);
+    ValueListEditorURL->horizontalHeader()->setStretchLastSection(true);
+    ValueListEditorURL->verticalHeader()->hide();
+    mv->addWidget(ValueListEditorURL);
+    auto* mh = new QHBoxLayout;
+    mh->addWidget(new QLabel(tr("Położenie"), menuBox));
+    mh->addWidget(nowaLista(AdvComboBoxPolozenieMenu, "AdvComboBoxPolozenieMenu", {tr("Na początku"), tr("Na końcu")},
                             &UstawieniaSerwisuWWW::PolozenieMenu));
-        mh->addStretch();
-        mh->addWidget(przycisk(Button1, "Button1", tr("Dodaj")));
-        mh->addWidget(przycisk(Button2, "Button2", tr("Usuń")));
-        mv->addLayout(mh);
-        v->addWidget(menuBox);
-    }
+    mh->addStretch();
+    mh->addWidget(nowyPrzycisk(Button1, "Button1", tr("Dodaj")));
+    mh->addWidget(nowyPrzycisk(Button2, "Button2", tr("Usuń")));
+    mv->addLayout(mh);
+    v->addWidget(menuBox);
+}
 
-    // ---- "Rodziny i grupowanie widoków" --------------------------------------
-    {
-        QWidget* s = strona(tr("Rodziny i grupowanie widoków"));
-        auto* v = new QVBoxLayout(s);
-        v->addWidget(check(CheckBoxDaneWybranychRodzin, "CheckBoxDaneWybranychRodzin",
+// ---- "Rodziny i grupowanie widoków" --------------------------------------
+
+void TFormSerwisWWW::budujRodziny()
+{
+    QWidget* s = nowaZakladka(tr("Rodziny i grupowanie widoków"));
+    auto* v = new QVBoxLayout(s);
+    v->addWidget(nowyWybor(CheckBoxDaneWybranychRodzin, "CheckBoxDaneWybranychRodzin",
                            tr("Publikuj zdarzenia, osoby, związki, zdjęcia grupowe, drzewa tylko wybranych rodzin"),
                            &UstawieniaSerwisuWWW::CheckBoxDaneWybranychRodzin));
-        Label1 = new QLabel(tr("Zaznaczy rodziny, których dane chcesz opublikować"), s);
-        v->addWidget(Label1);
-        ListViewWidoki = new QListView(s);
-        ListViewWidoki->setObjectName(QStringLiteral("ListViewWidoki"));
-        ModelRodzin = new QStandardItemModel(ListViewWidoki);
-        ListViewWidoki->setModel(ModelRodzin);
-        ListViewWidoki->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        v->addWidget(ListViewWidoki);
-        PanelFunkcjeRodziny = new QWidget(s);
-        auto* rh = new QHBoxLayout(PanelFunkcjeRodziny);
-        rh->setContentsMargins(0, 0, 0, 0);
-        rh->addWidget(przycisk(SpeedButton1, "SpeedButton1", tr("Zaznacz wszystkie")));
-        rh->addWidget(przycisk(SpeedButton2, "SpeedButton2", tr("Odznacz wszystkie")));
-        rh->addStretch();
-        v->addWidget(PanelFunkcjeRodziny);
+    Label1 = new QLabel(tr("Zaznaczy rodziny, których dane chcesz opublikować"), s);
+    v->addWidget(Label1);
+    ListViewWidoki = new QListView(s);
+    ListViewWidoki->setObjectName(QStringLiteral("ListViewWidoki"));
+    ModelRodzin = new QStandardItemModel(ListViewWidoki);
+    ListViewWidoki->setModel(ModelRodzin);
+    ListViewWidoki->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(ListViewWidoki);
+    PanelFunkcjeRodziny = new QWidget(s);
+    auto* rh = new QHBoxLayout(PanelFunkcjeRodziny);
+    rh->setContentsMargins(0, 0, 0, 0);
+    rh->addWidget(nowyPrzycisk(SpeedButton1, "SpeedButton1", tr("Zaznacz wszystkie")));
+    rh->addWidget(nowyPrzycisk(SpeedButton2, "SpeedButton2", tr("Odznacz wszystkie")));
+    rh->addStretch();
+    v->addWidget(PanelFunkcjeRodziny);
 
-        v->addWidget(check(CheckBoxGrupyDrzew, "CheckBoxGrupyDrzew",
+    v->addWidget(nowyWybor(CheckBoxGrupyDrzew, "CheckBoxGrupyDrzew",
                            tr("Wyświetlaj listę widoków drzew w grupach i w określonej kolejności"),
                            &UstawieniaSerwisuWWW::CheckBoxGrupyDrzew));
-        TreeViewGrupyDrzew = new QTreeView(s);
-        TreeViewGrupyDrzew->setObjectName(QStringLiteral("TreeViewGrupyDrzew"));
-        ModelGrup = new QStandardItemModel(TreeViewGrupyDrzew);
-        TreeViewGrupyDrzew->setModel(ModelGrup);
-        TreeViewGrupyDrzew->setHeaderHidden(true);
-        TreeViewGrupyDrzew->setEditTriggers(QAbstractItemView::EditKeyPressed);
-        v->addWidget(TreeViewGrupyDrzew);
-        PanelFunkcjeDrzewa = new QWidget(s);
-        auto* dh = new QHBoxLayout(PanelFunkcjeDrzewa);
-        dh->setContentsMargins(0, 0, 0, 0);
-        dh->addWidget(przycisk(SpeedButtonGora, "SpeedButtonGora", tr("Przesuń w górę")));
-        dh->addWidget(przycisk(SpeedButtonDol, "SpeedButtonDol", tr("Przesuń w dół")));
-        dh->addWidget(przycisk(ButtonNowaGrupa, "ButtonNowaGrupa", tr("Nowa grupa")));
-        dh->addWidget(przycisk(ButtonDodajDrzewo, "ButtonDodajDrzewo", tr("Dodaj drzewo")));
-        dh->addWidget(przycisk(ButtonUsunItem, "ButtonUsunItem", tr("Usuń")));
-        dh->addWidget(przycisk(ButtonEdytuj, "ButtonEdytuj", tr("Edytuj")));
-        v->addWidget(PanelFunkcjeDrzewa);
-    }
+    TreeViewGrupyDrzew = new QTreeView(s);
+    TreeViewGrupyDrzew->setObjectName(QStringLiteral("TreeViewGrupyDrzew"));
+    ModelGrup = new QStandardItemModel(TreeViewGrupyDrzew);
+    TreeViewGrupyDrzew->setModel(ModelGrup);
+    TreeViewGrupyDrzew->setHeaderHidden(true);
+    TreeViewGrupyDrzew->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    v->addWidget(TreeViewGrupyDrzew);
+    PanelFunkcjeDrzewa = new QWidget(s);
+    auto* dh = new QHBoxLayout(PanelFunkcjeDrzewa);
+    dh->setContentsMargins(0, 0, 0, 0);
+    dh->addWidget(nowyPrzycisk(SpeedButtonGora, "SpeedButtonGora", tr("Przesuń w górę")));
+    dh->addWidget(nowyPrzycisk(SpeedButtonDol, "SpeedButtonDol", tr("Przesuń w dół")));
+    dh->addWidget(nowyPrzycisk(ButtonNowaGrupa, "ButtonNowaGrupa", tr("Nowa grupa")));
+    dh->addWidget(nowyPrzycisk(ButtonDodajDrzewo, "ButtonDodajDrzewo", tr("Dodaj drzewo")));
+    dh->addWidget(nowyPrzycisk(ButtonUsunItem, "ButtonUsunItem", tr("Usuń")));
+    dh->addWidget(nowyPrzycisk(ButtonEdytuj, "ButtonEdytuj", tr("Edytuj")));
+    v->addWidget(PanelFunkcjeDrzewa);
+}
 
-    // ---- "Zakres danych" --------------------------------------------------------
-    {
-        QWidget* s = strona(tr("Zakres danych"));
-        auto* v = new QVBoxLayout(s);
-        auto* funkcje = new QGroupBox(tr("   Funkcje dostępne w menu serwisu  "), s);
-        auto* g = new QGridLayout(funkcje);
-        using U = UstawieniaSerwisuWWW;
-        const std::tuple<QCheckBox**, const char*, QString, bool U::*, int, int> opcje[] = {
-            {&CheckBoxWidoki, "CheckBoxWidoki", tr("Drzewa"), &U::CheckBoxWidoki, 0, 0},
-            {&CheckBoxWidokHTML, "CheckBoxWidokHTML", tr("typu [struktura liniowa]"), &U::CheckBoxWidokHTML, 1, 0},
-            {&CheckBoxWidokZeZdjeciami, "CheckBoxWidokZeZdjeciami", tr("Pokaż zdjęcia osób"),
-             &U::CheckBoxWidokZeZdjeciami, 2, 0},
-            {&CheckBoxPokazNumeracje, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::CheckBoxPokazNumeracje, 3,
-             0},
-            {&CheckBoxPlikGraficzny, "CheckBoxPlikGraficzny", tr("typu [struktura graficzna]"),
-             &U::CheckBoxPlikGraficzny, 4, 0},
-            {&CheckBoxStatystyka, "CheckBoxStatystyka", tr("Statystyka"), &U::CheckBoxStatystyka, 5, 0},
-            {&CheckBoxScalajNazwisko, "CheckBoxScalajNazwisko", tr("Scalaj nazwiska SKA->SKI, CKA->CKI, DZKA->DZKI"),
-             &U::CheckBoxScalajNazwisko, 6, 0},
-            {&CheckBoxHistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::CheckBoxHistoriaRodziny,
-             7, 0},
-            {&CheckBoxIndeksAlaf, "CheckBoxIndeksAlaf", tr("Indeks osób alfabetyczny"), &U::CheckBoxIndeksAlaf, 0, 1},
-            {&CheckBoxIndeksChrono, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::CheckBoxIndeksChrono,
-             1, 1},
-            {&CheckBoxIndeksZw, "CheckBoxIndeksZw", tr("Indeks związków"), &U::CheckBoxIndeksZw, 2, 1},
-            {&CheckBoxIndeksMulti, "CheckBoxIndeksMulti", tr("Indeks multimediów"), &U::CheckBoxIndeksMulti, 3, 1},
-            {&CheckBoxTylkoZdjecia, "CheckBoxTylkoZdjecia", tr("Tylko indeks zdjęć"), &U::CheckBoxTylkoZdjecia, 4, 1},
-            {&CheckBoxZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::CheckBoxZdjeciaGrupowe, 5,
-             1},
-            {&CheckBoxMonografie, "CheckBoxMonografie", tr("Monografie"), &U::CheckBoxMonografie, 6, 1},
-            {&CheckBoxMiejsca, "CheckBoxMiejsca", tr("Indeks miejsc"), &U::CheckBoxMiejsca, 7, 1},
-            {&CheckBoxZrodla, "CheckBoxZrodla", tr("Źródła"), &U::CheckBoxZrodla, 0, 2},
-            {&CheckBoxKartyGrobow, "CheckBoxKartyGrobow", tr("Karty grobów"), &U::CheckBoxKartyGrobow, 1, 2},
-            {&CheckBoxKontakt, "CheckBoxKontakt", tr("Kontakt"), &U::CheckBoxKontakt, 2, 2},
-            {&CheckBoxRocznice, "CheckBoxRocznice", tr("Rocznice"), &U::CheckBoxRocznice, 3, 2},
-            {&CheckBoxUrodziny, "CheckBoxUrodziny", tr("Rocznice urodzin"), &U::CheckBoxUrodziny, 4, 2},
-            {&CheckBoxRocznicaSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::CheckBoxRocznicaSmierci,
-             5, 2},
-            {&CheckBoxRoczniceZwiazkow, "CheckBoxRoczniceZwiazkow", tr("Rocznice pożycia małżeńskiego"),
-             &U::CheckBoxRoczniceZwiazkow, 6, 2},
-            {&CheckBoxImieniny, "CheckBoxImieniny", tr("Imieniny"), &U::CheckBoxImieniny, 7, 2},
-        };
-        for (const auto& o : opcje)
-            g->addWidget(check(*std::get<0>(o), std::get<1>(o), std::get<2>(o), std::get<3>(o)), std::get<4>(o),
-                         std::get<5>(o));
-        auto* f = new QFormLayout;
-        f->addRow(tr("Skok przedziału czasu"),
-                  combo(LUComboSkokCzasu, "LUComboSkokCzasu",
+// ---- "Zakres danych" --------------------------------------------------------
+
+void TFormSerwisWWW::budujZakresDanych()
+{
+    QWidget* s = nowaZakladka(tr("Zakres danych"));
+    auto* v = new QVBoxLayout(s);
+    auto* funkcje = new QGroupBox(tr("   Funkcje dostępne w menu serwisu  "), s);
+    auto* g = new QGridLayout(funkcje);
+    using U = UstawieniaSerwisuWWW;
+    const std::tuple<QCheckBox**, const char*, QString, bool U::*, int, int> opcje[] = {
+        {&CheckBoxWidoki, "CheckBoxWidoki", tr("Drzewa"), &U::CheckBoxWidoki, 0, 0},
+        {&CheckBoxWidokHTML, "CheckBoxWidokHTML", tr("typu [struktura liniowa]"), &U::CheckBoxWidokHTML, 1, 0},
+        {&CheckBoxWidokZeZdjeciami, "CheckBoxWidokZeZdjeciami", tr("Pokaż zdjęcia osób"), &U::CheckBoxWidokZeZdjeciami,
+         2, 0},
+        {&CheckBoxPokazNumeracje, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::CheckBoxPokazNumeracje, 3, 0},
+        {&CheckBoxPlikGraficzny, "CheckBoxPlikGraficzny", tr("typu [struktura graficzna]"), &U::CheckBoxPlikGraficzny,
+         4, 0},
+        {&CheckBoxStatystyka, "CheckBoxStatystyka", tr("Statystyka"), &U::CheckBoxStatystyka, 5, 0},
+        {&CheckBoxScalajNazwisko, "CheckBoxScalajNazwisko", tr("Scalaj nazwiska SKA->SKI, CKA->CKI, DZKA->DZKI"),
+         &U::CheckBoxScalajNazwisko, 6, 0},
+        {&CheckBoxHistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::CheckBoxHistoriaRodziny, 7,
+         0},
+        {&CheckBoxIndeksAlaf, "CheckBoxIndeksAlaf", tr("Indeks osób alfabetyczny"), &U::CheckBoxIndeksAlaf, 0, 1},
+        {&CheckBoxIndeksChrono, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::CheckBoxIndeksChrono, 1,
+         1},
+        {&CheckBoxIndeksZw, "CheckBoxIndeksZw", tr("Indeks związków"), &U::CheckBoxIndeksZw, 2, 1},
+        {&CheckBoxIndeksMulti, "CheckBoxIndeksMulti", tr("Indeks multimediów"), &U::CheckBoxIndeksMulti, 3, 1},
+        {&CheckBoxTylkoZdjecia, "CheckBoxTylkoZdjecia", tr("Tylko indeks zdjęć"), &U::CheckBoxTylkoZdjecia, 4, 1},
+        {&CheckBoxZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::CheckBoxZdjeciaGrupowe, 5, 1},
+        {&CheckBoxMonografie, "CheckBoxMonografie", tr("Monografie"), &U::CheckBoxMonografie, 6, 1},
+        {&CheckBoxMiejsca, "CheckBoxMiejsca", tr("Indeks miejsc"), &U::CheckBoxMiejsca, 7, 1},
+        {&CheckBoxZrodla, "CheckBoxZrodla", tr("Źródła"), &U::CheckBoxZrodla, 0, 2},
+        {&CheckBoxKartyGrobow, "CheckBoxKartyGrobow", tr("Karty grobów"), &U::CheckBoxKartyGrobow, 1, 2},
+        {&CheckBoxKontakt, "CheckBoxKontakt", tr("Kontakt"), &U::CheckBoxKontakt, 2, 2},
+        {&CheckBoxRocznice, "CheckBoxRocznice", tr("Rocznice"), &U::CheckBoxRocznice, 3, 2},
+        {&CheckBoxUrodziny, "CheckBoxUrodziny", tr("Rocznice urodzin"), &U::CheckBoxUrodziny, 4, 2},
+        {&CheckBoxRocznicaSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::CheckBoxRocznicaSmierci, 5,
+         2},
+        {&CheckBoxRoczniceZwiazkow, "CheckBoxRoczniceZwiazkow", tr("Rocznice pożycia małżeńskiego"),
+         &U::CheckBoxRoczniceZwiazkow, 6, 2},
+        {&CheckBoxImieniny, "CheckBoxImieniny", tr("Imieniny"), &U::CheckBoxImieniny, 7, 2},
+    };
+    for (const auto& o : opcje)
+        g->addWidget(nowyWybor(*std::get<0>(o), std::get<1>(o), std::get<2>(o), std::get<3>(o)), std::get<4>(o),
+                     std::get<5>(o));
+    auto* f = new QFormLayout;
+    f->addRow(tr("Skok przedziału czasu"),
+              nowaLista(LUComboSkokCzasu, "LUComboSkokCzasu",
                         {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")},
                         &U::LUComboSkokCzasu));
-        f->addRow(
-            tr("Rozpocznij od miesiąca"),
-            combo(LUComboRozpocznijOd, "LUComboRozpocznijOd",
+    f->addRow(
+        tr("Rozpocznij od miesiąca"),
+        nowaLista(LUComboRozpocznijOd, "LUComboRozpocznijOd",
                   {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"), tr("Lipiec"),
                    tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"), tr("Grudzień")},
                   &U::LUComboRozpocznijOd));
-        QStringList miesiace;
-        for (int i = 1; i <= 12; ++i)
-            miesiace << QString::number(i);
-        f->addRow(tr("Liczba miesięcy"),
-                  combo(LUComboLiczbaMiesiecy, "LUComboLiczbaMiesiecy", miesiace, &U::LUComboLiczbaMiesiecy));
-        f->addRow(tr("Google Maps API Key"),
-                  edit(LabeledEditGoogleMapsApiKey, "LabeledEditGoogleMapsApiKey", &U::MiejscaGoogleMapsApiKey));
-        g->addLayout(f, 8, 0, 1, 3);
-        v->addWidget(funkcje);
+    QStringList miesiace;
+    for (int i = 1; i <= 12; ++i)
+        miesiace << QString::number(i);
+    f->addRow(tr("Liczba miesięcy"),
+              nowaLista(LUComboLiczbaMiesiecy, "LUComboLiczbaMiesiecy", miesiace, &U::LUComboLiczbaMiesiecy));
+    f->addRow(tr("Google Maps API Key"),
+              nowePole(LabeledEditGoogleMapsApiKey, "LabeledEditGoogleMapsApiKey", &U::MiejscaGoogleMapsApiKey));
+    g->addLayout(f, 8, 0, 1, 3);
+    v->addWidget(funkcje);
 
-        auto* profilBox = new QGroupBox(tr("Profil eksportu danych"), s);
-        auto* pv = new QVBoxLayout(profilBox);
-        auto* ph = new QHBoxLayout;
-        ph->addWidget(new QLabel(tr("Wybierz profil"), profilBox));
-        ph->addWidget(
-            combo(LUComboProfil, "LUComboProfil",
+    auto* profilBox = new QGroupBox(tr("Profil eksportu danych"), s);
+    auto* pv = new QVBoxLayout(profilBox);
+    auto* ph = new QHBoxLayout;
+    ph->addWidget(new QLabel(tr("Wybierz profil"), profilBox));
+    ph->addWidget(
+        nowaLista(LUComboProfil, "LUComboProfil",
                   {tr("WWW - Pełny"), tr("WWW - Publiczny"), tr("WWW - Ograniczony"), tr("WWW - Użytkownika")},
                   &U::LUComboProfil),
-            1);
-        ph->addWidget(przycisk(Button3, "Button3", tr("Dostosuj ...")));
-        pv->addLayout(ph);
-        pv->addWidget(check(CheckBoxZyjaceJakZastrzezone, "CheckBoxZyjaceJakZastrzezone",
+        1);
+    ph->addWidget(nowyPrzycisk(Button3, "Button3", tr("Dostosuj ...")));
+    pv->addLayout(ph);
+    pv->addWidget(nowyWybor(CheckBoxZyjaceJakZastrzezone, "CheckBoxZyjaceJakZastrzezone",
                             tr("Osoby żyjące traktuj jak osoby z ustawioną opcją Dane zastrzeżone"),
                             &U::CheckBoxZyjaceJakZastrzezone));
-        v->addWidget(profilBox);
-        v->addStretch();
-    }
+    v->addWidget(profilBox);
+    v->addStretch();
+}
 
-    // ---- "Strona startowa" and "Kontakt" ----------------------------------------
-    {
-        QWidget* s = strona(tr("Strona startowa"));
-        auto* v = new QVBoxLayout(s);
-        v->addWidget(new QLabel(tr("Zawartość strony rodziny"), s));
-        MemoStartHtml = new QPlainTextEdit(s);
-        MemoStartHtml->setObjectName(QStringLiteral("MemoStartHtml"));
-        m_memos.append({MemoStartHtml, &UstawieniaSerwisuWWW::MemoStartHtml});
-        v->addWidget(MemoStartHtml);
-        v->addWidget(new QLabel(tr("Lokalizacja pliku graficznego [media/<#NAZWA_ZDJECIA]"), s));
-        edit(AdvFileNameEditHomePageFile, "AdvFileNameEditHomePageFile",
+// ---- "Strona startowa" and "Kontakt" ----------------------------------------
+
+void TFormSerwisWWW::budujStroneStartowaIKontakt()
+{
+    QWidget* s = nowaZakladka(tr("Strona startowa"));
+    auto* v = new QVBoxLayout(s);
+    v->addWidget(new QLabel(tr("Zawartość strony rodziny"), s));
+    MemoStartHtml = new QPlainTextEdit(s);
+    MemoStartHtml->setObjectName(QStringLiteral("MemoStartHtml"));
+    m_memos.append({MemoStartHtml, &UstawieniaSerwisuWWW::MemoStartHtml});
+    v->addWidget(MemoStartHtml);
+    v->addWidget(new QLabel(tr("Lokalizacja pliku graficznego [media/<#NAZWA_ZDJECIA]"), s));
+    nowePole(AdvFileNameEditHomePageFile, "AdvFileNameEditHomePageFile",
              &UstawieniaSerwisuWWW::AdvFileNameEditHomePageFile);
-        auto [start, startLayout] = plik(AdvFileNameEditHomePageFile, HomePageFileWybierz);
-        startLayout->addWidget(przycisk(Button4, "Button4", tr("Usuń")));
-        v->addWidget(start);
+    auto [start, startLayout] = poleZWyborem(AdvFileNameEditHomePageFile, HomePageFileWybierz);
+    startLayout->addWidget(nowyPrzycisk(Button4, "Button4", tr("Usuń")));
+    v->addWidget(start);
 
-        QWidget* k = strona(tr("Kontakt"));
-        auto* kv = new QVBoxLayout(k);
-        kv->addWidget(new QLabel(tr("Informacje dotyczące autora strony WWW"), k));
-        MemoKontakt = new QPlainTextEdit(k);
-        MemoKontakt->setObjectName(QStringLiteral("MemoKontakt"));
-        m_memos.append({MemoKontakt, &UstawieniaSerwisuWWW::MemoKontakt});
-        kv->addWidget(MemoKontakt);
-    }
+    QWidget* k = nowaZakladka(tr("Kontakt"));
+    auto* kv = new QVBoxLayout(k);
+    kv->addWidget(new QLabel(tr("Informacje dotyczące autora strony WWW"), k));
+    MemoKontakt = new QPlainTextEdit(k);
+    MemoKontakt->setObjectName(QStringLiteral("MemoKontakt"));
+    m_memos.append({MemoKontakt, &UstawieniaSerwisuWWW::MemoKontakt});
+    kv->addWidget(MemoKontakt);
+}
 
-    // ---- "Inne" -------------------------------------------------------------------
-    {
-        QWidget* s = strona(tr("Inne"));
-        auto* v = new QVBoxLayout(s);
-        using U = UstawieniaSerwisuWWW;
-        auto* naglowek = new QGroupBox(tr(" Informacje nagłówkowe serwisu WWW"), s);
-        auto* nf = new QFormLayout(naglowek);
-        nf->addRow(tr("Opis strony"), edit(LabeledEditOpisStrony, "LabeledEditOpisStrony", &U::LabeledEditOpisStrony));
-        nf->addRow(tr("Wyrazy kluczowe"),
-                   edit(LabeledEditWyrazyKluczowe, "LabeledEditWyrazyKluczowe", &U::LabeledEditWyrazyKluczowe));
-        nf->addRow(tr("Autor strony"),
-                   edit(LabeledEditAutorStrony, "LabeledEditAutorStrony", &U::LabeledEditAutorStrony));
-        nf->addRow(tr("Tytuł serwisu"),
-                   edit(LabeledEditTytulSerwisu, "LabeledEditTytulSerwisu", &U::LabeledEditTytulSerwisu));
-        v->addWidget(naglowek);
-        auto* stopka = new QGroupBox(tr(" Stopka strony "), s);
-        auto* sf = new QFormLayout(stopka);
-        sf->addRow(tr("Stopka strony"),
-                   edit(LabeledEditStopkaStrony, "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony));
-        sf->addRow(tr("Wyrównanie"),
-                   combo(AdvComboBoxWyrownanie, "AdvComboBoxWyrownanie",
+// ---- "Inne" -------------------------------------------------------------------
+
+void TFormSerwisWWW::budujInne()
+{
+    QWidget* s = nowaZakladka(tr("Inne"));
+    auto* v = new QVBoxLayout(s);
+    using U = UstawieniaSerwisuWWW;
+    auto* naglowek = new QGroupBox(tr(" Informacje nagłówkowe serwisu WWW"), s);
+    auto* nf = new QFormLayout(naglowek);
+    nf->addRow(tr("Opis strony"), nowePole(LabeledEditOpisStrony, "LabeledEditOpisStrony", &U::LabeledEditOpisStrony));
+    nf->addRow(tr("Wyrazy kluczowe"),
+               nowePole(LabeledEditWyrazyKluczowe, "LabeledEditWyrazyKluczowe", &U::LabeledEditWyrazyKluczowe));
+    nf->addRow(tr("Autor strony"),
+               nowePole(LabeledEditAutorStrony, "LabeledEditAutorStrony", &U::LabeledEditAutorStrony));
+    nf->addRow(tr("Tytuł serwisu"),
+               nowePole(LabeledEditTytulSerwisu, "LabeledEditTytulSerwisu", &U::LabeledEditTytulSerwisu));
+    v->addWidget(naglowek);
+    auto* stopka = new QGroupBox(tr(" Stopka strony "), s);
+    auto* sf = new QFormLayout(stopka);
+    sf->addRow(tr("Stopka strony"),
+               nowePole(LabeledEditStopkaStrony, "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony));
+    sf->addRow(tr("Wyrównanie"),
+               nowaLista(AdvComboBoxWyrownanie, "AdvComboBoxWyrownanie",
                          {tr("Do lewej"), tr("Do środka"), tr("Do prawej")}, &U::AdvComboBoxWyrownanie));
-        v->addWidget(stopka);
-        auto* wideo = new QGroupBox(tr(" Odtwarzanie plików wideo "), s);
-        auto* wf = new QFormLayout(wideo);
-        wf->addRow(tr("Szablon"), edit(LabeledEditOdtwarzaniePlikuWideo, "LabeledEditOdtwarzaniePlikuWideo",
+    v->addWidget(stopka);
+    auto* wideo = new QGroupBox(tr(" Odtwarzanie plików wideo "), s);
+    auto* wf = new QFormLayout(wideo);
+    wf->addRow(tr("Szablon"), nowePole(LabeledEditOdtwarzaniePlikuWideo, "LabeledEditOdtwarzaniePlikuWideo",
                                        &U::LabeledEditOdtwarzaniePlikuWideo));
-        v->addWidget(wideo);
-        auto* wymiary = new QGroupBox(tr("Wymiary serwisu [dane mogą być podane w pikselach lub procentach]"), s);
-        auto* df = new QFormLayout(wymiary);
-        df->addRow(new QLabel(tr("np. 900 lub 90%"), wymiary));
-        df->addRow(tr("Szerokość serwisu"),
-                   edit(LabeledEditSerwisSzerokosc, "LabeledEditSerwisSzerokosc", &U::LabeledEditSerwisSzerokosc));
-        df->addRow(tr("Szerokość danych osoby i związku"),
-                   edit(LabeledEditSzerokoscDancyhZwiazku, "LabeledEditSzerokoscDancyhZwiazku",
+    v->addWidget(wideo);
+    auto* wymiary = new QGroupBox(tr("Wymiary serwisu [dane mogą być podane w pikselach lub procentach]"), s);
+    auto* df = new QFormLayout(wymiary);
+    df->addRow(new QLabel(tr("np. 900 lub 90%"), wymiary));
+    df->addRow(tr("Szerokość serwisu"),
+               nowePole(LabeledEditSerwisSzerokosc, "LabeledEditSerwisSzerokosc", &U::LabeledEditSerwisSzerokosc));
+    df->addRow(tr("Szerokość danych osoby i związku"),
+               nowePole(LabeledEditSzerokoscDancyhZwiazku, "LabeledEditSzerokoscDancyhZwiazku",
                         &U::LabeledEditSzerokoscDancyhZwiazku));
-        v->addWidget(wymiary);
-        v->addStretch();
-    }
+    v->addWidget(wymiary);
+    v->addStretch();
+}
 
-    // ---- below the tabs ---------------------------------------------------------
+// ---- below the tabs ---------------------------------------------------------
+
+void TFormSerwisWWW::budujPrzyciski()
+{
     auto* dol = new QHBoxLayout;
-    dol->addWidget(przycisk(BitBtnZapisz, "BitBtnZapisz", tr("Zapisz")));
+    dol->addWidget(nowyPrzycisk(BitBtnZapisz, "BitBtnZapisz", tr("Zapisz")));
     BitBtnZapisz->setToolTip(tr("Zapisz ustawienia do pliku"));
-    dol->addWidget(przycisk(BitBtnWczytaj, "BitBtnWczytaj", tr("Wczytaj")));
+    dol->addWidget(nowyPrzycisk(BitBtnWczytaj, "BitBtnWczytaj", tr("Wczytaj")));
     BitBtnWczytaj->setToolTip(tr("Wczytaj ustawienia z pliku"));
-    dol->addWidget(przycisk(BitBtn8, "BitBtn8", tr("Resetuj")));
-    dol->addWidget(przycisk(BitBtn6, "BitBtn6", tr("Zakres danych")));
+    dol->addWidget(nowyPrzycisk(BitBtn8, "BitBtn8", tr("Resetuj")));
+    dol->addWidget(nowyPrzycisk(BitBtn6, "BitBtn6", tr("Zakres danych")));
     BitBtn6->setToolTip(tr("Ograniczenie informacji"));
     dol->addStretch();
-    dol->addWidget(przycisk(BitBtn5, "BitBtn5", tr("Generuj serwis")));
-    dol->addWidget(przycisk(BitBtn3, "BitBtn3", tr("Zamknij")));
+    dol->addWidget(nowyPrzycisk(BitBtn5, "BitBtn5", tr("Generuj serwis")));
+    dol->addWidget(nowyPrzycisk(BitBtn3, "BitBtn3", tr("Zamknij")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     layout->addLayout(dol);
     resize(760, 640);
+}
 
-    // ---- handlers -----------------------------------------------------------------
+// ---- handlers -----------------------------------------------------------------
+
+void TFormSerwisWWW::polaczSygnaly()
+{
     for (QCheckBox* c : {CheckBoxWidoki, CheckBoxWidokHTML, CheckBoxStatystyka, CheckBoxIndeksMulti,
                          CheckBoxIndeksChrono, CheckBoxRocznice})
         connect(c, &QCheckBox::clicked, this, [this] { UstawElementyPodrzedne(); });
@@ -445,10 +485,6 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
                 cel->setText(f);
         });
     }
-
-    UstawUstawienia(m_u);
-    if (!gForm)
-        gForm = this;
 }
 
 TFormSerwisWWW::~TFormSerwisWWW()

@@ -14,6 +14,7 @@
 class MainWindowCommands;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -190,6 +191,22 @@ public:
     QPushButton* BitBtnWczytaj = nullptr;
 
 private:
+    // The tabs and the controls of each, and the handlers of the controls.
+    void budujDanePodstawowe();
+    void budujRodziny();
+    void budujZakresDanych();
+    void budujStroneStartowaIKontakt();
+    void budujInne();
+    void budujPrzyciski();
+    void polaczSygnaly();
+    // A new tab; a new control with its object name, tied to the setting it
+    // shows (none for nullptr); a file name's line with its chooser button.
+    QWidget* nowaZakladka(const QString& tytul);
+    QLineEdit* nowePole(QLineEdit*& e, const char* nazwa, QString UstawieniaSerwisuWWW::*pole);
+    QCheckBox* nowyWybor(QCheckBox*& c, const char* nazwa, const QString& tekst, bool UstawieniaSerwisuWWW::*pole);
+    QComboBox* nowaLista(QComboBox*& c, const char* nazwa, const QStringList& pozycje, int UstawieniaSerwisuWWW::*pole);
+    QPushButton* nowyPrzycisk(QPushButton*& b, const char* nazwa, const QString& tekst);
+    std::pair<QWidget*, QHBoxLayout*> poleZWyborem(QLineEdit* e, QToolButton*& wybierz);
     void pokazKolor();
     void pokazGrupy();
     void odbudujRodziny();
