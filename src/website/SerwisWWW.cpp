@@ -179,7 +179,7 @@ SerwisWWW::SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisu
       m_u(ustawienia.DlaGeneratora()),
       m_sr(srodowisko)
 {
-    const QString kat = NormalizePath(m_u.WWWKat.trimmed());
+    const QString kat = NormalizePath(m_u.FolderSerwisu.trimmed());
     if (!kat.isEmpty())
         m_folder = IncludeTrailingSlash(QDir::cleanPath(kat));
 }
@@ -198,7 +198,7 @@ QStringList SerwisWWW::Szablony()
 
 QString SerwisWWW::PlikStartowy() const
 {
-    return m_folder + m_u.LabeledEditStart;
+    return m_folder + m_u.PlikStronyStartowej;
 }
 
 PrzygotowanieSerwisu SerwisWWW::Sprawdz() const
@@ -216,8 +216,8 @@ PrzygotowanieSerwisu SerwisWWW::Sprawdz() const
     chronione.removeAll(QString());
     if (folderZabroniony(m_folder, chronione))
         return odmowa(GetTekstFormat1(kTekstFolderZabroniony, folder));
-    if (!nazwaStartowaPoprawna(m_u.LabeledEditStart))
-        return odmowa(GetTekstFormat1(kTekstNazwaStartowa, m_u.LabeledEditStart));
+    if (!nazwaStartowaPoprawna(m_u.PlikStronyStartowej))
+        return odmowa(GetTekstFormat1(kTekstNazwaStartowa, m_u.PlikStronyStartowej));
     for (const QString& s : Szablony())
         if (!QFileInfo(m_sr.folderProgramu + s).isFile())
             return odmowa(GetTekstFormat1(kTekstBrakSzablonu, QDir::toNativeSeparators(m_sr.folderProgramu + s)));
@@ -297,13 +297,13 @@ QString SerwisWWW::NazwaIndeksuMultimediow(int rodzaj)
 
 QString SerwisWWW::tlo() const
 {
-    QString styl = QStringLiteral("background-color:") + KolorHtml(m_u.PanelKolor) + QLatin1Char(';');
-    if (!m_u.AdvFileNameEditPlikGraficzny.isEmpty()) {
-        const QString plik = ResolveMediaPath(m_u.AdvFileNameEditPlikGraficzny, QStringLiteral("WWW"));
+    QString styl = QStringLiteral("background-color:") + KolorHtml(m_u.KolorTla) + QLatin1Char(';');
+    if (!m_u.PlikTla.isEmpty()) {
+        const QString plik = ResolveMediaPath(m_u.PlikTla, QStringLiteral("WWW"));
         if (FileExistsEx(plik))
             styl += QStringLiteral(" background-image: url(") + m_strona.top + QStringLiteral("media/") +
                     adresPliku(QFileInfo(plik).fileName().toLower()) + QStringLiteral(")") + QLatin1Char(';') +
-                    m_u.LabeledEditTloStyl;
+                    m_u.StylTla;
     }
     return QStringLiteral(" style=\"") + HtmlEscape(styl) + QLatin1Char('"');
 }
@@ -315,7 +315,7 @@ QString SerwisWWW::menu() const
     };
     static const QString kSeparator = QStringLiteral("&nbsp;&#149;&nbsp;");
     QString wlasne;
-    for (const UstawieniaSerwisuWWW::Odnosnik& o : m_u.ValueListEditorURL) {
+    for (const UstawieniaSerwisuWWW::Odnosnik& o : m_u.OdnosnikiMenu) {
         if (o.nazwa.isEmpty() || o.adres.isEmpty())
             continue;
         if (!wlasne.isEmpty())
@@ -325,31 +325,31 @@ QString SerwisWWW::menu() const
     QString m;
     if (!wlasne.isEmpty() && m_u.PolozenieMenu == 0)
         m += wlasne + QStringLiteral("&nbsp;&#149;&nbsp");
-    m += pozycja(QStringLiteral("<#TOP_M>") + HtmlEscape(m_u.LabeledEditStart), HtmlEscape(GetTekst(409)));
-    const QString multimedia = m_u.CheckBoxTylkoZdjecia ? QStringLiteral("<#TOP_M>indeksy/") +
-                                                              NazwaIndeksuMultimediow(1) + QStringLiteral(".html")
-                                                        : QStringLiteral("<#TOP_M>indeks_m.html");
+    m += pozycja(QStringLiteral("<#TOP_M>") + HtmlEscape(m_u.PlikStronyStartowej), HtmlEscape(GetTekst(409)));
+    const QString multimedia =
+        m_u.TylkoIndeksZdjec ? QStringLiteral("<#TOP_M>indeksy/") + NazwaIndeksuMultimediow(1) + QStringLiteral(".html")
+                             : QStringLiteral("<#TOP_M>indeks_m.html");
     const std::pair<bool, std::pair<QString, int>> strony[] = {
-        {m_u.CheckBoxWidoki, {QStringLiteral("<#TOP_M>drzewa.html"), 410}},
-        {m_u.CheckBoxHistoriaRodziny, {QStringLiteral("<#TOP_M>historia.html"), 411}},
-        {m_u.CheckBoxIndeksAlaf, {QStringLiteral("<#TOP_M>indeks_a.html"), 412}},
-        {m_u.CheckBoxIndeksChrono, {QStringLiteral("<#TOP_M>indeks_ch.html"), 413}},
-        {m_u.CheckBoxIndeksZw, {QStringLiteral("<#TOP_M>indeks_zw.html"), 418}},
-        {m_u.CheckBoxIndeksMulti, {multimedia, 414}},
-        {m_u.CheckBoxZdjeciaGrupowe, {QStringLiteral("<#TOP_M>zg.html"), 419}},
-        {m_u.CheckBoxMonografie, {QStringLiteral("<#TOP_M>monografie.html"), 525}},
-        {m_u.CheckBoxMiejsca, {QStringLiteral("<#TOP_M>indeks_miejsc.html"), 566}},
-        {m_u.CheckBoxStatystyka, {QStringLiteral("<#TOP_M>stat.html"), 415}},
-        {m_u.CheckBoxRocznice, {QStringLiteral("<#TOP_M>indeks_r.html"), 416}},
-        {m_u.CheckBoxZrodla, {QStringLiteral("<#TOP_M>zrodla.html"), 420}},
-        {m_u.CheckBoxKartyGrobow, {QStringLiteral("<#TOP_M>karty_grobow.html"), 622}},
+        {m_u.Drzewa, {QStringLiteral("<#TOP_M>drzewa.html"), 410}},
+        {m_u.HistoriaRodziny, {QStringLiteral("<#TOP_M>historia.html"), 411}},
+        {m_u.IndeksAlfabetyczny, {QStringLiteral("<#TOP_M>indeks_a.html"), 412}},
+        {m_u.IndeksChronologiczny, {QStringLiteral("<#TOP_M>indeks_ch.html"), 413}},
+        {m_u.IndeksZwiazkow, {QStringLiteral("<#TOP_M>indeks_zw.html"), 418}},
+        {m_u.IndeksMultimediow, {multimedia, 414}},
+        {m_u.ZdjeciaGrupowe, {QStringLiteral("<#TOP_M>zg.html"), 419}},
+        {m_u.Monografie, {QStringLiteral("<#TOP_M>monografie.html"), 525}},
+        {m_u.IndeksMiejsc, {QStringLiteral("<#TOP_M>indeks_miejsc.html"), 566}},
+        {m_u.Statystyka, {QStringLiteral("<#TOP_M>stat.html"), 415}},
+        {m_u.Rocznice, {QStringLiteral("<#TOP_M>indeks_r.html"), 416}},
+        {m_u.Zrodla, {QStringLiteral("<#TOP_M>zrodla.html"), 420}},
+        {m_u.KartyGrobow, {QStringLiteral("<#TOP_M>karty_grobow.html"), 622}},
     };
     for (const auto& s : strony)
         if (s.first)
             m += kSeparator + pozycja(s.second.first, HtmlEscape(GetTekst(s.second.second)));
     if (!wlasne.isEmpty() && m_u.PolozenieMenu == 1)
         m += QStringLiteral("&nbsp;&#149;&nbsp") + wlasne;
-    if (m_u.CheckBoxKontakt)
+    if (m_u.Kontakt)
         m += kSeparator + pozycja(QStringLiteral("<#TOP_M>kontakt.html"), HtmlEscape(GetTekst(417)));
     return m;
 }
@@ -359,17 +359,17 @@ QString SerwisWWW::zawartosc() const
     QString z = m_strona.rodzaj == RodzajStrony::DrzewoGraficzne
                     ? QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"95%\" height=\"100%\">")
                     : QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"") +
-                          HtmlEscape(m_u.LabeledEditSerwisSzerokosc) + QStringLiteral("\" height=\"100%\">");
+                          HtmlEscape(m_u.SzerokoscSerwisu) + QStringLiteral("\" height=\"100%\">");
     z += m_strona.rodzaj == RodzajStrony::Statystyka ||
                  (m_strona.rodzaj == RodzajStrony::DrzewoGraficzne && m_strona.widok != -1)
              ? QStringLiteral("<tr><td align=\"center\" valign=\"top\">")
              : QStringLiteral("<tr><td valign=\"top\">");
     switch (m_strona.rodzaj) {
     case RodzajStrony::Startowa:
-        z += m_u.MemoStartHtml.join(QStringLiteral("\r\n"));
+        z += m_u.TrescStronyStartowej.join(QStringLiteral("\r\n"));
         break;
     case RodzajStrony::Kontakt:
-        z += QStringLiteral("<BR>") + m_u.MemoKontakt.join(QStringLiteral("\r\n"));
+        z += QStringLiteral("<BR>") + m_u.TrescKontaktu.join(QStringLiteral("\r\n"));
         break;
     case RodzajStrony::Drzewa:
         z += m_strona.widok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
@@ -428,10 +428,10 @@ QString SerwisWWW::zawartosc() const
     }
     z += QStringLiteral("</td></tr>");
     QString stopka = UstawieniaSerwisuWWW::MemoStopka().join(QStringLiteral("\r\n"));
-    stopka.replace(QStringLiteral("STOPKA"), m_u.LabeledEditStopkaStrony);
-    if (m_u.AdvComboBoxWyrownanie == 0)
+    stopka.replace(QStringLiteral("STOPKA"), m_u.StopkaStrony);
+    if (m_u.WyrownanieStopki == 0)
         stopka = QStringLiteral("<div style=\"text-align: left\">") + stopka + QStringLiteral("</div>");
-    else if (m_u.AdvComboBoxWyrownanie == 2)
+    else if (m_u.WyrownanieStopki == 2)
         stopka = QStringLiteral("<div style=\"text-align: right\">") + stopka + QStringLiteral("</div>");
     return z + stopka + QStringLiteral("</table>");
 }
@@ -445,15 +445,15 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("<#TOP_M>");
     if (tag == QLatin1String("KEYWORDS"))
-        return HtmlEscape(m_u.LabeledEditWyrazyKluczowe);
+        return HtmlEscape(m_u.WyrazyKluczowe);
     if (tag == QLatin1String("DESCRIPTION"))
-        return HtmlEscape(m_u.LabeledEditOpisStrony);
+        return HtmlEscape(m_u.OpisStrony);
     if (tag == QLatin1String("AUTHOR"))
-        return HtmlEscape(m_u.LabeledEditAutorStrony);
+        return HtmlEscape(m_u.AutorStrony);
     if (tag == QLatin1String("TYTUL_STRONY"))
-        return HtmlEscape(m_u.LabeledEditTytulSerwisu);
+        return HtmlEscape(m_u.TytulStrony);
     if (tag == QLatin1String("TYTUL"))
-        return HtmlEscape(m_u.LabeledEditTytul);
+        return HtmlEscape(m_u.TytulSerwisu);
     if (tag == QLatin1String("KODOWANIE"))
         return QStringLiteral("UTF-8");
     if (tag == QLatin1String("FILE_CLOSE_BUTTON")) {
@@ -468,7 +468,7 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
         return QStringLiteral("li {padding-top:3px;padding-bottom:3px}  a, td {font-size: 11pt !important;"
                               "padding-top: 2px; padding-bottom: 2px;} .WierszNieParzysty, .WierszParzysty{ "
                               "height: 30px;}") +
-               (m_u.CheckBoxPrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
+               (m_u.PrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
     if (tag == QLatin1String("BODY_ONUNLOAD"))
         return m_strona.rodzaj == RodzajStrony::DrzewoGraficzne ? QStringLiteral(" onload=\"showHash()\" ") : QString();
     // The background and the menu differ only by the way to the root.
@@ -494,9 +494,9 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
     if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, m_strona.osoba, m_u.CheckBoxKopiuj, true, false);
+        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, m_strona.osoba, m_u.KopiujMultimedia, true, false);
     if (tag == QLatin1String("ZWIAZEK"))
-        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, m_strona.zwiazek, m_u.CheckBoxKopiuj, true, false);
+        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, m_strona.zwiazek, m_u.KopiujMultimedia, true, false);
     return {};
 }
 
@@ -616,7 +616,7 @@ QString SerwisWWW::IndeksZwiazkow()
         SortujIndeks(m_listaZwiazkow);
         m_stronyZwiazkow =
             StronyIndeksu::Podziel(static_cast<int>(m_listaZwiazkow.size()),
-                                   Stronicuj ? m_u.GrupujIndeksyPo : static_cast<int>(m_listaZwiazkow.size()));
+                                   Stronicuj ? m_u.WpisowNaStronieIndeksu : static_cast<int>(m_listaZwiazkow.size()));
     }
     const StronyIndeksu& s = m_stronyZwiazkow;
     const int wpisow = s.wpisow;
@@ -753,7 +753,7 @@ QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
     if (tag == QLatin1String("LISTA_PLIKOW"))
         return rodzaju ? ListaMultimediow() : QString();
     if (tag == QLatin1String("TYPY")) {
-        if (m_u.CheckBoxTylkoZdjecia)
+        if (m_u.TylkoIndeksZdjec)
             return {};
         QString t;
         for (int r : kRodzajeMultimediow) {
@@ -854,7 +854,7 @@ QString SerwisWWW::ListaMultimediow()
              QString::number(i + 1) + QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") +
              w.link + QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
         for (const TZdjecie* z : w.pozycje) {
-            h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj, &m_kontekst);
+            h += z->GetWebHtml(true, 70, m_u.KopiujMultimedia, &m_kontekst);
             if (rodzaj == 1)
                 h += QStringLiteral("&nbsp;");
         }
@@ -880,7 +880,7 @@ bool SerwisWWW::generujStronyMultimediow()
         return ok;
     };
     for (int rodzaj : kRodzajeMultimediow) {
-        if (m_u.CheckBoxTylkoZdjecia && rodzaj != 1)
+        if (m_u.TylkoIndeksZdjec && rodzaj != 1)
             break;
         RodzajMultimediow = rodzaj;
         Stronicuj = true;
@@ -973,8 +973,8 @@ bool SerwisWWW::kopiujStale()
     for (const auto& [zrodlo, cel] : pliki)
         if (!m_pliki->Kopiuj(cel, zrodlo) && !m_pliki->Blad().isEmpty())
             return false;
-    if (!m_u.AdvFileNameEditPlikGraficzny.isEmpty()) {
-        const QString plik = ResolveMediaPath(m_u.AdvFileNameEditPlikGraficzny, QStringLiteral("WWW"));
+    if (!m_u.PlikTla.isEmpty()) {
+        const QString plik = ResolveMediaPath(m_u.PlikTla, QStringLiteral("WWW"));
         const QString nazwa = QFileInfo(plik).fileName().toLower();
         if (!nazwa.isEmpty() && FileExistsEx(plik))
             m_pliki->Kopiuj(QStringLiteral("media/") + nazwa, plik);
@@ -1119,16 +1119,16 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
 
     StanProgramu stan(m_baza, m_canvas);
     // The profile the website's presets or the user stored for it.
-    const int numer = m_u.LUComboProfil + 10;
+    const int numer = m_u.ProfilDanych + 10;
     FiltrDanych profil;
     if (!loadFiltrDanych(profil, FiltrDanychProfilName(numer)))
         applyFiltrPreset(profil, numer, false);
     m_canvas.UstawProfil(profil);
-    m_canvas.SzerokoscDanychWWW = m_u.LabeledEditSzerokoscDancyhZwiazku;
+    m_canvas.SzerokoscDanychWWW = m_u.SzerokoscDanychOsobyIZwiazku;
     m_kontekst = KontekstSerwisu();
-    m_kontekst.nazwyPlikowZId = m_u.CheckBoxKopiuj && m_u.CheckBoxTworzNazwyPoID;
-    m_kontekst.zyjaceJakZastrzezone = m_u.CheckBoxZyjaceJakZastrzezone;
-    m_kontekst.szablonWideo = m_u.LabeledEditOdtwarzaniePlikuWideo.trimmed();
+    m_kontekst.nazwyPlikowZId = m_u.KopiujMultimedia && m_u.NazwyPlikowZId;
+    m_kontekst.zyjaceJakZastrzezone = m_u.ZyjaceJakZastrzezone;
+    m_kontekst.szablonWideo = m_u.SzablonOdtwarzaniaWideo.trimmed();
     m_kontekst.folder = m_folder;
     m_kontekst.szablonZdjecia =
         czytajTekst(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("zdjecie_www.htm"));
@@ -1217,28 +1217,28 @@ std::span<const SerwisWWW::KrokSerwisu> SerwisWWW::TabelaKrokow()
     using S = SerwisWWW;
     static constexpr KrokSerwisu tabela[] = {
         {nullptr, R::Startowa, "", nullptr, -1, false},
-        {&U::CheckBoxKontakt, R::Kontakt, "kontakt.html", nullptr, -1, false},
+        {&U::Kontakt, R::Kontakt, "kontakt.html", nullptr, -1, false},
         // The id scope, started empty: the tree pages add the persons their
         // views show, then the families' persons and unions follow.
         {nullptr, R::Brak, nullptr, &S::rozpocznijZakres, -1, false},
-        {&U::CheckBoxWidoki, R::Drzewa, nullptr, &S::generujDrzewa, -1, false},
+        {&U::Drzewa, R::Drzewa, nullptr, &S::generujDrzewa, -1, false},
         {nullptr, R::Brak, nullptr, &S::zakresRodzin, -1, false},
-        {&U::CheckBoxKartyGrobow, R::KartyGrobow, "karty_grobow.html", nullptr, -1, false},
-        {&U::CheckBoxHistoriaRodziny, R::Historia, "historia.html", &S::generujStronyHistorii, -1, false},
-        {&U::CheckBoxZdjeciaGrupowe, R::ZdjeciaGrupowe, "zg.html", &S::generujStronyZdjecGrupowych, -1, false},
-        {&U::CheckBoxZrodla, R::Zrodla, "zrodla.html", &S::generujStronyZrodel, 50, true},
-        {&U::CheckBoxIndeksAlaf, R::IndeksAlfabetyczny, nullptr, &S::generujIndeksyOsob, 150, false},
-        {&U::CheckBoxIndeksZw, R::IndeksZwiazkow, nullptr, &S::generujIndeksZwiazkow, 250, true},
-        {&U::CheckBoxIndeksChrono, R::IndeksChronologiczny, nullptr, &S::generujIndeksChronologiczny, -1, false},
-        {&U::CheckBoxMonografie, R::Monografie, "monografie.html", nullptr, -1, false},
-        {&U::CheckBoxMiejsca, R::Miejsca, nullptr, &S::generujMapeMiejsc, 400, true},
-        {&U::CheckBoxIndeksMulti, R::Multimedia, "indeks_m.html", &S::generujStronyMultimediow, 500, true},
-        {&U::CheckBoxRocznice, R::Rocznice, "indeks_r.html", &S::generujStronyRocznic, 600, true},
-        {&U::CheckBoxStatystyka, R::Statystyka, nullptr, &S::generujStatystyke, 650, true},
+        {&U::KartyGrobow, R::KartyGrobow, "karty_grobow.html", nullptr, -1, false},
+        {&U::HistoriaRodziny, R::Historia, "historia.html", &S::generujStronyHistorii, -1, false},
+        {&U::ZdjeciaGrupowe, R::ZdjeciaGrupowe, "zg.html", &S::generujStronyZdjecGrupowych, -1, false},
+        {&U::Zrodla, R::Zrodla, "zrodla.html", &S::generujStronyZrodel, 50, true},
+        {&U::IndeksAlfabetyczny, R::IndeksAlfabetyczny, nullptr, &S::generujIndeksyOsob, 150, false},
+        {&U::IndeksZwiazkow, R::IndeksZwiazkow, nullptr, &S::generujIndeksZwiazkow, 250, true},
+        {&U::IndeksChronologiczny, R::IndeksChronologiczny, nullptr, &S::generujIndeksChronologiczny, -1, false},
+        {&U::Monografie, R::Monografie, "monografie.html", nullptr, -1, false},
+        {&U::IndeksMiejsc, R::Miejsca, nullptr, &S::generujMapeMiejsc, 400, true},
+        {&U::IndeksMultimediow, R::Multimedia, "indeks_m.html", &S::generujStronyMultimediow, 500, true},
+        {&U::Rocznice, R::Rocznice, "indeks_r.html", &S::generujStronyRocznic, 600, true},
+        {&U::Statystyka, R::Statystyka, nullptr, &S::generujStatystyke, 650, true},
         {nullptr, R::Osoba, nullptr, &S::generujStronyOsob, 800, true},
         // Union pages with the person pages: a person page links its unions.
         {nullptr, R::Zwiazek, nullptr, &S::generujStronyZwiazkow, 1000, false},
-        {&U::CheckBoxKopiuj, R::Brak, nullptr, &S::kopiujMedia, 1400, true},
+        {&U::KopiujMultimedia, R::Brak, nullptr, &S::kopiujMedia, 1400, true},
     };
     return tabela;
 }
@@ -1261,7 +1261,7 @@ bool SerwisWWW::wykonajKrok(const KrokSerwisu& krok)
 {
     if (!krok.opcja || m_u.*krok.opcja) {
         if (krok.plik) {
-            const QString plik = *krok.plik ? QString::fromLatin1(krok.plik) : m_u.LabeledEditStart;
+            const QString plik = *krok.plik ? QString::fromLatin1(krok.plik) : m_u.PlikStronyStartowej;
             if (!ZapiszStrone(RenderujStrone(Strona{.rodzaj = krok.rodzaj}), plik))
                 return false;
         }
@@ -1300,7 +1300,7 @@ bool SerwisWWW::generujDrzewa()
         return false;
     TekstDrzew.clear();
     // Without the graphic pages no person page links into them.
-    if (!m_u.CheckBoxPlikGraficzny) {
+    if (!m_u.DrzewaGraficzne) {
         m_widokiOsob.clear();
         m_ikonyDrzew.clear();
     }
@@ -1324,8 +1324,8 @@ bool SerwisWWW::stronyOsob() const
     // Until the indexes and the tree pages that link them are all there,
     // the pages are written as for the person index.
     constexpr bool kIndeksyOsobBezStron = true;
-    return kIndeksyOsobBezStron || m_u.CheckBoxRocznice || m_u.CheckBoxIndeksAlaf || m_u.CheckBoxIndeksChrono ||
-           m_u.CheckBoxIndeksZw || m_u.CheckBoxWidoki;
+    return kIndeksyOsobBezStron || m_u.Rocznice || m_u.IndeksAlfabetyczny || m_u.IndeksChronologiczny ||
+           m_u.IndeksZwiazkow || m_u.Drzewa;
 }
 
 bool SerwisWWW::generujStronyOsob()

@@ -501,7 +501,7 @@ QString SerwisWWW::PageProducerWidokHTMLTag(const QString& tag)
     if (tag == QLatin1String("TOP_M"))
         return strona ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("WIDOK"))
-        return strona && (m_u.CheckBoxWidokHTML || m_u.CheckBoxPlikGraficzny) ? StronaDrzewa() : QString();
+        return strona && (m_u.DrzewaLiniowe || m_u.DrzewaGraficzne) ? StronaDrzewa() : QString();
     return {};
 }
 
@@ -630,8 +630,7 @@ QString SerwisWWW::ListaWidokow()
         // A view without a person has no graphic page to link.
         if (w.cIdOsoby < 1)
             return false;
-        return (w.TypZob == kWidokRamki && m_u.CheckBoxPlikGraficzny) ||
-               (w.TypZob == kWidokLiniowy && m_u.CheckBoxWidokHTML);
+        return (w.TypZob == kWidokRamki && m_u.DrzewaGraficzne) || (w.TypZob == kWidokLiniowy && m_u.DrzewaLiniowe);
     };
     const auto wiersz = [this](TWidok& w, int& licznik, bool grupy) -> QString {
         const QString id = QString::number(w.ID);
@@ -658,7 +657,7 @@ QString SerwisWWW::ListaWidokow()
         return h + QStringLiteral("</tr>");
     };
     QString h = naglowekListy(145);
-    if (m_u.CheckBoxGrupyDrzew) {
+    if (m_u.DrzewaWGrupach) {
         for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew) {
             QString wiersze;
             int licznik = 0;
@@ -696,14 +695,14 @@ bool SerwisWWW::generujStronyDrzew()
         const TWidok* w = m_baza.Widoki.At(i);
         if (!w || !m_u.CzyWybraneRodziny(w->Rodzina) || w->ID == TWidok::IdDomyslny)
             continue;
-        if (m_u.CheckBoxGrupyDrzew && !wGrupie(w->ID))
+        if (m_u.DrzewaWGrupach && !wGrupie(w->ID))
             continue;
         m_baza.AddToZakres(w->ID);
         const QString strona =
             RenderujStrone({.rodzaj = RodzajStrony::Drzewa, .top = QStringLiteral("../"), .widok = w->ID});
         if (m_zapisNieudany ||
-            (m_u.CheckBoxWidokHTML && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
-                                                                QStringLiteral(".html")))) {
+            (m_u.DrzewaLiniowe && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
+                                                            QStringLiteral(".html")))) {
             ok = false;
             break;
         }
@@ -803,7 +802,7 @@ QString SerwisWWW::OpisHistorii()
                    HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
         m_baza.AddToZakres(z->ID);
-        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj, &m_kontekst);
+        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.KopiujMultimedia, &m_kontekst);
         if (z->Typ == TZdjecie::TypZdjecie)
             wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
                        QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +
@@ -1061,7 +1060,7 @@ QString SerwisWWW::TrescMapyMiejsc()
     UstawieniaStronyMapy u;
     u.trybWWW = true;
     u.typMiejsc = -2;
-    u.kluczApi = m_u.MiejscaGoogleMapsApiKey;
+    u.kluczApi = m_u.KluczMapGoogle;
     // The map library goes inside the page: the website loads no script
     // from elsewhere.
     for (const QString& folder : QStringList{m_sr.folderProgramu + QStringLiteral("leaflet/"),
@@ -1085,15 +1084,14 @@ QString SerwisWWW::TrescMapyMiejsc()
     u.wZakresie = [this, ukryty](const TMiejsceOdw& odw) {
         const int r = odw.Rodzaj;
         if (r == 23)
-            return m_u.CheckBoxHistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) &&
-                   zdarzenieHistorii(zdarzenie(odw.IdDrugie));
+            return m_u.HistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) && zdarzenieHistorii(zdarzenie(odw.IdDrugie));
         if (r == 21 || r == 22)
             return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu) &&
                    !ukryty(r == 21 ? 1 : 2, odw.IdDrugie);
         return m_baza.IsInZakres(odw.IdObiektu) && !ukryty(r >= 1 && r <= 6 ? 1 : 2, odw.IdObiektu);
     };
     u.zdjecia = [this](const TMiejsce& m) {
-        return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.CheckBoxKopiuj, true, false, 4);
+        return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.KopiujMultimedia, true, false, 4);
     };
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
     // The places one by one: a large family's list goes on in parts, each

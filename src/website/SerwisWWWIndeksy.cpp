@@ -190,7 +190,7 @@ QString SerwisWWW::listaOsob(bool imiona)
             if (nalezy(*w.second))
                 lista.push_back(&w);
         if (stronicuj)
-            m_stronyIndeksu = StronyIndeksu::Podziel(static_cast<int>(lista.size()), m_u.GrupujIndeksyPo);
+            m_stronyIndeksu = StronyIndeksu::Podziel(static_cast<int>(lista.size()), m_u.WpisowNaStronieIndeksu);
     }
     const int wpisow = static_cast<int>(lista.size());
     const int od = stronicuj ? m_stronyIndeksu.Od(NumerStrony) : 0;
@@ -321,7 +321,7 @@ int rokOsoby(const TDaneOsoby& o)
 void SerwisWWW::ZakresLat()
 {
     static constexpr int kSkoki[] = {10, 25, 50, 100};
-    SkokLat = kSkoki[std::clamp(m_u.LUComboSkokCzasu, 0, 3)];
+    SkokLat = kSkoki[std::clamp(m_u.SkokPrzedzialuLat, 0, 3)];
     int od = 9999;
     int doRoku = 0;
     for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {

@@ -107,7 +107,7 @@ QString SerwisWWW::StronaStatystyki()
         if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
             for (int t = 0; t < 4; ++t) {
                 QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false);
-                if (t == 0 && m_u.CheckBoxScalajNazwisko)
+                if (t == 0 && m_u.ScalajNazwiska)
                     tekst = ScalNazwisko(tekst);
                 if (!tekst.isEmpty())
                     ++liczniki[t][tekst];
@@ -143,13 +143,13 @@ bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     switch (rodzaj) {
     case 1:
-        return m_u.CheckBoxUrodziny && p.DataUrZyjacych == 1;
+        return m_u.Urodziny && p.DataUrZyjacych == 1;
     case 2:
-        return m_u.CheckBoxRocznicaSmierci && p.DataZgonu == 1;
+        return m_u.RoczniceSmierci && p.DataZgonu == 1;
     case 3:
-        return m_u.CheckBoxRoczniceZwiazkow && p.DatyZwiazkow == 1;
+        return m_u.RoczniceZwiazkow && p.DatyZwiazkow == 1;
     case 4:
-        return m_u.CheckBoxImieniny;
+        return m_u.Imieniny;
     default:
         return false;
     }
@@ -203,9 +203,9 @@ QString SerwisWWW::ListaRocznic()
 
 std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
 {
-    int miesiac = m_u.LUComboRozpocznijOd + 1;
+    int miesiac = m_u.PierwszyMiesiacRocznic + 1;
     int rok = Clock::Today().year();
-    const int liczba = m_u.LUComboLiczbaMiesiecy + 1;
+    const int liczba = m_u.LiczbaMiesiecyRocznic + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
     std::vector<MiesiacRocznic> miesiace;
     // The kind's records by month, once for all the months of the page.
@@ -356,7 +356,7 @@ bool SerwisWWW::generujStronyRocznic()
 
 QString SerwisWWW::obrazStartowy()
 {
-    const QString plik = ResolveMediaPath(m_u.AdvFileNameEditHomePageFile, QStringLiteral("WWW"));
+    const QString plik = ResolveMediaPath(m_u.ObrazStartowy, QStringLiteral("WWW"));
     QString nazwa = QFileInfo(plik).fileName().toLower();
     if (nazwa.isEmpty() || !m_pliki)
         return {};
@@ -437,7 +437,7 @@ QString SerwisWWW::ListaKartGrobow()
             continue;
         const bool parzysty = licznik % 2 == 0;
         ++licznik;
-        const QString zdjecie = m_canvas.KomorkaZdjecia(c->IdDomyslne, m_u.CheckBoxKopiuj, true, false, 120, -1);
+        const QString zdjecie = m_canvas.KomorkaZdjecia(c->IdDomyslne, m_u.KopiujMultimedia, true, false, 120, -1);
         if (c->IdDomyslne != -1)
             AddToZakres(m_baza, c->IdDomyslne);
         QString osoby;
@@ -450,7 +450,7 @@ QString SerwisWWW::ListaKartGrobow()
             osoby += QStringLiteral("<LI><A HREF=\"osoby/os") + QString::number(id) + QStringLiteral(".html\">") +
                      HtmlEscape(o->GetDisplayName(opis)) + QStringLiteral("</A>");
         }
-        const QString szczegoly = m_canvas.KartaGrobuHtml(c, m_u.CheckBoxKopiuj ? 1 : 0, 1, 0, true);
+        const QString szczegoly = m_canvas.KartaGrobuHtml(c, m_u.KopiujMultimedia ? 1 : 0, 1, 0, true);
         if (osoby.isEmpty())
             continue;
         const QString nr = QString::number(k);

@@ -180,7 +180,7 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
 {
     for (int i = 0; i < 2501; ++i)
         osoba(i + 1, QStringLiteral("Nowak"), i % 2);
-    u.GrupujIndeksyPo = 2500;
+    u.WpisowNaStronieIndeksu = 2500;
     SerwisWWW run(baza, canvas, u, sr);
     run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::ListaOsob});
     run.RodzajIndeksu = 12;
@@ -208,7 +208,7 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
     EXPECT_GE(p0.indexOf(QStringLiteral("os2501.html")), 0);
 
     // A limit below 1 from the settings file reads as the default.
-    u.GrupujIndeksyPo = 0;
+    u.WpisowNaStronieIndeksu = 0;
     SerwisWWW zero(baza, canvas, u, sr);
     zero.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::ListaOsob});
     zero.RodzajIndeksu = 12;
@@ -240,7 +240,7 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
         dodaj(1, p.od);
         dodaj(2, p.doRoku);
         dodaj(3, -1); // no year
-        u.LUComboSkokCzasu = p.skok;
+        u.SkokPrzedzialuLat = p.skok;
         SerwisWWW run(b, canvas, u, sr);
         run.ZakresLat();
         SCOPED_TRACE(p.od);
