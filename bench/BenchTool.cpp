@@ -198,11 +198,11 @@ int website(const QString& file, const QString& folder, const QElapsedTimer& sin
     sr.folderProgramu =
         QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() + QLatin1Char('/');
     UstawieniaSerwisuWWW u;
-    u.LUComboProfil = 0;
-    u.WWWKat = folder.isEmpty()
-                   ? QFileInfo(file).absolutePath() + QStringLiteral("/www-") + QFileInfo(file).completeBaseName()
-                   : QFileInfo(folder).absoluteFilePath();
-    QDir(u.WWWKat).removeRecursively();
+    u.ProfilDanych = 0;
+    u.FolderSerwisu =
+        folder.isEmpty() ? QFileInfo(file).absolutePath() + QStringLiteral("/www-") + QFileInfo(file).completeBaseName()
+                         : QFileInfo(folder).absoluteFilePath();
+    QDir(u.FolderSerwisu).removeRecursively();
     int rc = 0;
     {
         SerwisWWW run(ProgramDatabase(), ReportCanvas::instance(), u, sr);
@@ -222,7 +222,7 @@ int website(const QString& file, const QString& folder, const QElapsedTimer& sin
     std::printf("close_ms %lld\n", static_cast<long long>(closed - generated));
     std::fflush(stdout);
     if (folder.isEmpty())
-        QDir(u.WWWKat).removeRecursively();
+        QDir(u.FolderSerwisu).removeRecursively();
     return rc;
 }
 

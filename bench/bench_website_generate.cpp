@@ -148,9 +148,9 @@ SrodowiskoSerwisu environment()
 UstawieniaSerwisuWWW familySettings()
 {
     UstawieniaSerwisuWWW u;
-    u.CheckBoxDaneWybranychRodzin = true;
+    u.TylkoWybraneRodziny = true;
     u.ZaznaczoneRodziny = {QStringLiteral("Wybrani")};
-    u.LUComboProfil = 0;
+    u.ProfilDanych = 0;
     return u;
 }
 
@@ -171,7 +171,7 @@ void BM_GenerateWebsite(benchmark::State& state)
     qint64 largest = 0;
     int run = 0;
     for (auto _ : state) {
-        u.WWWKat = d.dir.filePath(QStringLiteral("www%1").arg(++run));
+        u.FolderSerwisu = d.dir.filePath(QStringLiteral("www%1").arg(++run));
         SerwisWWW website(d.baza, canvas, u, sr);
         if (website.Sprawdz().stan != PrzygotowanieSerwisu::Gotowe) {
             state.SkipWithError("the folder or the templates were refused");
@@ -183,7 +183,7 @@ void BM_GenerateWebsite(benchmark::State& state)
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         pages = static_cast<int>(website.Pliki().size());
         state.PauseTiming();
-        std::vector<SiteFile> files = listFiles(u.WWWKat);
+        std::vector<SiteFile> files = listFiles(u.FolderSerwisu);
         if (static_cast<int>(files.size()) < pages)
             state.SkipWithError("files are missing");
         largest = 0;
@@ -191,7 +191,7 @@ void BM_GenerateWebsite(benchmark::State& state)
             if (f.name.endsWith(QLatin1String(".html")))
                 largest = std::max(largest, f.size);
         sites()[n] = std::move(files);
-        QDir(u.WWWKat).removeRecursively();
+        QDir(u.FolderSerwisu).removeRecursively();
         state.ResumeTiming();
     }
     state.counters["files"] = pages;
@@ -236,22 +236,22 @@ void BM_GenerateIndexes(benchmark::State& state)
     choose(n);
     const SrodowiskoSerwisu sr = environment();
     UstawieniaSerwisuWWW u = familySettings();
-    u.CheckBoxKontakt = false;
-    u.CheckBoxWidoki = false;
-    u.CheckBoxKartyGrobow = false;
-    u.CheckBoxHistoriaRodziny = false;
-    u.CheckBoxZdjeciaGrupowe = false;
-    u.CheckBoxZrodla = false;
-    u.CheckBoxMonografie = false;
-    u.CheckBoxMiejsca = false;
-    u.CheckBoxRocznice = false;
-    u.CheckBoxStatystyka = false;
+    u.Kontakt = false;
+    u.Drzewa = false;
+    u.KartyGrobow = false;
+    u.HistoriaRodziny = false;
+    u.ZdjeciaGrupowe = false;
+    u.Zrodla = false;
+    u.Monografie = false;
+    u.IndeksMiejsc = false;
+    u.Rocznice = false;
+    u.Statystyka = false;
     ReportCanvas canvas;
     double seconds = 0;
     qint64 entries = 0;
     int run = 0;
     for (auto _ : state) {
-        u.WWWKat = d.dir.filePath(QStringLiteral("idx%1").arg(++run));
+        u.FolderSerwisu = d.dir.filePath(QStringLiteral("idx%1").arg(++run));
         SerwisWWW website(d.baza, canvas, u, sr);
         if (website.Sprawdz().stan != PrzygotowanieSerwisu::Gotowe) {
             state.SkipWithError("the folder or the templates were refused");
@@ -277,8 +277,8 @@ void BM_GenerateIndexes(benchmark::State& state)
             state.SkipWithError("the index step was not reported");
         seconds = std::chrono::duration<double>(end - start).count();
         state.PauseTiming();
-        entries = indexEntries(u.WWWKat);
-        QDir(u.WWWKat).removeRecursively();
+        entries = indexEntries(u.FolderSerwisu);
+        QDir(u.FolderSerwisu).removeRecursively();
         state.ResumeTiming();
     }
     state.counters["index_seconds"] = seconds;
@@ -348,14 +348,14 @@ void BM_GenerateWebsiteRoyal92(benchmark::State& state)
     sr.plikDanych = baza.PlikDanych;
     sr.folderDomowy = dir.filePath(QStringLiteral("home"));
     UstawieniaSerwisuWWW u;
-    u.LUComboProfil = 0;
+    u.ProfilDanych = 0;
     ReportCanvas canvas;
     int pages = 0;
     qint64 bytes = 0;
     double seconds = 0;
     int run = 0;
     for (auto _ : state) {
-        u.WWWKat = dir.filePath(QStringLiteral("www%1").arg(++run));
+        u.FolderSerwisu = dir.filePath(QStringLiteral("www%1").arg(++run));
         SerwisWWW website(baza, canvas, u, sr);
         const auto start = std::chrono::steady_clock::now();
         if (!website.GenerujStrony({}, {}))
@@ -364,11 +364,11 @@ void BM_GenerateWebsiteRoyal92(benchmark::State& state)
         state.PauseTiming();
         pages = 0;
         bytes = 0;
-        for (const SiteFile& f : listFiles(u.WWWKat)) {
+        for (const SiteFile& f : listFiles(u.FolderSerwisu)) {
             pages += f.name.endsWith(QLatin1String(".html")) ? 1 : 0;
             bytes += f.size;
         }
-        QDir(u.WWWKat).removeRecursively();
+        QDir(u.FolderSerwisu).removeRecursively();
         state.ResumeTiming();
     }
     state.counters["pages"] = pages;

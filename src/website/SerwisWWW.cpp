@@ -179,7 +179,7 @@ SerwisWWW::SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisu
       m_u(ustawienia.DlaGeneratora()),
       m_sr(srodowisko)
 {
-    const QString kat = NormalizePath(m_u.WWWKat.trimmed());
+    const QString kat = NormalizePath(m_u.FolderSerwisu.trimmed());
     if (!kat.isEmpty())
         m_folder = IncludeTrailingSlash(QDir::cleanPath(kat));
 }
@@ -198,7 +198,7 @@ QStringList SerwisWWW::Szablony()
 
 QString SerwisWWW::PlikStartowy() const
 {
-    return m_folder + m_u.LabeledEditStart;
+    return m_folder + m_u.PlikStronyStartowej;
 }
 
 PrzygotowanieSerwisu SerwisWWW::Sprawdz() const
@@ -216,8 +216,8 @@ PrzygotowanieSerwisu SerwisWWW::Sprawdz() const
     chronione.removeAll(QString());
     if (folderZabroniony(m_folder, chronione))
         return odmowa(GetTekstFormat1(kTekstFolderZabroniony, folder));
-    if (!nazwaStartowaPoprawna(m_u.LabeledEditStart))
-        return odmowa(GetTekstFormat1(kTekstNazwaStartowa, m_u.LabeledEditStart));
+    if (!nazwaStartowaPoprawna(m_u.PlikStronyStartowej))
+        return odmowa(GetTekstFormat1(kTekstNazwaStartowa, m_u.PlikStronyStartowej));
     for (const QString& s : Szablony())
         if (!QFileInfo(m_sr.folderProgramu + s).isFile())
             return odmowa(GetTekstFormat1(kTekstBrakSzablonu, QDir::toNativeSeparators(m_sr.folderProgramu + s)));
@@ -297,13 +297,13 @@ QString SerwisWWW::NazwaIndeksuMultimediow(int rodzaj)
 
 QString SerwisWWW::tlo() const
 {
-    QString styl = QStringLiteral("background-color:") + KolorHtml(m_u.PanelKolor) + QLatin1Char(';');
-    if (!m_u.AdvFileNameEditPlikGraficzny.isEmpty()) {
-        const QString plik = ResolveMediaPath(m_u.AdvFileNameEditPlikGraficzny, QStringLiteral("WWW"));
+    QString styl = QStringLiteral("background-color:") + KolorHtml(m_u.KolorTla) + QLatin1Char(';');
+    if (!m_u.PlikTla.isEmpty()) {
+        const QString plik = ResolveMediaPath(m_u.PlikTla, QStringLiteral("WWW"));
         if (FileExistsEx(plik))
-            styl += QStringLiteral(" background-image: url(") + Top + QStringLiteral("media/") +
+            styl += QStringLiteral(" background-image: url(") + m_strona.top + QStringLiteral("media/") +
                     adresPliku(QFileInfo(plik).fileName().toLower()) + QStringLiteral(")") + QLatin1Char(';') +
-                    m_u.LabeledEditTloStyl;
+                    m_u.StylTla;
     }
     return QStringLiteral(" style=\"") + HtmlEscape(styl) + QLatin1Char('"');
 }
@@ -315,7 +315,7 @@ QString SerwisWWW::menu() const
     };
     static const QString kSeparator = QStringLiteral("&nbsp;&#149;&nbsp;");
     QString wlasne;
-    for (const UstawieniaSerwisuWWW::Odnosnik& o : m_u.ValueListEditorURL) {
+    for (const UstawieniaSerwisuWWW::Odnosnik& o : m_u.OdnosnikiMenu) {
         if (o.nazwa.isEmpty() || o.adres.isEmpty())
             continue;
         if (!wlasne.isEmpty())
@@ -325,100 +325,101 @@ QString SerwisWWW::menu() const
     QString m;
     if (!wlasne.isEmpty() && m_u.PolozenieMenu == 0)
         m += wlasne + QStringLiteral("&nbsp;&#149;&nbsp");
-    m += pozycja(QStringLiteral("<#TOP_M>") + HtmlEscape(m_u.LabeledEditStart), HtmlEscape(GetTekst(409)));
-    const QString multimedia = m_u.CheckBoxTylkoZdjecia ? QStringLiteral("<#TOP_M>indeksy/") +
-                                                              NazwaIndeksuMultimediow(1) + QStringLiteral(".html")
-                                                        : QStringLiteral("<#TOP_M>indeks_m.html");
+    m += pozycja(QStringLiteral("<#TOP_M>") + HtmlEscape(m_u.PlikStronyStartowej), HtmlEscape(GetTekst(409)));
+    const QString multimedia =
+        m_u.TylkoIndeksZdjec ? QStringLiteral("<#TOP_M>indeksy/") + NazwaIndeksuMultimediow(1) + QStringLiteral(".html")
+                             : QStringLiteral("<#TOP_M>indeks_m.html");
     const std::pair<bool, std::pair<QString, int>> strony[] = {
-        {m_u.CheckBoxWidoki, {QStringLiteral("<#TOP_M>drzewa.html"), 410}},
-        {m_u.CheckBoxHistoriaRodziny, {QStringLiteral("<#TOP_M>historia.html"), 411}},
-        {m_u.CheckBoxIndeksAlaf, {QStringLiteral("<#TOP_M>indeks_a.html"), 412}},
-        {m_u.CheckBoxIndeksChrono, {QStringLiteral("<#TOP_M>indeks_ch.html"), 413}},
-        {m_u.CheckBoxIndeksZw, {QStringLiteral("<#TOP_M>indeks_zw.html"), 418}},
-        {m_u.CheckBoxIndeksMulti, {multimedia, 414}},
-        {m_u.CheckBoxZdjeciaGrupowe, {QStringLiteral("<#TOP_M>zg.html"), 419}},
-        {m_u.CheckBoxMonografie, {QStringLiteral("<#TOP_M>monografie.html"), 525}},
-        {m_u.CheckBoxMiejsca, {QStringLiteral("<#TOP_M>indeks_miejsc.html"), 566}},
-        {m_u.CheckBoxStatystyka, {QStringLiteral("<#TOP_M>stat.html"), 415}},
-        {m_u.CheckBoxRocznice, {QStringLiteral("<#TOP_M>indeks_r.html"), 416}},
-        {m_u.CheckBoxZrodla, {QStringLiteral("<#TOP_M>zrodla.html"), 420}},
-        {m_u.CheckBoxKartyGrobow, {QStringLiteral("<#TOP_M>karty_grobow.html"), 622}},
+        {m_u.Drzewa, {QStringLiteral("<#TOP_M>drzewa.html"), 410}},
+        {m_u.HistoriaRodziny, {QStringLiteral("<#TOP_M>historia.html"), 411}},
+        {m_u.IndeksAlfabetyczny, {QStringLiteral("<#TOP_M>indeks_a.html"), 412}},
+        {m_u.IndeksChronologiczny, {QStringLiteral("<#TOP_M>indeks_ch.html"), 413}},
+        {m_u.IndeksZwiazkow, {QStringLiteral("<#TOP_M>indeks_zw.html"), 418}},
+        {m_u.IndeksMultimediow, {multimedia, 414}},
+        {m_u.ZdjeciaGrupowe, {QStringLiteral("<#TOP_M>zg.html"), 419}},
+        {m_u.Monografie, {QStringLiteral("<#TOP_M>monografie.html"), 525}},
+        {m_u.IndeksMiejsc, {QStringLiteral("<#TOP_M>indeks_miejsc.html"), 566}},
+        {m_u.Statystyka, {QStringLiteral("<#TOP_M>stat.html"), 415}},
+        {m_u.Rocznice, {QStringLiteral("<#TOP_M>indeks_r.html"), 416}},
+        {m_u.Zrodla, {QStringLiteral("<#TOP_M>zrodla.html"), 420}},
+        {m_u.KartyGrobow, {QStringLiteral("<#TOP_M>karty_grobow.html"), 622}},
     };
     for (const auto& s : strony)
         if (s.first)
             m += kSeparator + pozycja(s.second.first, HtmlEscape(GetTekst(s.second.second)));
     if (!wlasne.isEmpty() && m_u.PolozenieMenu == 1)
         m += QStringLiteral("&nbsp;&#149;&nbsp") + wlasne;
-    if (m_u.CheckBoxKontakt)
+    if (m_u.Kontakt)
         m += kSeparator + pozycja(QStringLiteral("<#TOP_M>kontakt.html"), HtmlEscape(GetTekst(417)));
     return m;
 }
 
 QString SerwisWWW::zawartosc() const
 {
-    QString z = RodzajStrony == 21
+    QString z = m_strona.rodzaj == RodzajStrony::DrzewoGraficzne
                     ? QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"95%\" height=\"100%\">")
                     : QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"") +
-                          HtmlEscape(m_u.LabeledEditSerwisSzerokosc) + QStringLiteral("\" height=\"100%\">");
-    z += RodzajStrony == 11 || (RodzajStrony == 21 && BiezacyWidok != -1)
+                          HtmlEscape(m_u.SzerokoscSerwisu) + QStringLiteral("\" height=\"100%\">");
+    z += m_strona.rodzaj == RodzajStrony::Statystyka ||
+                 (m_strona.rodzaj == RodzajStrony::DrzewoGraficzne && m_strona.widok != -1)
              ? QStringLiteral("<tr><td align=\"center\" valign=\"top\">")
              : QStringLiteral("<tr><td valign=\"top\">");
-    switch (RodzajStrony) {
-    case 1:
-        z += m_u.MemoStartHtml.join(QStringLiteral("\r\n"));
+    switch (m_strona.rodzaj) {
+    case RodzajStrony::Startowa:
+        z += m_u.TrescStronyStartowej.join(QStringLiteral("\r\n"));
         break;
-    case 101:
-        z += QStringLiteral("<BR>") + m_u.MemoKontakt.join(QStringLiteral("\r\n"));
+    case RodzajStrony::Kontakt:
+        z += QStringLiteral("<BR>") + m_u.TrescKontaktu.join(QStringLiteral("\r\n"));
         break;
-    case 2:
-        z += BiezacyWidok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
+    case RodzajStrony::Drzewa:
+        z += m_strona.widok != -1 ? QStringLiteral("<#WIDOK>") : QStringLiteral("<#WIDOKI_LIST>");
         break;
-    case 30:
+    case RodzajStrony::Monografie:
         z += QStringLiteral("<#MONOGRAFIA_LIST>");
         break;
-    case 5:
+    case RodzajStrony::IndeksZwiazkow:
         z += QStringLiteral("<#ZWIAZKI_LIST>");
         break;
-    case 40:
+    case RodzajStrony::Miejsca:
         z += QStringLiteral("<#MIEJSCA_MAPA>");
         break;
-    case 8:
+    case RodzajStrony::Osoba:
         z += QStringLiteral("<#OSOBA>");
         break;
-    case 9:
+    case RodzajStrony::Zwiazek:
         z += QStringLiteral("<#ZWIAZEK>");
         break;
-    case 12:
-        z += BiezacaHistoria != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>");
+    case RodzajStrony::Historia:
+        z += m_strona.historia != -1 ? QStringLiteral("<#HISTORIA>") : QStringLiteral("<#HISTORIA_LIST>");
         break;
-    case 15:
-        z += BiezaceZdjecieGrupowe != -1 ? QStringLiteral("<#ZDJECIE_GRUPOWE>")
-                                         : QStringLiteral("<#ZDJECIAGRUPOWE_LIST>");
+    case RodzajStrony::ZdjeciaGrupowe:
+        z += m_strona.zdjecieGrupowe != -1 ? QStringLiteral("<#ZDJECIE_GRUPOWE>")
+                                           : QStringLiteral("<#ZDJECIAGRUPOWE_LIST>");
         break;
-    case 20:
-        z += BiezaceZrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>");
+    case RodzajStrony::Zrodla:
+        z += m_strona.zrodlo == -1 ? QStringLiteral("<#ZRODLA_LIST>") : QStringLiteral("<#ZRODLO_ODWOLANIA>");
         break;
-    case 21:
-        if (BiezacyWidok != -1)
+    case RodzajStrony::DrzewoGraficzne:
+        if (m_strona.widok != -1)
             z += QStringLiteral("<#WIDOK_HTML>");
         break;
-    case 50:
+    case RodzajStrony::KartyGrobow:
         z += QStringLiteral("<#KARTY_GROBOW_LIST>");
         break;
-    case 11:
+    case RodzajStrony::Statystyka:
         z += QStringLiteral("<#STATYSTYKA>");
         break;
-    case 3:
-    case 4:
+    case RodzajStrony::IndeksAlfabetyczny:
+    case RodzajStrony::ListaOsob:
         z += SzablonIndeksuOsob();
         break;
-    case 6:
-    case 7:
+    case RodzajStrony::IndeksChronologiczny:
+    case RodzajStrony::PrzedzialLat:
         z += QStringLiteral("<BR><CENTER> <b>Indeks chronologiczny</b><BR></CENTER>\r\n<CENTER>\r\n<#PRZEDZIALY>\r\n"
                             "</CENTER>\r\n<HR>\r\n<#LISTA_OSOB>");
         break;
-    case 10:
-    case 13:
+    case RodzajStrony::Multimedia:
+    case RodzajStrony::Rocznice:
         z += QStringLiteral("<BR><CENTER> <b><#NAZWA></b><BR></CENTER>\r\n<CENTER>\r\n<#TYPY>\r\n</CENTER>\r\n<HR>\r\n"
                             "<#LISTA_PLIKOW>");
         break;
@@ -427,10 +428,10 @@ QString SerwisWWW::zawartosc() const
     }
     z += QStringLiteral("</td></tr>");
     QString stopka = UstawieniaSerwisuWWW::MemoStopka().join(QStringLiteral("\r\n"));
-    stopka.replace(QStringLiteral("STOPKA"), m_u.LabeledEditStopkaStrony);
-    if (m_u.AdvComboBoxWyrownanie == 0)
+    stopka.replace(QStringLiteral("STOPKA"), m_u.StopkaStrony);
+    if (m_u.WyrownanieStopki == 0)
         stopka = QStringLiteral("<div style=\"text-align: left\">") + stopka + QStringLiteral("</div>");
-    else if (m_u.AdvComboBoxWyrownanie == 2)
+    else if (m_u.WyrownanieStopki == 2)
         stopka = QStringLiteral("<div style=\"text-align: right\">") + stopka + QStringLiteral("</div>");
     return z + stopka + QStringLiteral("</table>");
 }
@@ -438,21 +439,21 @@ QString SerwisWWW::zawartosc() const
 QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QString, QString>&)
 {
     if (tag == QLatin1String("TOP_HOME"))
-        return Top;
+        return m_strona.top;
     if (tag == QLatin1String("TOP"))
         return QStringLiteral("<#TOP>");
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("<#TOP_M>");
     if (tag == QLatin1String("KEYWORDS"))
-        return HtmlEscape(m_u.LabeledEditWyrazyKluczowe);
+        return HtmlEscape(m_u.WyrazyKluczowe);
     if (tag == QLatin1String("DESCRIPTION"))
-        return HtmlEscape(m_u.LabeledEditOpisStrony);
+        return HtmlEscape(m_u.OpisStrony);
     if (tag == QLatin1String("AUTHOR"))
-        return HtmlEscape(m_u.LabeledEditAutorStrony);
+        return HtmlEscape(m_u.AutorStrony);
     if (tag == QLatin1String("TYTUL_STRONY"))
-        return HtmlEscape(m_u.LabeledEditTytulSerwisu);
+        return HtmlEscape(m_u.TytulStrony);
     if (tag == QLatin1String("TYTUL"))
-        return HtmlEscape(m_u.LabeledEditTytul);
+        return HtmlEscape(m_u.TytulSerwisu);
     if (tag == QLatin1String("KODOWANIE"))
         return QStringLiteral("UTF-8");
     if (tag == QLatin1String("FILE_CLOSE_BUTTON")) {
@@ -467,18 +468,18 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
         return QStringLiteral("li {padding-top:3px;padding-bottom:3px}  a, td {font-size: 11pt !important;"
                               "padding-top: 2px; padding-bottom: 2px;} .WierszNieParzysty, .WierszParzysty{ "
                               "height: 30px;}") +
-               (m_u.CheckBoxPrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
+               (m_u.PrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
     if (tag == QLatin1String("BODY_ONUNLOAD"))
-        return RodzajStrony == 21 ? QStringLiteral(" onload=\"showHash()\" ") : QString();
+        return m_strona.rodzaj == RodzajStrony::DrzewoGraficzne ? QStringLiteral(" onload=\"showHash()\" ") : QString();
     // The background and the menu differ only by the way to the root.
     if (tag == QLatin1String("TLO")) {
-        QString& t = m_tlo[Top];
+        QString& t = m_tlo[m_strona.top];
         if (t.isNull())
             t = tlo();
         return t;
     }
     if (tag == QLatin1String("MENU")) {
-        QString& m = m_menu[Top];
+        QString& m = m_menu[m_strona.top];
         if (m.isNull())
             m = menu();
         return m;
@@ -493,16 +494,16 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
     if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, BiezacaOsoba, m_u.CheckBoxKopiuj, true, false);
+        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, m_strona.osoba, m_u.KopiujMultimedia, true, false);
     if (tag == QLatin1String("ZWIAZEK"))
-        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, BiezacyZwiazek, m_u.CheckBoxKopiuj, true, false);
+        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, m_strona.zwiazek, m_u.KopiujMultimedia, true, false);
     return {};
 }
 
 QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("ZWIAZKI_LIST"))
-        return RodzajStrony == 5 ? IndeksZwiazkow() : QString();
+        return m_strona.rodzaj == RodzajStrony::IndeksZwiazkow ? IndeksZwiazkow() : QString();
     if (tag == QLatin1String("NAZWA_ZDJECIA"))
         return obrazStartowy();
     if (tag == QLatin1String("MONOGRAFIA_LIST"))
@@ -522,16 +523,19 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
     return {};
 }
 
-QString SerwisWWW::RenderujStrone(int rodzaj)
+QString SerwisWWW::RenderujStrone(Strona strona)
 {
-    RodzajStrony = rodzaj;
+    // A producer may render another page while its own is filled: its own
+    // is current again after that one.
+    Strona poprzednia = std::exchange(m_strona, std::move(strona));
+    const RodzajStrony rodzaj = m_strona.rodzaj;
     // The frame depends on the page's kind, its way to the root and whether
     // a record of the kind is current, not on the record itself: the pages
     // of one kind share their first pass.
-    const QString klucz = QString::number(rodzaj) + QLatin1Char('|') + Top + QLatin1Char('|') +
-                          QLatin1Char(BiezacyWidok != -1 ? '1' : '0') + QLatin1Char(BiezacaHistoria != -1 ? '1' : '0') +
-                          QLatin1Char(BiezaceZdjecieGrupowe != -1 ? '1' : '0') +
-                          QLatin1Char(BiezaceZrodlo != -1 ? '1' : '0');
+    const QString klucz =
+        QString::number(static_cast<int>(rodzaj)) + QLatin1Char('|') + m_strona.top + QLatin1Char('|') +
+        QLatin1Char(m_strona.widok != -1 ? '1' : '0') + QLatin1Char(m_strona.historia != -1 ? '1' : '0') +
+        QLatin1Char(m_strona.zdjecieGrupowe != -1 ? '1' : '0') + QLatin1Char(m_strona.zrodlo != -1 ? '1' : '0');
     std::shared_ptr<const ParsedTemplate>& wpis = m_ramki[klucz];
     if (!wpis)
         wpis = std::make_shared<const ParsedTemplate>(
@@ -540,25 +544,38 @@ QString SerwisWWW::RenderujStrone(int rodzaj)
             }));
     // Kept while the page is filled: a producer may render another page.
     const std::shared_ptr<const ParsedTemplate> ramka = wpis;
-    return ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
-        if (rodzaj == 3 || rodzaj == 4)
+    QString tekst = ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
+        if (rodzaj == RodzajStrony::IndeksAlfabetyczny || rodzaj == RodzajStrony::ListaOsob)
             return PageProducerIndeksAlfaHTMLTag(tag, p);
-        if (rodzaj == 10)
+        if (rodzaj == RodzajStrony::Multimedia)
             return PageProducerMultimediaHTMLTag(tag);
-        if (rodzaj == 6 || rodzaj == 7)
+        if (rodzaj == RodzajStrony::IndeksChronologiczny || rodzaj == RodzajStrony::PrzedzialLat)
             return PageProducerIndeksChronologiaHTMLTag(tag);
-        if (rodzaj == 13)
+        if (rodzaj == RodzajStrony::Rocznice)
             return PageProducerRoczniceHTMLTag(tag);
-        if (rodzaj == 11)
+        if (rodzaj == RodzajStrony::Statystyka)
             return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
-        if (rodzaj == 2 && BiezacyWidok != -1)
+        if (rodzaj == RodzajStrony::Drzewa && m_strona.widok != -1)
             return PageProducerWidokHTMLTag(tag);
-        if (rodzaj == 12 && BiezacaHistoria != -1)
+        if (rodzaj == RodzajStrony::Historia && m_strona.historia != -1)
             return PageProducerHistoriaHTMLTag(tag);
-        if (rodzaj == 21 || (rodzaj == 15 && BiezaceZdjecieGrupowe != -1) || (rodzaj == 20 && BiezaceZrodlo != -1))
+        if (rodzaj == RodzajStrony::DrzewoGraficzne ||
+            (rodzaj == RodzajStrony::ZdjeciaGrupowe && m_strona.zdjecieGrupowe != -1) ||
+            (rodzaj == RodzajStrony::Zrodla && m_strona.zrodlo != -1))
             return PageProducerBezposredniHTMLTag(tag);
-        return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
+        return rodzaj == RodzajStrony::Osoba || rodzaj == RodzajStrony::Zwiazek ? PageProducerOsobyHTMLTag(tag)
+                                                                                : PageProducerHomePageHTMLTag(tag);
     });
+    m_strona = std::move(poprzednia);
+    return tekst;
+}
+
+SerwisWWW::Strona SerwisWWW::stronaGraficzna(QString tresc) const
+{
+    Strona strona = m_strona;
+    strona.rodzaj = RodzajStrony::DrzewoGraficzne;
+    strona.tresc = std::move(tresc);
+    return strona;
 }
 
 // ---- union index ---------------------------------------------------------------
@@ -599,7 +616,7 @@ QString SerwisWWW::IndeksZwiazkow()
         SortujIndeks(m_listaZwiazkow);
         m_stronyZwiazkow =
             StronyIndeksu::Podziel(static_cast<int>(m_listaZwiazkow.size()),
-                                   Stronicuj ? m_u.GrupujIndeksyPo : static_cast<int>(m_listaZwiazkow.size()));
+                                   Stronicuj ? m_u.WpisowNaStronieIndeksu : static_cast<int>(m_listaZwiazkow.size()));
     }
     const StronyIndeksu& s = m_stronyZwiazkow;
     const int wpisow = s.wpisow;
@@ -684,7 +701,6 @@ QString SerwisWWW::IndeksZwiazkow()
 
 bool SerwisWWW::generujIndeksZwiazkow()
 {
-    Top.clear();
     Stronicuj = true;
     PlikIndeksu = QStringLiteral("indeks_zw.html");
     NumerStrony = 0;
@@ -697,7 +713,7 @@ bool SerwisWWW::generujIndeksZwiazkow()
         return ok;
     };
     do {
-        const QString strona = RenderujStrone(5);
+        const QString strona = RenderujStrone({.rodzaj = RodzajStrony::IndeksZwiazkow});
         if (Przerwano || !ZapiszStrone(strona, StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
             return koniec(false);
     } while (++NumerStrony < m_stronyZwiazkow.liczbaStron);
@@ -729,7 +745,7 @@ int tekstRodzajuMultimediow(int rodzaj)
 
 QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
 {
-    const bool rodzaju = RodzajStrony == 10 && RodzajMultimediow != -1;
+    const bool rodzaju = m_strona.rodzaj == RodzajStrony::Multimedia && RodzajMultimediow != -1;
     if (tag == QLatin1String("TOP_M"))
         return rodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
@@ -737,7 +753,7 @@ QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
     if (tag == QLatin1String("LISTA_PLIKOW"))
         return rodzaju ? ListaMultimediow() : QString();
     if (tag == QLatin1String("TYPY")) {
-        if (m_u.CheckBoxTylkoZdjecia)
+        if (m_u.TylkoIndeksZdjec)
             return {};
         QString t;
         for (int r : kRodzajeMultimediow) {
@@ -838,7 +854,7 @@ QString SerwisWWW::ListaMultimediow()
              QString::number(i + 1) + QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") +
              w.link + QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
         for (const TZdjecie* z : w.pozycje) {
-            h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj, &m_kontekst);
+            h += z->GetWebHtml(true, 70, m_u.KopiujMultimedia, &m_kontekst);
             if (rodzaj == 1)
                 h += QStringLiteral("&nbsp;");
         }
@@ -854,7 +870,6 @@ QString SerwisWWW::ListaMultimediow()
 
 bool SerwisWWW::generujStronyMultimediow()
 {
-    Top = QStringLiteral("../");
     const auto koniec = [this](bool ok) {
         Stronicuj = false;
         NumerStrony = 0;
@@ -865,14 +880,14 @@ bool SerwisWWW::generujStronyMultimediow()
         return ok;
     };
     for (int rodzaj : kRodzajeMultimediow) {
-        if (m_u.CheckBoxTylkoZdjecia && rodzaj != 1)
+        if (m_u.TylkoIndeksZdjec && rodzaj != 1)
             break;
         RodzajMultimediow = rodzaj;
         Stronicuj = true;
         NumerStrony = 0;
         PlikIndeksu = NazwaIndeksuMultimediow(rodzaj) + QStringLiteral(".html");
         do {
-            if (!ZapiszStrone(RenderujStrone(10),
+            if (!ZapiszStrone(RenderujStrone({.rodzaj = RodzajStrony::Multimedia, .top = QStringLiteral("../")}),
                               QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
                 return koniec(false);
         } while (++NumerStrony < m_stronyWlascicieli.liczbaStron);
@@ -958,8 +973,8 @@ bool SerwisWWW::kopiujStale()
     for (const auto& [zrodlo, cel] : pliki)
         if (!m_pliki->Kopiuj(cel, zrodlo) && !m_pliki->Blad().isEmpty())
             return false;
-    if (!m_u.AdvFileNameEditPlikGraficzny.isEmpty()) {
-        const QString plik = ResolveMediaPath(m_u.AdvFileNameEditPlikGraficzny, QStringLiteral("WWW"));
+    if (!m_u.PlikTla.isEmpty()) {
+        const QString plik = ResolveMediaPath(m_u.PlikTla, QStringLiteral("WWW"));
         const QString nazwa = QFileInfo(plik).fileName().toLower();
         if (!nazwa.isEmpty() && FileExistsEx(plik))
             m_pliki->Kopiuj(QStringLiteral("media/") + nazwa, plik);
@@ -1087,10 +1102,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_tlo.clear();
     m_menu.clear();
     m_ramki.clear();
-    const auto postep = [&ustawPostep](int pozycja) {
-        if (ustawPostep)
-            ustawPostep(pozycja);
-    };
 
     bool ok = false;
     m_szablon = czytajTekst(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("szablon.htm"), &ok);
@@ -1108,16 +1119,16 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
 
     StanProgramu stan(m_baza, m_canvas);
     // The profile the website's presets or the user stored for it.
-    const int numer = m_u.LUComboProfil + 10;
+    const int numer = m_u.ProfilDanych + 10;
     FiltrDanych profil;
     if (!loadFiltrDanych(profil, FiltrDanychProfilName(numer)))
         applyFiltrPreset(profil, numer, false);
     m_canvas.UstawProfil(profil);
-    m_canvas.SzerokoscDanychWWW = m_u.LabeledEditSzerokoscDancyhZwiazku;
+    m_canvas.SzerokoscDanychWWW = m_u.SzerokoscDanychOsobyIZwiazku;
     m_kontekst = KontekstSerwisu();
-    m_kontekst.nazwyPlikowZId = m_u.CheckBoxKopiuj && m_u.CheckBoxTworzNazwyPoID;
-    m_kontekst.zyjaceJakZastrzezone = m_u.CheckBoxZyjaceJakZastrzezone;
-    m_kontekst.szablonWideo = m_u.LabeledEditOdtwarzaniePlikuWideo.trimmed();
+    m_kontekst.nazwyPlikowZId = m_u.KopiujMultimedia && m_u.NazwyPlikowZId;
+    m_kontekst.zyjaceJakZastrzezone = m_u.ZyjaceJakZastrzezone;
+    m_kontekst.szablonWideo = m_u.SzablonOdtwarzaniaWideo.trimmed();
     m_kontekst.folder = m_folder;
     m_kontekst.szablonZdjecia =
         czytajTekst(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("zdjecie_www.htm"));
@@ -1181,171 +1192,180 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     listaPlikowMediow();
     if (!kopiujStale())
         return koniec(false);
+    return koniec(generujKroki());
+}
 
-    // The start and contact pages.
-    Top.clear();
+// ---- the run's steps -------------------------------------------------------------
+
+struct SerwisWWW::KrokSerwisu
+{
+    bool UstawieniaSerwisuWWW::*opcja; // nullptr: every run
+    RodzajStrony rodzaj;               // the step's page
+    // The file the walk writes the step's page to ("": the start page's,
+    // the settings name it); nullptr: the producer writes every page of the
+    // step itself.
+    const char* plik;
+    bool (SerwisWWW::*podstrony)(); // the pages below the step's page, or every page of it
+    int postep;                     // the bar after the step, on or off (-1: where it stands)
+    bool pytaj;                     // the stop is asked after the bar is set
+};
+
+std::span<const SerwisWWW::KrokSerwisu> SerwisWWW::TabelaKrokow()
+{
+    using U = UstawieniaSerwisuWWW;
+    using R = RodzajStrony;
+    using S = SerwisWWW;
+    static constexpr KrokSerwisu tabela[] = {
+        {nullptr, R::Startowa, "", nullptr, -1, false},
+        {&U::Kontakt, R::Kontakt, "kontakt.html", nullptr, -1, false},
+        // The id scope, started empty: the tree pages add the persons their
+        // views show, then the families' persons and unions follow.
+        {nullptr, R::Brak, nullptr, &S::rozpocznijZakres, -1, false},
+        {&U::Drzewa, R::Drzewa, nullptr, &S::generujDrzewa, -1, false},
+        {nullptr, R::Brak, nullptr, &S::zakresRodzin, -1, false},
+        {&U::KartyGrobow, R::KartyGrobow, "karty_grobow.html", nullptr, -1, false},
+        {&U::HistoriaRodziny, R::Historia, "historia.html", &S::generujStronyHistorii, -1, false},
+        {&U::ZdjeciaGrupowe, R::ZdjeciaGrupowe, "zg.html", &S::generujStronyZdjecGrupowych, -1, false},
+        {&U::Zrodla, R::Zrodla, "zrodla.html", &S::generujStronyZrodel, 50, true},
+        {&U::IndeksAlfabetyczny, R::IndeksAlfabetyczny, nullptr, &S::generujIndeksyOsob, 150, false},
+        {&U::IndeksZwiazkow, R::IndeksZwiazkow, nullptr, &S::generujIndeksZwiazkow, 250, true},
+        {&U::IndeksChronologiczny, R::IndeksChronologiczny, nullptr, &S::generujIndeksChronologiczny, -1, false},
+        {&U::Monografie, R::Monografie, "monografie.html", nullptr, -1, false},
+        {&U::IndeksMiejsc, R::Miejsca, nullptr, &S::generujMapeMiejsc, 400, true},
+        {&U::IndeksMultimediow, R::Multimedia, "indeks_m.html", &S::generujStronyMultimediow, 500, true},
+        {&U::Rocznice, R::Rocznice, "indeks_r.html", &S::generujStronyRocznic, 600, true},
+        {&U::Statystyka, R::Statystyka, nullptr, &S::generujStatystyke, 650, true},
+        {nullptr, R::Osoba, nullptr, &S::generujStronyOsob, 800, true},
+        // Union pages with the person pages: a person page links its unions.
+        {nullptr, R::Zwiazek, nullptr, &S::generujStronyZwiazkow, 1000, false},
+        {&U::KopiujMultimedia, R::Brak, nullptr, &S::kopiujMedia, 1400, true},
+    };
+    return tabela;
+}
+
+bool SerwisWWW::generujKroki()
+{
     MonografieLinki.clear();
     MonografieNazwy.clear();
     MonografieRodzaje.clear();
-    if (!ZapiszStrone(RenderujStrone(1), m_u.LabeledEditStart))
-        return koniec(false);
-    if (m_u.CheckBoxKontakt && !ZapiszStrone(RenderujStrone(101), QStringLiteral("kontakt.html")))
-        return koniec(false);
+    // A run that ended early leaves the kind of the index it was writing.
+    RodzajMultimediow = -1;
+    RodzajRocznic = -1;
+    for (const KrokSerwisu& krok : TabelaKrokow())
+        if (!wykonajKrok(krok))
+            return false;
+    return true;
+}
 
-    // The id scope, started empty: the tree pages add the persons their
-    // views show, then the families' persons and unions follow.
+bool SerwisWWW::wykonajKrok(const KrokSerwisu& krok)
+{
+    if (!krok.opcja || m_u.*krok.opcja) {
+        if (krok.plik) {
+            const QString plik = *krok.plik ? QString::fromLatin1(krok.plik) : m_u.PlikStronyStartowej;
+            if (!ZapiszStrone(RenderujStrone(Strona{.rodzaj = krok.rodzaj}), plik))
+                return false;
+        }
+        if (krok.podstrony && !(this->*krok.podstrony)())
+            return false;
+    }
+    if (krok.postep < 0)
+        return true;
+    if (m_ustawPostep)
+        m_ustawPostep(krok.postep);
+    return !krok.pytaj || !przerwane();
+}
+
+bool SerwisWWW::rozpocznijZakres()
+{
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
     m_ikonyDrzew.clear();
     m_zapisNieudany = false;
-    if (m_u.CheckBoxWidoki) {
-        BiezacyWidok = -1;
-        Top.clear();
-        TekstDrzew = RenderujStrone(2);
-        if (!generujStronyDrzew())
-            return koniec(false);
-        Top.clear();
-        if (!ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
-            return koniec(false);
-        TekstDrzew.clear();
-        // Without the graphic pages no person page links into them.
-        if (!m_u.CheckBoxPlikGraficzny) {
-            m_widokiOsob.clear();
-            m_ikonyDrzew.clear();
-        }
-    }
+    return true;
+}
+
+bool SerwisWWW::zakresRodzin()
+{
     zakres();
-    if (m_u.CheckBoxKartyGrobow) {
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(50), QStringLiteral("karty_grobow.html")))
-            return koniec(false);
-    }
-    if (m_u.CheckBoxHistoriaRodziny) {
-        BiezacaHistoria = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(12), QStringLiteral("historia.html")) || !generujStronyHistorii())
-            return koniec(false);
-    }
-    if (m_u.CheckBoxZdjeciaGrupowe) {
-        BiezaceZdjecieGrupowe = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(15), QStringLiteral("zg.html")) || !generujStronyZdjecGrupowych())
-            return koniec(false);
-    }
-    if (m_u.CheckBoxZrodla) {
-        BiezaceZrodlo = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(20), QStringLiteral("zrodla.html")) || !generujStronyZrodel())
-            return koniec(false);
-    }
-    Top.clear();
-    postep(50);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxIndeksAlaf && !generujIndeksyOsob())
-        return koniec(false);
-    postep(150);
-    if (m_u.CheckBoxIndeksZw && !generujIndeksZwiazkow())
-        return koniec(false);
-    postep(250);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxIndeksChrono && !generujIndeksChronologiczny())
-        return koniec(false);
-    if (m_u.CheckBoxMonografie) {
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(30), QStringLiteral("monografie.html")))
-            return koniec(false);
-    }
-    if (m_u.CheckBoxMiejsca) {
-        Top.clear();
-        if (!zapiszWCzesciach(40, QStringLiteral("indeks_miejsc.html")))
-            return koniec(false);
-    }
-    postep(400);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxIndeksMulti) {
-        RodzajMultimediow = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(10), QStringLiteral("indeks_m.html")) || !generujStronyMultimediow())
-            return koniec(false);
-        Top.clear();
-    }
-    postep(500);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxRocznice) {
-        RodzajRocznic = -1;
-        Top.clear();
-        if (!ZapiszStrone(RenderujStrone(13), QStringLiteral("indeks_r.html")) || !generujStronyRocznic())
-            return koniec(false);
-    }
-    postep(600);
-    if (przerwane())
-        return koniec(false);
-    if (m_u.CheckBoxStatystyka) {
-        Top.clear();
-        const QString strona = RenderujStrone(11);
-        if (przerwane() || !ZapiszStrone(strona, QStringLiteral("stat.html")))
-            return koniec(false);
-    }
-    postep(650);
-    if (przerwane())
-        return koniec(false);
+    return true;
+}
 
-    // The person and union pages go with the indexes and the tree pages that
-    // link them; until those exist, they are written as for the person index.
+bool SerwisWWW::generujDrzewa()
+{
+    // The tree pages fill the list's person counts in: the list is written
+    // after them.
+    TekstDrzew = RenderujStrone(Strona{.rodzaj = RodzajStrony::Drzewa});
+    if (!generujStronyDrzew() || !ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
+        return false;
+    TekstDrzew.clear();
+    // Without the graphic pages no person page links into them.
+    if (!m_u.DrzewaGraficzne) {
+        m_widokiOsob.clear();
+        m_ikonyDrzew.clear();
+    }
+    return true;
+}
+
+bool SerwisWWW::generujMapeMiejsc()
+{
+    return zapiszWCzesciach(Strona{.rodzaj = RodzajStrony::Miejsca}, QStringLiteral("indeks_miejsc.html"));
+}
+
+bool SerwisWWW::generujStatystyke()
+{
+    // The statistics end early on a stop: such a page is not written.
+    const QString strona = RenderujStrone(Strona{.rodzaj = RodzajStrony::Statystyka});
+    return !przerwane() && ZapiszStrone(strona, QStringLiteral("stat.html"));
+}
+
+bool SerwisWWW::stronyOsob() const
+{
+    // Until the indexes and the tree pages that link them are all there,
+    // the pages are written as for the person index.
     constexpr bool kIndeksyOsobBezStron = true;
-    const bool stronyOsob = kIndeksyOsobBezStron || m_u.CheckBoxRocznice || m_u.CheckBoxIndeksAlaf ||
-                            m_u.CheckBoxIndeksChrono || m_u.CheckBoxIndeksZw || m_u.CheckBoxWidoki;
-    if (stronyOsob) {
-        Top = QStringLiteral("../");
-        const int n = m_baza.GetOsobaCount(false);
-        for (int i = 0; i < n; ++i) {
-            TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-            if (!o || !m_baza.IsInZakres(o->Id))
-                continue;
-            BiezacaOsoba = o;
-            if (!ZapiszStrone(RenderujStrone(8),
-                              QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
-                return koniec(false);
-            if (przerwane())
-                return koniec(false);
-            postep(650 + i * 150 / (n + 1));
-        }
-        BiezacaOsoba = nullptr;
-    }
-    postep(800);
-    if (przerwane())
-        return koniec(false);
+    return kIndeksyOsobBezStron || m_u.Rocznice || m_u.IndeksAlfabetyczny || m_u.IndeksChronologiczny ||
+           m_u.IndeksZwiazkow || m_u.Drzewa;
+}
 
-    // Union pages with the person pages: a person page links its unions.
-    if (stronyOsob) {
-        Top = QStringLiteral("../");
-        const int n = m_baza.GetZwiazekCount(false);
-        for (int i = 0; i < n; ++i) {
-            TRodzina* z = m_baza.GetZwiazekItem(i, false);
-            if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
-                continue;
-            BiezacyZwiazek = z;
-            if (!ZapiszStrone(RenderujStrone(9),
-                              QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
-                return koniec(false);
-            postep(800 + i * 200 / (n + 1));
-            if (przerwane())
-                return koniec(false);
-        }
-        BiezacyZwiazek = nullptr;
+bool SerwisWWW::generujStronyOsob()
+{
+    if (!stronyOsob())
+        return true;
+    const int n = m_baza.GetOsobaCount(false);
+    for (int i = 0; i < n; ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (!o || !m_baza.IsInZakres(o->Id))
+            continue;
+        const Strona strona{.rodzaj = RodzajStrony::Osoba, .top = QStringLiteral("../"), .osoba = o};
+        if (!ZapiszStrone(RenderujStrone(strona),
+                          QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
+            return false;
+        if (przerwane())
+            return false;
+        if (m_ustawPostep)
+            m_ustawPostep(650 + i * 150 / (n + 1));
     }
-    postep(1000);
-    Top.clear();
+    return true;
+}
 
-    if (m_u.CheckBoxKopiuj && !kopiujMedia())
-        return koniec(false);
-    postep(1400);
-    if (przerwane())
-        return koniec(false);
-    return koniec(true);
+bool SerwisWWW::generujStronyZwiazkow()
+{
+    if (!stronyOsob())
+        return true;
+    const int n = m_baza.GetZwiazekCount(false);
+    for (int i = 0; i < n; ++i) {
+        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
+            continue;
+        const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};
+        if (!ZapiszStrone(RenderujStrone(strona),
+                          QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
+            return false;
+        if (m_ustawPostep)
+            m_ustawPostep(800 + i * 200 / (n + 1));
+        if (przerwane())
+            return false;
+    }
+    return true;
 }

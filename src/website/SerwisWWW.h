@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,34 @@ struct PrzygotowanieSerwisu
 class SerwisWWW
 {
 public:
+    // The kinds of page of the website. The frame's content field and the
+    // producer that fills a page's tags go by the kind (and, for the kinds with
+    // both, by whether a record of the kind is current: the list page of the
+    // records or one record's page).
+    enum class RodzajStrony {
+        Brak = 0,
+        Startowa = 1,
+        Drzewa = 2,               // the tree list, or one view's page
+        IndeksAlfabetyczny = 3,   // indeks_a.html: the letters and groups
+        ListaOsob = 4,            // the persons of a letter, a group or the given names
+        IndeksZwiazkow = 5,       // paged
+        IndeksChronologiczny = 6, // indeks_ch.html: the intervals
+        PrzedzialLat = 7,         // the persons of an interval, or of none
+        Osoba = 8,
+        Zwiazek = 9,
+        Multimedia = 10, // the kinds, or one kind's owners (paged)
+        Statystyka = 11,
+        Historia = 12, // the event list, or one event's page
+        Rocznice = 13, // the kinds, or one kind's months
+        ZdjeciaGrupowe = 15,
+        Zrodla = 20,
+        DrzewoGraficzne = 21, // a view's graphic page
+        Monografie = 30,
+        Miejsca = 40,
+        KartyGrobow = 50,
+        Kontakt = 101,
+    };
+
     // The run keeps references to the database and the canvas; the
     // settings are copied (the page options not built yet count as off).
     SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisuWWW& ustawienia,
@@ -116,15 +145,30 @@ public:
     // The names of the files made (relative, "/" between folders).
     const QStringList& Pliki() const { return m_plikiListy; }
 
-    // ---- run state, read by the producers ----------------------------------
-    int RodzajStrony = 0;
-    QString Top; // "" for pages in the root, "../" below it
-    TDaneOsoby* BiezacaOsoba = nullptr;
-    TRodzina* BiezacyZwiazek = nullptr;
-    int BiezacyWidok = -1;
-    int BiezacaHistoria = -1;
-    int BiezaceZdjecieGrupowe = -1;
-    int BiezaceZrodlo = -1;
+    // The page being rendered: its kind, its way to the root, the record it
+    // shows and the content it takes as it is. The run hands it to
+    // RenderujStrone; the producers read it while the page is filled.
+    struct Strona
+    {
+        RodzajStrony rodzaj = RodzajStrony::Brak;
+        QString top{};               // "" for pages in the root, "../" below it
+        TDaneOsoby* osoba = nullptr; // Osoba
+        TRodzina* zwiazek = nullptr; // Zwiazek
+        // The view, event, group photo or source of the page; -1 for the
+        // list of them.
+        int widok = -1; // Drzewa, DrzewoGraficzne
+        int historia = -1;
+        int zdjecieGrupowe = -1;
+        int zrodlo = -1;
+        // The content of a view's graphic page, a group photo's and a
+        // source's page.
+        QString tresc{};
+    };
+    // The page the producers fill when one is asked on its own, outside a
+    // render.
+    void UstawStrone(Strona strona) { m_strona = std::move(strona); }
+
+    // ---- run state of the indexes, read by their producers -------------------
     int RodzajMultimediow = -1;
     int RodzajRocznic = -1;
     // Paging of the long indexes: the page being written of the list whose
@@ -132,9 +176,6 @@ public:
     bool Stronicuj = false;
     int NumerStrony = 0;
     QString PlikIndeksu;
-    QStringList MonografieLinki;
-    QStringList MonografieNazwy;
-    QList<int> MonografieRodzaje;
 
     // ---- producers ------------------------------------------------------------
     // The frame's tags (first pass).
@@ -143,8 +184,9 @@ public:
     QString PageProducerOsobyHTMLTag(const QString& tag);
     // The start page's and the list pages' tags (second pass).
     QString PageProducerHomePageHTMLTag(const QString& tag);
-    // The page of the kind rendered through the frame and its producer.
-    QString RenderujStrone(int rodzaj);
+    // The page rendered through the frame and the producer of its kind; the
+    // page that was being rendered before is current again after it.
+    QString RenderujStrone(Strona strona);
     // Writes a page (UTF-8 with a byte-order mark, CR LF line ends) under
     // its name; false when the run's files take no more.
     bool ZapiszStrone(const QString& tekst, const QString& nazwa);
@@ -165,10 +207,11 @@ public:
     // (tag "ZWIAZKI_LIST"). Paged, the list is built on the first page and
     // kept for the others; unpaged, the whole table. Empty after a stop.
     QString IndeksZwiazkow();
-    // The multimedia index's tags (second pass of page kind 10) and the
+    // The multimedia index's tags (second pass of the Multimedia pages) and the
     // table of the current kind and page (RodzajMultimediow).
     QString PageProducerMultimediaHTMLTag(const QString& tag);
-    // The person indexes' tags (second pass of page kinds 3 and 4).
+    // The person indexes' tags (second pass of the IndeksAlfabetyczny
+    // and ListaOsob pages).
     QString PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry);
     // The person list of the current RodzajIndeksu and BiezacaLitera: by
     // surname (paged while Stronicuj) or by first given name.
@@ -182,7 +225,8 @@ public:
     static const QString& KodyIndeksuLiter();
     // The content of the person index pages, with their link rows.
     static QString SzablonIndeksuOsob();
-    // The chronological index's tags (second pass of page kinds 6 and 7),
+    // The chronological index's tags (second pass of the IndeksChronologiczny
+    // and PrzedzialLat pages),
     // its year range and the person list of the current interval.
     QString PageProducerIndeksChronologiaHTMLTag(const QString& tag);
     void ZakresLat();
@@ -211,7 +255,7 @@ public:
     // The kind is published: its option is on and the profile shows the
     // full dates it needs.
     bool CzyRocznicaOferowana(int rodzaj) const;
-    // The anniversary pages' tags (second pass of page kind 13) and the
+    // The anniversary pages' tags (second pass of the Rocznice pages) and the
     // months of the kind page being written (RodzajRocznic).
     QString PageProducerRoczniceHTMLTag(const QString& tag);
     QString ListaRocznic();
@@ -237,11 +281,8 @@ public:
     // chosen families that name a published person.
     QString ListaKartGrobow();
     // ---- tree, history, group-photo, source and places-map pages ----------------
-    // The text of the tree list page, its person counts filled in as the
-    // tree pages are made.
-    QString TekstDrzew;
-    // The tree-view and history-event pages' tags (second pass of page kinds
-    // 2 and 12 with a current record).
+    // The tree-view and history-event pages' tags (second pass of the Drzewa
+    // and Historia pages with a current record).
     QString PageProducerWidokHTMLTag(const QString& tag);
     QString PageProducerHistoriaHTMLTag(const QString& tag);
     // The heading of the current view's page; writes its graphic page
@@ -276,6 +317,36 @@ public:
     static QStringList Szablony();
 
 private:
+    // One step of the run after its preparation: the option that asks for
+    // it, its page and the file the page goes to, the pages it makes below
+    // that page (or, with no file, every page of the step) and where the bar
+    // stands after it. The run walks the table in its order.
+    struct KrokSerwisu;
+    static std::span<const KrokSerwisu> TabelaKrokow();
+    bool wykonajKrok(const KrokSerwisu& krok);
+    bool generujKroki();
+    // The steps of the table that are more than a page and the pages below it.
+    bool rozpocznijZakres();
+    bool generujDrzewa();
+    bool zakresRodzin();
+    bool generujMapeMiejsc();
+    bool generujStatystyke();
+    bool generujStronyOsob();
+    bool generujStronyZwiazkow();
+    // The person and union pages go with the indexes and the tree pages
+    // that link them.
+    bool stronyOsob() const;
+    // The page being rendered (see Strona).
+    Strona m_strona;
+    // The graphic page of the view of the tree page being rendered, with
+    // its content.
+    Strona stronaGraficzna(QString tresc) const;
+    // The text of the tree list page, its person counts filled in as the
+    // tree pages are made.
+    QString TekstDrzew;
+    QStringList MonografieLinki;
+    QStringList MonografieNazwy;
+    QList<int> MonografieRodzaje;
     QString menu() const;
     QString zawartosc() const;
     QString tlo() const;
@@ -299,7 +370,6 @@ private:
     // The second pass of the pages whose content tag is replaced directly
     // (the graphic tree page, a group photo's and a source's page).
     QString PageProducerBezposredniHTMLTag(const QString& tag) const;
-    QString m_trescBezposrednia;
     // The lines of a large tree page with the styles its elements share
     // turned into classes of a style block ahead of them, and its embedded
     // pictures as files in drzewa/image/, each distinct picture once a run.
@@ -411,8 +481,8 @@ private:
     // the page is not written in parts), else the mark with the rows kept.
     QString wierszeListy(QString przed, std::vector<std::pair<int, QString>>&& wiersze, QString po, int limit,
                          std::vector<std::pair<QString, QString>>&& grupy = {});
-    // Renders page kind `rodzaj` that may go on in parts and writes it.
-    bool zapiszWCzesciach(int rodzaj, const QString& nazwa);
+    // Renders a page that may go on in parts and writes it.
+    bool zapiszWCzesciach(const Strona& strona, const QString& nazwa);
     bool zapiszCzesci(const QString& strona, const QString& nazwa);
     // The kept list of the person group page being written.
     std::vector<const std::pair<QString, TDaneOsoby*>*> m_listaIndeksu;

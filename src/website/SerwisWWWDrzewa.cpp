@@ -402,9 +402,7 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
                 z.replace(poz[k], dl[k], QString::number(v[k] - przesuniecie));
             t += z;
         }
-        m_trescBezposrednia = std::move(t);
-        const QString strona = RenderujStrone(21);
-        m_trescBezposrednia.clear();
+        const QString strona = RenderujStrone(stronaGraficzna(std::move(t)));
         if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
             m_zapisNieudany = true;
     }
@@ -499,11 +497,11 @@ QString SerwisWWW::nazwaWidoku(const TWidok& widok) const
 
 QString SerwisWWW::PageProducerWidokHTMLTag(const QString& tag)
 {
-    const bool strona = RodzajStrony == 2 && BiezacyWidok != -1;
+    const bool strona = m_strona.rodzaj == RodzajStrony::Drzewa && m_strona.widok != -1;
     if (tag == QLatin1String("TOP_M"))
         return strona ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("WIDOK"))
-        return strona && (m_u.CheckBoxWidokHTML || m_u.CheckBoxPlikGraficzny) ? StronaDrzewa() : QString();
+        return strona && (m_u.DrzewaLiniowe || m_u.DrzewaGraficzne) ? StronaDrzewa() : QString();
     return {};
 }
 
@@ -511,17 +509,17 @@ QString SerwisWWW::PageProducerBezposredniHTMLTag(const QString& tag) const
 {
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
-    if ((RodzajStrony == 21 && tag == QLatin1String("WIDOK_HTML")) ||
-        (RodzajStrony == 15 && tag == QLatin1String("ZDJECIE_GRUPOWE")) ||
-        (RodzajStrony == 20 && tag == QLatin1String("ZRODLO_ODWOLANIA")))
-        return m_trescBezposrednia;
+    if ((m_strona.rodzaj == RodzajStrony::DrzewoGraficzne && tag == QLatin1String("WIDOK_HTML")) ||
+        (m_strona.rodzaj == RodzajStrony::ZdjeciaGrupowe && tag == QLatin1String("ZDJECIE_GRUPOWE")) ||
+        (m_strona.rodzaj == RodzajStrony::Zrodla && tag == QLatin1String("ZRODLO_ODWOLANIA")))
+        return m_strona.tresc;
     return {};
 }
 
 QString SerwisWWW::StronaDrzewa()
 {
     m_ikonyDrzew.clear();
-    const TWidok* zapisany = m_baza.FindWidok(BiezacyWidok);
+    const TWidok* zapisany = m_baza.FindWidok(m_strona.widok);
     if (!zapisany)
         return {};
     const QString nazwa = HtmlEscape(nazwaWidoku(*zapisany));
@@ -588,7 +586,6 @@ QString SerwisWWW::StronaDrzewa()
         stylyJakoKlasy(out.ListaHTML);
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
-    const int rodzaj = RodzajStrony;
     qint64 rozmiar = 0;
     for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
         for (const QString& linia : *l)
@@ -601,8 +598,7 @@ QString SerwisWWW::StronaDrzewa()
     } else {
         // The page's text is made once, in place, and the drawing's lines
         // let go of: a tree of many boxes is held once, not three times.
-        QString& t = m_trescBezposrednia;
-        t.clear();
+        QString t;
         t.reserve(rozmiar + nazwa.size() + 32);
         t += QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>");
         const auto dopisz = [&t](QStringList& lista) {
@@ -616,12 +612,10 @@ QString SerwisWWW::StronaDrzewa()
         dopisz(out.ListaHTML);
         t += QLatin1String("\r\n");
         dopisz(out.ListaRysowania);
-        const QString strona = RenderujStrone(21);
-        m_trescBezposrednia.clear();
+        const QString strona = RenderujStrone(stronaGraficzna(std::move(t)));
         if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
             m_zapisNieudany = true;
     }
-    RodzajStrony = rodzaj;
 
     widok.ComputeStatystyka();
     wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
@@ -636,8 +630,7 @@ QString SerwisWWW::ListaWidokow()
         // A view without a person has no graphic page to link.
         if (w.cIdOsoby < 1)
             return false;
-        return (w.TypZob == kWidokRamki && m_u.CheckBoxPlikGraficzny) ||
-               (w.TypZob == kWidokLiniowy && m_u.CheckBoxWidokHTML);
+        return (w.TypZob == kWidokRamki && m_u.DrzewaGraficzne) || (w.TypZob == kWidokLiniowy && m_u.DrzewaLiniowe);
     };
     const auto wiersz = [this](TWidok& w, int& licznik, bool grupy) -> QString {
         const QString id = QString::number(w.ID);
@@ -664,7 +657,7 @@ QString SerwisWWW::ListaWidokow()
         return h + QStringLiteral("</tr>");
     };
     QString h = naglowekListy(145);
-    if (m_u.CheckBoxGrupyDrzew) {
+    if (m_u.DrzewaWGrupach) {
         for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew) {
             QString wiersze;
             int licznik = 0;
@@ -690,7 +683,6 @@ QString SerwisWWW::ListaWidokow()
 
 bool SerwisWWW::generujStronyDrzew()
 {
-    Top = QStringLiteral("../");
     const int n = static_cast<int>(m_baza.Widoki.Count());
     const auto wGrupie = [this](int id) {
         for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew)
@@ -703,14 +695,14 @@ bool SerwisWWW::generujStronyDrzew()
         const TWidok* w = m_baza.Widoki.At(i);
         if (!w || !m_u.CzyWybraneRodziny(w->Rodzina) || w->ID == TWidok::IdDomyslny)
             continue;
-        if (m_u.CheckBoxGrupyDrzew && !wGrupie(w->ID))
+        if (m_u.DrzewaWGrupach && !wGrupie(w->ID))
             continue;
-        BiezacyWidok = w->ID;
         m_baza.AddToZakres(w->ID);
-        const QString strona = RenderujStrone(2);
+        const QString strona =
+            RenderujStrone({.rodzaj = RodzajStrony::Drzewa, .top = QStringLiteral("../"), .widok = w->ID});
         if (m_zapisNieudany ||
-            (m_u.CheckBoxWidokHTML && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
-                                                                QStringLiteral(".html")))) {
+            (m_u.DrzewaLiniowe && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
+                                                            QStringLiteral(".html")))) {
             ok = false;
             break;
         }
@@ -721,7 +713,6 @@ bool SerwisWWW::generujStronyDrzew()
             break;
         }
     }
-    BiezacyWidok = -1;
     return ok;
 }
 
@@ -777,7 +768,7 @@ QString SerwisWWW::ListaHistorii()
 
 QString SerwisWWW::PageProducerHistoriaHTMLTag(const QString& tag)
 {
-    const bool strona = RodzajStrony == 12 && BiezacaHistoria != -1;
+    const bool strona = m_strona.rodzaj == RodzajStrony::Historia && m_strona.historia != -1;
     if (tag == QLatin1String("TOP_M"))
         return strona ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("HISTORIA"))
@@ -787,7 +778,7 @@ QString SerwisWWW::PageProducerHistoriaHTMLTag(const QString& tag)
 
 QString SerwisWWW::OpisHistorii()
 {
-    const TZdarzenie* e = zdarzenie(BiezacaHistoria);
+    const TZdarzenie* e = zdarzenie(m_strona.historia);
     if (!e)
         return {};
     QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(e->Nazwa) + QStringLiteral("</b>");
@@ -811,7 +802,7 @@ QString SerwisWWW::OpisHistorii()
                    HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
         m_baza.AddToZakres(z->ID);
-        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj, &m_kontekst);
+        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.KopiujMultimedia, &m_kontekst);
         if (z->Typ == TZdjecie::TypZdjecie)
             wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
                        QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +
@@ -837,20 +828,18 @@ QString SerwisWWW::OpisHistorii()
 
 bool SerwisWWW::generujStronyHistorii()
 {
-    Top = QStringLiteral("../");
     const int regula = m_canvas.ProfilWyswietlania.Historia;
     bool ok = true;
     for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
-        BiezacaHistoria = e->ID;
-        if (!ZapiszStrone(RenderujStrone(12),
-                          QStringLiteral("historia/his_") + QString::number(e->ID) + QStringLiteral(".html"))) {
+        if (!ZapiszStrone(
+                RenderujStrone({.rodzaj = RodzajStrony::Historia, .top = QStringLiteral("../"), .historia = e->ID}),
+                QStringLiteral("historia/his_") + QString::number(e->ID) + QStringLiteral(".html"))) {
             ok = false;
             break;
         }
     }
-    BiezacaHistoria = -1;
     return ok;
 }
 
@@ -910,11 +899,9 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
     const QString szablon = czytajPlik(m_sr.folderProgramu + QStringLiteral("HTMLSzablony/szablonzg_www.html"), &ok);
     if (!ok)
         return false;
-    Top = QStringLiteral("../");
     for (const auto& z : m_baza.ZdjeciaGrupowe) {
         if (!z || !m_u.CzyWybraneRodziny(z->Rodzina) || !m_canvas.CzyZdjecieGrupoweWZakresie(z.get()))
             continue;
-        BiezaceZdjecieGrupowe = z->ID;
         // The page's copy links only the persons the website publishes, and
         // a person the profile hides is not marked on it at all: no caption,
         // layer or row names him.
@@ -933,15 +920,13 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
             kopia.Szerokosc = rozmiar.width();
             kopia.Wysokosc = rozmiar.height();
         }
-        m_trescBezposrednia = groupPhotoToHtml(kopia, szablon, true);
-        const QString strona = RenderujStrone(15);
-        m_trescBezposrednia.clear();
-        if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html"))) {
-            BiezaceZdjecieGrupowe = -1;
+        const QString strona = RenderujStrone({.rodzaj = RodzajStrony::ZdjeciaGrupowe,
+                                               .top = QStringLiteral("../"),
+                                               .zdjecieGrupowe = z->ID,
+                                               .tresc = groupPhotoToHtml(kopia, szablon, true)});
+        if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html")))
             return false;
-        }
     }
-    BiezaceZdjecieGrupowe = -1;
     return true;
 }
 
@@ -1015,7 +1000,6 @@ QString SerwisWWW::ListaZrodel()
 
 bool SerwisWWW::generujStronyZrodel()
 {
-    Top = QStringLiteral("../");
     const auto komorka = [](const QString& t) -> QString {
         return QStringLiteral("<td class=\"tabela_naglowek\" width=100>") + HtmlEscape(t) + QStringLiteral("</td>");
     };
@@ -1051,8 +1035,7 @@ bool SerwisWWW::generujStronyZrodel()
         }
         if (numer == 0)
             continue;
-        BiezaceZrodlo = z->ID;
-        m_trescBezposrednia =
+        QString tresc =
             QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(tytulZrodla(*z)) +
             QStringLiteral("</b><BR></CENTER><HR><center><table width=\"100%\" class=\"TabelaListaOsob\" width=100% "
                            "cellspacing=0 cellpadding=2 border=0><tr  class=\"WierszNaglowek\" height=\"25\" >"
@@ -1061,9 +1044,8 @@ bool SerwisWWW::generujStronyZrodel()
             HtmlEscape(GetTekst(338)) + QStringLiteral("</td>") + komorka(GetTekst(339)) + komorka(GetTekst(1210)) +
             komorka(GetTekst(340)) + QStringLiteral("<td class=\"tabela_naglowek\" width=150>") +
             HtmlEscape(GetTekst(341)) + QStringLiteral("</td></tr>") + wiersze + QStringLiteral("</table></center>");
-        const QString strona = RenderujStrone(20);
-        m_trescBezposrednia.clear();
-        BiezaceZrodlo = -1;
+        const QString strona = RenderujStrone(
+            {.rodzaj = RodzajStrony::Zrodla, .top = QStringLiteral("../"), .zrodlo = z->ID, .tresc = std::move(tresc)});
         if (!ZapiszStrone(strona, QStringLiteral("zrodla/zr_") + QString::number(z->ID) + QStringLiteral(".html")))
             return false;
     }
@@ -1078,7 +1060,7 @@ QString SerwisWWW::TrescMapyMiejsc()
     UstawieniaStronyMapy u;
     u.trybWWW = true;
     u.typMiejsc = -2;
-    u.kluczApi = m_u.MiejscaGoogleMapsApiKey;
+    u.kluczApi = m_u.KluczMapGoogle;
     // The map library goes inside the page: the website loads no script
     // from elsewhere.
     for (const QString& folder : QStringList{m_sr.folderProgramu + QStringLiteral("leaflet/"),
@@ -1102,15 +1084,14 @@ QString SerwisWWW::TrescMapyMiejsc()
     u.wZakresie = [this, ukryty](const TMiejsceOdw& odw) {
         const int r = odw.Rodzaj;
         if (r == 23)
-            return m_u.CheckBoxHistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) &&
-                   zdarzenieHistorii(zdarzenie(odw.IdDrugie));
+            return m_u.HistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) && zdarzenieHistorii(zdarzenie(odw.IdDrugie));
         if (r == 21 || r == 22)
             return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu) &&
                    !ukryty(r == 21 ? 1 : 2, odw.IdDrugie);
         return m_baza.IsInZakres(odw.IdObiektu) && !ukryty(r >= 1 && r <= 6 ? 1 : 2, odw.IdObiektu);
     };
     u.zdjecia = [this](const TMiejsce& m) {
-        return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.CheckBoxKopiuj, true, false, 4);
+        return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.KopiujMultimedia, true, false, 4);
     };
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
     // The places one by one: a large family's list goes on in parts, each

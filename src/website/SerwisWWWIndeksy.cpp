@@ -98,17 +98,18 @@ bool SerwisWWW::CzyUkrytaWIndeksie(const TDaneOsoby& osoba) const
 QString SerwisWWW::PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry)
 {
     if (tag == QLatin1String("TOP_M"))
-        return RodzajStrony == 4 ? QStringLiteral("../") : QString();
+        return m_strona.rodzaj == RodzajStrony::ListaOsob ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("TOP"))
         return RodzajIndeksu == -1 ? QStringLiteral("indeksy/") : QString();
     if (tag == QLatin1String("LISTA_OSOB"))
-        return RodzajStrony == 4 ? (IndeksImion ? ListaOsobImiona() : ListaOsobNazwiska()) : QString();
+        return m_strona.rodzaj == RodzajStrony::ListaOsob ? (IndeksImion ? ListaOsobImiona() : ListaOsobNazwiska())
+                                                          : QString();
     const bool przed = tag == QLatin1String("PRZED") || tag == QLatin1String("PRZEDI");
     const bool po = tag == QLatin1String("PO") || tag == QLatin1String("POI");
     if (!przed && !po)
         return {};
     const bool imion = tag.endsWith(QLatin1Char('I'));
-    if (RodzajStrony != 4 || imion != IndeksImion)
+    if (m_strona.rodzaj != RodzajStrony::ListaOsob || imion != IndeksImion)
         return {};
     const QString l = parametry.value(QStringLiteral("L"));
     const Grupa* g = grupa(RodzajIndeksu);
@@ -189,7 +190,7 @@ QString SerwisWWW::listaOsob(bool imiona)
             if (nalezy(*w.second))
                 lista.push_back(&w);
         if (stronicuj)
-            m_stronyIndeksu = StronyIndeksu::Podziel(static_cast<int>(lista.size()), m_u.GrupujIndeksyPo);
+            m_stronyIndeksu = StronyIndeksu::Podziel(static_cast<int>(lista.size()), m_u.WpisowNaStronieIndeksu);
     }
     const int wpisow = static_cast<int>(lista.size());
     const int od = stronicuj ? m_stronyIndeksu.Od(NumerStrony) : 0;
@@ -249,7 +250,7 @@ bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
     PlikIndeksu = plik;
     bool ok = true;
     do {
-        const QString strona = RenderujStrone(4);
+        const QString strona = RenderujStrone({.rodzaj = RodzajStrony::ListaOsob, .top = QStringLiteral("../")});
         if (!ZapiszStrone(strona, QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(plik, NumerStrony))) {
             ok = false;
             break;
@@ -268,7 +269,6 @@ bool SerwisWWW::generujIndeksyOsob()
     const auto koniec = [this](bool ok) {
         RodzajIndeksu = -1;
         IndeksImion = false;
-        Top.clear();
         m_osobyNazwiska.clear();
         m_osobyNazwiska.shrink_to_fit();
         m_osobyImiona.clear();
@@ -278,10 +278,9 @@ bool SerwisWWW::generujIndeksyOsob()
     };
     RodzajIndeksu = -1;
     IndeksImion = false;
-    Top.clear();
-    if (!ZapiszStrone(RenderujStrone(3), QStringLiteral("indeks_a.html")))
+    if (!ZapiszStrone(RenderujStrone({.rodzaj = RodzajStrony::IndeksAlfabetyczny}), QStringLiteral("indeks_a.html")))
         return koniec(false);
-    Top = QStringLiteral("../");
+    const Strona lista{.rodzaj = RodzajStrony::ListaOsob, .top = QStringLiteral("../")};
     const QString& litery = ListaIndeksuLiter();
     const QString& kody = KodyIndeksuLiter();
     for (bool imiona : {false, true}) {
@@ -289,7 +288,7 @@ bool SerwisWWW::generujIndeksyOsob()
         for (int i = 0; i < litery.size(); ++i) {
             BiezacaLitera = litery[i];
             RodzajIndeksu = 1;
-            if (!zapiszWCzesciach(4, QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
+            if (!zapiszWCzesciach(lista, QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
                 return koniec(false);
             if (m_ustawPostep)
                 m_ustawPostep((imiona ? 100 : 50) + i * 50 / 29);
@@ -298,7 +297,7 @@ bool SerwisWWW::generujIndeksyOsob()
         }
         if (imiona) {
             RodzajIndeksu = 13;
-            if (!zapiszWCzesciach(4, QStringLiteral("indeksy/imin.html")))
+            if (!zapiszWCzesciach(lista, QStringLiteral("indeksy/imin.html")))
                 return koniec(false);
         } else {
             for (const Grupa& g : kGrupy)
@@ -322,7 +321,7 @@ int rokOsoby(const TDaneOsoby& o)
 void SerwisWWW::ZakresLat()
 {
     static constexpr int kSkoki[] = {10, 25, 50, 100};
-    SkokLat = kSkoki[std::clamp(m_u.LUComboSkokCzasu, 0, 3)];
+    SkokLat = kSkoki[std::clamp(m_u.SkokPrzedzialuLat, 0, 3)];
     int od = 9999;
     int doRoku = 0;
     for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
@@ -348,12 +347,12 @@ void SerwisWWW::ZakresLat()
 QString SerwisWWW::PageProducerIndeksChronologiaHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("TOP_M"))
-        return RodzajStrony == 7 ? QStringLiteral("../") : QString();
+        return m_strona.rodzaj == RodzajStrony::PrzedzialLat ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("LISTA_OSOB"))
-        return RodzajStrony == 7 ? ListaOsobLata() : QString();
+        return m_strona.rodzaj == RodzajStrony::PrzedzialLat ? ListaOsobLata() : QString();
     if (tag != QLatin1String("PRZEDZIALY"))
         return {};
-    const bool glowna = RodzajStrony == 6;
+    const bool glowna = m_strona.rodzaj == RodzajStrony::IndeksChronologiczny;
     const QString pfx = glowna ? QStringLiteral("indeksy/") : QStringLiteral("../indeksy/");
     const auto wyroznij = [](const QString& a, bool tak) -> QString {
         return tak ? QStringLiteral("<big><b>") + a + QStringLiteral("</b></big>") : a;
@@ -413,7 +412,6 @@ bool SerwisWWW::generujIndeksChronologiczny()
 {
     const auto koniec = [this](bool ok) {
         PrzedzialOd = -1;
-        Top.clear();
         m_osobyLata.clear();
         m_osobyLata.shrink_to_fit();
         m_osobyNazwiska.clear();
@@ -434,16 +432,15 @@ bool SerwisWWW::generujIndeksChronologiczny()
             m_osobyLata[static_cast<size_t>((rok - RokOd) / SkokLat)].push_back(w.second);
     }
     PrzedzialOd = -1;
-    Top.clear();
-    if (!ZapiszStrone(RenderujStrone(6), QStringLiteral("indeks_ch.html")))
+    if (!ZapiszStrone(RenderujStrone({.rodzaj = RodzajStrony::IndeksChronologiczny}), QStringLiteral("indeks_ch.html")))
         return koniec(false);
-    Top = QStringLiteral("../");
+    const Strona przedzial{.rodzaj = RodzajStrony::PrzedzialLat, .top = QStringLiteral("../")};
     const int k = RokDo >= RokOd ? (RokDo - RokOd) / SkokLat + 1 : 0;
     int napisane = 0;
     for (int s = RokOd; s <= RokDo; s += SkokLat) {
         PrzedzialOd = s;
         PrzedzialDo = std::min(s + SkokLat - 1, RokDo);
-        if (!zapiszWCzesciach(7, QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
+        if (!zapiszWCzesciach(przedzial, QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
             return koniec(false);
         ++napisane;
         if (m_ustawPostep)
@@ -452,7 +449,7 @@ bool SerwisWWW::generujIndeksChronologiczny()
             return koniec(false);
     }
     PrzedzialOd = -1;
-    if (!zapiszWCzesciach(7, QStringLiteral("indeksy/icinne.html")))
+    if (!zapiszWCzesciach(przedzial, QStringLiteral("indeksy/icinne.html")))
         return koniec(false);
     return koniec(true);
 }
@@ -490,13 +487,13 @@ QString SerwisWWW::wierszeListy(QString przed, std::vector<std::pair<int, QStrin
     return kZnakCzesci;
 }
 
-bool SerwisWWW::zapiszWCzesciach(int rodzaj, const QString& nazwa)
+bool SerwisWWW::zapiszWCzesciach(const Strona& strona, const QString& nazwa)
 {
     m_wCzesciach = true;
     m_lista = {};
-    const QString strona = RenderujStrone(rodzaj);
+    const QString tekst = RenderujStrone(strona);
     m_wCzesciach = false;
-    return zapiszCzesci(strona, nazwa);
+    return zapiszCzesci(tekst, nazwa);
 }
 
 bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)

@@ -107,7 +107,7 @@ QString SerwisWWW::StronaStatystyki()
         if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
             for (int t = 0; t < 4; ++t) {
                 QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false);
-                if (t == 0 && m_u.CheckBoxScalajNazwisko)
+                if (t == 0 && m_u.ScalajNazwiska)
                     tekst = ScalNazwisko(tekst);
                 if (!tekst.isEmpty())
                     ++liczniki[t][tekst];
@@ -143,13 +143,13 @@ bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     switch (rodzaj) {
     case 1:
-        return m_u.CheckBoxUrodziny && p.DataUrZyjacych == 1;
+        return m_u.Urodziny && p.DataUrZyjacych == 1;
     case 2:
-        return m_u.CheckBoxRocznicaSmierci && p.DataZgonu == 1;
+        return m_u.RoczniceSmierci && p.DataZgonu == 1;
     case 3:
-        return m_u.CheckBoxRoczniceZwiazkow && p.DatyZwiazkow == 1;
+        return m_u.RoczniceZwiazkow && p.DatyZwiazkow == 1;
     case 4:
-        return m_u.CheckBoxImieniny;
+        return m_u.Imieniny;
     default:
         return false;
     }
@@ -157,7 +157,7 @@ bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
 
 QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
 {
-    const bool stronaRodzaju = RodzajStrony == 13 && RodzajRocznic != -1;
+    const bool stronaRodzaju = m_strona.rodzaj == RodzajStrony::Rocznice && RodzajRocznic != -1;
     if (tag == QLatin1String("TOP_M"))
         return stronaRodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
@@ -203,9 +203,9 @@ QString SerwisWWW::ListaRocznic()
 
 std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
 {
-    int miesiac = m_u.LUComboRozpocznijOd + 1;
+    int miesiac = m_u.PierwszyMiesiacRocznic + 1;
     int rok = Clock::Today().year();
-    const int liczba = m_u.LUComboLiczbaMiesiecy + 1;
+    const int liczba = m_u.LiczbaMiesiecyRocznic + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
     std::vector<MiesiacRocznic> miesiace;
     // The kind's records by month, once for all the months of the page.
@@ -301,7 +301,6 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace)
 
 bool SerwisWWW::generujStronyRocznic()
 {
-    Top = QStringLiteral("../");
     static const QString kSkrypt = QStringLiteral("<script language=javascript type='text/javascript'>\r\n"
                                                   "\tzmien_klase_CSS();\r\n"
                                                   "</script>\r\n</BODY>");
@@ -313,7 +312,7 @@ bool SerwisWWW::generujStronyRocznic()
         m_wCzesciach = true;
         m_lista = {};
         m_czesciRocznic.clear();
-        QString tekst = RenderujStrone(13);
+        QString tekst = RenderujStrone({.rodzaj = RodzajStrony::Rocznice, .top = QStringLiteral("../")});
         m_roczniceWCzesciach = false;
         m_wCzesciach = false;
         const QString nazwa = QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html");
@@ -350,7 +349,6 @@ bool SerwisWWW::generujStronyRocznic()
             return false;
     }
     RodzajRocznic = -1;
-    Top.clear();
     return true;
 }
 
@@ -358,7 +356,7 @@ bool SerwisWWW::generujStronyRocznic()
 
 QString SerwisWWW::obrazStartowy()
 {
-    const QString plik = ResolveMediaPath(m_u.AdvFileNameEditHomePageFile, QStringLiteral("WWW"));
+    const QString plik = ResolveMediaPath(m_u.ObrazStartowy, QStringLiteral("WWW"));
     QString nazwa = QFileInfo(plik).fileName().toLower();
     if (nazwa.isEmpty() || !m_pliki)
         return {};
@@ -439,7 +437,7 @@ QString SerwisWWW::ListaKartGrobow()
             continue;
         const bool parzysty = licznik % 2 == 0;
         ++licznik;
-        const QString zdjecie = m_canvas.KomorkaZdjecia(c->IdDomyslne, m_u.CheckBoxKopiuj, true, false, 120, -1);
+        const QString zdjecie = m_canvas.KomorkaZdjecia(c->IdDomyslne, m_u.KopiujMultimedia, true, false, 120, -1);
         if (c->IdDomyslne != -1)
             AddToZakres(m_baza, c->IdDomyslne);
         QString osoby;
@@ -452,7 +450,7 @@ QString SerwisWWW::ListaKartGrobow()
             osoby += QStringLiteral("<LI><A HREF=\"osoby/os") + QString::number(id) + QStringLiteral(".html\">") +
                      HtmlEscape(o->GetDisplayName(opis)) + QStringLiteral("</A>");
         }
-        const QString szczegoly = m_canvas.KartaGrobuHtml(c, m_u.CheckBoxKopiuj ? 1 : 0, 1, 0, true);
+        const QString szczegoly = m_canvas.KartaGrobuHtml(c, m_u.KopiujMultimedia ? 1 : 0, 1, 0, true);
         if (osoby.isEmpty())
             continue;
         const QString nr = QString::number(k);

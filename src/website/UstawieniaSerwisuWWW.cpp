@@ -38,64 +38,64 @@ const std::vector<Czesc>& uklad()
 {
     static const std::vector<Czesc> u = {
         {Krok::Klucze,
-         {{"Dane", "WWWKat", &U::WWWKat},
-          {"Dane", "LabeledEditStart", &U::LabeledEditStart},
-          {"Dane", "LabeledEditTytul", &U::LabeledEditTytul},
-          {"Inne", "GrupujIndeksyPo", &U::GrupujIndeksyPo},
-          {"Inne", "LabeledEditWyrazyKluczowe", &U::LabeledEditWyrazyKluczowe},
-          {"Inne", "LabeledEditAutorStrony", &U::LabeledEditAutorStrony},
-          {"Inne", "LabeledEditOpisStrony", &U::LabeledEditOpisStrony},
-          {"Inne", "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony},
-          {"Inne", "LabeledEditTytulSerwisu", &U::LabeledEditTytulSerwisu},
-          {"Inne", "AdvComboBoxWyrownanie", &U::AdvComboBoxWyrownanie},
-          {"Inne", "LabeledEditOdtwarzaniePlikuWideo", &U::LabeledEditOdtwarzaniePlikuWideo}}},
+         {{"Dane", "WWWKat", &U::FolderSerwisu},
+          {"Dane", "LabeledEditStart", &U::PlikStronyStartowej},
+          {"Dane", "LabeledEditTytul", &U::TytulSerwisu},
+          {"Inne", "GrupujIndeksyPo", &U::WpisowNaStronieIndeksu},
+          {"Inne", "LabeledEditWyrazyKluczowe", &U::WyrazyKluczowe},
+          {"Inne", "LabeledEditAutorStrony", &U::AutorStrony},
+          {"Inne", "LabeledEditOpisStrony", &U::OpisStrony},
+          {"Inne", "LabeledEditStopkaStrony", &U::StopkaStrony},
+          {"Inne", "LabeledEditTytulSerwisu", &U::TytulStrony},
+          {"Inne", "AdvComboBoxWyrownanie", &U::WyrownanieStopki},
+          {"Inne", "LabeledEditOdtwarzaniePlikuWideo", &U::SzablonOdtwarzaniaWideo}}},
         {Krok::Menu, {}},
         {Krok::Klucze,
-         {{"Dane", "AdvFileNameEditPlikGraficzny", &U::AdvFileNameEditPlikGraficzny},
-          {"Dane", "LabeledEditTloStyl", &U::LabeledEditTloStyl},
-          {"Dane", "CheckBoxPrzezroczysteTabele", &U::CheckBoxPrzezroczysteTabele},
-          {"Dane", "PanelKolor", &U::PanelKolor},
-          {"Dane", "CheckBoxKopiuj", &U::CheckBoxKopiuj},
-          {"Dane", "CheckBoxTworzNazwyPoID", &U::CheckBoxTworzNazwyPoID},
-          {"Dane", "CheckBoxDaneWybranychRodzin", &U::CheckBoxDaneWybranychRodzin},
-          {"Dane", "CheckBoxPokaz", &U::CheckBoxPokaz},
-          {"Dane", "CheckBoxZrodla", &U::CheckBoxZrodla},
-          {"Dane", "CheckBoxKartyGrobow", &U::CheckBoxKartyGrobow},
-          {"Dane", "CheckBoxMiejsca", &U::CheckBoxMiejsca},
-          {"Dane", "MiejscaGoogleMapsApiKey", &U::MiejscaGoogleMapsApiKey},
-          {"Dane", "CheckBoxMonografie", &U::CheckBoxMonografie},
+         {{"Dane", "AdvFileNameEditPlikGraficzny", &U::PlikTla},
+          {"Dane", "LabeledEditTloStyl", &U::StylTla},
+          {"Dane", "CheckBoxPrzezroczysteTabele", &U::PrzezroczysteTabele},
+          {"Dane", "PanelKolor", &U::KolorTla},
+          {"Dane", "CheckBoxKopiuj", &U::KopiujMultimedia},
+          {"Dane", "CheckBoxTworzNazwyPoID", &U::NazwyPlikowZId},
+          {"Dane", "CheckBoxDaneWybranychRodzin", &U::TylkoWybraneRodziny},
+          {"Dane", "CheckBoxPokaz", &U::PokazPoGenerowaniu},
+          {"Dane", "CheckBoxZrodla", &U::Zrodla},
+          {"Dane", "CheckBoxKartyGrobow", &U::KartyGrobow},
+          {"Dane", "CheckBoxMiejsca", &U::IndeksMiejsc},
+          {"Dane", "MiejscaGoogleMapsApiKey", &U::KluczMapGoogle},
+          {"Dane", "CheckBoxMonografie", &U::Monografie},
           {"Dane", "Kodowanie", &U::Kodowanie},
           {"Dane", "PolozenieMenu", &U::PolozenieMenu},
-          {"Zakres", "CheckBoxWidoki", &U::CheckBoxWidoki},
-          {"Zakres", "CheckBoxWidokHTML", &U::CheckBoxWidokHTML},
-          {"Zakres", "CheckBoxWidokZeZdjeciami", &U::CheckBoxWidokZeZdjeciami},
-          {"Zakres", "CheckBoxPokazNumeracje", &U::CheckBoxPokazNumeracje},
-          {"Zakres", "CheckBoxPlikGraficzny", &U::CheckBoxPlikGraficzny},
-          {"Zakres", "CheckBoxStatystyka", &U::CheckBoxStatystyka},
-          {"Zakres", "CheckBoxScalajNazwisko", &U::CheckBoxScalajNazwisko},
-          {"Zakres", "CheckBoxHistoriaRodziny", &U::CheckBoxHistoriaRodziny},
-          {"Zakres", "CheckBoxIndeksAlaf", &U::CheckBoxIndeksAlaf},
-          {"Zakres", "CheckBoxIndeksChrono", &U::CheckBoxIndeksChrono},
-          {"Zakres", "CheckBoxIndeksZw", &U::CheckBoxIndeksZw},
-          {"Zakres", "CheckBoxIndeksMulti", &U::CheckBoxIndeksMulti},
-          {"Zakres", "CheckBoxTylkoZdjecia", &U::CheckBoxTylkoZdjecia},
-          {"Zakres", "CheckBoxIndeksRocznice", &U::CheckBoxRocznice},
-          {"Zakres", "CheckBoxKontakt", &U::CheckBoxKontakt},
-          {"Zakres", "CheckBoxZdjeciaGrupowe", &U::CheckBoxZdjeciaGrupowe},
-          {"Zakres", "CheckBoxRocznicaSmierci", &U::CheckBoxRocznicaSmierci},
-          {"Zakres", "CheckBoxUrodziny", &U::CheckBoxUrodziny},
-          {"Zakres", "CheckBoxRoczniceZwiazkow", &U::CheckBoxRoczniceZwiazkow},
-          {"Zakres", "CheckBoxImieniny", &U::CheckBoxImieniny},
-          {"Zakres", "LUComboSkokCzasu", &U::LUComboSkokCzasu},
-          {"Zakres", "LUComboProfil", &U::LUComboProfil},
-          {"Zakres", "ZyjaceJakZastrzezone", &U::CheckBoxZyjaceJakZastrzezone},
-          {"Strona", "AdvFileNameEditHomePageFile", &U::AdvFileNameEditHomePageFile},
-          {"Strona", "LabeledEditSerwisSzerokosc", &U::LabeledEditSerwisSzerokosc},
-          {"Strona", "LabeledEditSzerokoscDancyhZwiazku", &U::LabeledEditSzerokoscDancyhZwiazku}}},
+          {"Zakres", "CheckBoxWidoki", &U::Drzewa},
+          {"Zakres", "CheckBoxWidokHTML", &U::DrzewaLiniowe},
+          {"Zakres", "CheckBoxWidokZeZdjeciami", &U::DrzewaZeZdjeciami},
+          {"Zakres", "CheckBoxPokazNumeracje", &U::DrzewaZNumeracja},
+          {"Zakres", "CheckBoxPlikGraficzny", &U::DrzewaGraficzne},
+          {"Zakres", "CheckBoxStatystyka", &U::Statystyka},
+          {"Zakres", "CheckBoxScalajNazwisko", &U::ScalajNazwiska},
+          {"Zakres", "CheckBoxHistoriaRodziny", &U::HistoriaRodziny},
+          {"Zakres", "CheckBoxIndeksAlaf", &U::IndeksAlfabetyczny},
+          {"Zakres", "CheckBoxIndeksChrono", &U::IndeksChronologiczny},
+          {"Zakres", "CheckBoxIndeksZw", &U::IndeksZwiazkow},
+          {"Zakres", "CheckBoxIndeksMulti", &U::IndeksMultimediow},
+          {"Zakres", "CheckBoxTylkoZdjecia", &U::TylkoIndeksZdjec},
+          {"Zakres", "CheckBoxIndeksRocznice", &U::Rocznice},
+          {"Zakres", "CheckBoxKontakt", &U::Kontakt},
+          {"Zakres", "CheckBoxZdjeciaGrupowe", &U::ZdjeciaGrupowe},
+          {"Zakres", "CheckBoxRocznicaSmierci", &U::RoczniceSmierci},
+          {"Zakres", "CheckBoxUrodziny", &U::Urodziny},
+          {"Zakres", "CheckBoxRoczniceZwiazkow", &U::RoczniceZwiazkow},
+          {"Zakres", "CheckBoxImieniny", &U::Imieniny},
+          {"Zakres", "LUComboSkokCzasu", &U::SkokPrzedzialuLat},
+          {"Zakres", "LUComboProfil", &U::ProfilDanych},
+          {"Zakres", "ZyjaceJakZastrzezone", &U::ZyjaceJakZastrzezone},
+          {"Strona", "AdvFileNameEditHomePageFile", &U::ObrazStartowy},
+          {"Strona", "LabeledEditSerwisSzerokosc", &U::SzerokoscSerwisu},
+          {"Strona", "LabeledEditSzerokoscDancyhZwiazku", &U::SzerokoscDanychOsobyIZwiazku}}},
         {Krok::StronaGlowna, {}},
         {Krok::Kontakt, {}},
         {Krok::Rodziny, {}},
-        {Krok::Klucze, {{"Dane", "CheckBoxGrupyDrzew", &U::CheckBoxGrupyDrzew}}},
+        {Krok::Klucze, {{"Dane", "CheckBoxGrupyDrzew", &U::DrzewaWGrupach}}},
         {Krok::GrupyDrzew, {}},
     };
     return u;
@@ -136,14 +136,14 @@ void zapiszLinie(IniFile& ini, const QString& sekcja, const QString& licznik, co
 } // namespace
 
 UstawieniaSerwisuWWW::UstawieniaSerwisuWWW()
-    : LabeledEditTytul(GetTekst(497)),
-      MemoStartHtml({QStringLiteral("<table width=100% height =100%>"),
-                     QStringLiteral("<tr ><td align=\"center\" valign=middle>"),
-                     QStringLiteral("     <img src=\"media/<#NAZWA_ZDJECIA>\" ></td></tr>"),
-                     QStringLiteral("</table>")}),
-      MemoKontakt({QStringLiteral("<CENTER> <b>Kontakt</b></CENTER>"), QStringLiteral("<HR>"),
-                   QStringLiteral("Autor strony: Jan Kowalski<BR>"), QStringLiteral("Tel. 000 000 000<BR>"),
-                   QStringLiteral("email: jan.kowalski@example.com")})
+    : TytulSerwisu(GetTekst(497)),
+      TrescStronyStartowej({QStringLiteral("<table width=100% height =100%>"),
+                            QStringLiteral("<tr ><td align=\"center\" valign=middle>"),
+                            QStringLiteral("     <img src=\"media/<#NAZWA_ZDJECIA>\" ></td></tr>"),
+                            QStringLiteral("</table>")}),
+      TrescKontaktu({QStringLiteral("<CENTER> <b>Kontakt</b></CENTER>"), QStringLiteral("<HR>"),
+                     QStringLiteral("Autor strony: Jan Kowalski<BR>"), QStringLiteral("Tel. 000 000 000<BR>"),
+                     QStringLiteral("email: jan.kowalski@example.com")})
 {
 }
 
@@ -198,22 +198,23 @@ bool UstawieniaSerwisuWWW::Wczytaj(const QString& sciezka, const std::function<b
             }
             break;
         case Krok::Menu: {
-            ValueListEditorURL.clear();
+            OdnosnikiMenu.clear();
             const int n = std::min(ini.ReadInteger(QStringLiteral("Menu"), QStringLiteral("Liczba"), 0),
                                    static_cast<int>(ini.ReadSection(QStringLiteral("Menu")).size()));
             for (int i = 1; i <= n; ++i) {
                 Odnosnik o{ini.ReadString(QStringLiteral("Menu"), QStringLiteral("PozNaz_") + QString::number(i), {}),
                            ini.ReadString(QStringLiteral("Menu"), QStringLiteral("PozUrl_") + QString::number(i), {})};
                 if (!o.nazwa.isEmpty() && !o.adres.isEmpty())
-                    ValueListEditorURL << o;
+                    OdnosnikiMenu << o;
             }
             break;
         }
         case Krok::StronaGlowna:
-            czytajLinie(ini, QStringLiteral("StronaGlowna"), QStringLiteral("MemoStartHtml_Liczba"), MemoStartHtml);
+            czytajLinie(ini, QStringLiteral("StronaGlowna"), QStringLiteral("MemoStartHtml_Liczba"),
+                        TrescStronyStartowej);
             break;
         case Krok::Kontakt:
-            czytajLinie(ini, QStringLiteral("Kontakt"), QStringLiteral("MemoKontaktHtml_Liczba"), MemoKontakt);
+            czytajLinie(ini, QStringLiteral("Kontakt"), QStringLiteral("MemoKontaktHtml_Liczba"), TrescKontaktu);
             break;
         case Krok::Rodziny:
             WybraneRodziny = ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Rodziny"), QString());
@@ -241,13 +242,13 @@ bool UstawieniaSerwisuWWW::Wczytaj(const QString& sciezka, const std::function<b
     }
     // Files of older programs say the opposite: "publish every person and union".
     if (!ini.ValueExists(QStringLiteral("Dane"), QStringLiteral("CheckBoxDaneWybranychRodzin")))
-        CheckBoxDaneWybranychRodzin =
+        TylkoWybraneRodziny =
             !czytajBool(ini, QStringLiteral("Dane"), QStringLiteral("CheckBoxWszystkieOsobyIZwiazki"), true);
     // An index that selects no item.
-    if (LUComboSkokCzasu < 0 || LUComboSkokCzasu > 3)
-        LUComboSkokCzasu = 0;
-    if (LUComboProfil < 0 || LUComboProfil > 3)
-        LUComboProfil = 1;
+    if (SkokPrzedzialuLat < 0 || SkokPrzedzialuLat > 3)
+        SkokPrzedzialuLat = 0;
+    if (ProfilDanych < 0 || ProfilDanych > 3)
+        ProfilDanych = 1;
     return true;
 }
 
@@ -276,20 +277,21 @@ bool UstawieniaSerwisuWWW::Zapisz(const QString& sciezka) const
         case Krok::Menu: {
             const QString sekcja = QStringLiteral("Menu");
             // An empty editor still has its one blank row.
-            const qsizetype n = std::max<qsizetype>(1, ValueListEditorURL.size());
+            const qsizetype n = std::max<qsizetype>(1, OdnosnikiMenu.size());
             ini.WriteInteger(sekcja, QStringLiteral("Liczba"), static_cast<int>(n));
             for (qsizetype i = 0; i < n; ++i) {
-                const Odnosnik o = i < ValueListEditorURL.size() ? ValueListEditorURL[i] : Odnosnik{};
+                const Odnosnik o = i < OdnosnikiMenu.size() ? OdnosnikiMenu[i] : Odnosnik{};
                 ini.WriteString(sekcja, QStringLiteral("PozNaz_") + QString::number(i + 1), o.nazwa);
                 ini.WriteString(sekcja, QStringLiteral("PozUrl_") + QString::number(i + 1), o.adres);
             }
             break;
         }
         case Krok::StronaGlowna:
-            zapiszLinie(ini, QStringLiteral("StronaGlowna"), QStringLiteral("MemoStartHtml_Liczba"), MemoStartHtml);
+            zapiszLinie(ini, QStringLiteral("StronaGlowna"), QStringLiteral("MemoStartHtml_Liczba"),
+                        TrescStronyStartowej);
             break;
         case Krok::Kontakt:
-            zapiszLinie(ini, QStringLiteral("Kontakt"), QStringLiteral("MemoKontaktHtml_Liczba"), MemoKontakt);
+            zapiszLinie(ini, QStringLiteral("Kontakt"), QStringLiteral("MemoKontaktHtml_Liczba"), TrescKontaktu);
             break;
         case Krok::Rodziny:
             ini.WriteString(QStringLiteral("Dane"), QStringLiteral("Rodziny"), RodzinyDoZapisu());
@@ -332,7 +334,7 @@ QString UstawieniaSerwisuWWW::RodzinyDoZapisu() const
 
 bool UstawieniaSerwisuWWW::CzyWybraneRodziny(const QString& rodzinyRekordu) const
 {
-    if (!CheckBoxDaneWybranychRodzin)
+    if (!TylkoWybraneRodziny)
         return true;
     if (rodzinyRekordu.isEmpty())
         return false;
@@ -346,26 +348,24 @@ bool UstawieniaSerwisuWWW::StronaZbudowana(bool U::*opcja)
 {
     // The page options whose pages the run writes: every one of them now;
     // an option added without its pages stays off and disabled.
-    return opcja == &U::CheckBoxKontakt || opcja == &U::CheckBoxIndeksAlaf || opcja == &U::CheckBoxIndeksChrono ||
-           opcja == &U::CheckBoxIndeksZw || opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia ||
-           opcja == &U::CheckBoxStatystyka || opcja == &U::CheckBoxScalajNazwisko || opcja == &U::CheckBoxRocznice ||
-           opcja == &U::CheckBoxUrodziny || opcja == &U::CheckBoxRocznicaSmierci ||
-           opcja == &U::CheckBoxRoczniceZwiazkow || opcja == &U::CheckBoxImieniny || opcja == &U::CheckBoxMonografie ||
-           opcja == &U::CheckBoxKartyGrobow ||
+    return opcja == &U::Kontakt || opcja == &U::IndeksAlfabetyczny || opcja == &U::IndeksChronologiczny ||
+           opcja == &U::IndeksZwiazkow || opcja == &U::IndeksMultimediow || opcja == &U::TylkoIndeksZdjec ||
+           opcja == &U::Statystyka || opcja == &U::ScalajNazwiska || opcja == &U::Rocznice || opcja == &U::Urodziny ||
+           opcja == &U::RoczniceSmierci || opcja == &U::RoczniceZwiazkow || opcja == &U::Imieniny ||
+           opcja == &U::Monografie || opcja == &U::KartyGrobow ||
            // the tree, history, group-photo, source and places-map pages
-           opcja == &U::CheckBoxWidoki || opcja == &U::CheckBoxWidokHTML || opcja == &U::CheckBoxPlikGraficzny ||
-           opcja == &U::CheckBoxHistoriaRodziny || opcja == &U::CheckBoxZdjeciaGrupowe || opcja == &U::CheckBoxZrodla ||
-           opcja == &U::CheckBoxMiejsca;
+           opcja == &U::Drzewa || opcja == &U::DrzewaLiniowe || opcja == &U::DrzewaGraficzne ||
+           opcja == &U::HistoriaRodziny || opcja == &U::ZdjeciaGrupowe || opcja == &U::Zrodla ||
+           opcja == &U::IndeksMiejsc;
 }
 
 UstawieniaSerwisuWWW UstawieniaSerwisuWWW::DlaGeneratora() const
 {
     UstawieniaSerwisuWWW u = *this;
     for (bool U::*opcja :
-         {&U::CheckBoxWidoki, &U::CheckBoxWidokHTML, &U::CheckBoxPlikGraficzny, &U::CheckBoxStatystyka,
-          &U::CheckBoxHistoriaRodziny, &U::CheckBoxIndeksAlaf, &U::CheckBoxIndeksChrono, &U::CheckBoxIndeksZw,
-          &U::CheckBoxIndeksMulti, &U::CheckBoxRocznice, &U::CheckBoxKontakt, &U::CheckBoxZdjeciaGrupowe,
-          &U::CheckBoxZrodla, &U::CheckBoxKartyGrobow, &U::CheckBoxMiejsca, &U::CheckBoxMonografie})
+         {&U::Drzewa, &U::DrzewaLiniowe, &U::DrzewaGraficzne, &U::Statystyka, &U::HistoriaRodziny,
+          &U::IndeksAlfabetyczny, &U::IndeksChronologiczny, &U::IndeksZwiazkow, &U::IndeksMultimediow, &U::Rocznice,
+          &U::Kontakt, &U::ZdjeciaGrupowe, &U::Zrodla, &U::KartyGrobow, &U::IndeksMiejsc, &U::Monografie})
         if (!StronaZbudowana(opcja))
             u.*opcja = false;
     return u;

@@ -8,7 +8,9 @@
 
 // Every option of the website, as the website form edits it and as
 // "serwisWWW.ini" and the ".ust" files keep it (one layout for both). A
-// plain value: the form, the generation run and tests copy it freely.
+// plain value: the form, the generation run and tests copy it freely. The
+// files keep each member under the key the table in UstawieniaSerwisuWWW.cpp
+// gives it (the names of the old form's controls: "CheckBoxKopiuj", ...).
 struct UstawieniaSerwisuWWW
 {
     // One entry of the user's own menu links.
@@ -29,81 +31,81 @@ struct UstawieniaSerwisuWWW
     UstawieniaSerwisuWWW();
 
     // [Dane]
-    QString WWWKat;
-    QString LabeledEditStart = QStringLiteral("index.html");
-    QString LabeledEditTytul; // text 497 unless a file says otherwise
+    QString FolderSerwisu;
+    QString PlikStronyStartowej = QStringLiteral("index.html");
+    QString TytulSerwisu; // text 497 unless a file says otherwise
     // [Inne]
-    int GrupujIndeksyPo = 2500; // MaksWpisowNaStronie
-    QString LabeledEditWyrazyKluczowe;
-    QString LabeledEditAutorStrony;
-    QString LabeledEditOpisStrony;
-    QString LabeledEditStopkaStrony;
-    QString LabeledEditTytulSerwisu;
-    int AdvComboBoxWyrownanie = 1; // 0 left, 1 centre, 2 right
-    QString LabeledEditOdtwarzaniePlikuWideo =
+    int WpisowNaStronieIndeksu = 2500; // MaksWpisowNaStronie
+    QString WyrazyKluczowe;
+    QString AutorStrony;
+    QString OpisStrony;
+    QString StopkaStrony;
+    QString TytulStrony;
+    int WyrownanieStopki = 1; // 0 left, 1 centre, 2 right
+    QString SzablonOdtwarzaniaWideo =
         QStringLiteral("<iframe src=\"{FILE-NAME}\" width=\"640\" height=\"360\" autoplay=\"false\" loop=\"false\" "
                        "allowfullscreen></iframe>");
     // [Menu]
-    QList<Odnosnik> ValueListEditorURL;
+    QList<Odnosnik> OdnosnikiMenu;
     // [Dane]
-    QString AdvFileNameEditPlikGraficzny;
-    QString LabeledEditTloStyl =
+    QString PlikTla;
+    QString StylTla =
         QStringLiteral("background-repeat:no-repeat; background-position:center bottom; background-size:contain");
-    bool CheckBoxPrzezroczysteTabele = true;
-    int PanelKolor = 15987699; // 0x00BBGGRR
-    bool CheckBoxKopiuj = true;
-    bool CheckBoxTworzNazwyPoID = false;
-    bool CheckBoxDaneWybranychRodzin = false;
-    bool CheckBoxPokaz = true;
-    bool CheckBoxZrodla = true;
-    bool CheckBoxKartyGrobow = true;
-    bool CheckBoxMiejsca = true;
-    QString MiejscaGoogleMapsApiKey;
-    bool CheckBoxMonografie = true;
+    bool PrzezroczysteTabele = true;
+    int KolorTla = 15987699; // 0x00BBGGRR
+    bool KopiujMultimedia = true;
+    bool NazwyPlikowZId = false;
+    bool TylkoWybraneRodziny = false;
+    bool PokazPoGenerowaniu = true;
+    bool Zrodla = true;
+    bool KartyGrobow = true;
+    bool IndeksMiejsc = true;
+    QString KluczMapGoogle;
+    bool Monografie = true;
     int Kodowanie = 0;     // kept only: every page is UTF-8
     int PolozenieMenu = 0; // 0 the user's links first, 1 last
     // [Zakres]
-    bool CheckBoxWidoki = true;
-    bool CheckBoxWidokHTML = true;
-    bool CheckBoxWidokZeZdjeciami = false; // kept only
-    bool CheckBoxPokazNumeracje = true;    // kept only
-    bool CheckBoxPlikGraficzny = true;
-    bool CheckBoxStatystyka = true;
-    bool CheckBoxScalajNazwisko = true;
-    bool CheckBoxHistoriaRodziny = true;
-    bool CheckBoxIndeksAlaf = true;
-    bool CheckBoxIndeksChrono = true;
-    bool CheckBoxIndeksZw = true;
-    bool CheckBoxIndeksMulti = true;
-    bool CheckBoxTylkoZdjecia = false;
-    bool CheckBoxRocznice = true; // stored as CheckBoxIndeksRocznice
-    bool CheckBoxKontakt = true;
-    bool CheckBoxZdjeciaGrupowe = true;
-    bool CheckBoxRocznicaSmierci = true;
-    bool CheckBoxUrodziny = true;
-    bool CheckBoxRoczniceZwiazkow = true;
-    bool CheckBoxImieniny = true;
-    int LUComboSkokCzasu = 0;                  // 0 "10", 1 "25", 2 "50", 3 "100"
-    int LUComboProfil = 1;                     // profile 10 + index
-    bool CheckBoxZyjaceJakZastrzezone = false; // stored as ZyjaceJakZastrzezone
+    bool Drzewa = true;
+    bool DrzewaLiniowe = true;
+    bool DrzewaZeZdjeciami = false; // kept only
+    bool DrzewaZNumeracja = true;   // kept only
+    bool DrzewaGraficzne = true;
+    bool Statystyka = true;
+    bool ScalajNazwiska = true;
+    bool HistoriaRodziny = true;
+    bool IndeksAlfabetyczny = true;
+    bool IndeksChronologiczny = true;
+    bool IndeksZwiazkow = true;
+    bool IndeksMultimediow = true;
+    bool TylkoIndeksZdjec = false;
+    bool Rocznice = true; // stored as CheckBoxIndeksRocznice
+    bool Kontakt = true;
+    bool ZdjeciaGrupowe = true;
+    bool RoczniceSmierci = true;
+    bool Urodziny = true;
+    bool RoczniceZwiazkow = true;
+    bool Imieniny = true;
+    int SkokPrzedzialuLat = 0;         // 0 "10", 1 "25", 2 "50", 3 "100"
+    int ProfilDanych = 1;              // profile 10 + index
+    bool ZyjaceJakZastrzezone = false; // stored as ZyjaceJakZastrzezone
     // [Strona]
-    QString AdvFileNameEditHomePageFile;
-    QString LabeledEditSerwisSzerokosc = QStringLiteral("900");
-    QString LabeledEditSzerokoscDancyhZwiazku = QStringLiteral("800");
+    QString ObrazStartowy;
+    QString SzerokoscSerwisu = QStringLiteral("900");
+    QString SzerokoscDanychOsobyIZwiazku = QStringLiteral("800");
     // [StronaGlowna], [Kontakt]: the texts line by line.
-    QStringList MemoStartHtml;
-    QStringList MemoKontakt;
+    QStringList TrescStronyStartowej;
+    QStringList TrescKontaktu;
     // [Dane] Rodziny: "#" + name + "#" of every chosen family, as last loaded.
     QString WybraneRodziny;
-    bool CheckBoxGrupyDrzew = false;
+    bool DrzewaWGrupach = false;
     // [GrupyDrzew]
     QList<GrupaDrzew> GrupyDrzew;
 
     // Not stored: the families checked now (the form's list, rebuilt from
     // WybraneRodziny at each opening) and the two anniversary choices.
     QStringList ZaznaczoneRodziny;
-    int LUComboRozpocznijOd = 0;
-    int LUComboLiczbaMiesiecy = 11;
+    int PierwszyMiesiacRocznic = 0;
+    int LiczbaMiesiecyRocznic = 11;
 
     // The start-page text that "Resetuj" puts back.
     static QStringList MemoWzor();

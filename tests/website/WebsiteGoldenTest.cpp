@@ -122,15 +122,15 @@ protected:
     UstawieniaSerwisuWWW settings(const QString& name, const QString& folder) const
     {
         UstawieniaSerwisuWWW s = u;
-        s.WWWKat = folder;
+        s.FolderSerwisu = folder;
         if (name == QLatin1String("royal92")) {
-            s.LUComboProfil = 0;
+            s.ProfilDanych = 0;
         } else if (name == QLatin1String("kennedy")) {
-            s.LUComboProfil = 0;
-            s.CheckBoxTworzNazwyPoID = true;
-            s.CheckBoxZyjaceJakZastrzezone = true;
+            s.ProfilDanych = 0;
+            s.NazwyPlikowZId = true;
+            s.ZyjaceJakZastrzezone = true;
         } else if (name == QLatin1String("rodzina-zyjace")) {
-            s.CheckBoxZyjaceJakZastrzezone = true;
+            s.ZyjaceJakZastrzezone = true;
         }
         return s;
     }

@@ -180,9 +180,9 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
 {
     for (int i = 0; i < 2501; ++i)
         osoba(i + 1, QStringLiteral("Nowak"), i % 2);
-    u.GrupujIndeksyPo = 2500;
+    u.WpisowNaStronieIndeksu = 2500;
     SerwisWWW run(baza, canvas, u, sr);
-    run.RodzajStrony = 4;
+    run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::ListaOsob});
     run.RodzajIndeksu = 12;
     run.Stronicuj = true;
     run.PlikIndeksu = QStringLiteral("ipws.html");
@@ -208,9 +208,9 @@ TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
     EXPECT_GE(p0.indexOf(QStringLiteral("os2501.html")), 0);
 
     // A limit below 1 from the settings file reads as the default.
-    u.GrupujIndeksyPo = 0;
+    u.WpisowNaStronieIndeksu = 0;
     SerwisWWW zero(baza, canvas, u, sr);
-    zero.RodzajStrony = 4;
+    zero.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::ListaOsob});
     zero.RodzajIndeksu = 12;
     zero.Stronicuj = true;
     zero.PlikIndeksu = QStringLiteral("ipws.html");
@@ -240,13 +240,13 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
         dodaj(1, p.od);
         dodaj(2, p.doRoku);
         dodaj(3, -1); // no year
-        u.LUComboSkokCzasu = p.skok;
+        u.SkokPrzedzialuLat = p.skok;
         SerwisWWW run(b, canvas, u, sr);
         run.ZakresLat();
         SCOPED_TRACE(p.od);
         EXPECT_EQ(run.RokOd, p.rokOd);
         EXPECT_EQ(run.RokDo, p.rokDo);
-        run.RodzajStrony = 6;
+        run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::IndeksChronologiczny});
         const QString linki = run.PageProducerIndeksChronologiaHTMLTag(QStringLiteral("PRZEDZIALY"));
         EXPECT_EQ(static_cast<int>(linki.count(QStringLiteral("HREF=\"indeksy/ic"))), p.przedzialow + 1);
         EXPECT_TRUE(
@@ -255,7 +255,7 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
 
         // On an interval's page only its own link stands out; the persons
         // without a year have a page of their own.
-        run.RodzajStrony = 7;
+        run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::PrzedzialLat});
         run.PrzedzialOd = p.rokOd;
         run.PrzedzialDo = p.rokOd + (p.rokDo - p.rokOd + 1) / p.przedzialow - 1;
         const QString strona = run.PageProducerIndeksChronologiaHTMLTag(QStringLiteral("PRZEDZIALY"));
@@ -301,7 +301,7 @@ TEST_F(WebsiteUnionIndex, MultimediaOwnersArePagedByFiveHundredAndOnlyThoseInThe
     baza.AddToZakres(7000);
 
     SerwisWWW run(baza, canvas, u, sr);
-    run.RodzajStrony = 10;
+    run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::Multimedia});
     run.RodzajMultimediow = 1;
     std::vector<QString> strony;
     for (int n = 0; n < 3; ++n) {

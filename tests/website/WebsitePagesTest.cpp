@@ -38,7 +38,7 @@ protected:
     {
         Clock::SetFixedNow(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
         WebsiteRunFixture::SetUp();
-        u.MemoStartHtml = UstawieniaSerwisuWWW::MemoWzor();
+        u.TrescStronyStartowej = UstawieniaSerwisuWWW::MemoWzor();
     }
     void TearDown() override
     {
@@ -144,7 +144,7 @@ TEST_F(WebsitePages, StatisticsCountMergedSurnamesMostFrequentFirst)
     EXPECT_TRUE(SprawdzSerwis(site()).bledy.isEmpty());
 
     // Without merging the two forms count apart.
-    u.CheckBoxScalajNazwisko = false;
+    u.ScalajNazwiska = false;
     ASSERT_TRUE(generate());
     const QStringList osobno = statisticsRows(168);
     EXPECT_TRUE(osobno.contains(QStringLiteral("Zieliński=4")));
@@ -165,8 +165,8 @@ TEST_F(WebsitePages, AnniversaryPagesRunOverTheYearsEnd)
         p.DataZgonu = 1;
         p.DatyZwiazkow = 1;
     });
-    u.LUComboRozpocznijOd = 11;  // December
-    u.LUComboLiczbaMiesiecy = 1; // two months
+    u.PierwszyMiesiacRocznic = 11; // December
+    u.LiczbaMiesiecyRocznic = 1;   // two months
     ASSERT_TRUE(generate()) << error.toStdString();
 
     // The four kinds in their order, after the main page.
@@ -243,23 +243,19 @@ TEST_F(WebsitePages, AnniversaryKindsFollowTheirOptionsAndTheProfile)
          {QStringLiteral("rocz_ur"), QStringLiteral("rocz_zg"), QStringLiteral("rocz_im")}},
         {"name days only",
          pelne,
-         [](UstawieniaSerwisuWWW& o) {
-             o.CheckBoxUrodziny = o.CheckBoxRocznicaSmierci = o.CheckBoxRoczniceZwiazkow = false;
-         },
+         [](UstawieniaSerwisuWWW& o) { o.Urodziny = o.RoczniceSmierci = o.RoczniceZwiazkow = false; },
          {QStringLiteral("rocz_im")}},
         {"no kind",
          pelne,
-         [](UstawieniaSerwisuWWW& o) {
-             o.CheckBoxUrodziny = o.CheckBoxRocznicaSmierci = o.CheckBoxRoczniceZwiazkow = o.CheckBoxImieniny = false;
-         },
+         [](UstawieniaSerwisuWWW& o) { o.Urodziny = o.RoczniceSmierci = o.RoczniceZwiazkow = o.Imieniny = false; },
          {}},
     };
     for (const Case& c : cases) {
         ZapiszProfil();
         profile(c.profil);
         u = UstawieniaSerwisuWWW();
-        u.WWWKat = site();
-        u.LUComboProfil = 3;
+        u.FolderSerwisu = site();
+        u.ProfilDanych = 3;
         c.opcje(u);
         ASSERT_TRUE(generate()) << c.name;
         QStringList strony;
@@ -323,7 +319,7 @@ TEST_F(WebsitePages, StartPictureIsARealPngAndTheMonographListNamesWhatWasPublis
     // Any other picture keeps its own bytes under its lower-case name.
     const QString inny = root.filePath(QStringLiteral("dane/Start.JPG"));
     picture(inny, 50, 40, Qt::red);
-    u.AdvFileNameEditHomePageFile = inny;
+    u.ObrazStartowy = inny;
     ASSERT_TRUE(generate());
     QFile a(inny);
     QFile b(at(QStringLiteral("media/start.jpg")));
@@ -467,8 +463,8 @@ TEST_F(WebsitePages, GroupPhotoListShowsPublicPhotosAsText)
 TEST_F(WebsitePages, TreeListLeavesOutFansAndFollowsTheGroups)
 {
     // The list goes with the tree pages it links.
-    if (!UstawieniaSerwisuWWW::StronaZbudowana(&UstawieniaSerwisuWWW::CheckBoxPlikGraficzny) ||
-        !UstawieniaSerwisuWWW::StronaZbudowana(&UstawieniaSerwisuWWW::CheckBoxWidokHTML))
+    if (!UstawieniaSerwisuWWW::StronaZbudowana(&UstawieniaSerwisuWWW::DrzewaGraficzne) ||
+        !UstawieniaSerwisuWWW::StronaZbudowana(&UstawieniaSerwisuWWW::DrzewaLiniowe))
         GTEST_SKIP() << "no tree pages";
     const auto widok = [this](int id, const QString& nazwa, int typZob, int rodzaj) {
         auto* w = new TWidok;
@@ -497,8 +493,8 @@ TEST_F(WebsitePages, TreeListLeavesOutFansAndFollowsTheGroups)
         {"linear only", false, true, {QStringLiteral("h_drzewo_22.html#1")}},
     };
     for (const Case& c : cases) {
-        u.CheckBoxPlikGraficzny = c.graficzny;
-        u.CheckBoxWidokHTML = c.liniowy;
+        u.DrzewaGraficzne = c.graficzny;
+        u.DrzewaLiniowe = c.liniowy;
         SerwisWWW run(baza, canvas, u, sr);
         const QString lista = run.PageProducerHomePageHTMLTag(QStringLiteral("WIDOKI_LIST"));
         EXPECT_EQ(lista.count(QStringLiteral("<a href=\"drzewa/h_drzewo_")), c.jest.size()) << c.name;
@@ -516,8 +512,8 @@ TEST_F(WebsitePages, TreeListLeavesOutFansAndFollowsTheGroups)
 
     // Grouped: a view in no group is out, one in two groups in both, a
     // group without rows leaves no heading.
-    u.CheckBoxPlikGraficzny = u.CheckBoxWidokHTML = true;
-    u.CheckBoxGrupyDrzew = true;
+    u.DrzewaGraficzne = u.DrzewaLiniowe = true;
+    u.DrzewaWGrupach = true;
     u.GrupyDrzew = {
         {QStringLiteral("Pierwsza <i>"), {21}}, {QStringLiteral("Druga"), {22, 21}}, {QStringLiteral("Pusta"), {23}}};
     SerwisWWW run(baza, canvas, u, sr);

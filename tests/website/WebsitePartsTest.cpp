@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(loadFiltrDanych(p, FiltrDanychProfilName(13)));
         p.DataUrZyjacych = 1;
         saveFiltrDanych(p, FiltrDanychProfilName(13));
-        u.LUComboRozpocznijOd = 11;  // December
-        u.LUComboLiczbaMiesiecy = 1; // and January
+        u.PierwszyMiesiacRocznic = 11; // December
+        u.LiczbaMiesiecyRocznic = 1;   // and January
     }
     void TearDown() override
     {

@@ -29,7 +29,7 @@ protected:
                                          root.filePath(QStringLiteral("dane/multimedia")));
         // Group-photo markers captioned by their title and description.
         m_sposob = std::exchange(UstawieniaGlobalne::PokazSposobGrupoweListaOsob, 3);
-        u.CheckBoxZyjaceJakZastrzezone = true;
+        u.ZyjaceJakZastrzezone = true;
         profil([](FiltrDanych& p) { p.Multimedia = 2; }); // public items only
     }
     void TearDown() override
@@ -132,7 +132,7 @@ TEST_F(WebsitePrivacy, HiddenPersonsReachNoFileOfTheSite)
 
 TEST_F(WebsitePrivacy, WithTheOptionsOffEveryTextIsPublished)
 {
-    u.CheckBoxZyjaceJakZastrzezone = false;
+    u.ZyjaceJakZastrzezone = false;
     profil([](FiltrDanych& p) { p.UsunDaneZastrzezone = false; });
     ASSERT_TRUE(generate()) << error.toStdString();
     const QString strona = witryna();

@@ -38,9 +38,9 @@ protected:
         sr.folderKonfiguracji = gConfigFolder;
         sr.plikDanych = plikDanych;
         sr.folderDomowy = root.filePath(QStringLiteral("home"));
-        u.WWWKat = site();
-        u.LUComboProfil = 3;
-        u.AdvFileNameEditHomePageFile = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
+        u.FolderSerwisu = site();
+        u.ProfilDanych = 3;
+        u.ObrazStartowy = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
     }
     void TearDown() override
     {

@@ -39,7 +39,7 @@ protected:
     {
         WebsiteRunFixture::SetUp();
         DodajStronySerwisu(baza, root.filePath(QStringLiteral("dane")));
-        u.LabeledEditStopkaStrony = QStringLiteral("<i>Stopka</i> &amp; koniec"); // the author's own markup
+        u.StopkaStrony = QStringLiteral("<i>Stopka</i> &amp; koniec"); // the author's own markup
     }
     void TearDown() override
     {
@@ -182,11 +182,11 @@ TEST_F(WebsiteRun, FoldersThatMayNotHoldAWebsite)
         {site(), PrzygotowanieSerwisu::Gotowe},
     };
     for (const Case& c : cases) {
-        u.WWWKat = c.folder;
+        u.FolderSerwisu = c.folder;
         const PrzygotowanieSerwisu p = SerwisWWW(baza, canvas, u, sr).Sprawdz();
         EXPECT_EQ(p.stan, c.stan) << c.folder.toStdString() << " " << p.tekst.toStdString();
     }
-    u.WWWKat = root.filePath(QStringLiteral("inny"));
+    u.FolderSerwisu = root.filePath(QStringLiteral("inny"));
     EXPECT_TRUE(SerwisWWW(baza, canvas, u, sr).Sprawdz().tekst.contains(QStringLiteral("inny")));
     // Nothing was made or deleted by asking.
     EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("inny/list.txt"))));
@@ -201,11 +201,11 @@ TEST_F(WebsiteRun, StartPageNames)
         {"", false},          {"/x.html", false},   {"c:x.html", false},
     };
     for (const auto& [nazwa, dobra] : cases) {
-        u.LabeledEditStart = QString::fromUtf8(nazwa);
+        u.PlikStronyStartowej = QString::fromUtf8(nazwa);
         const PrzygotowanieSerwisu p = SerwisWWW(baza, canvas, u, sr).Sprawdz();
         EXPECT_EQ(p.stan == PrzygotowanieSerwisu::Gotowe, dobra) << nazwa;
     }
-    u.LabeledEditStart = QStringLiteral("start.htm");
+    u.PlikStronyStartowej = QStringLiteral("start.htm");
     ASSERT_TRUE(generate());
     EXPECT_TRUE(QFile::exists(at(QStringLiteral("start.htm"))));
     EXPECT_TRUE(read(QStringLiteral("osoby/os2.html")).contains(QStringLiteral("<a href=\"../start.htm\">Start</a>")));
@@ -237,7 +237,7 @@ TEST_F(WebsiteRun, SecondRunReplacesOnlyItsOwnFiles)
         f.write("moje");
     }
     // The earlier website is recognised; the run asks before replacing it.
-    u.LabeledEditStart = QStringLiteral("start.html");
+    u.PlikStronyStartowej = QStringLiteral("start.html");
     ASSERT_TRUE(generate());
     EXPECT_EQ(lastCheck.stan, PrzygotowanieSerwisu::Pytanie);
     EXPECT_EQ(lastCheck.tekst, GetTekst(96802));
@@ -276,9 +276,9 @@ TEST_F(WebsiteRun, StopHalfWayLeavesTheOldWebsite)
     EXPECT_FALSE(baza.ZakresAktywny);
 
     // A first run stopped leaves no folder behind.
-    u.WWWKat = root.filePath(QStringLiteral("nowy"));
+    u.FolderSerwisu = root.filePath(QStringLiteral("nowy"));
     EXPECT_FALSE(generate([] { return true; }));
-    EXPECT_FALSE(QFile::exists(u.WWWKat));
+    EXPECT_FALSE(QFile::exists(u.FolderSerwisu));
 }
 
 TEST_F(WebsiteRun, PersonsAreIndexedUnderTheLettersOfTheirNames)
@@ -448,7 +448,7 @@ TEST_F(WebsiteRun, Royal92IsPublished)
     ASSERT_EQ(royal.GetOsobaCount(false), 3010);
     royal.PlikDanych = root.filePath(QStringLiteral("dane/royal92.kv"));
     sr.plikDanych = royal.PlikDanych;
-    u.LUComboProfil = 0;
+    u.ProfilDanych = 0;
     SerwisWWW run(royal, canvas, u, sr);
     ASSERT_NE(run.Sprawdz().stan, PrzygotowanieSerwisu::Odmowa);
     ASSERT_TRUE(run.GenerujStrony({}, {})) << run.Blad.toStdString();
@@ -548,7 +548,7 @@ TEST_F(WebsiteRun, TreePagesAnchorTheirPersonsAndCountThem)
 
 TEST_F(WebsiteRun, WithoutGraphicTreesNoPageLinksIntoThem)
 {
-    u.CheckBoxPlikGraficzny = false;
+    u.DrzewaGraficzne = false;
     ASSERT_TRUE(generate()) << error.toStdString();
     const QString lista = read(QStringLiteral("drzewa.html"));
     EXPECT_TRUE(wierszWidoku(lista, 201).isEmpty());  // boxes
@@ -559,7 +559,7 @@ TEST_F(WebsiteRun, WithoutGraphicTreesNoPageLinksIntoThem)
     EXPECT_TRUE(SprawdzSerwis(site()).bledy.isEmpty());
 
     // Both tree kinds off: the view pages are empty, no graphic page is made.
-    u.CheckBoxWidokHTML = false;
+    u.DrzewaLiniowe = false;
     ASSERT_TRUE(generate());
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/drzewo_201.html"))));
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_201.html"))));

@@ -50,53 +50,52 @@ private:
 TEST_F(WebsiteSettings, NoFileGivesTheDefaults)
 {
     UstawieniaSerwisuWWW u;
-    u.WWWKat = QStringLiteral("/stary");
-    u.CheckBoxKontakt = false;
+    u.FolderSerwisu = QStringLiteral("/stary");
+    u.Kontakt = false;
     ASSERT_TRUE(u.Wczytaj(dir.filePath(QStringLiteral("brak.ust"))));
     const UstawieniaSerwisuWWW d;
     EXPECT_EQ(u, d);
-    EXPECT_EQ(d.WWWKat, QString());
-    EXPECT_EQ(d.LabeledEditStart, QStringLiteral("index.html"));
-    EXPECT_EQ(d.LabeledEditTytul, QStringLiteral("Tytuł serwisu WWW"));
-    EXPECT_EQ(d.PanelKolor, 0xF3F3F3);
-    EXPECT_TRUE(d.CheckBoxPrzezroczysteTabele && d.CheckBoxKopiuj && d.CheckBoxPokaz);
-    EXPECT_EQ(d.LUComboProfil, 1);
-    EXPECT_EQ(d.LUComboSkokCzasu, 0);
-    EXPECT_EQ(d.LabeledEditSerwisSzerokosc, QStringLiteral("900"));
-    EXPECT_EQ(d.LabeledEditSzerokoscDancyhZwiazku, QStringLiteral("800"));
-    EXPECT_EQ(d.AdvComboBoxWyrownanie, 1);
-    EXPECT_TRUE(d.LabeledEditOdtwarzaniePlikuWideo.contains(QStringLiteral("{FILE-NAME}")));
+    EXPECT_EQ(d.FolderSerwisu, QString());
+    EXPECT_EQ(d.PlikStronyStartowej, QStringLiteral("index.html"));
+    EXPECT_EQ(d.TytulSerwisu, QStringLiteral("Tytuł serwisu WWW"));
+    EXPECT_EQ(d.KolorTla, 0xF3F3F3);
+    EXPECT_TRUE(d.PrzezroczysteTabele && d.KopiujMultimedia && d.PokazPoGenerowaniu);
+    EXPECT_EQ(d.ProfilDanych, 1);
+    EXPECT_EQ(d.SkokPrzedzialuLat, 0);
+    EXPECT_EQ(d.SzerokoscSerwisu, QStringLiteral("900"));
+    EXPECT_EQ(d.SzerokoscDanychOsobyIZwiazku, QStringLiteral("800"));
+    EXPECT_EQ(d.WyrownanieStopki, 1);
+    EXPECT_TRUE(d.SzablonOdtwarzaniaWideo.contains(QStringLiteral("{FILE-NAME}")));
     for (bool UstawieniaSerwisuWWW::*wlaczona :
-         {&UstawieniaSerwisuWWW::CheckBoxWidoki, &UstawieniaSerwisuWWW::CheckBoxIndeksAlaf,
-          &UstawieniaSerwisuWWW::CheckBoxRocznice, &UstawieniaSerwisuWWW::CheckBoxKontakt,
-          &UstawieniaSerwisuWWW::CheckBoxMonografie, &UstawieniaSerwisuWWW::CheckBoxPokazNumeracje})
+         {&UstawieniaSerwisuWWW::Drzewa, &UstawieniaSerwisuWWW::IndeksAlfabetyczny, &UstawieniaSerwisuWWW::Rocznice,
+          &UstawieniaSerwisuWWW::Kontakt, &UstawieniaSerwisuWWW::Monografie, &UstawieniaSerwisuWWW::DrzewaZNumeracja})
         EXPECT_TRUE(d.*wlaczona);
     for (bool UstawieniaSerwisuWWW::*wylaczona :
-         {&UstawieniaSerwisuWWW::CheckBoxWidokZeZdjeciami, &UstawieniaSerwisuWWW::CheckBoxTylkoZdjecia,
-          &UstawieniaSerwisuWWW::CheckBoxDaneWybranychRodzin, &UstawieniaSerwisuWWW::CheckBoxGrupyDrzew,
-          &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID})
+         {&UstawieniaSerwisuWWW::DrzewaZeZdjeciami, &UstawieniaSerwisuWWW::TylkoIndeksZdjec,
+          &UstawieniaSerwisuWWW::TylkoWybraneRodziny, &UstawieniaSerwisuWWW::DrzewaWGrupach,
+          &UstawieniaSerwisuWWW::NazwyPlikowZId})
         EXPECT_FALSE(d.*wylaczona);
-    EXPECT_TRUE(d.ValueListEditorURL.isEmpty());
+    EXPECT_TRUE(d.OdnosnikiMenu.isEmpty());
     EXPECT_TRUE(d.GrupyDrzew.isEmpty());
-    EXPECT_EQ(d.MemoStartHtml.size(), 4);
+    EXPECT_EQ(d.TrescStronyStartowej.size(), 4);
 }
 
 TEST_F(WebsiteSettings, WhatIsSavedLoadsBackAndAFileHasItsSectionsInOrder)
 {
     UstawieniaSerwisuWWW u;
-    u.WWWKat = QStringLiteral("/home/jan/www");
-    u.LabeledEditStart = QStringLiteral("start.htm");
-    u.PanelKolor = 0x0000FF;
-    u.CheckBoxKopiuj = false;
-    u.CheckBoxZyjaceJakZastrzezone = true;
-    u.LUComboProfil = 3;
-    u.GrupujIndeksyPo = 700;
-    u.ValueListEditorURL = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
-                            {QStringLiteral("Blog"), QStringLiteral("https://blog.example")}};
-    u.MemoStartHtml = {QStringLiteral("<p>Witaj</p>"), QString(), QStringLiteral("koniec")};
-    u.MemoKontakt = {QStringLiteral("Jan")};
+    u.FolderSerwisu = QStringLiteral("/home/jan/www");
+    u.PlikStronyStartowej = QStringLiteral("start.htm");
+    u.KolorTla = 0x0000FF;
+    u.KopiujMultimedia = false;
+    u.ZyjaceJakZastrzezone = true;
+    u.ProfilDanych = 3;
+    u.WpisowNaStronieIndeksu = 700;
+    u.OdnosnikiMenu = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
+                       {QStringLiteral("Blog"), QStringLiteral("https://blog.example")}};
+    u.TrescStronyStartowej = {QStringLiteral("<p>Witaj</p>"), QString(), QStringLiteral("koniec")};
+    u.TrescKontaktu = {QStringLiteral("Jan")};
     u.ZaznaczoneRodziny = {QStringLiteral("Nowak"), QStringLiteral("Kowal")};
-    u.CheckBoxGrupyDrzew = true;
+    u.DrzewaWGrupach = true;
     u.GrupyDrzew = {{QStringLiteral("Pierwsza"), {7, 8}}, {QStringLiteral("Pusta"), {}}};
     const QString path = dir.filePath(QStringLiteral("u.ust"));
     ASSERT_TRUE(u.Zapisz(path));
@@ -137,8 +136,8 @@ TEST_F(WebsiteSettings, WhatIsSavedLoadsBackAndAFileHasItsSectionsInOrder)
 TEST_F(WebsiteSettings, TheFileCarriesTheUtf8MarkAndAFailedWriteKeepsTheOldOne)
 {
     UstawieniaSerwisuWWW u;
-    u.LabeledEditTytul = QStringLiteral("Ród Żółkiewskich");
-    u.MemoKontakt = {QStringLiteral("Łódź, ul. Źródlana 5")};
+    u.TytulSerwisu = QStringLiteral("Ród Żółkiewskich");
+    u.TrescKontaktu = {QStringLiteral("Łódź, ul. Źródlana 5")};
     const QString path = dir.filePath(QStringLiteral("pl.ust"));
     for (const QString& plik : {path, QString()}) {
         SCOPED_TRACE(plik.isEmpty() ? "serwisWWW.ini" : ".ust");
@@ -151,8 +150,8 @@ TEST_F(WebsiteSettings, TheFileCarriesTheUtf8MarkAndAFailedWriteKeepsTheOldOne)
         EXPECT_TRUE(bytes.contains(QStringLiteral("Ród Żółkiewskich").toUtf8()));
         UstawieniaSerwisuWWW back;
         ASSERT_TRUE(back.Wczytaj(plik));
-        EXPECT_EQ(back.LabeledEditTytul, u.LabeledEditTytul);
-        EXPECT_EQ(back.MemoKontakt, u.MemoKontakt);
+        EXPECT_EQ(back.TytulSerwisu, u.TytulSerwisu);
+        EXPECT_EQ(back.TrescKontaktu, u.TrescKontaktu);
     }
     // Saving again over a marked file keeps one mark, and a section read
     // from it is not taken for another.
@@ -178,7 +177,7 @@ TEST_F(WebsiteSettings, TheFileCarriesTheUtf8MarkAndAFailedWriteKeepsTheOldOne)
         SCOPED_TRACE(o.name);
         UstawieniaSerwisuWWW back;
         ASSERT_TRUE(back.Wczytaj(file(QStringLiteral("stary.ust"), o.bytes)));
-        EXPECT_EQ(back.LabeledEditTytul, QStringLiteral("Ród Żółkiewskich"));
+        EXPECT_EQ(back.TytulSerwisu, QStringLiteral("Ród Żółkiewskich"));
     }
 
     // A write that fails leaves the file as it was, and says so.
@@ -186,7 +185,7 @@ TEST_F(WebsiteSettings, TheFileCarriesTheUtf8MarkAndAFailedWriteKeepsTheOldOne)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
-    u.LabeledEditTytul = QStringLiteral("Nowy tytuł");
+    u.TytulSerwisu = QStringLiteral("Nowy tytuł");
     {
         FileSizeLimit limit(64);
         ASSERT_TRUE(limit.active());
@@ -205,12 +204,12 @@ TEST_F(WebsiteSettings, OlderKeysAndValuesOutOfRange)
                                                             "PozUrl_3=http://c\n");
     UstawieniaSerwisuWWW u;
     ASSERT_TRUE(u.Wczytaj(stary));
-    EXPECT_TRUE(u.CheckBoxDaneWybranychRodzin);
-    EXPECT_TRUE(u.CheckBoxPokaz); // any value but 0
-    EXPECT_EQ(u.LUComboProfil, 1);
-    EXPECT_EQ(u.LUComboSkokCzasu, 0);
+    EXPECT_TRUE(u.TylkoWybraneRodziny);
+    EXPECT_TRUE(u.PokazPoGenerowaniu); // any value but 0
+    EXPECT_EQ(u.ProfilDanych, 1);
+    EXPECT_EQ(u.SkokPrzedzialuLat, 0);
     // A link without a name or an address disappears.
-    EXPECT_EQ(u.ValueListEditorURL,
+    EXPECT_EQ(u.OdnosnikiMenu,
               (QList<UstawieniaSerwisuWWW::Odnosnik>{{QStringLiteral("C"), QStringLiteral("http://c")}}));
 
     const QString nowy = dir.filePath(QStringLiteral("nowy.ust"));
@@ -223,7 +222,7 @@ TEST_F(WebsiteSettings, OlderKeysAndValuesOutOfRange)
     const QString oba = file(QStringLiteral("oba.ust"), "[Dane]\nCheckBoxWszystkieOsobyIZwiazki=0\n"
                                                         "CheckBoxDaneWybranychRodzin=0\n");
     ASSERT_TRUE(u.Wczytaj(oba));
-    EXPECT_FALSE(u.CheckBoxDaneWybranychRodzin);
+    EXPECT_FALSE(u.TylkoWybraneRodziny);
 }
 
 TEST_F(WebsiteSettings, ADamagedCountReadsNoMoreThanTheFileHolds)
@@ -235,10 +234,10 @@ TEST_F(WebsiteSettings, ADamagedCountReadsNoMoreThanTheFileHolds)
                                         "Grupa_1_Items=2000000000\nGrupa_1_Item_1=5\n");
     UstawieniaSerwisuWWW u;
     ASSERT_TRUE(u.Wczytaj(zly));
-    EXPECT_EQ(u.ValueListEditorURL,
+    EXPECT_EQ(u.OdnosnikiMenu,
               (QList<UstawieniaSerwisuWWW::Odnosnik>{{QStringLiteral("A"), QStringLiteral("http://a")}}));
-    ASSERT_LE(u.MemoStartHtml.size(), 2);
-    EXPECT_EQ(u.MemoStartHtml.first(), QStringLiteral("<p>x</p>"));
+    ASSERT_LE(u.TrescStronyStartowej.size(), 2);
+    EXPECT_EQ(u.TrescStronyStartowej.first(), QStringLiteral("<p>x</p>"));
     ASSERT_LE(u.GrupyDrzew.size(), 4);
     EXPECT_EQ(u.GrupyDrzew.first().nazwa, QStringLiteral("G"));
 }
@@ -253,9 +252,9 @@ TEST_F(WebsiteSettings, AnEmptyLinkEditorIsOneBlankRow)
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("Menu"), QStringLiteral("PozNaz_1")));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Menu"), QStringLiteral("PozUrl_1"), QStringLiteral("x")), QString());
     UstawieniaSerwisuWWW back;
-    back.ValueListEditorURL = {{QStringLiteral("stary"), QStringLiteral("http://x")}};
+    back.OdnosnikiMenu = {{QStringLiteral("stary"), QStringLiteral("http://x")}};
     ASSERT_TRUE(back.Wczytaj(path));
-    EXPECT_TRUE(back.ValueListEditorURL.isEmpty());
+    EXPECT_TRUE(back.OdnosnikiMenu.isEmpty());
 }
 
 TEST_F(WebsiteSettings, NothingIsWrittenWhereTheProgramKeepsNoSettings)
@@ -297,7 +296,7 @@ TEST_F(WebsiteSettings, ChosenFamilies)
         {true, {QStringLiteral("Kowal"), QStringLiteral("Nowak")}, "Wiśniewski", false},
     };
     for (const Case& c : cases) {
-        u.CheckBoxDaneWybranychRodzin = c.option;
+        u.TylkoWybraneRodziny = c.option;
         u.ZaznaczoneRodziny = c.checked;
         EXPECT_EQ(u.CzyWybraneRodziny(QString::fromUtf8(c.text)), c.passes) << c.text;
     }
@@ -311,12 +310,12 @@ TEST_F(WebsiteSettings, EveryPageOptionReachesTheGenerator)
 {
     const UstawieniaSerwisuWWW u;
     const UstawieniaSerwisuWWW g = u.DlaGeneratora();
-    EXPECT_TRUE(g.CheckBoxKontakt);
-    EXPECT_TRUE(g.CheckBoxIndeksAlaf && g.CheckBoxIndeksChrono && g.CheckBoxIndeksZw && g.CheckBoxIndeksMulti);
-    EXPECT_TRUE(g.CheckBoxRocznice && g.CheckBoxMonografie && g.CheckBoxStatystyka && g.CheckBoxScalajNazwisko);
-    EXPECT_TRUE(g.CheckBoxKartyGrobow);
-    EXPECT_TRUE(g.CheckBoxWidoki && g.CheckBoxWidokHTML && g.CheckBoxPlikGraficzny && g.CheckBoxHistoriaRodziny &&
-                g.CheckBoxZdjeciaGrupowe && g.CheckBoxZrodla && g.CheckBoxMiejsca);
+    EXPECT_TRUE(g.Kontakt);
+    EXPECT_TRUE(g.IndeksAlfabetyczny && g.IndeksChronologiczny && g.IndeksZwiazkow && g.IndeksMultimediow);
+    EXPECT_TRUE(g.Rocznice && g.Monografie && g.Statystyka && g.ScalajNazwiska);
+    EXPECT_TRUE(g.KartyGrobow);
+    EXPECT_TRUE(g.Drzewa && g.DrzewaLiniowe && g.DrzewaGraficzne && g.HistoriaRodziny && g.ZdjeciaGrupowe && g.Zrodla &&
+                g.IndeksMiejsc);
     // The stored values stay as they were.
-    EXPECT_TRUE(u.CheckBoxZrodla);
+    EXPECT_TRUE(u.Zrodla);
 }

@@ -69,334 +69,358 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
     setWindowTitle(tr("Serwis WWW"));
     setPositionRule(FormPosition::PositionRule::ScreenCenter);
     PageControl = new QTabWidget(this);
+    budujDanePodstawowe();
+    budujRodziny();
+    budujZakresDanych();
+    budujStroneStartowaIKontakt();
+    budujInne();
+    budujPrzyciski();
+    polaczSygnaly();
 
-    const auto strona = [this](const QString& tytul) {
-        auto* w = new QWidget(PageControl);
-        PageControl->addTab(w, tytul);
-        return w;
-    };
-    const auto edit = [this](QLineEdit*& e, const char* nazwa, QString UstawieniaSerwisuWWW::*pole) {
-        e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nazwa));
-        if (pole)
-            m_edits.append({e, pole});
-        return e;
-    };
-    const auto check = [this](QCheckBox*& c, const char* nazwa, const QString& tekst,
-                              bool UstawieniaSerwisuWWW::*pole) {
-        c = new QCheckBox(tekst, this);
-        c->setObjectName(QString::fromLatin1(nazwa));
-        m_checks.append({c, pole});
-        return c;
-    };
-    const auto combo = [this](QComboBox*& c, const char* nazwa, const QStringList& pozycje,
-                              int UstawieniaSerwisuWWW::*pole) {
-        c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(nazwa));
-        c->addItems(pozycje);
-        if (pole)
-            m_combos.append({c, pole});
-        return c;
-    };
-    const auto przycisk = [this](QPushButton*& b, const char* nazwa, const QString& tekst) {
-        b = new QPushButton(tekst, this);
-        b->setObjectName(QString::fromLatin1(nazwa));
-        return b;
-    };
-    const auto plik = [this](QLineEdit* e, QToolButton*& wybierz) {
-        auto* w = new QWidget(this);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        wybierz = new QToolButton(w);
-        wybierz->setText(QStringLiteral("..."));
-        l->addWidget(e, 1);
-        l->addWidget(wybierz);
-        return std::make_pair(w, l);
-    };
+    UstawUstawienia(m_u);
+    if (!gForm)
+        gForm = this;
+}
 
-    // ---- "Dane podstawowe" ----------------------------------------------------
-    {
-        QWidget* s = strona(tr("Dane podstawowe"));
-        auto* v = new QVBoxLayout(s);
-        auto* f = new QFormLayout;
-        edit(WWWKat, "WWWKat", &UstawieniaSerwisuWWW::WWWKat);
-        auto [katalog, katalogLayout] = plik(WWWKat, WWWKatWybierz);
-        katalogLayout->addWidget(przycisk(BitBtn2, "BitBtn2", tr("Pokaż folder")));
-        f->addRow(tr("Katalog"), katalog);
-        f->addRow(tr("Nazwa pliku"),
-                  edit(LabeledEditStart, "LabeledEditStart", &UstawieniaSerwisuWWW::LabeledEditStart));
-        f->addRow(tr("Tytuł serwisu"),
-                  edit(LabeledEditTytul, "LabeledEditTytul", &UstawieniaSerwisuWWW::LabeledEditTytul));
-        f->addRow(tr("Kodowanie"),
-                  combo(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
+// ---- the controls ---------------------------------------------------------------
+
+QWidget* TFormSerwisWWW::nowaZakladka(const QString& tytul)
+{
+    auto* w = new QWidget(PageControl);
+    PageControl->addTab(w, tytul);
+    return w;
+}
+
+QLineEdit* TFormSerwisWWW::nowePole(QLineEdit*& e, const char* nazwa, QString UstawieniaSerwisuWWW::*pole)
+{
+    e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    if (pole)
+        m_edits.append({e, pole});
+    return e;
+}
+
+QCheckBox* TFormSerwisWWW::nowyWybor(QCheckBox*& c, const char* nazwa, const QString& tekst,
+                                     bool UstawieniaSerwisuWWW::*pole)
+{
+    c = new QCheckBox(tekst, this);
+    c->setObjectName(QString::fromLatin1(nazwa));
+    m_checks.append({c, pole});
+    return c;
+}
+
+QComboBox* TFormSerwisWWW::nowaLista(QComboBox*& c, const char* nazwa, const QStringList& pozycje,
+                                     int UstawieniaSerwisuWWW::*pole)
+{
+    c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(nazwa));
+    c->addItems(pozycje);
+    if (pole)
+        m_combos.append({c, pole});
+    return c;
+}
+
+QPushButton* TFormSerwisWWW::nowyPrzycisk(QPushButton*& b, const char* nazwa, const QString& tekst)
+{
+    b = new QPushButton(tekst, this);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    return b;
+}
+
+std::pair<QWidget*, QHBoxLayout*> TFormSerwisWWW::poleZWyborem(QLineEdit* e, QToolButton*& wybierz)
+{
+    auto* w = new QWidget(this);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    wybierz = new QToolButton(w);
+    wybierz->setText(QStringLiteral("..."));
+    l->addWidget(e, 1);
+    l->addWidget(wybierz);
+    return {w, l};
+}
+
+// ---- "Dane podstawowe" ----------------------------------------------------
+
+void TFormSerwisWWW::budujDanePodstawowe()
+{
+    QWidget* s = nowaZakladka(tr("Dane podstawowe"));
+    auto* v = new QVBoxLayout(s);
+    auto* f = new QFormLayout;
+    nowePole(FolderSerwisu, "WWWKat", &UstawieniaSerwisuWWW::FolderSerwisu);
+    auto [katalog, katalogLayout] = poleZWyborem(FolderSerwisu, WWWKatWybierz);
+    katalogLayout->addWidget(nowyPrzycisk(BitBtn2, "BitBtn2", tr("Pokaż folder")));
+    f->addRow(tr("Katalog"), katalog);
+    f->addRow(tr("Nazwa pliku"),
+              nowePole(PlikStronyStartowej, "LabeledEditStart", &UstawieniaSerwisuWWW::PlikStronyStartowej));
+    f->addRow(tr("Tytuł serwisu"), nowePole(TytulSerwisu, "LabeledEditTytul", &UstawieniaSerwisuWWW::TytulSerwisu));
+    f->addRow(tr("Kodowanie"),
+              nowaLista(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
                         {QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"), QStringLiteral("ISO-8859-2")},
                         &UstawieniaSerwisuWWW::Kodowanie));
-        v->addLayout(f);
-        v->addWidget(
-            check(CheckBoxPokaz, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"), &UstawieniaSerwisuWWW::CheckBoxPokaz));
-        v->addWidget(check(CheckBoxKopiuj, "CheckBoxKopiuj", tr("Kopiuj pliki multimedialne do katalogu serwisu WWW"),
-                           &UstawieniaSerwisuWWW::CheckBoxKopiuj));
-        v->addWidget(check(CheckBoxTworzNazwyPoID, "CheckBoxTworzNazwyPoID",
-                           tr("Twórz nazwy plików na podstawie ID zdjęcia"),
-                           &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID));
+    v->addLayout(f);
+    v->addWidget(nowyWybor(PokazPoGenerowaniu, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"),
+                           &UstawieniaSerwisuWWW::PokazPoGenerowaniu));
+    v->addWidget(nowyWybor(KopiujMultimedia, "CheckBoxKopiuj", tr("Kopiuj pliki multimedialne do katalogu serwisu WWW"),
+                           &UstawieniaSerwisuWWW::KopiujMultimedia));
+    v->addWidget(nowyWybor(NazwyPlikowZId, "CheckBoxTworzNazwyPoID", tr("Twórz nazwy plików na podstawie ID zdjęcia"),
+                           &UstawieniaSerwisuWWW::NazwyPlikowZId));
 
-        auto* tloBox = new QGroupBox(tr(" Tło "), s);
-        auto* tf = new QFormLayout(tloBox);
-        przycisk(PanelKolor, "PanelKolor", QString());
-        PanelKolor->setMinimumWidth(80);
-        tf->addRow(tr("Kolor"), PanelKolor);
-        edit(AdvFileNameEditPlikGraficzny, "AdvFileNameEditPlikGraficzny",
-             &UstawieniaSerwisuWWW::AdvFileNameEditPlikGraficzny);
-        auto [tloPlik, tloLayout] = plik(AdvFileNameEditPlikGraficzny, PlikGraficznyWybierz);
-        tloLayout->addWidget(przycisk(BitBtn1, "BitBtn1", tr("Usuń")));
-        tf->addRow(tr("Plik graficzny"), tloPlik);
-        tf->addRow(tr("Położenie [CSS]"),
-                   edit(LabeledEditTloStyl, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::LabeledEditTloStyl));
-        tf->addRow(check(CheckBoxPrzezroczysteTabele, "CheckBoxPrzezroczysteTabele",
+    auto* tloBox = new QGroupBox(tr(" Tło "), s);
+    auto* tf = new QFormLayout(tloBox);
+    nowyPrzycisk(KolorTla, "PanelKolor", QString());
+    KolorTla->setMinimumWidth(80);
+    tf->addRow(tr("Kolor"), KolorTla);
+    nowePole(PlikTla, "AdvFileNameEditPlikGraficzny", &UstawieniaSerwisuWWW::PlikTla);
+    auto [tloPlik, tloLayout] = poleZWyborem(PlikTla, PlikGraficznyWybierz);
+    tloLayout->addWidget(nowyPrzycisk(BitBtn1, "BitBtn1", tr("Usuń")));
+    tf->addRow(tr("Plik graficzny"), tloPlik);
+    tf->addRow(tr("Położenie [CSS]"), nowePole(StylTla, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::StylTla));
+    tf->addRow(nowyWybor(PrzezroczysteTabele, "CheckBoxPrzezroczysteTabele",
                          tr("Tabele z listą osób, związków itd. lekko przezroczyste [będzie wówczas widoczne tło]"),
-                         &UstawieniaSerwisuWWW::CheckBoxPrzezroczysteTabele));
-        v->addWidget(tloBox);
+                         &UstawieniaSerwisuWWW::PrzezroczysteTabele));
+    v->addWidget(tloBox);
 
-        auto* menuBox = new QGroupBox(tr("Odwołania w menu "), s);
-        auto* mv = new QVBoxLayout(menuBox);
-        ValueListEditorURL = new QTableView(menuBox);
-        ValueListEditorURL->setObjectName(QStringLiteral("ValueListEditorURL"));
-        ModelURL = new QStandardItemModel(0, 2, ValueListEditorURL);
-        ModelURL->setHorizontalHeaderLabels({tr("Nazwa"), tr("URL")});
-        ValueListEditorURL->setModel(ModelURL);
-        ValueListEditorURL->horizontalHeader()->setStretchLastSection(true);
-        ValueListEditorURL->verticalHeader()->hide();
-        mv->addWidget(ValueListEditorURL);
-        auto* mh = new QHBoxLayout;
-        mh->addWidget(new QLabel(tr("Położenie"), menuBox));
-        mh->addWidget(combo(AdvComboBoxPolozenieMenu, "AdvComboBoxPolozenieMenu", {tr("Na początku"), tr("Na końcu")},
+    auto* menuBox = new QGroupBox(tr("Odwołania w menu "), s);
+    auto* mv = new QVBoxLayout(menuBox);
+    OdnosnikiMenu = new QTableView(menuBox);
+    OdnosnikiMenu->setObjectName(QStringLiteral("ValueListEditorURL"));
+    ModelURL = new QStandardItemModel(0, 2, OdnosnikiMenu);
+    ModelURL->setHorizontalHeaderLabels({tr("Nazwa"), tr("URL")});
+    OdnosnikiMenu->setModel(ModelURL);
+    OdnosnikiMenu->horizontalHeader()->setStretchLastSection(true);
+    OdnosnikiMenu->verticalHeader()->hide();
+    mv->addWidget(OdnosnikiMenu);
+    auto* mh = new QHBoxLayout;
+    mh->addWidget(new QLabel(tr("Położenie"), menuBox));
+    mh->addWidget(nowaLista(AdvComboBoxPolozenieMenu, "AdvComboBoxPolozenieMenu", {tr("Na początku"), tr("Na końcu")},
                             &UstawieniaSerwisuWWW::PolozenieMenu));
-        mh->addStretch();
-        mh->addWidget(przycisk(Button1, "Button1", tr("Dodaj")));
-        mh->addWidget(przycisk(Button2, "Button2", tr("Usuń")));
-        mv->addLayout(mh);
-        v->addWidget(menuBox);
-    }
+    mh->addStretch();
+    mh->addWidget(nowyPrzycisk(Button1, "Button1", tr("Dodaj")));
+    mh->addWidget(nowyPrzycisk(Button2, "Button2", tr("Usuń")));
+    mv->addLayout(mh);
+    v->addWidget(menuBox);
+}
 
-    // ---- "Rodziny i grupowanie widoków" --------------------------------------
-    {
-        QWidget* s = strona(tr("Rodziny i grupowanie widoków"));
-        auto* v = new QVBoxLayout(s);
-        v->addWidget(check(CheckBoxDaneWybranychRodzin, "CheckBoxDaneWybranychRodzin",
+// ---- "Rodziny i grupowanie widoków" --------------------------------------
+
+void TFormSerwisWWW::budujRodziny()
+{
+    QWidget* s = nowaZakladka(tr("Rodziny i grupowanie widoków"));
+    auto* v = new QVBoxLayout(s);
+    v->addWidget(nowyWybor(TylkoWybraneRodziny, "CheckBoxDaneWybranychRodzin",
                            tr("Publikuj zdarzenia, osoby, związki, zdjęcia grupowe, drzewa tylko wybranych rodzin"),
-                           &UstawieniaSerwisuWWW::CheckBoxDaneWybranychRodzin));
-        Label1 = new QLabel(tr("Zaznaczy rodziny, których dane chcesz opublikować"), s);
-        v->addWidget(Label1);
-        ListViewWidoki = new QListView(s);
-        ListViewWidoki->setObjectName(QStringLiteral("ListViewWidoki"));
-        ModelRodzin = new QStandardItemModel(ListViewWidoki);
-        ListViewWidoki->setModel(ModelRodzin);
-        ListViewWidoki->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        v->addWidget(ListViewWidoki);
-        PanelFunkcjeRodziny = new QWidget(s);
-        auto* rh = new QHBoxLayout(PanelFunkcjeRodziny);
-        rh->setContentsMargins(0, 0, 0, 0);
-        rh->addWidget(przycisk(SpeedButton1, "SpeedButton1", tr("Zaznacz wszystkie")));
-        rh->addWidget(przycisk(SpeedButton2, "SpeedButton2", tr("Odznacz wszystkie")));
-        rh->addStretch();
-        v->addWidget(PanelFunkcjeRodziny);
+                           &UstawieniaSerwisuWWW::TylkoWybraneRodziny));
+    Label1 = new QLabel(tr("Zaznaczy rodziny, których dane chcesz opublikować"), s);
+    v->addWidget(Label1);
+    ListViewWidoki = new QListView(s);
+    ListViewWidoki->setObjectName(QStringLiteral("ListViewWidoki"));
+    ModelRodzin = new QStandardItemModel(ListViewWidoki);
+    ListViewWidoki->setModel(ModelRodzin);
+    ListViewWidoki->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(ListViewWidoki);
+    PanelFunkcjeRodziny = new QWidget(s);
+    auto* rh = new QHBoxLayout(PanelFunkcjeRodziny);
+    rh->setContentsMargins(0, 0, 0, 0);
+    rh->addWidget(nowyPrzycisk(SpeedButton1, "SpeedButton1", tr("Zaznacz wszystkie")));
+    rh->addWidget(nowyPrzycisk(SpeedButton2, "SpeedButton2", tr("Odznacz wszystkie")));
+    rh->addStretch();
+    v->addWidget(PanelFunkcjeRodziny);
 
-        v->addWidget(check(CheckBoxGrupyDrzew, "CheckBoxGrupyDrzew",
+    v->addWidget(nowyWybor(DrzewaWGrupach, "CheckBoxGrupyDrzew",
                            tr("Wyświetlaj listę widoków drzew w grupach i w określonej kolejności"),
-                           &UstawieniaSerwisuWWW::CheckBoxGrupyDrzew));
-        TreeViewGrupyDrzew = new QTreeView(s);
-        TreeViewGrupyDrzew->setObjectName(QStringLiteral("TreeViewGrupyDrzew"));
-        ModelGrup = new QStandardItemModel(TreeViewGrupyDrzew);
-        TreeViewGrupyDrzew->setModel(ModelGrup);
-        TreeViewGrupyDrzew->setHeaderHidden(true);
-        TreeViewGrupyDrzew->setEditTriggers(QAbstractItemView::EditKeyPressed);
-        v->addWidget(TreeViewGrupyDrzew);
-        PanelFunkcjeDrzewa = new QWidget(s);
-        auto* dh = new QHBoxLayout(PanelFunkcjeDrzewa);
-        dh->setContentsMargins(0, 0, 0, 0);
-        dh->addWidget(przycisk(SpeedButtonGora, "SpeedButtonGora", tr("Przesuń w górę")));
-        dh->addWidget(przycisk(SpeedButtonDol, "SpeedButtonDol", tr("Przesuń w dół")));
-        dh->addWidget(przycisk(ButtonNowaGrupa, "ButtonNowaGrupa", tr("Nowa grupa")));
-        dh->addWidget(przycisk(ButtonDodajDrzewo, "ButtonDodajDrzewo", tr("Dodaj drzewo")));
-        dh->addWidget(przycisk(ButtonUsunItem, "ButtonUsunItem", tr("Usuń")));
-        dh->addWidget(przycisk(ButtonEdytuj, "ButtonEdytuj", tr("Edytuj")));
-        v->addWidget(PanelFunkcjeDrzewa);
-    }
+                           &UstawieniaSerwisuWWW::DrzewaWGrupach));
+    TreeViewGrupyDrzew = new QTreeView(s);
+    TreeViewGrupyDrzew->setObjectName(QStringLiteral("TreeViewGrupyDrzew"));
+    ModelGrup = new QStandardItemModel(TreeViewGrupyDrzew);
+    TreeViewGrupyDrzew->setModel(ModelGrup);
+    TreeViewGrupyDrzew->setHeaderHidden(true);
+    TreeViewGrupyDrzew->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    v->addWidget(TreeViewGrupyDrzew);
+    PanelFunkcjeDrzewa = new QWidget(s);
+    auto* dh = new QHBoxLayout(PanelFunkcjeDrzewa);
+    dh->setContentsMargins(0, 0, 0, 0);
+    dh->addWidget(nowyPrzycisk(SpeedButtonGora, "SpeedButtonGora", tr("Przesuń w górę")));
+    dh->addWidget(nowyPrzycisk(SpeedButtonDol, "SpeedButtonDol", tr("Przesuń w dół")));
+    dh->addWidget(nowyPrzycisk(ButtonNowaGrupa, "ButtonNowaGrupa", tr("Nowa grupa")));
+    dh->addWidget(nowyPrzycisk(ButtonDodajDrzewo, "ButtonDodajDrzewo", tr("Dodaj drzewo")));
+    dh->addWidget(nowyPrzycisk(ButtonUsunItem, "ButtonUsunItem", tr("Usuń")));
+    dh->addWidget(nowyPrzycisk(ButtonEdytuj, "ButtonEdytuj", tr("Edytuj")));
+    v->addWidget(PanelFunkcjeDrzewa);
+}
 
-    // ---- "Zakres danych" --------------------------------------------------------
-    {
-        QWidget* s = strona(tr("Zakres danych"));
-        auto* v = new QVBoxLayout(s);
-        auto* funkcje = new QGroupBox(tr("   Funkcje dostępne w menu serwisu  "), s);
-        auto* g = new QGridLayout(funkcje);
-        using U = UstawieniaSerwisuWWW;
-        const std::tuple<QCheckBox**, const char*, QString, bool U::*, int, int> opcje[] = {
-            {&CheckBoxWidoki, "CheckBoxWidoki", tr("Drzewa"), &U::CheckBoxWidoki, 0, 0},
-            {&CheckBoxWidokHTML, "CheckBoxWidokHTML", tr("typu [struktura liniowa]"), &U::CheckBoxWidokHTML, 1, 0},
-            {&CheckBoxWidokZeZdjeciami, "CheckBoxWidokZeZdjeciami", tr("Pokaż zdjęcia osób"),
-             &U::CheckBoxWidokZeZdjeciami, 2, 0},
-            {&CheckBoxPokazNumeracje, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::CheckBoxPokazNumeracje, 3,
-             0},
-            {&CheckBoxPlikGraficzny, "CheckBoxPlikGraficzny", tr("typu [struktura graficzna]"),
-             &U::CheckBoxPlikGraficzny, 4, 0},
-            {&CheckBoxStatystyka, "CheckBoxStatystyka", tr("Statystyka"), &U::CheckBoxStatystyka, 5, 0},
-            {&CheckBoxScalajNazwisko, "CheckBoxScalajNazwisko", tr("Scalaj nazwiska SKA->SKI, CKA->CKI, DZKA->DZKI"),
-             &U::CheckBoxScalajNazwisko, 6, 0},
-            {&CheckBoxHistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::CheckBoxHistoriaRodziny,
-             7, 0},
-            {&CheckBoxIndeksAlaf, "CheckBoxIndeksAlaf", tr("Indeks osób alfabetyczny"), &U::CheckBoxIndeksAlaf, 0, 1},
-            {&CheckBoxIndeksChrono, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::CheckBoxIndeksChrono,
-             1, 1},
-            {&CheckBoxIndeksZw, "CheckBoxIndeksZw", tr("Indeks związków"), &U::CheckBoxIndeksZw, 2, 1},
-            {&CheckBoxIndeksMulti, "CheckBoxIndeksMulti", tr("Indeks multimediów"), &U::CheckBoxIndeksMulti, 3, 1},
-            {&CheckBoxTylkoZdjecia, "CheckBoxTylkoZdjecia", tr("Tylko indeks zdjęć"), &U::CheckBoxTylkoZdjecia, 4, 1},
-            {&CheckBoxZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::CheckBoxZdjeciaGrupowe, 5,
-             1},
-            {&CheckBoxMonografie, "CheckBoxMonografie", tr("Monografie"), &U::CheckBoxMonografie, 6, 1},
-            {&CheckBoxMiejsca, "CheckBoxMiejsca", tr("Indeks miejsc"), &U::CheckBoxMiejsca, 7, 1},
-            {&CheckBoxZrodla, "CheckBoxZrodla", tr("Źródła"), &U::CheckBoxZrodla, 0, 2},
-            {&CheckBoxKartyGrobow, "CheckBoxKartyGrobow", tr("Karty grobów"), &U::CheckBoxKartyGrobow, 1, 2},
-            {&CheckBoxKontakt, "CheckBoxKontakt", tr("Kontakt"), &U::CheckBoxKontakt, 2, 2},
-            {&CheckBoxRocznice, "CheckBoxRocznice", tr("Rocznice"), &U::CheckBoxRocznice, 3, 2},
-            {&CheckBoxUrodziny, "CheckBoxUrodziny", tr("Rocznice urodzin"), &U::CheckBoxUrodziny, 4, 2},
-            {&CheckBoxRocznicaSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::CheckBoxRocznicaSmierci,
-             5, 2},
-            {&CheckBoxRoczniceZwiazkow, "CheckBoxRoczniceZwiazkow", tr("Rocznice pożycia małżeńskiego"),
-             &U::CheckBoxRoczniceZwiazkow, 6, 2},
-            {&CheckBoxImieniny, "CheckBoxImieniny", tr("Imieniny"), &U::CheckBoxImieniny, 7, 2},
-        };
-        for (const auto& o : opcje)
-            g->addWidget(check(*std::get<0>(o), std::get<1>(o), std::get<2>(o), std::get<3>(o)), std::get<4>(o),
-                         std::get<5>(o));
-        auto* f = new QFormLayout;
-        f->addRow(tr("Skok przedziału czasu"),
-                  combo(LUComboSkokCzasu, "LUComboSkokCzasu",
+// ---- "Zakres danych" --------------------------------------------------------
+
+void TFormSerwisWWW::budujZakresDanych()
+{
+    QWidget* s = nowaZakladka(tr("Zakres danych"));
+    auto* v = new QVBoxLayout(s);
+    auto* funkcje = new QGroupBox(tr("   Funkcje dostępne w menu serwisu  "), s);
+    auto* g = new QGridLayout(funkcje);
+    using U = UstawieniaSerwisuWWW;
+    const std::tuple<QCheckBox**, const char*, QString, bool U::*, int, int> opcje[] = {
+        {&Drzewa, "CheckBoxWidoki", tr("Drzewa"), &U::Drzewa, 0, 0},
+        {&DrzewaLiniowe, "CheckBoxWidokHTML", tr("typu [struktura liniowa]"), &U::DrzewaLiniowe, 1, 0},
+        {&DrzewaZeZdjeciami, "CheckBoxWidokZeZdjeciami", tr("Pokaż zdjęcia osób"), &U::DrzewaZeZdjeciami, 2, 0},
+        {&DrzewaZNumeracja, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::DrzewaZNumeracja, 3, 0},
+        {&DrzewaGraficzne, "CheckBoxPlikGraficzny", tr("typu [struktura graficzna]"), &U::DrzewaGraficzne, 4, 0},
+        {&Statystyka, "CheckBoxStatystyka", tr("Statystyka"), &U::Statystyka, 5, 0},
+        {&ScalajNazwiska, "CheckBoxScalajNazwisko", tr("Scalaj nazwiska SKA->SKI, CKA->CKI, DZKA->DZKI"),
+         &U::ScalajNazwiska, 6, 0},
+        {&HistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::HistoriaRodziny, 7, 0},
+        {&IndeksAlfabetyczny, "CheckBoxIndeksAlaf", tr("Indeks osób alfabetyczny"), &U::IndeksAlfabetyczny, 0, 1},
+        {&IndeksChronologiczny, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::IndeksChronologiczny, 1,
+         1},
+        {&IndeksZwiazkow, "CheckBoxIndeksZw", tr("Indeks związków"), &U::IndeksZwiazkow, 2, 1},
+        {&IndeksMultimediow, "CheckBoxIndeksMulti", tr("Indeks multimediów"), &U::IndeksMultimediow, 3, 1},
+        {&TylkoIndeksZdjec, "CheckBoxTylkoZdjecia", tr("Tylko indeks zdjęć"), &U::TylkoIndeksZdjec, 4, 1},
+        {&ZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::ZdjeciaGrupowe, 5, 1},
+        {&Monografie, "CheckBoxMonografie", tr("Monografie"), &U::Monografie, 6, 1},
+        {&IndeksMiejsc, "CheckBoxMiejsca", tr("Indeks miejsc"), &U::IndeksMiejsc, 7, 1},
+        {&Zrodla, "CheckBoxZrodla", tr("Źródła"), &U::Zrodla, 0, 2},
+        {&KartyGrobow, "CheckBoxKartyGrobow", tr("Karty grobów"), &U::KartyGrobow, 1, 2},
+        {&Kontakt, "CheckBoxKontakt", tr("Kontakt"), &U::Kontakt, 2, 2},
+        {&Rocznice, "CheckBoxRocznice", tr("Rocznice"), &U::Rocznice, 3, 2},
+        {&Urodziny, "CheckBoxUrodziny", tr("Rocznice urodzin"), &U::Urodziny, 4, 2},
+        {&RoczniceSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::RoczniceSmierci, 5, 2},
+        {&RoczniceZwiazkow, "CheckBoxRoczniceZwiazkow", tr("Rocznice pożycia małżeńskiego"), &U::RoczniceZwiazkow, 6,
+         2},
+        {&Imieniny, "CheckBoxImieniny", tr("Imieniny"), &U::Imieniny, 7, 2},
+    };
+    for (const auto& o : opcje)
+        g->addWidget(nowyWybor(*std::get<0>(o), std::get<1>(o), std::get<2>(o), std::get<3>(o)), std::get<4>(o),
+                     std::get<5>(o));
+    auto* f = new QFormLayout;
+    f->addRow(tr("Skok przedziału czasu"),
+              nowaLista(SkokPrzedzialuLat, "LUComboSkokCzasu",
                         {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")},
-                        &U::LUComboSkokCzasu));
-        f->addRow(
-            tr("Rozpocznij od miesiąca"),
-            combo(LUComboRozpocznijOd, "LUComboRozpocznijOd",
+                        &U::SkokPrzedzialuLat));
+    f->addRow(
+        tr("Rozpocznij od miesiąca"),
+        nowaLista(PierwszyMiesiacRocznic, "LUComboRozpocznijOd",
                   {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"), tr("Lipiec"),
                    tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"), tr("Grudzień")},
-                  &U::LUComboRozpocznijOd));
-        QStringList miesiace;
-        for (int i = 1; i <= 12; ++i)
-            miesiace << QString::number(i);
-        f->addRow(tr("Liczba miesięcy"),
-                  combo(LUComboLiczbaMiesiecy, "LUComboLiczbaMiesiecy", miesiace, &U::LUComboLiczbaMiesiecy));
-        f->addRow(tr("Google Maps API Key"),
-                  edit(LabeledEditGoogleMapsApiKey, "LabeledEditGoogleMapsApiKey", &U::MiejscaGoogleMapsApiKey));
-        g->addLayout(f, 8, 0, 1, 3);
-        v->addWidget(funkcje);
+                  &U::PierwszyMiesiacRocznic));
+    QStringList miesiace;
+    for (int i = 1; i <= 12; ++i)
+        miesiace << QString::number(i);
+    f->addRow(tr("Liczba miesięcy"),
+              nowaLista(LiczbaMiesiecyRocznic, "LUComboLiczbaMiesiecy", miesiace, &U::LiczbaMiesiecyRocznic));
+    f->addRow(tr("Google Maps API Key"),
+              nowePole(LabeledEditGoogleMapsApiKey, "LabeledEditGoogleMapsApiKey", &U::KluczMapGoogle));
+    g->addLayout(f, 8, 0, 1, 3);
+    v->addWidget(funkcje);
 
-        auto* profilBox = new QGroupBox(tr("Profil eksportu danych"), s);
-        auto* pv = new QVBoxLayout(profilBox);
-        auto* ph = new QHBoxLayout;
-        ph->addWidget(new QLabel(tr("Wybierz profil"), profilBox));
-        ph->addWidget(
-            combo(LUComboProfil, "LUComboProfil",
+    auto* profilBox = new QGroupBox(tr("Profil eksportu danych"), s);
+    auto* pv = new QVBoxLayout(profilBox);
+    auto* ph = new QHBoxLayout;
+    ph->addWidget(new QLabel(tr("Wybierz profil"), profilBox));
+    ph->addWidget(
+        nowaLista(ProfilDanych, "LUComboProfil",
                   {tr("WWW - Pełny"), tr("WWW - Publiczny"), tr("WWW - Ograniczony"), tr("WWW - Użytkownika")},
-                  &U::LUComboProfil),
-            1);
-        ph->addWidget(przycisk(Button3, "Button3", tr("Dostosuj ...")));
-        pv->addLayout(ph);
-        pv->addWidget(check(CheckBoxZyjaceJakZastrzezone, "CheckBoxZyjaceJakZastrzezone",
+                  &U::ProfilDanych),
+        1);
+    ph->addWidget(nowyPrzycisk(Button3, "Button3", tr("Dostosuj ...")));
+    pv->addLayout(ph);
+    pv->addWidget(nowyWybor(ZyjaceJakZastrzezone, "CheckBoxZyjaceJakZastrzezone",
                             tr("Osoby żyjące traktuj jak osoby z ustawioną opcją Dane zastrzeżone"),
-                            &U::CheckBoxZyjaceJakZastrzezone));
-        v->addWidget(profilBox);
-        v->addStretch();
-    }
+                            &U::ZyjaceJakZastrzezone));
+    v->addWidget(profilBox);
+    v->addStretch();
+}
 
-    // ---- "Strona startowa" and "Kontakt" ----------------------------------------
-    {
-        QWidget* s = strona(tr("Strona startowa"));
-        auto* v = new QVBoxLayout(s);
-        v->addWidget(new QLabel(tr("Zawartość strony rodziny"), s));
-        MemoStartHtml = new QPlainTextEdit(s);
-        MemoStartHtml->setObjectName(QStringLiteral("MemoStartHtml"));
-        m_memos.append({MemoStartHtml, &UstawieniaSerwisuWWW::MemoStartHtml});
-        v->addWidget(MemoStartHtml);
-        v->addWidget(new QLabel(tr("Lokalizacja pliku graficznego [media/<#NAZWA_ZDJECIA]"), s));
-        edit(AdvFileNameEditHomePageFile, "AdvFileNameEditHomePageFile",
-             &UstawieniaSerwisuWWW::AdvFileNameEditHomePageFile);
-        auto [start, startLayout] = plik(AdvFileNameEditHomePageFile, HomePageFileWybierz);
-        startLayout->addWidget(przycisk(Button4, "Button4", tr("Usuń")));
-        v->addWidget(start);
+// ---- "Strona startowa" and "Kontakt" ----------------------------------------
 
-        QWidget* k = strona(tr("Kontakt"));
-        auto* kv = new QVBoxLayout(k);
-        kv->addWidget(new QLabel(tr("Informacje dotyczące autora strony WWW"), k));
-        MemoKontakt = new QPlainTextEdit(k);
-        MemoKontakt->setObjectName(QStringLiteral("MemoKontakt"));
-        m_memos.append({MemoKontakt, &UstawieniaSerwisuWWW::MemoKontakt});
-        kv->addWidget(MemoKontakt);
-    }
+void TFormSerwisWWW::budujStroneStartowaIKontakt()
+{
+    QWidget* s = nowaZakladka(tr("Strona startowa"));
+    auto* v = new QVBoxLayout(s);
+    v->addWidget(new QLabel(tr("Zawartość strony rodziny"), s));
+    TrescStronyStartowej = new QPlainTextEdit(s);
+    TrescStronyStartowej->setObjectName(QStringLiteral("MemoStartHtml"));
+    m_memos.append({TrescStronyStartowej, &UstawieniaSerwisuWWW::TrescStronyStartowej});
+    v->addWidget(TrescStronyStartowej);
+    v->addWidget(new QLabel(tr("Lokalizacja pliku graficznego [media/<#NAZWA_ZDJECIA]"), s));
+    nowePole(ObrazStartowy, "AdvFileNameEditHomePageFile", &UstawieniaSerwisuWWW::ObrazStartowy);
+    auto [start, startLayout] = poleZWyborem(ObrazStartowy, HomePageFileWybierz);
+    startLayout->addWidget(nowyPrzycisk(Button4, "Button4", tr("Usuń")));
+    v->addWidget(start);
 
-    // ---- "Inne" -------------------------------------------------------------------
-    {
-        QWidget* s = strona(tr("Inne"));
-        auto* v = new QVBoxLayout(s);
-        using U = UstawieniaSerwisuWWW;
-        auto* naglowek = new QGroupBox(tr(" Informacje nagłówkowe serwisu WWW"), s);
-        auto* nf = new QFormLayout(naglowek);
-        nf->addRow(tr("Opis strony"), edit(LabeledEditOpisStrony, "LabeledEditOpisStrony", &U::LabeledEditOpisStrony));
-        nf->addRow(tr("Wyrazy kluczowe"),
-                   edit(LabeledEditWyrazyKluczowe, "LabeledEditWyrazyKluczowe", &U::LabeledEditWyrazyKluczowe));
-        nf->addRow(tr("Autor strony"),
-                   edit(LabeledEditAutorStrony, "LabeledEditAutorStrony", &U::LabeledEditAutorStrony));
-        nf->addRow(tr("Tytuł serwisu"),
-                   edit(LabeledEditTytulSerwisu, "LabeledEditTytulSerwisu", &U::LabeledEditTytulSerwisu));
-        v->addWidget(naglowek);
-        auto* stopka = new QGroupBox(tr(" Stopka strony "), s);
-        auto* sf = new QFormLayout(stopka);
-        sf->addRow(tr("Stopka strony"),
-                   edit(LabeledEditStopkaStrony, "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony));
-        sf->addRow(tr("Wyrównanie"),
-                   combo(AdvComboBoxWyrownanie, "AdvComboBoxWyrownanie",
-                         {tr("Do lewej"), tr("Do środka"), tr("Do prawej")}, &U::AdvComboBoxWyrownanie));
-        v->addWidget(stopka);
-        auto* wideo = new QGroupBox(tr(" Odtwarzanie plików wideo "), s);
-        auto* wf = new QFormLayout(wideo);
-        wf->addRow(tr("Szablon"), edit(LabeledEditOdtwarzaniePlikuWideo, "LabeledEditOdtwarzaniePlikuWideo",
-                                       &U::LabeledEditOdtwarzaniePlikuWideo));
-        v->addWidget(wideo);
-        auto* wymiary = new QGroupBox(tr("Wymiary serwisu [dane mogą być podane w pikselach lub procentach]"), s);
-        auto* df = new QFormLayout(wymiary);
-        df->addRow(new QLabel(tr("np. 900 lub 90%"), wymiary));
-        df->addRow(tr("Szerokość serwisu"),
-                   edit(LabeledEditSerwisSzerokosc, "LabeledEditSerwisSzerokosc", &U::LabeledEditSerwisSzerokosc));
-        df->addRow(tr("Szerokość danych osoby i związku"),
-                   edit(LabeledEditSzerokoscDancyhZwiazku, "LabeledEditSzerokoscDancyhZwiazku",
-                        &U::LabeledEditSzerokoscDancyhZwiazku));
-        v->addWidget(wymiary);
-        v->addStretch();
-    }
+    QWidget* k = nowaZakladka(tr("Kontakt"));
+    auto* kv = new QVBoxLayout(k);
+    kv->addWidget(new QLabel(tr("Informacje dotyczące autora strony WWW"), k));
+    TrescKontaktu = new QPlainTextEdit(k);
+    TrescKontaktu->setObjectName(QStringLiteral("MemoKontakt"));
+    m_memos.append({TrescKontaktu, &UstawieniaSerwisuWWW::TrescKontaktu});
+    kv->addWidget(TrescKontaktu);
+}
 
-    // ---- below the tabs ---------------------------------------------------------
+// ---- "Inne" -------------------------------------------------------------------
+
+void TFormSerwisWWW::budujInne()
+{
+    QWidget* s = nowaZakladka(tr("Inne"));
+    auto* v = new QVBoxLayout(s);
+    using U = UstawieniaSerwisuWWW;
+    auto* naglowek = new QGroupBox(tr(" Informacje nagłówkowe serwisu WWW"), s);
+    auto* nf = new QFormLayout(naglowek);
+    nf->addRow(tr("Opis strony"), nowePole(OpisStrony, "LabeledEditOpisStrony", &U::OpisStrony));
+    nf->addRow(tr("Wyrazy kluczowe"), nowePole(WyrazyKluczowe, "LabeledEditWyrazyKluczowe", &U::WyrazyKluczowe));
+    nf->addRow(tr("Autor strony"), nowePole(AutorStrony, "LabeledEditAutorStrony", &U::AutorStrony));
+    nf->addRow(tr("Tytuł serwisu"), nowePole(TytulStrony, "LabeledEditTytulSerwisu", &U::TytulStrony));
+    v->addWidget(naglowek);
+    auto* stopka = new QGroupBox(tr(" Stopka strony "), s);
+    auto* sf = new QFormLayout(stopka);
+    sf->addRow(tr("Stopka strony"), nowePole(StopkaStrony, "LabeledEditStopkaStrony", &U::StopkaStrony));
+    sf->addRow(tr("Wyrównanie"), nowaLista(WyrownanieStopki, "AdvComboBoxWyrownanie",
+                                           {tr("Do lewej"), tr("Do środka"), tr("Do prawej")}, &U::WyrownanieStopki));
+    v->addWidget(stopka);
+    auto* wideo = new QGroupBox(tr(" Odtwarzanie plików wideo "), s);
+    auto* wf = new QFormLayout(wideo);
+    wf->addRow(tr("Szablon"),
+               nowePole(SzablonOdtwarzaniaWideo, "LabeledEditOdtwarzaniePlikuWideo", &U::SzablonOdtwarzaniaWideo));
+    v->addWidget(wideo);
+    auto* wymiary = new QGroupBox(tr("Wymiary serwisu [dane mogą być podane w pikselach lub procentach]"), s);
+    auto* df = new QFormLayout(wymiary);
+    df->addRow(new QLabel(tr("np. 900 lub 90%"), wymiary));
+    df->addRow(tr("Szerokość serwisu"), nowePole(SzerokoscSerwisu, "LabeledEditSerwisSzerokosc", &U::SzerokoscSerwisu));
+    df->addRow(
+        tr("Szerokość danych osoby i związku"),
+        nowePole(SzerokoscDanychOsobyIZwiazku, "LabeledEditSzerokoscDancyhZwiazku", &U::SzerokoscDanychOsobyIZwiazku));
+    v->addWidget(wymiary);
+    v->addStretch();
+}
+
+// ---- below the tabs ---------------------------------------------------------
+
+void TFormSerwisWWW::budujPrzyciski()
+{
     auto* dol = new QHBoxLayout;
-    dol->addWidget(przycisk(BitBtnZapisz, "BitBtnZapisz", tr("Zapisz")));
+    dol->addWidget(nowyPrzycisk(BitBtnZapisz, "BitBtnZapisz", tr("Zapisz")));
     BitBtnZapisz->setToolTip(tr("Zapisz ustawienia do pliku"));
-    dol->addWidget(przycisk(BitBtnWczytaj, "BitBtnWczytaj", tr("Wczytaj")));
+    dol->addWidget(nowyPrzycisk(BitBtnWczytaj, "BitBtnWczytaj", tr("Wczytaj")));
     BitBtnWczytaj->setToolTip(tr("Wczytaj ustawienia z pliku"));
-    dol->addWidget(przycisk(BitBtn8, "BitBtn8", tr("Resetuj")));
-    dol->addWidget(przycisk(BitBtn6, "BitBtn6", tr("Zakres danych")));
+    dol->addWidget(nowyPrzycisk(BitBtn8, "BitBtn8", tr("Resetuj")));
+    dol->addWidget(nowyPrzycisk(BitBtn6, "BitBtn6", tr("Zakres danych")));
     BitBtn6->setToolTip(tr("Ograniczenie informacji"));
     dol->addStretch();
-    dol->addWidget(przycisk(BitBtn5, "BitBtn5", tr("Generuj serwis")));
-    dol->addWidget(przycisk(BitBtn3, "BitBtn3", tr("Zamknij")));
+    dol->addWidget(nowyPrzycisk(BitBtn5, "BitBtn5", tr("Generuj serwis")));
+    dol->addWidget(nowyPrzycisk(BitBtn3, "BitBtn3", tr("Zamknij")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     layout->addLayout(dol);
     resize(760, 640);
+}
 
-    // ---- handlers -----------------------------------------------------------------
-    for (QCheckBox* c : {CheckBoxWidoki, CheckBoxWidokHTML, CheckBoxStatystyka, CheckBoxIndeksMulti,
-                         CheckBoxIndeksChrono, CheckBoxRocznice})
+// ---- handlers -----------------------------------------------------------------
+
+void TFormSerwisWWW::polaczSygnaly()
+{
+    for (QCheckBox* c : {Drzewa, DrzewaLiniowe, Statystyka, IndeksMultimediow, IndeksChronologiczny, Rocznice})
         connect(c, &QCheckBox::clicked, this, [this] { UstawElementyPodrzedne(); });
-    connect(CheckBoxDaneWybranychRodzin, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
-    connect(CheckBoxGrupyDrzew, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
-    connect(CheckBoxKopiuj, &QCheckBox::clicked, this, [this] { CheckBoxKopiujClick(); });
-    connect(CheckBoxMiejsca, &QCheckBox::clicked, this, [this] { CheckBoxMiejscaClick(); });
+    connect(TylkoWybraneRodziny, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
+    connect(DrzewaWGrupach, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
+    connect(KopiujMultimedia, &QCheckBox::clicked, this, [this] { CheckBoxKopiujClick(); });
+    connect(IndeksMiejsc, &QCheckBox::clicked, this, [this] { CheckBoxMiejscaClick(); });
     connect(TreeViewGrupyDrzew->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TreeViewGrupyDrzewChange(); });
     connect(ModelGrup, &QStandardItemModel::rowsRemoved, this, [this] { TreeViewGrupyDrzewChange(); });
@@ -421,23 +445,22 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Usunplikgraficny(); });
-    connect(PanelKolor, &QPushButton::clicked, this, [this] { PanelKolorClick(); });
+    connect(KolorTla, &QPushButton::clicked, this, [this] { PanelKolorClick(); });
     connect(BitBtn8, &QPushButton::clicked, this, [this] { Resetuj(); });
     connect(BitBtnZapisz, &QPushButton::clicked, this, [this] { BitBtnZapiszClick(); });
     connect(BitBtnWczytaj, &QPushButton::clicked, this, [this] { WczytajUstawienia(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { PokazFolder(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { reject(); });
-    for (QLineEdit* e : {AdvFileNameEditPlikGraficzny, AdvFileNameEditHomePageFile})
+    for (QLineEdit* e : {PlikTla, ObrazStartowy})
         connect(e, &QLineEdit::textChanged, this, [this, e] { AdvFileNameEditHomePageFileChange(e); });
     connect(WWWKatWybierz, &QToolButton::clicked, this, [this] {
         const QString f = wybierzPlik(this, tr("Wybierz katalog"), QString(), false);
         if (!f.isEmpty())
-            WWWKat->setText(QDir::toNativeSeparators(f));
+            FolderSerwisu->setText(QDir::toNativeSeparators(f));
     });
     for (const auto& [wybor, pole] :
-         {std::pair<QToolButton*, QLineEdit*>{PlikGraficznyWybierz, AdvFileNameEditPlikGraficzny},
-          {HomePageFileWybierz, AdvFileNameEditHomePageFile}}) {
+         {std::pair<QToolButton*, QLineEdit*>{PlikGraficznyWybierz, PlikTla}, {HomePageFileWybierz, ObrazStartowy}}) {
         QLineEdit* cel = pole;
         connect(wybor, &QToolButton::clicked, this, [this, cel] {
             const QString f = wybierzPlik(this, QString(), QString::fromLatin1(kFiltrObrazow), false);
@@ -445,10 +468,6 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
                 cel->setText(f);
         });
     }
-
-    UstawUstawienia(m_u);
-    if (!gForm)
-        gForm = this;
 }
 
 TFormSerwisWWW::~TFormSerwisWWW()
@@ -478,12 +497,12 @@ UstawieniaSerwisuWWW TFormSerwisWWW::Ustawienia()
         u.*pole = c->currentIndex();
     for (const auto& [m, pole] : m_memos)
         u.*pole = linie(m);
-    u.PanelKolor = m_kolor;
-    u.ValueListEditorURL.clear();
+    u.KolorTla = m_kolor;
+    u.OdnosnikiMenu.clear();
     for (int r = 0; r < ModelURL->rowCount(); ++r) {
         const QStandardItem* n = ModelURL->item(r, 0);
         const QStandardItem* a = ModelURL->item(r, 1);
-        u.ValueListEditorURL << UstawieniaSerwisuWWW::Odnosnik{n ? n->text() : QString(), a ? a->text() : QString()};
+        u.OdnosnikiMenu << UstawieniaSerwisuWWW::Odnosnik{n ? n->text() : QString(), a ? a->text() : QString()};
     }
     u.ZaznaczoneRodziny.clear();
     for (int r = 0; r < ModelRodzin->rowCount(); ++r)
@@ -507,19 +526,30 @@ void TFormSerwisWWW::UstawUstawienia(const UstawieniaSerwisuWWW& u)
     const bool blokada = std::exchange(BlokadaZmianyPliku, true);
     // The page options that have no pages yet show off and take no change;
     // their stored values stay in the settings.
-    static const QList<bool UstawieniaSerwisuWWW::*> strony = {
-        &UstawieniaSerwisuWWW::CheckBoxWidoki,           &UstawieniaSerwisuWWW::CheckBoxWidokHTML,
-        &UstawieniaSerwisuWWW::CheckBoxWidokZeZdjeciami, &UstawieniaSerwisuWWW::CheckBoxPokazNumeracje,
-        &UstawieniaSerwisuWWW::CheckBoxPlikGraficzny,    &UstawieniaSerwisuWWW::CheckBoxStatystyka,
-        &UstawieniaSerwisuWWW::CheckBoxScalajNazwisko,   &UstawieniaSerwisuWWW::CheckBoxHistoriaRodziny,
-        &UstawieniaSerwisuWWW::CheckBoxIndeksAlaf,       &UstawieniaSerwisuWWW::CheckBoxIndeksChrono,
-        &UstawieniaSerwisuWWW::CheckBoxIndeksZw,         &UstawieniaSerwisuWWW::CheckBoxIndeksMulti,
-        &UstawieniaSerwisuWWW::CheckBoxTylkoZdjecia,     &UstawieniaSerwisuWWW::CheckBoxRocznice,
-        &UstawieniaSerwisuWWW::CheckBoxKontakt,          &UstawieniaSerwisuWWW::CheckBoxZdjeciaGrupowe,
-        &UstawieniaSerwisuWWW::CheckBoxZrodla,           &UstawieniaSerwisuWWW::CheckBoxKartyGrobow,
-        &UstawieniaSerwisuWWW::CheckBoxMiejsca,          &UstawieniaSerwisuWWW::CheckBoxMonografie,
-        &UstawieniaSerwisuWWW::CheckBoxRocznicaSmierci,  &UstawieniaSerwisuWWW::CheckBoxUrodziny,
-        &UstawieniaSerwisuWWW::CheckBoxRoczniceZwiazkow, &UstawieniaSerwisuWWW::CheckBoxImieniny};
+    static const QList<bool UstawieniaSerwisuWWW::*> strony = {&UstawieniaSerwisuWWW::Drzewa,
+                                                               &UstawieniaSerwisuWWW::DrzewaLiniowe,
+                                                               &UstawieniaSerwisuWWW::DrzewaZeZdjeciami,
+                                                               &UstawieniaSerwisuWWW::DrzewaZNumeracja,
+                                                               &UstawieniaSerwisuWWW::DrzewaGraficzne,
+                                                               &UstawieniaSerwisuWWW::Statystyka,
+                                                               &UstawieniaSerwisuWWW::ScalajNazwiska,
+                                                               &UstawieniaSerwisuWWW::HistoriaRodziny,
+                                                               &UstawieniaSerwisuWWW::IndeksAlfabetyczny,
+                                                               &UstawieniaSerwisuWWW::IndeksChronologiczny,
+                                                               &UstawieniaSerwisuWWW::IndeksZwiazkow,
+                                                               &UstawieniaSerwisuWWW::IndeksMultimediow,
+                                                               &UstawieniaSerwisuWWW::TylkoIndeksZdjec,
+                                                               &UstawieniaSerwisuWWW::Rocznice,
+                                                               &UstawieniaSerwisuWWW::Kontakt,
+                                                               &UstawieniaSerwisuWWW::ZdjeciaGrupowe,
+                                                               &UstawieniaSerwisuWWW::Zrodla,
+                                                               &UstawieniaSerwisuWWW::KartyGrobow,
+                                                               &UstawieniaSerwisuWWW::IndeksMiejsc,
+                                                               &UstawieniaSerwisuWWW::Monografie,
+                                                               &UstawieniaSerwisuWWW::RoczniceSmierci,
+                                                               &UstawieniaSerwisuWWW::Urodziny,
+                                                               &UstawieniaSerwisuWWW::RoczniceZwiazkow,
+                                                               &UstawieniaSerwisuWWW::Imieniny};
     for (const auto& [c, pole] : m_checks) {
         const bool strona = strony.contains(pole);
         c->setProperty("strona", strona);
@@ -531,10 +561,10 @@ void TFormSerwisWWW::UstawUstawienia(const UstawieniaSerwisuWWW& u)
         c->setCurrentIndex(std::clamp(u.*pole, 0, c->count() - 1));
     for (const auto& [m, pole] : m_memos)
         m->setPlainText((u.*pole).join(QLatin1Char('\n')));
-    m_kolor = u.PanelKolor;
+    m_kolor = u.KolorTla;
     pokazKolor();
     ModelURL->setRowCount(0);
-    for (const UstawieniaSerwisuWWW::Odnosnik& o : u.ValueListEditorURL)
+    for (const UstawieniaSerwisuWWW::Odnosnik& o : u.OdnosnikiMenu)
         ModelURL->appendRow({new QStandardItem(o.nazwa), new QStandardItem(o.adres)});
     odbudujRodziny();
     pokazGrupy();
@@ -545,8 +575,8 @@ void TFormSerwisWWW::UstawUstawienia(const UstawieniaSerwisuWWW& u)
 void TFormSerwisWWW::pokazKolor()
 {
     const QString html = KolorHtml(m_kolor);
-    PanelKolor->setText(html);
-    PanelKolor->setStyleSheet(QStringLiteral("background-color:") + html + QLatin1Char(';'));
+    KolorTla->setText(html);
+    KolorTla->setStyleSheet(QStringLiteral("background-color:") + html + QLatin1Char(';'));
 }
 
 void TFormSerwisWWW::odbudujRodziny()
@@ -598,10 +628,10 @@ void TFormSerwisWWW::ZapiszUstawieniaSerwisu(const QString& sciezka)
 void TFormSerwisWWW::Przygotuj()
 {
     if (!Przygotowany) {
-        LUComboProfil->setCurrentIndex(1);
+        ProfilDanych->setCurrentIndex(1);
         WczytajUstawieniaSerwisu(QString());
-        LUComboRozpocznijOd->setCurrentIndex(QDate::currentDate().month() - 1);
-        LUComboLiczbaMiesiecy->setCurrentIndex(11);
+        PierwszyMiesiacRocznic->setCurrentIndex(QDate::currentDate().month() - 1);
+        LiczbaMiesiecyRocznic->setCurrentIndex(11);
         Przygotowany = true;
     }
     // The family list comes from the open database, its checks as last loaded.
@@ -610,14 +640,14 @@ void TFormSerwisWWW::Przygotuj()
     m_u = u;
     odbudujRodziny();
     TreeViewGrupyDrzewChange();
-    if (AdvFileNameEditHomePageFile->text().isEmpty()) {
+    if (ObrazStartowy->text().isEmpty()) {
         BlokadaZmianyPliku = true;
         const QString domyslny = ProgramFolder() + QStringLiteral("HTMLSzablony/zdjecie.gif");
         if (gWersjaMobilna) {
             if (CopyFileTo(domyslny, gConfigFolder + QStringLiteral("WWW/zdjecie.gif"), false))
-                AdvFileNameEditHomePageFile->setText(QStringLiteral("[#] zdjecie.gif"));
+                ObrazStartowy->setText(QStringLiteral("[#] zdjecie.gif"));
         } else {
-            AdvFileNameEditHomePageFile->setText(domyslny);
+            ObrazStartowy->setText(domyslny);
         }
         BlokadaZmianyPliku = false;
     }
@@ -640,19 +670,19 @@ void TFormSerwisWWW::UstawElementyPodrzedne()
     for (const auto& [c, pole] : m_checks)
         if (c->property("strona").toBool())
             c->setEnabled(UstawieniaSerwisuWWW::StronaZbudowana(pole));
-    CheckBoxWidokHTML->setEnabled(CheckBoxWidokHTML->isEnabled() && CheckBoxWidoki->isChecked());
-    CheckBoxPlikGraficzny->setEnabled(CheckBoxPlikGraficzny->isEnabled() && CheckBoxWidoki->isChecked());
-    CheckBoxScalajNazwisko->setEnabled(CheckBoxScalajNazwisko->isEnabled() && CheckBoxStatystyka->isChecked());
-    LUComboSkokCzasu->setEnabled(zbudowana(CheckBoxIndeksChrono) && CheckBoxIndeksChrono->isChecked());
-    CheckBoxTylkoZdjecia->setEnabled(CheckBoxTylkoZdjecia->isEnabled() && CheckBoxIndeksMulti->isChecked());
-    const bool rocznice = CheckBoxRocznice->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(LUComboRozpocznijOd), static_cast<QWidget*>(LUComboLiczbaMiesiecy)})
+    DrzewaLiniowe->setEnabled(DrzewaLiniowe->isEnabled() && Drzewa->isChecked());
+    DrzewaGraficzne->setEnabled(DrzewaGraficzne->isEnabled() && Drzewa->isChecked());
+    ScalajNazwiska->setEnabled(ScalajNazwiska->isEnabled() && Statystyka->isChecked());
+    SkokPrzedzialuLat->setEnabled(zbudowana(IndeksChronologiczny) && IndeksChronologiczny->isChecked());
+    TylkoIndeksZdjec->setEnabled(TylkoIndeksZdjec->isEnabled() && IndeksMultimediow->isChecked());
+    const bool rocznice = Rocznice->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(PierwszyMiesiacRocznic), static_cast<QWidget*>(LiczbaMiesiecyRocznic)})
         w->setEnabled(rocznice);
-    for (QCheckBox* c : {CheckBoxUrodziny, CheckBoxRocznicaSmierci, CheckBoxImieniny, CheckBoxRoczniceZwiazkow})
+    for (QCheckBox* c : {Urodziny, RoczniceSmierci, Imieniny, RoczniceZwiazkow})
         c->setEnabled(c->isEnabled() && rocznice);
-    const bool liniowa = CheckBoxWidokHTML->isEnabled() && CheckBoxWidokHTML->isChecked();
-    CheckBoxWidokZeZdjeciami->setEnabled(CheckBoxWidokZeZdjeciami->isEnabled() && liniowa);
-    CheckBoxPokazNumeracje->setEnabled(CheckBoxPokazNumeracje->isEnabled() && liniowa);
+    const bool liniowa = DrzewaLiniowe->isEnabled() && DrzewaLiniowe->isChecked();
+    DrzewaZeZdjeciami->setEnabled(DrzewaZeZdjeciami->isEnabled() && liniowa);
+    DrzewaZNumeracja->setEnabled(DrzewaZNumeracja->isEnabled() && liniowa);
     CheckBoxDaneWybranychRodzinClick();
     CheckBoxKopiujClick();
     CheckBoxMiejscaClick();
@@ -660,23 +690,23 @@ void TFormSerwisWWW::UstawElementyPodrzedne()
 
 void TFormSerwisWWW::CheckBoxDaneWybranychRodzinClick()
 {
-    const bool rodziny = CheckBoxDaneWybranychRodzin->isChecked();
+    const bool rodziny = TylkoWybraneRodziny->isChecked();
     ListViewWidoki->setEnabled(rodziny);
     Label1->setEnabled(rodziny);
     PanelFunkcjeRodziny->setVisible(rodziny);
-    const bool grupy = CheckBoxGrupyDrzew->isChecked();
+    const bool grupy = DrzewaWGrupach->isChecked();
     TreeViewGrupyDrzew->setEnabled(grupy);
     PanelFunkcjeDrzewa->setVisible(grupy);
 }
 
 void TFormSerwisWWW::CheckBoxKopiujClick()
 {
-    CheckBoxTworzNazwyPoID->setEnabled(CheckBoxKopiuj->isChecked());
+    NazwyPlikowZId->setEnabled(KopiujMultimedia->isChecked());
 }
 
 void TFormSerwisWWW::CheckBoxMiejscaClick()
 {
-    LabeledEditGoogleMapsApiKey->setEnabled(CheckBoxMiejsca->isEnabled() && CheckBoxMiejsca->isChecked());
+    LabeledEditGoogleMapsApiKey->setEnabled(IndeksMiejsc->isEnabled() && IndeksMiejsc->isChecked());
 }
 
 // ---- tree groups ------------------------------------------------------------------
@@ -798,7 +828,7 @@ void TFormSerwisWWW::Button1Click()
 
 void TFormSerwisWWW::Button2Click()
 {
-    const QModelIndex i = ValueListEditorURL->currentIndex();
+    const QModelIndex i = OdnosnikiMenu->currentIndex();
     if (ModelURL->rowCount() > 0 && i.isValid())
         ModelURL->removeRow(i.row());
 }
@@ -811,18 +841,18 @@ void TFormSerwisWWW::Button3Click()
         wlasny = std::make_unique<TFormRaportSzczegoly>(this);
         f = wlasny.get();
     }
-    f->UstawProfil(10 + LUComboProfil->currentIndex(), -1);
+    f->UstawProfil(10 + ProfilDanych->currentIndex(), -1);
     f->exec();
 }
 
 void TFormSerwisWWW::Button4Click()
 {
-    AdvFileNameEditHomePageFile->clear();
+    ObrazStartowy->clear();
 }
 
 void TFormSerwisWWW::Usunplikgraficny()
 {
-    AdvFileNameEditPlikGraficzny->clear();
+    PlikTla->clear();
 }
 
 void TFormSerwisWWW::AdvFileNameEditHomePageFileChange(QLineEdit* edit)
@@ -862,19 +892,19 @@ void TFormSerwisWWW::Resetuj()
     // Every key takes its default; the contact text and the two anniversary
     // choices keep theirs.
     UstawieniaSerwisuWWW u = Ustawienia();
-    const QStringList kontakt = u.MemoKontakt;
-    const int od = u.LUComboRozpocznijOd;
-    const int liczba = u.LUComboLiczbaMiesiecy;
+    const QStringList kontakt = u.TrescKontaktu;
+    const int od = u.PierwszyMiesiacRocznic;
+    const int liczba = u.LiczbaMiesiecyRocznic;
     u.Wczytaj(QString(), [](int id) { return baza() && baza()->FindWidok(id); });
     u.OdbudujRodziny(baza() ? baza()->Rodziny.Items() : QStringList());
-    u.MemoKontakt = kontakt;
-    u.LUComboRozpocznijOd = od;
-    u.LUComboLiczbaMiesiecy = liczba;
-    u.MemoStartHtml = UstawieniaSerwisuWWW::MemoWzor();
-    u.AdvFileNameEditPlikGraficzny.clear();
-    u.AdvFileNameEditHomePageFile.clear();
+    u.TrescKontaktu = kontakt;
+    u.PierwszyMiesiacRocznic = od;
+    u.LiczbaMiesiecyRocznic = liczba;
+    u.TrescStronyStartowej = UstawieniaSerwisuWWW::MemoWzor();
+    u.PlikTla.clear();
+    u.ObrazStartowy.clear();
     UstawUstawienia(u);
-    AdvFileNameEditHomePageFile->setText(ProgramFolder() + QStringLiteral("HTMLSzablony/zdjecie.gif"));
+    ObrazStartowy->setText(ProgramFolder() + QStringLiteral("HTMLSzablony/zdjecie.gif"));
 }
 
 void TFormSerwisWWW::BitBtnZapiszClick()
@@ -901,7 +931,7 @@ void TFormSerwisWWW::PokazFolder()
 {
     // Only a folder is handed to the system: a program or script named in
     // the field (a settings file may carry any text) is never started.
-    const QString folder = NormalizePath(WWWKat->text().trimmed());
+    const QString folder = NormalizePath(FolderSerwisu->text().trimmed());
     if (otworzPlik && !folder.isEmpty() && QFileInfo(folder).isDir())
         otworzPlik(folder);
 }
@@ -964,7 +994,7 @@ void TFormSerwisWWW::BitBtn2Click()
     }
     if (!run.Podsumowanie().isEmpty())
         orma::showMessage(run.Podsumowanie());
-    if (u.CheckBoxPokaz && otworzPlik)
+    if (u.PokazPoGenerowaniu && otworzPlik)
         otworzPlik(run.PlikStartowy());
 }
 

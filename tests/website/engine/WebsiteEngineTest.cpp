@@ -64,9 +64,9 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
     sr.plikDanych = baza.PlikDanych;
     sr.folderDomowy = root.filePath(QStringLiteral("home"));
     UstawieniaSerwisuWWW u;
-    u.WWWKat = root.filePath(QStringLiteral("www"));
-    u.LUComboProfil = 3;
-    u.AdvFileNameEditHomePageFile = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
+    u.FolderSerwisu = root.filePath(QStringLiteral("www"));
+    u.ProfilDanych = 3;
+    u.ObrazStartowy = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
     ReportCanvas canvas;
     SerwisWWW run(baza, canvas, u, sr);
     ASSERT_EQ(run.Sprawdz().stan, PrzygotowanieSerwisu::Gotowe);
@@ -74,7 +74,7 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
 
     Strona page;
     int strony = 0;
-    QDirIterator it(u.WWWKat, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(u.FolderSerwisu, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString plik = it.next();
         SCOPED_TRACE(plik.toStdString());
@@ -95,7 +95,7 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
     // The picture window opens a picture's page over the person's page.
     bool skonczona = false;
     QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { skonczona = true; });
-    page.load(QUrl::fromLocalFile(u.WWWKat + QStringLiteral("/osoby/os1.html")));
+    page.load(QUrl::fromLocalFile(u.FolderSerwisu + QStringLiteral("/osoby/os1.html")));
     ASSERT_TRUE(WaitFor([&] { return skonczona; }, 60000));
     QString widoczne;
     page.runJavaScript(QStringLiteral("document.querySelector('a[onclick^=\"tt_show\"]').click();"
@@ -107,7 +107,7 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
     // A tree page opened at a person: its script drew the chart's lines and
     // boxes, and the person's box is the one marked.
     skonczona = false;
-    QUrl drzewo = QUrl::fromLocalFile(u.WWWKat + QStringLiteral("/drzewa/h_drzewo_201.html"));
+    QUrl drzewo = QUrl::fromLocalFile(u.FolderSerwisu + QStringLiteral("/drzewa/h_drzewo_201.html"));
     drzewo.setFragment(QStringLiteral("3"));
     page.load(drzewo);
     ASSERT_TRUE(WaitFor([&] { return skonczona; }, 60000));

@@ -78,9 +78,9 @@ TEST_F(WebsiteForm, MenuItemIsTiedAndOpensTheForm)
     EXPECT_EQ(tytul, QStringLiteral("Serwis WWW"));
     EXPECT_TRUE(form->Przygotowany);
     // The first opening read the settings file: none, so the defaults.
-    EXPECT_EQ(form->LabeledEditStart->text(), QStringLiteral("index.html"));
-    EXPECT_EQ(form->LUComboProfil->currentIndex(), 1);
-    EXPECT_TRUE(form->AdvFileNameEditHomePageFile->text().endsWith(QStringLiteral("HTMLSzablony/zdjecie.gif")));
+    EXPECT_EQ(form->PlikStronyStartowej->text(), QStringLiteral("index.html"));
+    EXPECT_EQ(form->ProfilDanych->currentIndex(), 1);
+    EXPECT_TRUE(form->ObrazStartowy->text().endsWith(QStringLiteral("HTMLSzablony/zdjecie.gif")));
 }
 
 TEST_F(WebsiteForm, PageOptionsFollowTheFileAndTheirParents)
@@ -95,34 +95,33 @@ TEST_F(WebsiteForm, PageOptionsFollowTheFileAndTheirParents)
         ASSERT_TRUE(ini.UpdateFile());
     }
     form.WczytajUstawieniaSerwisu(plik);
-    EXPECT_TRUE(form.CheckBoxRocznice->isEnabled());
-    EXPECT_FALSE(form.CheckBoxRocznice->isChecked());
-    EXPECT_FALSE(form.LUComboRozpocznijOd->isEnabled()); // follows "Rocznice"
-    EXPECT_FALSE(form.CheckBoxImieniny->isEnabled());
-    form.CheckBoxRocznice->setChecked(true);
+    EXPECT_TRUE(form.Rocznice->isEnabled());
+    EXPECT_FALSE(form.Rocznice->isChecked());
+    EXPECT_FALSE(form.PierwszyMiesiacRocznic->isEnabled()); // follows "Rocznice"
+    EXPECT_FALSE(form.Imieniny->isEnabled());
+    form.Rocznice->setChecked(true);
     form.UstawElementyPodrzedne();
-    EXPECT_TRUE(form.LUComboRozpocznijOd->isEnabled());
-    EXPECT_TRUE(form.CheckBoxImieniny->isEnabled());
-    EXPECT_TRUE(form.CheckBoxKontakt->isEnabled());
-    EXPECT_FALSE(form.CheckBoxKontakt->isChecked());
+    EXPECT_TRUE(form.PierwszyMiesiacRocznic->isEnabled());
+    EXPECT_TRUE(form.Imieniny->isEnabled());
+    EXPECT_TRUE(form.Kontakt->isEnabled());
+    EXPECT_FALSE(form.Kontakt->isChecked());
     // The tree, history, group-photo, source and map pages are written.
-    for (QCheckBox* c :
-         {form.CheckBoxWidoki, form.CheckBoxWidokHTML, form.CheckBoxPlikGraficzny, form.CheckBoxHistoriaRodziny,
-          form.CheckBoxZdjeciaGrupowe, form.CheckBoxZrodla, form.CheckBoxMiejsca})
+    for (QCheckBox* c : {form.Drzewa, form.DrzewaLiniowe, form.DrzewaGraficzne, form.HistoriaRodziny,
+                         form.ZdjeciaGrupowe, form.Zrodla, form.IndeksMiejsc})
         EXPECT_TRUE(c->isEnabled() && c->isChecked()) << c->objectName().toStdString();
     EXPECT_TRUE(form.LabeledEditGoogleMapsApiKey->isEnabled()); // follows "Indeks miejsc"
     // Saving writes what the form shows.
-    form.CheckBoxKontakt->setChecked(true);
+    form.Kontakt->setChecked(true);
     form.ZapiszUstawieniaSerwisu(plik);
     const IniFile ini(plik);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxZrodla"), -1), 1);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxKontakt"), -1), 1);
 
     // The dependent controls.
-    form.CheckBoxKopiuj->setChecked(false);
+    form.KopiujMultimedia->setChecked(false);
     form.CheckBoxKopiujClick();
-    EXPECT_FALSE(form.CheckBoxTworzNazwyPoID->isEnabled());
-    form.CheckBoxDaneWybranychRodzin->setChecked(true);
+    EXPECT_FALSE(form.NazwyPlikowZId->isEnabled());
+    form.TylkoWybraneRodziny->setChecked(true);
     form.CheckBoxDaneWybranychRodzinClick();
     EXPECT_TRUE(form.ListViewWidoki->isEnabled());
     EXPECT_FALSE(form.PanelFunkcjeDrzewa->isVisibleTo(&form));
@@ -178,11 +177,11 @@ TEST_F(WebsiteForm, ShowFolderOpensOnlyAFolder)
     const QString skrypt = root.filePath(QStringLiteral("skrypt.sh"));
     QFile(skrypt).open(QIODevice::WriteOnly);
     for (const QString& tekst : {skrypt, root.filePath(QStringLiteral("brak")), QString()}) {
-        form.WWWKat->setText(tekst);
+        form.FolderSerwisu->setText(tekst);
         form.PokazFolder();
     }
     EXPECT_TRUE(otwarte.isEmpty());
-    form.WWWKat->setText(root.path());
+    form.FolderSerwisu->setText(root.path());
     form.PokazFolder();
     EXPECT_EQ(otwarte, QStringList{root.path()});
     TFormSerwisWWW::otworzPlik = nullptr;
@@ -191,16 +190,16 @@ TEST_F(WebsiteForm, ShowFolderOpensOnlyAFolder)
 TEST_F(WebsiteForm, ResetAnsweredNoChangesNothing)
 {
     TFormSerwisWWW form;
-    form.LabeledEditStart->setText(QStringLiteral("moja.html"));
-    form.MemoKontakt->setPlainText(QStringLiteral("Mój kontakt"));
+    form.PlikStronyStartowej->setText(QStringLiteral("moja.html"));
+    form.TrescKontaktu->setPlainText(QStringLiteral("Mój kontakt"));
     orma::MessageScript::push(orma::Button::No);
     form.Resetuj();
-    EXPECT_EQ(form.LabeledEditStart->text(), QStringLiteral("moja.html"));
+    EXPECT_EQ(form.PlikStronyStartowej->text(), QStringLiteral("moja.html"));
     orma::MessageScript::push(orma::Button::Yes);
     form.Resetuj();
-    EXPECT_EQ(form.LabeledEditStart->text(), QStringLiteral("index.html"));
-    EXPECT_EQ(form.MemoKontakt->toPlainText(), QStringLiteral("Mój kontakt"));
-    EXPECT_EQ(form.MemoStartHtml->toPlainText(), UstawieniaSerwisuWWW::MemoWzor().join(QLatin1Char('\n')));
+    EXPECT_EQ(form.PlikStronyStartowej->text(), QStringLiteral("index.html"));
+    EXPECT_EQ(form.TrescKontaktu->toPlainText(), QStringLiteral("Mój kontakt"));
+    EXPECT_EQ(form.TrescStronyStartowej->toPlainText(), UstawieniaSerwisuWWW::MemoWzor().join(QLatin1Char('\n')));
 }
 
 // A run keeps the form's settings in serwisWWW.ini as it starts, while the
@@ -228,8 +227,8 @@ TEST_F(WebsiteForm, ARunKeepsTheSettingsAsItStarts)
         form->BitBtn2Click();
     };
 
-    form->WWWKat->setText(root.filePath(QStringLiteral("www0")));
-    form->LUComboProfil->setCurrentIndex(3);
+    form->FolderSerwisu->setText(root.filePath(QStringLiteral("www0")));
+    form->ProfilDanych->setCurrentIndex(3);
     uruchom();
     EXPECT_EQ(wTrakcie, QStringLiteral("-"));
     EXPECT_FALSE(QFile::exists(plik));
@@ -237,9 +236,9 @@ TEST_F(WebsiteForm, ARunKeepsTheSettingsAsItStarts)
     orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, {}, [](QDialog& d) { d.reject(); }});
     okno->Akcja(QStringLiteral("Serwis WWW ..."))->trigger();
     ASSERT_TRUE(form->Przygotowany);
-    form->WWWKat->setText(www);
-    form->LUComboProfil->setCurrentIndex(3);
-    form->LabeledEditTytul->setText(QStringLiteral("Ród Nowaków"));
+    form->FolderSerwisu->setText(www);
+    form->ProfilDanych->setCurrentIndex(3);
+    form->TytulSerwisu->setText(QStringLiteral("Ród Nowaków"));
     uruchom();
     EXPECT_EQ(wTrakcie, www);
     EXPECT_TRUE(QFile::exists(www + QStringLiteral("/osoby/os1.html")));
@@ -261,8 +260,8 @@ TEST_F(WebsiteForm, GenerationShowsProgressAndStopsOnPrzerwij)
     TFormSerwisWWW::otworzPlik = [&otwarte](const QString& p) { otwarte << p; };
     TFormGenerujRaportPostep postep(okno.get());
     const QString www = root.filePath(QStringLiteral("www"));
-    form->WWWKat->setText(www);
-    form->LUComboProfil->setCurrentIndex(3);
+    form->FolderSerwisu->setText(www);
+    form->ProfilDanych->setCurrentIndex(3);
 
     // "Przerwij" pressed while the run works: the folder is left as it was.
     int najwieksza = 0;
@@ -292,7 +291,7 @@ TEST_F(WebsiteForm, GenerationShowsProgressAndStopsOnPrzerwij)
     EXPECT_TRUE(orma::MessageScript::texts().join(QLatin1Char('\n')).contains(QStringLiteral("Monika")));
 
     // A folder of the program's own is refused with a message, nothing run.
-    form->WWWKat->setText(root.path());
+    form->FolderSerwisu->setText(root.path());
     const int przed = static_cast<int>(orma::MessageScript::records().size());
     form->BitBtn2Click();
     ASSERT_EQ(orma::MessageScript::records().size(), przed + 1);
