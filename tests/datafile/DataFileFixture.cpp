@@ -17,28 +17,9 @@ QHash<QString, QString> forms(std::initializer_list<std::pair<const char*, const
     return h;
 }
 
-} // namespace
-
-void buildFixture(KVBaza& baza)
+// Persons: 1 and 2 the spouses of union 901, 3 and 4 its children.
+void fixturePersons(KVBaza& baza)
 {
-    baza.ID = 20000;
-    baza.Nazwa = sampleText(s("Nazwa"));
-    baza.Autor = s("Jan Kowalski");
-    baza.Kontakt = s("jan@example.org");
-    baza.Uwagi = sampleText(s("Uwagi"));
-    baza.NazwaBackup = s("rodzina-kopia");
-    baza.GUID = s("{12345678-9ABC-DEF0-1234-56789ABCDEF0}");
-    baza.Rodziny.Add(s("Kowalscy"));
-    baza.Rodziny.Add(s("Nowak Jan"));
-    baza.Rodziny.Add(s("O\"Brien, z Dublina"));
-    baza.ToDoListOldVersionLoaded = true;
-    baza.Komentarze.Add(s("Źródło"), sampleText(s("komentarz")));
-    baza.Komentarze.Add(s("Źródło"), s("drugi o tej samej nazwie"));
-    baza.Historia = {803, 999}; // 999 names no event and stays
-    baza.Monografie.append(MakeMonografia({1, 1, 0, QString(), s("ab12")}));
-    baza.Monografie.append(MakeMonografia({901, 2, 1, QString(), QString()}));
-
-    // Persons: 1 and 2 the spouses of union 901, 3 and 4 its children.
     auto* o1 = new TDaneOsoby;
     o1->Id = 1;
     const QStringList osobaUnchanged = fillCatalogue(*o1, forms({{"Plec", "0"},
@@ -77,7 +58,11 @@ void buildFixture(KVBaza& baza)
             o->Zwiazki = {901, 999}; // a union that does not exist stays listed
         baza.AddOsoba(o);
     }
+}
 
+// Union 901 of persons 1 and 2, with its children.
+void fixtureUnion(KVBaza& baza)
+{
     auto* r = new TRodzina;
     r->ID = 901;
     const QStringList zwiazekUnchanged = fillCatalogue(*r, forms({{"Maz", "1"},
@@ -113,7 +98,11 @@ void buildFixture(KVBaza& baza)
     r->Komentarze.Add(s("Ślub"), sampleText(s("o związku")));
     baza.AddZwiazek(r);
     r->ResolveSpouses(&baza);
+}
 
+// The events of the person, the union and the family history.
+void fixtureEvents(KVBaza& baza)
+{
     struct EventSetup
     {
         int id;
@@ -138,7 +127,11 @@ void buildFixture(KVBaza& baza)
         z->Zdjecia = e.zdjecia;
         baza.AddZdarzenie(z);
     }
+}
 
+// Multimedia, a source and its citations.
+void fixtureMediaAndSources(KVBaza& baza)
+{
     // 501 and 502 pictures, 503 audio or video, 504 a document.
     for (const auto& [id, typ] : {std::pair{501, "1"}, std::pair{502, "1"}, std::pair{503, "2"}, std::pair{504, "5"}}) {
         auto* z = new TZdjecie;
@@ -177,6 +170,32 @@ void buildFixture(KVBaza& baza)
         c->SetPlik(2, s("https://example.org/akt?nr=12&rok=1900"));
         baza.AddOdwolanie(c);
     }
+}
+
+} // namespace
+
+void buildFixture(KVBaza& baza)
+{
+    baza.ID = 20000;
+    baza.Nazwa = sampleText(s("Nazwa"));
+    baza.Autor = s("Jan Kowalski");
+    baza.Kontakt = s("jan@example.org");
+    baza.Uwagi = sampleText(s("Uwagi"));
+    baza.NazwaBackup = s("rodzina-kopia");
+    baza.GUID = s("{12345678-9ABC-DEF0-1234-56789ABCDEF0}");
+    baza.Rodziny.Add(s("Kowalscy"));
+    baza.Rodziny.Add(s("Nowak Jan"));
+    baza.Rodziny.Add(s("O\"Brien, z Dublina"));
+    baza.ToDoListOldVersionLoaded = true;
+    baza.Komentarze.Add(s("Źródło"), sampleText(s("komentarz")));
+    baza.Komentarze.Add(s("Źródło"), s("drugi o tej samej nazwie"));
+    baza.Historia = {803, 999}; // 999 names no event and stays
+    baza.Monografie.append(MakeMonografia({1, 1, 0, QString(), s("ab12")}));
+    baza.Monografie.append(MakeMonografia({901, 2, 1, QString(), QString()}));
+    fixturePersons(baza);
+    fixtureUnion(baza);
+    fixtureEvents(baza);
+    fixtureMediaAndSources(baza);
 }
 
 } // namespace orma::test

@@ -388,6 +388,17 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     auto* layout = static_cast<QVBoxLayout*>(t.page->layout());
     auto* bar = new QHBoxLayout;
     bar->setSpacing(4);
+    BuildPrzyciskiListy(t, bar);
+    if (t.lista == ListaRodzaj::Zdjecia)
+        BuildFiltrZdjec(t, bar);
+    bar->addStretch(1);
+    BuildPrzyciskiPostaci(t, bar);
+    layout->addLayout(bar);
+}
+
+// The commands of the list's records.
+void TFormSlownikDrzew::BuildPrzyciskiListy(ListTab& t, QHBoxLayout* bar)
+{
     QWidget* p = t.page;
     switch (t.lista) {
     case ListaRodzaj::Osoby:
@@ -475,10 +486,13 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     default:
         break;
     }
-    if (t.lista == ListaRodzaj::Zdjecia)
-        BuildFiltrZdjec(t, bar);
-    bar->addStretch(1);
-    // "Lista" and "Kafelki" of the lists that have tiles, one pressed.
+}
+
+// How the list shows its records: "Lista" and "Kafelki" of the lists that
+// have tiles, one pressed, and the preview pane's switch.
+void TFormSlownikDrzew::BuildPrzyciskiPostaci(ListTab& t, QHBoxLayout* bar)
+{
+    QWidget* p = t.page;
     struct Tags
     {
         int lista, tag;
@@ -534,7 +548,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         });
         bar->addWidget(b);
     }
-    layout->addLayout(bar);
 }
 
 QAbstractButton* TFormSlownikDrzew::Przycisk(const QString& name) const

@@ -528,6 +528,8 @@ private:
     struct Panele;
     void BuildPodglad(ListTab& t, QWidget* obszar, QVBoxLayout* layout);
     void BuildPrzyciski(ListTab& t);
+    void BuildPrzyciskiListy(ListTab& t, QHBoxLayout* bar);
+    void BuildPrzyciskiPostaci(ListTab& t, QHBoxLayout* bar);
     void BuildKafelki(ListTab& t);
     void BuildSzczegoly(ListTab& t, QVBoxLayout* layout);
     QWidget* BuildZrodla(ListTab& t, QWidget* obszar);
