@@ -274,12 +274,37 @@ bool AtomicBatchWriter::CopyStream(QFileDevice& source, QIODevice& target, QStri
     }
 }
 
+namespace {
+
+// Runs the writer over the open file, flushed; the reason it failed, empty
+// when it did not.
+QString writeThrough(int fd, const std::function<bool(QIODevice&, QString* error)>& writer)
+{
+    QFile device;
+    if (!device.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return device.errorString();
+    QString writerError;
+    const bool written = writer(device, &writerError);
+    const bool flushed = device.flush();
+    if (!written)
+        return !writerError.isEmpty()                   ? writerError
+               : device.error() != QFileDevice::NoError ? device.errorString()
+                                                        : QStringLiteral("the file could not be written");
+    if (!flushed)
+        return device.errorString();
+    return {};
+}
+
+} // namespace
+
 bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer)
 {
     if (!m_error.isEmpty())
         return false;
     if (path.isEmpty())
         return fail(path, QStringLiteral("no file name"));
+    if (m_staging)
+        return writeInPlace(path, writer);
     const QString target = resolvedTarget(path);
     const QFileInfo info(target);
     if (info.isDir())
@@ -297,29 +322,36 @@ bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIOD
     if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
         ::fchmod(fd, existing.st_mode & 07777);
 
-    QString reason;
-    {
-        QFile device;
-        if (!device.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            reason = device.errorString();
-        } else {
-            QString writerError;
-            const bool written = writer(device, &writerError);
-            const bool flushed = device.flush();
-            if (!written)
-                reason = !writerError.isEmpty()                   ? writerError
-                         : device.error() != QFileDevice::NoError ? device.errorString()
-                                                                  : QStringLiteral("the file could not be written");
-            else if (!flushed)
-                reason = device.errorString();
-        }
-    }
+    QString reason = writeThrough(fd, writer);
     if (reason.isEmpty() && injected(Step::Write, path))
         reason = QStringLiteral("injected failure");
     if (reason.isEmpty())
         startWriteBack(fd);
     // Some file systems (network ones) report a failed write only when the
     // file is closed.
+    if (::close(fd) != 0 && reason.isEmpty())
+        reason = systemError(errno);
+    if (!reason.isEmpty()) {
+        ::unlink(file.temp.constData());
+        return fail(path, reason);
+    }
+    m_files.push_back(std::move(file));
+    return true;
+}
+
+bool AtomicBatchWriter::writeInPlace(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer)
+{
+    // Only the encoded name is kept: a staging folder's batch may hold a
+    // whole website's pages at once.
+    File file{QString(), QString(), QFile::encodeName(path)};
+    const int fd = ::open(file.temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(path, systemError(errno));
+    QString reason = writeThrough(fd, writer);
+    if (reason.isEmpty() && injected(Step::Write, path))
+        reason = QStringLiteral("injected failure");
+    if (reason.isEmpty())
+        startWriteBack(fd);
     if (::close(fd) != 0 && reason.isEmpty())
         reason = systemError(errno);
     if (!reason.isEmpty()) {
@@ -339,8 +371,8 @@ bool AtomicBatchWriter::Commit()
 
     // 1. Every new file's bytes on disk before any of them replaces an old one.
     for (const File& f : m_files) {
-        if (injected(Step::Sync, f.path)) {
-            const QString path = f.path;
+        if (injected(Step::Sync, f.name())) {
+            const QString path = f.name();
             removeTemporary(0);
             return fail(path, QStringLiteral("injected failure"));
         }
@@ -353,11 +385,13 @@ bool AtomicBatchWriter::Commit()
         const auto [failed, error] =
             temps.size() >= kSyncFileSystemFrom ? syncFileSystems(temps) : syncAll(temps, false);
         if (failed != size_t(-1)) {
-            const QString path = m_files[failed].path;
+            const QString path = m_files[failed].name();
             removeTemporary(0);
             return fail(path, systemError(error));
         }
     }
+    if (m_staging)
+        return commitInPlace();
 
     // 2. Each new file takes its target's name; a failure stops here, so the
     // files before it are new and the rest keep their old contents.
@@ -392,6 +426,27 @@ bool AtomicBatchWriter::Commit()
     if (failed != size_t(-1) && ok)
         return fail(QFile::decodeName(folders[failed]), systemError(error));
     return ok;
+}
+
+bool AtomicBatchWriter::commitInPlace()
+{
+    // The files are where they go: their folders' entries on disk, and the
+    // batch is done.
+    std::vector<QByteArray> folders;
+    QSet<QByteArray> seen;
+    for (const File& f : m_files) {
+        const qsizetype slash = f.temp.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? f.temp.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+        if (!seen.contains(folder)) {
+            seen.insert(folder);
+            folders.push_back(folder);
+        }
+    }
+    m_files.clear();
+    const auto [failed, error] = syncAll(folders, true);
+    if (failed != size_t(-1))
+        return fail(QFile::decodeName(folders[failed]), systemError(error));
+    return true;
 }
 
 void AtomicBatchWriter::Discard()

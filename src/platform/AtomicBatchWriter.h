@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -66,6 +67,15 @@ public:
     // Files written and not yet committed.
     int Pending() const { return static_cast<int>(m_files.size()); }
 
+    // For targets in a staging folder that only the caller knows of until it
+    // moves the whole folder into place itself (the caller's move is then what
+    // replaces old files all at once): each file is written under its own name
+    // at once, with no temporary file and no rename, and Commit makes the
+    // files and their folders durable. A write that fails removes its file;
+    // Discard (and the destructor) removes the files not yet committed. A path
+    // written twice ends with its last bytes. Set before the first Write.
+    void SetStagingFolder(bool staging) { m_staging = staging; }
+
     // A test's way to make a step fail for a file: called before the step
     // with the target's path (the write step after the bytes went into the
     // temporary file, before it is kept), on the calling thread; returning
@@ -80,13 +90,18 @@ private:
         QString path;    // as the caller named it, for messages
         QString target;  // where the bytes go (a link followed)
         QByteArray temp; // the temporary file beside the target, encoded for the system
+                         // (in a staging folder the target itself, the names left empty)
+        QString name() const { return path.isEmpty() ? QFile::decodeName(temp) : path; }
     };
 
     bool fail(const QString& path, const QString& reason);
     bool injected(Step step, const QString& path) const;
     void removeTemporary(size_t from);
+    bool writeInPlace(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer);
+    bool commitInPlace();
 
     std::vector<File> m_files;
     QString m_error;
     FaultHook m_faultHook;
+    bool m_staging = false;
 };

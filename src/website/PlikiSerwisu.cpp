@@ -12,11 +12,13 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +132,8 @@ bool PlikiSerwisu::Rozpocznij()
     m_pisarze = std::vector<Pisarz>(liczbaPisarzy());
     for (Pisarz& p : m_pisarze) {
         p.wsad = std::make_unique<AtomicBatchWriter>();
+        // The staging folder is the run's own until its files move into place.
+        p.wsad->SetStagingFolder(true);
         if (awariaDlaTestow)
             p.wsad->SetFaultHookForTests(awariaDlaTestow);
     }
@@ -382,61 +386,17 @@ bool PlikiSerwisu::Zatwierdz()
         return false;
     }
 
-    // Every target folder is made and checked before any file moves; then
-    // the files move on several threads (a rename in a folder of a hundred
-    // thousand pages waits on the file system, not on a processor). A move
-    // that fails stops the rest; the first one in the list's order is named.
-    QSet<QString> foldery;
-    std::vector<std::pair<QByteArray, QByteArray>> ruchy;
-    ruchy.reserve(static_cast<size_t>(m_lista.size()));
-    for (const QString& nazwa : std::as_const(m_lista)) {
-        const QString cel = sciezkaDocelowa(nazwa);
-        const QString folder = QFileInfo(cel).absolutePath();
-        if (!foldery.contains(folder)) {
-            if (!QDir().mkpath(folder)) {
-                blad(QDir::toNativeSeparators(folder) + QStringLiteral(": ") + bladSystemu());
-                usunRoboczy();
-                return false;
-            }
-            foldery.insert(folder);
-        }
-        if (!wewnatrzFolderu(cel)) {
-            blad(QDir::toNativeSeparators(cel) + QStringLiteral(": ") +
-                 QStringLiteral("the folder leads outside the website's folder"));
-            usunRoboczy();
-            return false;
-        }
-        ruchy.emplace_back(QFile::encodeName(m_roboczy + nazwa), QFile::encodeName(cel));
+    // Every move is planned and checked before anything moves; a move that
+    // fails stops the rest and is named.
+    std::vector<Ruch> ruchy;
+    QStringList foldery;
+    const QSet<QString> nasze(poprzednie.cbegin(), poprzednie.cend());
+    const DrzewoRobocze drzewo = drzewoRobocze();
+    if (!planujRuchy(drzewo, QString(), nasze, ruchy, foldery)) {
+        usunRoboczy();
+        return false;
     }
-    std::atomic<size_t> nastepny{0};
-    std::atomic<bool> przerwij{false};
-    std::mutex zamekBledu;
-    size_t nieudany = ruchy.size();
-    int kodBledu = 0;
-    const auto przenos = [&] {
-        for (size_t i; !przerwij.load(std::memory_order_relaxed) && (i = nastepny++) < ruchy.size();) {
-            if (::rename(ruchy[i].first.constData(), ruchy[i].second.constData()) != 0) {
-                const int kod = errno;
-                const std::lock_guard<std::mutex> zamek(zamekBledu);
-                if (i < nieudany) {
-                    nieudany = i;
-                    kodBledu = kod;
-                }
-                przerwij = true;
-            }
-        }
-    };
-    {
-        std::vector<std::thread> watki;
-        for (size_t t = 1; t < liczbaPisarzy() && t < ruchy.size(); ++t)
-            watki.emplace_back(przenos);
-        przenos();
-        for (std::thread& t : watki)
-            t.join();
-    }
-    if (nieudany < ruchy.size()) {
-        blad(QDir::toNativeSeparators(QFile::decodeName(ruchy[nieudany].second)) + QStringLiteral(": ") +
-             QString::fromLocal8Bit(std::strerror(kodBledu)));
+    if (!wykonajRuchy(ruchy, drzewo, nasze, foldery)) {
         usunRoboczy();
         return false;
     }
@@ -455,6 +415,140 @@ bool PlikiSerwisu::Zatwierdz()
     const bool ok = zapiszListe(m_lista);
     usunRoboczy();
     return ok;
+}
+
+PlikiSerwisu::DrzewoRobocze PlikiSerwisu::drzewoRobocze() const
+{
+    DrzewoRobocze d;
+    d.insert(QString(), {});
+    // A folder met for the first time is named in its parent's, up to the
+    // website's folder.
+    const auto dodajFolder = [&d](const QString& folder, const auto& samo) -> void {
+        if (d.contains(folder))
+            return;
+        const qsizetype ukosnik = folder.lastIndexOf(QLatin1Char('/'));
+        const QString rodzic = ukosnik < 0 ? QString() : folder.left(ukosnik);
+        samo(rodzic, samo);
+        d[rodzic].foldery << folder.mid(ukosnik + 1);
+        d.insert(folder, {});
+    };
+    for (const QString& nazwa : m_lista) {
+        const qsizetype ukosnik = nazwa.lastIndexOf(QLatin1Char('/'));
+        const QString folder = ukosnik < 0 ? QString() : nazwa.left(ukosnik);
+        dodajFolder(folder, dodajFolder);
+        d[folder].pliki << nazwa.mid(ukosnik + 1);
+    }
+    return d;
+}
+
+bool PlikiSerwisu::tylkoNaszePliki(const QString& folder, const QSet<QString>& nasze) const
+{
+    DIR* dir = ::opendir(QFile::encodeName(m_folder + folder).constData());
+    if (!dir)
+        return false;
+    bool nasz = true;
+    bool pusty = true;
+    while (nasz) {
+        const dirent* e = ::readdir(dir);
+        if (!e)
+            break;
+        const QByteArray n(e->d_name);
+        if (n == "." || n == "..")
+            continue;
+        pusty = false;
+        const QString nazwa = folder + QLatin1Char('/') + QFile::decodeName(n);
+        unsigned char typ = e->d_type;
+        if (typ == DT_UNKNOWN) {
+            struct stat st;
+            if (::lstat(QFile::encodeName(m_folder + nazwa).constData(), &st) != 0)
+                typ = DT_UNKNOWN;
+            else
+                typ = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : 0;
+        }
+        if (typ == DT_DIR)
+            nasz = tylkoNaszePliki(nazwa, nasze);
+        else
+            nasz = (typ == DT_REG || typ == DT_LNK) && (nasze.contains(nazwa) || m_zapisane.contains(nazwa));
+    }
+    ::closedir(dir);
+    return nasz && !pusty;
+}
+
+bool PlikiSerwisu::planujRuchy(const DrzewoRobocze& drzewo, const QString& folder, const QSet<QString>& nasze,
+                               std::vector<Ruch>& ruchy, QStringList& foldery, bool zamiany)
+{
+    const auto odmowa = [this](const QString& cel, const QString& powod) {
+        return blad(QDir::toNativeSeparators(cel) + QStringLiteral(": ") + powod);
+    };
+    const QString poza = QStringLiteral("the folder leads outside the website's folder");
+    // The folders of a tree moved whole, at their new places.
+    const auto dodajDrzewo = [&](const QString& nazwa, const auto& samo) -> void {
+        foldery << m_folder + nazwa;
+        for (const QString& pod : drzewo.value(nazwa).foldery)
+            samo(nazwa + QLatin1Char('/') + pod, samo);
+    };
+    const FolderRoboczy wezel = drzewo.value(folder);
+    const QString prefiks = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+    foldery << m_folder + folder;
+    for (const QString& plik : wezel.pliki) {
+        if (!wewnatrzFolderu(m_folder + prefiks + plik))
+            return odmowa(m_folder + prefiks + plik, poza);
+        ruchy.push_back({prefiks + plik, Ruch::Plik});
+    }
+    for (const QString& pod : wezel.foldery) {
+        const QString nazwa = prefiks + pod;
+        const QString cel = m_folder + nazwa;
+        struct stat st;
+        if (::lstat(QFile::encodeName(cel).constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return odmowa(cel, bladSystemu());
+            if (!wewnatrzFolderu(cel))
+                return odmowa(cel, poza);
+            ruchy.push_back({nazwa, Ruch::Folder});
+            dodajDrzewo(nazwa, dodajDrzewo);
+            continue;
+        }
+        if (S_ISDIR(st.st_mode) && zamiany && wewnatrzFolderu(cel) && tylkoNaszePliki(nazwa, nasze)) {
+            ruchy.push_back({nazwa, Ruch::Zamiana});
+            dodajDrzewo(nazwa, dodajDrzewo);
+            continue;
+        }
+        // A folder with other files (or a link to one) takes the files one
+        // by one.
+        if (!QFileInfo(cel).isDir())
+            return odmowa(cel, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        if (!planujRuchy(drzewo, nazwa, nasze, ruchy, foldery, zamiany))
+            return false;
+    }
+    return true;
+}
+
+bool PlikiSerwisu::wykonajRuchy(const std::vector<Ruch>& ruchy, const DrzewoRobocze& drzewo, const QSet<QString>& nasze,
+                                QStringList& foldery)
+{
+    for (const Ruch& r : ruchy) {
+        const QByteArray z = QFile::encodeName(m_roboczy + r.nazwa);
+        const QByteArray c = QFile::encodeName(m_folder + r.nazwa);
+        if (r.rodzaj == Ruch::Zamiana) {
+            // The old folder goes into the staging folder, which goes with
+            // the run.
+            if (::renameat2(AT_FDCWD, z.constData(), AT_FDCWD, c.constData(), RENAME_EXCHANGE) == 0)
+                continue;
+            if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+                // A file system that cannot swap two names: the folder's
+                // entries one by one.
+                std::vector<Ruch> pojedyncze;
+                if (!planujRuchy(drzewo, r.nazwa, nasze, pojedyncze, foldery, false) ||
+                    !wykonajRuchy(pojedyncze, drzewo, nasze, foldery))
+                    return false;
+                continue;
+            }
+        } else if (::rename(z.constData(), c.constData()) == 0) {
+            continue;
+        }
+        return blad(QDir::toNativeSeparators(QFile::decodeName(c)) + QStringLiteral(": ") + bladSystemu());
+    }
+    return true;
 }
 
 void PlikiSerwisu::usunRoboczy()

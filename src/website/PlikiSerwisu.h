@@ -114,6 +114,35 @@ private:
     bool wewnatrzFolderu(const QString& sciezka) const;
     void usunRoboczy();
 
+    // The staging folder's tree, from the names written: for each folder
+    // (relative, empty for the website's folder) its files and its folders.
+    struct FolderRoboczy
+    {
+        QStringList pliki;
+        QStringList foldery;
+    };
+    using DrzewoRobocze = QHash<QString, FolderRoboczy>;
+    DrzewoRobocze drzewoRobocze() const;
+    // How a staged name takes its place: a file over the old one, a folder
+    // the website lacks moved whole, or a folder that holds nothing but the
+    // program's files swapped with the old one in one step.
+    struct Ruch
+    {
+        enum Rodzaj { Plik, Folder, Zamiana };
+        QString nazwa;
+        Rodzaj rodzaj;
+    };
+    // The moves of a folder's contents, each checked; `foldery` gets the
+    // folders whose entries change. False, with Blad(), when a target is
+    // refused.
+    bool planujRuchy(const DrzewoRobocze& drzewo, const QString& folder, const QSet<QString>& nasze,
+                     std::vector<Ruch>& ruchy, QStringList& foldery, bool zamiany = true);
+    bool wykonajRuchy(const std::vector<Ruch>& ruchy, const DrzewoRobocze& drzewo, const QSet<QString>& nasze,
+                      QStringList& foldery);
+    // The website's folder `folder` (relative) holds, in it and below, only
+    // files of this run or of the earlier one, and no empty folder.
+    bool tylkoNaszePliki(const QString& folder, const QSet<QString>& nasze) const;
+
     QString m_folder;  // ends with "/"
     QString m_roboczy; // the staging folder, ends with "/"; empty before Rozpocznij
     bool m_utworzonyFolder = false;

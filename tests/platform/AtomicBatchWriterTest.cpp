@@ -375,4 +375,72 @@ TEST_F(AtomicBatchWriterTest, UncommittedBatchLeavesTheTargetsAlone)
     EXPECT_EQ(strayFiles(), QStringList());
 }
 
+// In a staging folder the files go straight under their own names: nothing
+// else is made beside them, a name written twice holds its last bytes, a
+// commit leaves them in place, and a failing write (which is named), a
+// discard or a batch dropped removes every file not committed.
+TEST_F(AtomicBatchWriterTest, StagingFolderTakesTheFilesUnderTheirOwnNames)
+{
+    const QString staging = dir.filePath(QStringLiteral("roboczy"));
+    ASSERT_TRUE(QDir().mkpath(staging));
+    const auto name = [&staging](int i) -> QString { return staging + QStringLiteral("/s%1.html").arg(i); };
+    const auto files = [&staging] {
+        QStringList l = QDir(staging).entryList(QDir::Files | QDir::Hidden);
+        l.sort();
+        return l;
+    };
+    enum End { Commit, Discard, Drop, FailAt3 };
+    const struct
+    {
+        End end;
+        QStringList left;
+    } cases[] = {
+        {Commit,
+         {QStringLiteral("s0.html"), QStringLiteral("s1.html"), QStringLiteral("s2.html"), QStringLiteral("s3.html"),
+          QStringLiteral("s4.html")}},
+        {Discard, {}},
+        {Drop, {}},
+        {FailAt3, {}},
+    };
+    for (const auto& c : cases) {
+        QDir(staging).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(staging));
+        {
+            AtomicBatchWriter batch;
+            batch.SetStagingFolder(true);
+            if (c.end == FailAt3)
+                batch.SetFaultHookForTests(
+                    [](Step step, const QString& path) { return !(step == Step::Write && path.endsWith("s3.html")); });
+            bool ok = true;
+            for (int i = 0; i < 5 && ok; ++i) {
+                ok = batch.Write(name(i), oldBytes(i));
+                if (ok && i % 2 == 0) // the same name again: the last bytes stay
+                    ok = batch.Write(name(i), [i](QIODevice& f, QString*) { return f.write(newBytes(i)) > 0; });
+            }
+            if (c.end != FailAt3) {
+                ASSERT_TRUE(ok) << batch.Error().toStdString();
+                EXPECT_EQ(files().size(), 5) << c.end; // already there, under their names
+            }
+            if (c.end == Commit) {
+                ASSERT_TRUE(batch.Commit()) << batch.Error().toStdString();
+                EXPECT_EQ(batch.Pending(), 0);
+            } else if (c.end == Discard) {
+                batch.Discard();
+            } else if (c.end == FailAt3) {
+                EXPECT_FALSE(ok);
+                EXPECT_TRUE(batch.Error().startsWith(QDir::toNativeSeparators(name(3)))) << batch.Error().toStdString();
+                EXPECT_FALSE(batch.Commit());
+            }
+        }
+        EXPECT_EQ(files(), c.left) << c.end;
+        if (c.end == Commit) {
+            for (int i = 0; i < 5; ++i) {
+                QFile f(name(i));
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), i % 2 == 0 ? newBytes(i) : oldBytes(i)) << i;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -415,6 +415,58 @@ TEST_F(WebsiteRun, FilesWrittenOnTheWritingThreadsArriveWholeOrNotAtAll)
         QDir(folder).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
+// The staged files take their places a whole folder at a time where the
+// website's folder holds nothing else there, and one by one beside anything
+// else it holds: either way every file of the run is new, the earlier run's
+// files it did not make again are gone, and everything else stays.
+TEST_F(WebsiteRun, StagedFilesTakeTheirPlacesByWholeFoldersOrOneByOne)
+{
+    const QString folder = root.filePath(QStringLiteral("pliki"));
+    const auto run = [&folder](const QStringList& nazwy, const QByteArray& tresc) {
+        PlikiSerwisu pliki(folder);
+        ASSERT_TRUE(pliki.Rozpocznij());
+        for (const QString& n : nazwy)
+            ASSERT_TRUE(pliki.Zapisz(n, tresc + n.toUtf8())) << n.toStdString();
+        ASSERT_TRUE(pliki.Zatwierdz()) << pliki.Blad().toStdString();
+    };
+    const QStringList wspolne{QStringLiteral("a.html"),
+                              QStringLiteral("osoby/os1.html"),
+                              QStringLiteral("zwiazki/zw1.html"),
+                              QStringLiteral("monografie/m1.html"),
+                              QStringLiteral("monografie/zdjecia/z1.jpg"),
+                              QStringLiteral("media/m1.jpg"),
+                              QStringLiteral("drzewa/gleboko/d1.html")};
+    run(wspolne + QStringList{QStringLiteral("b.html"), QStringLiteral("osoby/os2.html"),
+                              QStringLiteral("indeksy/i1.html"), QStringLiteral("drzewa/gleboko/d2.html")},
+        "1:");
+    // The user's own files: beside the program's in a folder, deeper down,
+    // and an empty folder of his.
+    const QMap<QString, QByteArray> wlasne{{QStringLiteral("zwiazki/moje.txt"), "moje"},
+                                           {QStringLiteral("monografie/zdjecia/moje.jpg"), "moje"},
+                                           {QStringLiteral("moje.html"), "moje"}};
+    for (auto it = wlasne.cbegin(); it != wlasne.cend(); ++it) {
+        QFile f(folder + QLatin1Char('/') + it.key());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/media/puste")));
+
+    for (const char* tresc : {"2:", "3:"}) {
+        const QStringList druga = wspolne + QStringList{QStringLiteral("nowy/n1.html")};
+        run(druga, tresc);
+        QMap<QString, QByteArray> oczekiwane = wlasne;
+        for (const QString& n : druga)
+            oczekiwane.insert(n, QByteArray(tresc) + n.toUtf8());
+        QMap<QString, QByteArray> jest = Zawartosc(folder);
+        jest.remove(PlikiSerwisu::NazwaListy());
+        EXPECT_EQ(jest, oczekiwane) << tresc;
+        EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/media/puste")).isDir());
+        EXPECT_TRUE(
+            QDir(folder).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+        EXPECT_EQ(PlikiSerwisu::ListaPoprzednia(folder), druga);
+    }
+}
+
 TEST_F(WebsiteRun, NamesOutsideTheFolderAreRefused)
 {
     const std::pair<const char*, bool> cases[] = {
