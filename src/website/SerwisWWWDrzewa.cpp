@@ -6,6 +6,7 @@
 #include "website/SerwisWWW.h"
 
 #include "chart/BudujWidok.h"
+#include "chart/DrawingPrimitives.h"
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
@@ -263,16 +264,18 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
             if (przesuniecie == 0 || !r.miejsce || !r.miejsce->liczby) {
                 t += l;
             } else if (r.miejsce->odcinek) {
-                // x1 and x2 moved, what lies between them kept.
+                // x1 and x2 moved, what lies between them kept; the numbers
+                // written as the chart writes them (a wide chart's are past
+                // the six digits of the general form).
                 const ChartOutput::MiejsceRysunkuHTML& z = *r.miejsce;
                 t += QStringView(l).left(z.od0);
-                t += QString::number(z.v0 - przesuniecie);
+                t += LiczbaJS(z.v0 - przesuniecie);
                 t += QStringView(l).mid(z.od0 + z.dl0, z.od2 - z.od0 - z.dl0);
-                t += QString::number(z.v2 - przesuniecie);
+                t += LiczbaJS(z.v2 - przesuniecie);
                 t += QStringView(l).mid(z.od2 + z.dl2);
             } else {
                 t += QStringView(l).left(r.miejsce->od0);
-                t += QString::number(r.miejsce->v0 - przesuniecie);
+                t += LiczbaJS(r.miejsce->v0 - przesuniecie);
                 t += QStringView(l).mid(r.miejsce->od0 + r.miejsce->dl0);
             }
             // A drawing's last part lets its line go.
