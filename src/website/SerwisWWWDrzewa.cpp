@@ -109,6 +109,49 @@ QString czytajPlik(const QString& sciezka, bool* ok)
     return QString::fromUtf8(b);
 }
 
+// The tree list links the part of the view's person (the page `plik` in
+// `liczba` parts) and names the parts.
+void czesciNaLiscieDrzew(QString& tekstDrzew, const QString& plik, int czescKorzenia, int idKorzenia, int liczba)
+{
+    const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
+    const qsizetype p = tekstDrzew.indexOf(link);
+    if (p < 0)
+        return;
+    tekstDrzew.replace(p, link.size(),
+                       CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') + QString::number(idKorzenia) +
+                           QLatin1Char('"'));
+    const qsizetype a = tekstDrzew.indexOf(QLatin1String("</a>"), p);
+    if (a < 0)
+        return;
+    QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
+    for (int c = 0; c < liczba; ++c)
+        lista += QStringLiteral(" <a href=\"") + CzesciStrony::Nazwa(plik, c) + QStringLiteral("\">") +
+                 QString::number(c + 1) + QStringLiteral("</a>");
+    tekstDrzew.insert(a + 4, lista + QStringLiteral(")</small>"));
+}
+
+// A drawing call of a part moved by `przesuniecie` to the left (a line of
+// the script that is no drawing as it is).
+void dopiszRysunek(QString& t, const QString& l, const ChartOutput::MiejsceRysunkuHTML* m, int przesuniecie)
+{
+    if (przesuniecie == 0 || !m || !m->liczby) {
+        t += l;
+        return;
+    }
+    // The numbers written as the chart writes them (a wide chart's are past
+    // the six digits of the general form).
+    t += QStringView(l).left(m->od0);
+    t += LiczbaJS(m->v0 - przesuniecie);
+    if (m->odcinek) {
+        // x1 and x2 moved, what lies between them kept.
+        t += QStringView(l).mid(m->od0 + m->dl0, m->od2 - m->od0 - m->dl0);
+        t += LiczbaJS(m->v2 - przesuniecie);
+        t += QStringView(l).mid(m->od2 + m->dl2);
+    } else {
+        t += QStringView(l).mid(m->od0 + m->dl0);
+    }
+}
+
 } // namespace
 
 QString SerwisWWW::adresObrazuDrzewa(const QString& tresc)
@@ -143,7 +186,6 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     // The cuts: the chart is split across its width where the boxes left of
     // a cut hold an even share of the page.
     std::vector<std::pair<int, qsizetype>> ramki; // left edge, line
-    ramki.reserve(size_t(std::max<qsizetype>(0, html.size() - plotno - 2)));
     qint64 bajtyRamek = 0;
     for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
         ramki.emplace_back(lewa(i), i);
@@ -168,9 +210,8 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     const int liczba = static_cast<int>(ciecia.size());
     ciecia.push_back(INT_MAX);
     ramki = {};
-    // The canvas's width.
     const QString& otwarcie = html[plotno];
-    double szerokosc = 0;
+    double szerokosc = 0; // the canvas's
     const qsizetype w = otwarcie.indexOf(QLatin1String(";width:"));
     if (w >= 0)
         szerokosc = QStringView(otwarcie).mid(w + 7, otwarcie.indexOf(QLatin1String("px"), w) - w - 7).toDouble();
@@ -260,24 +301,7 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
             if (c < r.od || c > r.doCzesci)
                 continue;
             t += QLatin1String("\r\n");
-            const QString& l = rys[i];
-            if (przesuniecie == 0 || !r.miejsce || !r.miejsce->liczby) {
-                t += l;
-            } else if (r.miejsce->odcinek) {
-                // x1 and x2 moved, what lies between them kept; the numbers
-                // written as the chart writes them (a wide chart's are past
-                // the six digits of the general form).
-                const ChartOutput::MiejsceRysunkuHTML& z = *r.miejsce;
-                t += QStringView(l).left(z.od0);
-                t += LiczbaJS(z.v0 - przesuniecie);
-                t += QStringView(l).mid(z.od0 + z.dl0, z.od2 - z.od0 - z.dl0);
-                t += LiczbaJS(z.v2 - przesuniecie);
-                t += QStringView(l).mid(z.od2 + z.dl2);
-            } else {
-                t += QStringView(l).left(r.miejsce->od0);
-                t += LiczbaJS(r.miejsce->v0 - przesuniecie);
-                t += QStringView(l).mid(r.miejsce->od0 + r.miejsce->dl0);
-            }
+            dopiszRysunek(t, rys[i], r.miejsce, przesuniecie);
             // A drawing's last part lets its line go.
             if (c == r.doCzesci && r.miejsce)
                 rys[i] = QString();
@@ -288,23 +312,7 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
         if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
             m_zapisNieudany = true;
     }
-    // The tree list links the part of the view's person and names the parts.
-    const int czescKorzenia = czescDrzewa(id, idKorzenia);
-    const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
-    const qsizetype p = TekstDrzew.indexOf(link);
-    if (p >= 0) {
-        TekstDrzew.replace(p, link.size(),
-                           CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') + QString::number(idKorzenia) +
-                               QLatin1Char('"'));
-        const qsizetype a = TekstDrzew.indexOf(QLatin1String("</a>"), p);
-        if (a >= 0) {
-            QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
-            for (int c = 0; c < liczba; ++c)
-                lista += QStringLiteral(" <a href=\"") + CzesciStrony::Nazwa(plik, c) + QStringLiteral("\">") +
-                         QString::number(c + 1) + QStringLiteral("</a>");
-            TekstDrzew.insert(a + 4, lista + QStringLiteral(")</small>"));
-        }
-    }
+    czesciNaLiscieDrzew(TekstDrzew, plik, czescDrzewa(id, idKorzenia), idKorzenia, liczba);
 }
 
 int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
