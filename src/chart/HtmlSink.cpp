@@ -12,6 +12,8 @@
 #include <QHash>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 QString ChartHtmlText(const QString& text)
 {
@@ -45,15 +47,24 @@ QString paragraphStyle(const QString& fontFamily, int size, int style, int colou
 
 } // namespace
 
-QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style, int colour,
-                                 int lineHeight)
+namespace {
+
+// A text escaped, so the only markup is the line breaks added here.
+QString textMarkup(const QString& text)
 {
-    // Escaped first, so the only markup is the line breaks added here.
     QString body = ChartHtmlText(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1String("<br>"));
     body.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return AkapitHTMLMarkup(body, fontFamily, size, style, colour, lineHeight);
+    return body;
+}
+
+} // namespace
+
+QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style, int colour,
+                                 int lineHeight)
+{
+    return AkapitHTMLMarkup(textMarkup(text), fontFamily, size, style, colour, lineHeight);
 }
 
 QString AkapitHTMLMarkup(const QString& markup, const QString& fontFamily, int size, int style, int colour,
@@ -70,8 +81,10 @@ QString AkapitHTML(ChartOutput& output, const QString& text, const QString& font
     return AkapitHTMLWithLineHeight(text, fontFamily, size, style, colour, lineHeight);
 }
 
-void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hAlign, int vAlign, const QString& first,
-                    const QString& second, bool inRect, int width, int height)
+namespace {
+
+// The style of a positioned block.
+QString blockCss(const ChartOutput& output, int x, int y, int hAlign, int vAlign, bool inRect, int width, int height)
 {
     QString css = QStringLiteral("position:absolute;z-index:900;");
     int w = static_cast<int>(output.OutputPageWidth - x);
@@ -103,10 +116,22 @@ void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hA
         else if (vAlign == 2)
             css += QLatin1String(";top:") + px(y - h);
     }
-    const QString idAttr =
-        id.isEmpty() ? QString() : QString(QLatin1String(" id=\"") + HtmlEscape(id) + QLatin1Char('"'));
-    output.ListaHTML.append(QLatin1String("<div ") + idAttr + QLatin1String(" style=\"") + css + QLatin1String("\">") +
-                            first + second + QLatin1String("</div>"));
+    return css;
+}
+
+QString idAttribute(const QString& id)
+{
+    return id.isEmpty() ? QString() : QString(QLatin1String(" id=\"") + HtmlEscape(id) + QLatin1Char('"'));
+}
+
+} // namespace
+
+void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hAlign, int vAlign, const QString& first,
+                    const QString& second, bool inRect, int width, int height)
+{
+    const QString css = blockCss(output, x, y, hAlign, vAlign, inRect, width, height);
+    output.ListaHTML.append(QLatin1String("<div ") + idAttribute(id) + QLatin1String(" style=\"") + css +
+                            QLatin1String("\">") + first + second + QLatin1String("</div>"));
 }
 
 QString EmbeddedPictureBase64(const ScenePicture& picture)
@@ -188,55 +213,200 @@ bool writtenFirst(const ChartOutput& out, const SceneItem& item)
     return t && out.Serwis && t->linkPersonId != -1;
 }
 
+// The classes of a page that writes its boxes' shared styles once: each
+// distinct style numbered as the page first uses it.
+class StyleClasses
+{
+public:
+    explicit StyleClasses(ChartOutput& out)
+        : m_out(out)
+    {
+    }
+    bool on() const { return m_out.UzyteKlasy; }
+    // A style's declarations apart: the box's place (its left and top) and
+    // the rest, which boxes share.
+    static void split(QStringView css, QString& shared, QString& place)
+    {
+        for (const QStringView d : css.split(QLatin1Char(';'))) {
+            const QStringView t = d.trimmed();
+            if (t.isEmpty())
+                continue;
+            QString& into =
+                t.startsWith(QLatin1String("left:")) || t.startsWith(QLatin1String("top:")) ? place : shared;
+            if (!into.isEmpty())
+                into += QLatin1Char(';');
+            into += t;
+        }
+    }
+    QString name(const QString& shared)
+    {
+        auto it = m_classes.constFind(shared);
+        if (it == m_classes.constEnd()) {
+            it = m_classes.insert(shared, static_cast<int>(m_classes.size()));
+            m_out.KlasyHTML +=
+                QStringLiteral(".k") + QString::number(*it) + QLatin1Char('{') + shared + QStringLiteral("}\r\n");
+        }
+        return QStringLiteral("k") + QString::number(*it);
+    }
+    // The attributes of an element of the style: the style inline, or its
+    // class and its place.
+    QString attributes(const QString& css)
+    {
+        if (!on())
+            return QLatin1String(" style=\"") + css + QLatin1Char('"');
+        QString shared;
+        QString place;
+        split(css, shared, place);
+        return QLatin1String(" class=\"") + name(shared) + QLatin1Char('"') +
+               (place.isEmpty() ? QString() : QString(QLatin1String(" style=\"") + place + QLatin1Char('"')));
+    }
+
+private:
+    ChartOutput& m_out;
+    QHash<QString, int> m_classes;
+};
+
+// A number of a drawing call as written, and read back as a browser reads
+// it.
+struct CallNumber
+{
+    QString text;
+    double value = 0;
+    bool ok = false;
+    explicit CallNumber(QString t)
+        : text(std::move(t))
+    {
+        value = text.toDouble(&ok);
+    }
+};
+
 struct HtmlWriter
 {
     ChartOutput& out;
     PictureCache& pictures;
+    StyleClasses& classes;
+
+    // The box's left edge, for a page split across its width: the first
+    // "left:" of its attributes [from, to) that starts a declaration.
+    void recordBlock(const QString& line, qsizetype from, qsizetype to, int person) const
+    {
+        if (!out.MiejscaHTMLZapisz)
+            return;
+        ChartOutput::MiejsceBlokuHTML m;
+        m.osoba = person;
+        const QStringView l = QStringView(line).left(to);
+        for (qsizetype p = l.indexOf(QLatin1String("left:"), from); p >= 0;
+             p = l.indexOf(QLatin1String("left:"), p + 5)) {
+            if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
+                continue;
+            const qsizetype od = p + 5;
+            const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
+            bool ok = false;
+            const int x = koniec > od ? l.mid(od, koniec - od).trimmed().toInt(&ok) : 0;
+            if (ok) {
+                m.lewa = x;
+                m.odLewej = static_cast<int>(od);
+                m.dlLewej = static_cast<int>(koniec - od);
+                break;
+            }
+        }
+        out.MiejscaHTML.push_back(m);
+    }
+    void recordCall(bool segment, const CallNumber (&n)[4], const qsizetype (&at)[4]) const
+    {
+        if (!out.MiejscaHTMLZapisz)
+            return;
+        ChartOutput::MiejsceRysunkuHTML m;
+        m.linia = static_cast<int>(out.ListaRysowania.size());
+        m.odcinek = segment;
+        m.liczby = n[0].ok && n[1].ok && n[2].ok && n[3].ok;
+        m.v0 = n[0].value;
+        m.v2 = n[2].value;
+        m.od0 = static_cast<quint16>(at[0]);
+        m.dl0 = static_cast<quint16>(n[0].text.size());
+        m.od2 = static_cast<quint16>(at[2]);
+        m.dl2 = static_cast<quint16>(n[2].text.size());
+        out.MiejscaRysowania.push_back(m);
+    }
+    // A drawing call of four numbers and the rest of its arguments.
+    void call(QLatin1String head, const CallNumber (&n)[4], const QString& rest) const
+    {
+        QString line = head;
+        qsizetype at[4];
+        for (int k = 0; k < 4; ++k) {
+            at[k] = line.size();
+            line += n[k].text;
+            line += QLatin1Char(',');
+        }
+        line += rest;
+        recordCall(head.startsWith(QLatin1String("DrawLine")), n, at);
+        out.ListaRysowania.append(line);
+    }
+    QString paragraph(const QString& css, const QString& markup) const
+    {
+        return QLatin1String("<p") + classes.attributes(css) + QLatin1Char('>') + markup + QLatin1String("</p>");
+    }
+    // A positioned block of one or two paragraphs (style, markup); its
+    // class, on a page of classes, is named before the paragraphs'.
+    void block(const QString& id, const QString& css, const QString& firstCss, const QString& first,
+               const QString& secondCss, const QString& second, int person) const
+    {
+        QString line = QLatin1String("<div ") + idAttribute(id);
+        const qsizetype from = line.size();
+        line += classes.attributes(css);
+        const qsizetype to = line.size();
+        line += QLatin1Char('>');
+        line += paragraph(firstCss, first);
+        if (!secondCss.isNull())
+            line += paragraph(secondCss, second);
+        line += QLatin1String("</div>");
+        recordBlock(line, from, to, person);
+        out.ListaHTML.append(line);
+    }
     void operator()(const SceneLine& l) const
     {
+        const QString rest =
+            quoted(KolorHtml(l.colour)) + QLatin1Char(',') + QString::number(int(l.width)) + QLatin1String(");");
         for (qsizetype i = 1; i < l.points.size(); ++i) {
             const QPointF a = l.points[i - 1];
             const QPointF b = l.points[i];
-            out.ListaRysowania.append(QLatin1String("DrawLineView(") + LiczbaJS(a.x()) + QLatin1Char(',') +
-                                      LiczbaJS(a.y()) + QLatin1Char(',') + LiczbaJS(b.x()) + QLatin1Char(',') +
-                                      LiczbaJS(b.y()) + QLatin1Char(',') + quoted(KolorHtml(l.colour)) +
-                                      QLatin1Char(',') + QString::number(int(l.width)) + QLatin1String(");"));
+            const CallNumber n[4] = {CallNumber(LiczbaJS(a.x())), CallNumber(LiczbaJS(a.y())),
+                                     CallNumber(LiczbaJS(b.x())), CallNumber(LiczbaJS(b.y()))};
+            call(QLatin1String("DrawLineView("), n, rest);
         }
     }
     void operator()(const SceneFrame& f) const
     {
         if (!visible(f))
             return;
-        out.ListaRysowania.append(QStringLiteral("DrawRectangleView(%1,%2,%3,%4,")
-                                      .arg(int(f.rect.x()))
-                                      .arg(int(f.rect.y()))
-                                      .arg(int(f.rect.width()))
-                                      .arg(int(f.rect.height())) +
-                                  (f.rounded ? QLatin1String("\"5\",") : QLatin1String("\"0\",")) + htmlFill(f.fill) +
-                                  QLatin1Char(',') + htmlOutline(f.outline) + QLatin1String(",1);"));
+        const CallNumber n[4] = {
+            CallNumber(QString::number(int(f.rect.x()))), CallNumber(QString::number(int(f.rect.y()))),
+            CallNumber(QString::number(int(f.rect.width()))), CallNumber(QString::number(int(f.rect.height())))};
+        call(QLatin1String("DrawRectangleView("), n,
+             (f.rounded ? QLatin1String("\"5\",") : QLatin1String("\"0\",")) + htmlFill(f.fill) + QLatin1Char(',') +
+                 htmlOutline(f.outline) + QLatin1String(",1);"));
     }
     void operator()(const SceneShape&) const {}
     void operator()(const SceneText& t) const
     {
         const int size = int(t.requestedSize);
         const QRect& r = t.request;
-        QString paragraph;
+        QString markup;
+        int person = -1;
         if (out.Serwis && t.linkPersonId != -1) {
-            const int id = t.linkPersonId;
-            const QString markup = ChartHtmlText(t.text.left(t.linkFrom)) + personAnchor(id) +
-                                   QStringLiteral("<a id = \"divos_") + QString::number(id) +
-                                   QStringLiteral("\" href=\"") + personPage(id) + QStringLiteral("\">") +
-                                   ChartHtmlText(t.text.mid(t.linkFrom, t.linkLength)) + QStringLiteral("</a>") +
-                                   ChartHtmlText(t.text.mid(t.linkFrom + t.linkLength));
-            paragraph = AkapitHTMLMarkup(markup, t.font, size, t.style, t.colour, t.htmlLineHeight);
+            person = t.linkPersonId;
+            markup = ChartHtmlText(t.text.left(t.linkFrom)) + personAnchor(person) +
+                     QStringLiteral("<a id = \"divos_") + QString::number(person) + QStringLiteral("\" href=\"") +
+                     personPage(person) + QStringLiteral("\">") + ChartHtmlText(t.text.mid(t.linkFrom, t.linkLength)) +
+                     QStringLiteral("</a>") + ChartHtmlText(t.text.mid(t.linkFrom + t.linkLength));
         } else {
-            paragraph = AkapitHTMLWithLineHeight(t.text, t.font, size, t.style, t.colour, t.htmlLineHeight);
+            markup = textMarkup(t.text);
         }
-        if (t.inRect)
-            BlokTekstuHTML(out, {}, r.x(), r.y(), t.hAlign, t.requestedVAlign, paragraph, {}, true, r.width(),
-                           r.height());
-        else
-            BlokTekstuHTML(out, {}, r.x(), r.y(), t.hAlign, t.requestedVAlign, paragraph, {}, false, 0, size);
+        const QString css = t.inRect
+                                ? blockCss(out, r.x(), r.y(), t.hAlign, t.requestedVAlign, true, r.width(), r.height())
+                                : blockCss(out, r.x(), r.y(), t.hAlign, t.requestedVAlign, false, 0, size);
+        block({}, css, paragraphStyle(t.font, size, t.style, t.colour, t.htmlLineHeight), markup, QString(), {},
+              person);
     }
     void operator()(const ScenePicture& p) const
     {
@@ -250,10 +420,32 @@ struct HtmlWriter
                                   .arg(int(p.rect.height()))
                                   .arg(int(p.rect.x()))
                                   .arg(int(p.rect.y()));
-        const QString head = (p.plain || p.belowAll) ? QStringLiteral("<img border=\"0\" style=\"")
-                                                     : QStringLiteral("<img class=\"img_tree\" border=\"0\" style=\"");
-        out.ListaHTML.append(head + style + QLatin1String("\" src=\"data:image/png;base64,") + data +
-                             QLatin1String("\">"));
+        const bool tree = !(p.plain || p.belowAll);
+        QString line;
+        qsizetype from = 0;
+        if (classes.on() && tree) {
+            // The picture's own class goes with the shared one.
+            QString shared;
+            QString place;
+            StyleClasses::split(style, shared, place);
+            line = QLatin1String("<img class=\"img_tree ") + classes.name(shared) + QLatin1String("\" border=\"0\"");
+            from = line.size();
+            if (!place.isEmpty())
+                line += QLatin1String(" style=\"") + place + QLatin1Char('"');
+        } else {
+            line = tree ? QStringLiteral("<img class=\"img_tree\" border=\"0\"") : QStringLiteral("<img border=\"0\"");
+            from = line.size();
+            line += classes.attributes(style);
+        }
+        const qsizetype to = line.size();
+        // A page of classes writes a picture it shows again and again once,
+        // where its address says.
+        if (classes.on() && out.AdresObrazuHTML)
+            line += QLatin1String(" src=\"") + out.AdresObrazuHTML(data) + QLatin1String("\">");
+        else
+            line += QLatin1String(" src=\"data:image/png;base64,") + data + QLatin1String("\">");
+        recordBlock(line, from, to, -1);
+        out.ListaHTML.append(line);
     }
     void operator()(const SceneHtmlBlock& b) const
     {
@@ -263,11 +455,10 @@ struct HtmlWriter
             title = personAnchor(b.personId) + QStringLiteral("<a href=\"") + personPage(b.personId) +
                     QStringLiteral("\">") + title + QStringLiteral("</a>");
         const QString id = link ? QStringLiteral("divos_") + QString::number(b.personId) : QString();
-        const QString first = AkapitHTMLMarkup(title, b.titleFont, b.titleSize, b.titleStyle, b.titleColour);
-        const QString second = AkapitHTMLWithLineHeight(b.description, b.descriptionFont, b.descriptionSize,
-                                                        b.descriptionStyle, b.descriptionColour, -1);
-        BlokTekstuHTML(out, id, b.rect.x(), b.rect.y(), b.hAlign, 0, first, second, true, b.rect.width(),
-                       b.rect.height());
+        const QString css = blockCss(out, b.rect.x(), b.rect.y(), b.hAlign, 0, true, b.rect.width(), b.rect.height());
+        block(id, css, paragraphStyle(b.titleFont, b.titleSize, b.titleStyle, b.titleColour, -1), title,
+              paragraphStyle(b.descriptionFont, b.descriptionSize, b.descriptionStyle, b.descriptionColour, -1),
+              textMarkup(b.description), link ? b.personId : -1);
     }
 };
 
@@ -344,7 +535,24 @@ struct SvgWriter
 void HtmlSink::write(const ChartScene& scene)
 {
     PictureCache cache;
-    HtmlWriter w{m_output, cache};
+    // Whether the page writes classes: its blocks and pictures counted first
+    // (a picture that cannot be encoded is left out).
+    m_output.UzyteKlasy = false;
+    m_output.KlasyHTML.clear();
+    if (m_output.KlasyPonadRamek < std::numeric_limits<qint64>::max()) {
+        qsizetype blocks = 0;
+        for (const SceneItem& item : scene.items) {
+            if (!(TargetsOf(item) & SceneTarget::Html))
+                continue;
+            if (std::holds_alternative<SceneText>(item) || std::holds_alternative<SceneHtmlBlock>(item))
+                ++blocks;
+            else if (const auto* p = std::get_if<ScenePicture>(&item); p && !cache.base64(*p).isEmpty())
+                ++blocks;
+        }
+        m_output.UzyteKlasy = blocks > m_output.KlasyPonadRamek;
+    }
+    StyleClasses classes(m_output);
+    HtmlWriter w{m_output, cache, classes};
     for (const SceneItem& item : scene.items) {
         if ((TargetsOf(item) & SceneTarget::Html) && writtenFirst(m_output, item))
             std::visit(w, item);

@@ -31,6 +31,10 @@ void ChartOutput::SetHtmlMode()
     Tryb.html = true;
     ListaHTML.clear();
     ListaRysowania.clear();
+    MiejscaHTML.clear();
+    MiejscaRysowania.clear();
+    UzyteKlasy = false;
+    KlasyHTML.clear();
 }
 
 void ChartOutput::SetSvgMode()

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
 
 class TWidokChart;
 namespace orma {
@@ -99,6 +103,42 @@ public:
     // The pages of the website: HTML names link their persons' pages and
     // the boxes carry the persons' anchors.
     bool Serwis = false;
+    // A page of more blocks and pictures than this writes what its boxes'
+    // styles share as classes, each defined once in KlasyHTML (".kN{...}"
+    // lines), and keeps only the box's place inline. UzyteKlasy tells
+    // whether the last write did.
+    qint64 KlasyPonadRamek = std::numeric_limits<qint64>::max();
+    bool UzyteKlasy = false;
+    QString KlasyHTML;
+    // With the classes: the address a picture's PNG data (base64) is
+    // written as instead of the data themselves; none keeps the data.
+    std::function<QString(const QString& base64)> AdresObrazuHTML;
+    // What a page split across its width needs of every line the sink wrote,
+    // recorded as it writes it, so the lines are never read back.
+    struct MiejsceBlokuHTML
+    {
+        int lewa = INT_MIN; // the "left:" of the box as written, INT_MIN none
+        int odLewej = 0;    // where its number stands in the line, and its length
+        int dlLewej = 0;
+        int osoba = -1; // the person whose anchor the box holds, -1 none
+    };
+    struct MiejsceRysunkuHTML
+    {
+        int linia = 0;        // its line in ListaRysowania
+        bool odcinek = false; // DrawLineView (else DrawRectangleView)
+        bool liczby = false;  // its numbers read as written (else it is drawn on every part)
+        // x1 and x2 of a line, x and the width of a rectangle, and where the
+        // x's stand in the line (their first character and their length).
+        double v0 = 0;
+        double v2 = 0;
+        quint16 od0 = 0;
+        quint16 dl0 = 0;
+        quint16 od2 = 0;
+        quint16 dl2 = 0;
+    };
+    bool MiejscaHTMLZapisz = false;
+    std::vector<MiejsceBlokuHTML> MiejscaHTML; // one per line of ListaHTML the sink wrote, in order
+    std::vector<MiejsceRysunkuHTML> MiejscaRysowania;
 
     // ---- a PDF output
 

@@ -370,10 +370,9 @@ private:
     // The second pass of the pages whose content tag is replaced directly
     // (the graphic tree page, a group photo's and a source's page).
     QString PageProducerBezposredniHTMLTag(const QString& tag) const;
-    // The lines of a large tree page with the styles its elements share
-    // turned into classes of a style block ahead of them, and its embedded
-    // pictures as files in drzewa/image/, each distinct picture once a run.
-    void stylyJakoKlasy(QStringList& linie);
+    // The address on a large tree page of an embedded picture (PNG data in
+    // base64): a file in drzewa/image/, each distinct picture once a run.
+    QString adresObrazuDrzewa(const QString& tresc);
     QHash<QString, QString> m_obrazyPlikow;
     // A tree page too large even so, written in parts across the chart's
     // width; which part shows each person (by view and person) and the

@@ -6,6 +6,7 @@
 #include "website/SerwisWWW.h"
 
 #include "chart/BudujWidok.h"
+#include "chart/DrawingPrimitives.h"
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
@@ -108,156 +109,60 @@ QString czytajPlik(const QString& sciezka, bool* ok)
     return QString::fromUtf8(b);
 }
 
-// The boxes of a tree page: its text blocks and pictures.
-int ramkiDrzewa(const QStringList& linie)
+// The tree list links the part of the view's person (the page `plik` in
+// `liczba` parts) and names the parts.
+void czesciNaLiscieDrzew(QString& tekstDrzew, const QString& plik, int czescKorzenia, int idKorzenia, int liczba)
 {
-    int n = 0;
-    for (const QString& l : linie)
-        if (l.startsWith(QLatin1String("<div ")) || l.startsWith(QLatin1String("<img ")))
-            ++n;
-    return n;
+    const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
+    const qsizetype p = tekstDrzew.indexOf(link);
+    if (p < 0)
+        return;
+    tekstDrzew.replace(p, link.size(),
+                       CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') + QString::number(idKorzenia) +
+                           QLatin1Char('"'));
+    const qsizetype a = tekstDrzew.indexOf(QLatin1String("</a>"), p);
+    if (a < 0)
+        return;
+    QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
+    for (int c = 0; c < liczba; ++c)
+        lista += QStringLiteral(" <a href=\"") + CzesciStrony::Nazwa(plik, c) + QStringLiteral("\">") +
+                 QString::number(c + 1) + QStringLiteral("</a>");
+    tekstDrzew.insert(a + 4, lista + QStringLiteral(")</small>"));
 }
 
-// The box's left edge in a line of a tree page's elements: its "left:"
-// (the start of its style or after a ";"); INT_MIN when it has none.
-int lewaKrawedz(const QString& l)
+// A drawing call of a part moved by `przesuniecie` to the left (a line of
+// the script that is no drawing as it is).
+void dopiszRysunek(QString& t, const QString& l, const ChartOutput::MiejsceRysunkuHTML* m, int przesuniecie)
 {
-    for (qsizetype p = l.indexOf(QLatin1String("left:")); p >= 0; p = l.indexOf(QLatin1String("left:"), p + 5)) {
-        if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
-            continue;
-        bool ok = false;
-        const qsizetype od = p + 5;
-        const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
-        const int x = koniec > od ? QStringView(l).mid(od, koniec - od).trimmed().toInt(&ok) : 0;
-        if (ok)
-            return x;
+    if (przesuniecie == 0 || !m || !m->liczby) {
+        t += l;
+        return;
     }
-    return INT_MIN;
-}
-
-// The same line with its left edge moved by `o` to the left.
-QString przesunLewa(const QString& l, int o)
-{
-    if (o == 0)
-        return l;
-    for (qsizetype p = l.indexOf(QLatin1String("left:")); p >= 0; p = l.indexOf(QLatin1String("left:"), p + 5)) {
-        if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
-            continue;
-        const qsizetype od = p + 5;
-        const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
-        bool ok = false;
-        const int x = koniec > od ? QStringView(l).mid(od, koniec - od).trimmed().toInt(&ok) : 0;
-        if (!ok)
-            continue;
-        QString w = l;
-        w.replace(od, koniec - od, QString::number(x - o));
-        return w;
+    // The numbers written as the chart writes them (a wide chart's are past
+    // the six digits of the general form).
+    t += QStringView(l).left(m->od0);
+    t += LiczbaJS(m->v0 - przesuniecie);
+    if (m->odcinek) {
+        // x1 and x2 moved, what lies between them kept.
+        t += QStringView(l).mid(m->od0 + m->dl0, m->od2 - m->od0 - m->dl0);
+        t += LiczbaJS(m->v2 - przesuniecie);
+        t += QStringView(l).mid(m->od2 + m->dl2);
+    } else {
+        t += QStringView(l).mid(m->od0 + m->dl0);
     }
-    return l;
-}
-
-// A drawing call of a tree page ("DrawLineView(x1,y1,x2,y2,...)" or
-// "DrawRectangleView(x,y,w,h,...)"): its first four numbers, false for
-// another line.
-bool liczbyRysowania(const QString& l, double (&v)[4], qsizetype (&od)[4], qsizetype (&dl)[4])
-{
-    const qsizetype nawias = l.indexOf(QLatin1Char('('));
-    if (nawias < 0 ||
-        !(l.startsWith(QLatin1String("DrawLineView(")) || l.startsWith(QLatin1String("DrawRectangleView("))))
-        return false;
-    qsizetype p = nawias + 1;
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype k = l.indexOf(QLatin1Char(','), p);
-        if (k < 0)
-            return false;
-        bool ok = false;
-        v[i] = QStringView(l).mid(p, k - p).toDouble(&ok);
-        if (!ok)
-            return false;
-        od[i] = p;
-        dl[i] = k - p;
-        p = k + 1;
-    }
-    return true;
 }
 
 } // namespace
 
-void SerwisWWW::stylyJakoKlasy(QStringList& linie)
+QString SerwisWWW::adresObrazuDrzewa(const QString& tresc)
 {
-    static const QString kStyl = QStringLiteral(" style=\"");
-    static const QString kDane = QStringLiteral(" src=\"data:image/png;base64,");
-    static const QString kKlasaObrazu = QStringLiteral("<img class=\"img_tree\" ");
-    QHash<QString, int> klasy;
-    QString arkusz;
-    const auto klasa = [&](const QString& deklaracje) -> QString {
-        auto it = klasy.constFind(deklaracje);
-        if (it == klasy.constEnd()) {
-            it = klasy.insert(deklaracje, static_cast<int>(klasy.size()));
-            arkusz +=
-                QStringLiteral(".k") + QString::number(*it) + QLatin1Char('{') + deklaracje + QStringLiteral("}\r\n");
-        }
-        return QStringLiteral("k") + QString::number(*it);
-    };
-    // The canvas block (first) and its end (last) keep their own style.
-    for (qsizetype n = 1; n + 1 < linie.size(); ++n) {
-        QString& l = linie[n];
-        // A picture the tree shows again and again (the program's icons, a
-        // portrait in several trees) is written once, as a file beside the
-        // run's tree pages.
-        const qsizetype dane = l.indexOf(kDane);
-        if (dane >= 0) {
-            const qsizetype od = dane + kDane.size();
-            const qsizetype koniec = l.indexOf(QLatin1Char('"'), od);
-            if (koniec > od) {
-                const QString tresc = l.mid(od, koniec - od);
-                QString& plik = m_obrazyPlikow[tresc];
-                if (plik.isEmpty()) {
-                    plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
-                    if (!m_pliki ||
-                        !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
-                        m_zapisNieudany = true;
-                }
-                l.replace(dane, koniec + 1 - dane, QStringLiteral(" src=\"") + plik + QLatin1Char('"'));
-            }
-        }
-        // Each element's style: what boxes share becomes a class, the
-        // box's place stays with it.
-        bool obraz = l.startsWith(kKlasaObrazu);
-        for (qsizetype poz = l.indexOf(kStyl); poz >= 0; poz = l.indexOf(kStyl, poz)) {
-            const qsizetype od = poz + kStyl.size();
-            const qsizetype koniec = l.indexOf(QLatin1Char('"'), od);
-            if (koniec < 0)
-                break;
-            QString wspolne;
-            QString miejsce;
-            for (const QStringView d : QStringView(l).mid(od, koniec - od).split(QLatin1Char(';'))) {
-                const QStringView t = d.trimmed();
-                if (t.isEmpty())
-                    continue;
-                QString& cel =
-                    t.startsWith(QLatin1String("left:")) || t.startsWith(QLatin1String("top:")) ? miejsce : wspolne;
-                if (!cel.isEmpty())
-                    cel += QLatin1Char(';');
-                cel += t;
-            }
-            const QString k = klasa(wspolne);
-            QString zamiana;
-            if (obraz) {
-                // The picture's own class goes with the shared one.
-                obraz = false;
-                l.insert(kKlasaObrazu.size() - 2, QLatin1Char(' ') + k);
-                poz += k.size() + 1;
-                zamiana = miejsce.isEmpty() ? QString() : kStyl + miejsce + QLatin1Char('"');
-            } else {
-                zamiana = QStringLiteral(" class=\"") + k + QLatin1Char('"') +
-                          (miejsce.isEmpty() ? QString() : kStyl + miejsce + QLatin1Char('"'));
-            }
-            l.replace(poz, koniec + 1 - poz, zamiana);
-            poz += zamiana.size();
-        }
+    QString& plik = m_obrazyPlikow[tresc];
+    if (plik.isEmpty()) {
+        plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
+        if (!m_pliki || !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
+            m_zapisNieudany = true;
     }
-    linie.prepend(QStringLiteral("<style type=\"text/css\">\r\n") + arkusz + QStringLiteral("</style>"));
+    return plik;
 }
 
 void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar)
@@ -265,20 +170,25 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     QStringList& html = out.ListaHTML;
     QStringList& rys = out.ListaRysowania;
     // The page's own lines: the style block, the canvas block's opening and
-    // its end; the boxes between.
+    // its end; the boxes between, each as the chart's sink recorded it.
     qsizetype plotno = -1;
     for (qsizetype i = 0; i < html.size() && plotno < 0; ++i)
         if (html[i].startsWith(QLatin1String("<div id=\"canvas_view\"")))
             plotno = i;
     if (plotno < 0 || html.size() - plotno < 3)
         plotno = 0;
+    const ChartOutput::MiejsceBlokuHTML bezMiejsca;
+    const auto miejsce = [&out, &bezMiejsca, plotno](qsizetype i) -> const ChartOutput::MiejsceBlokuHTML& {
+        const qsizetype k = i - plotno - 1;
+        return k >= 0 && k < qsizetype(out.MiejscaHTML.size()) ? out.MiejscaHTML[size_t(k)] : bezMiejsca;
+    };
+    const auto lewa = [&miejsce](qsizetype i) { return miejsce(i).lewa == INT_MIN ? 0 : miejsce(i).lewa; };
     // The cuts: the chart is split across its width where the boxes left of
     // a cut hold an even share of the page.
     std::vector<std::pair<int, qsizetype>> ramki; // left edge, line
     qint64 bajtyRamek = 0;
     for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
-        const int x = lewaKrawedz(html[i]);
-        ramki.emplace_back(x == INT_MIN ? 0 : x, i);
+        ramki.emplace_back(lewa(i), i);
         bajtyRamek += html[i].size();
     }
     std::stable_sort(ramki.begin(), ramki.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -299,9 +209,9 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     }
     const int liczba = static_cast<int>(ciecia.size());
     ciecia.push_back(INT_MAX);
-    // The canvas's width.
+    ramki = {};
     const QString& otwarcie = html[plotno];
-    double szerokosc = 0;
+    double szerokosc = 0; // the canvas's
     const qsizetype w = otwarcie.indexOf(QLatin1String(";width:"));
     if (w >= 0)
         szerokosc = QStringView(otwarcie).mid(w + 7, otwarcie.indexOf(QLatin1String("px"), w) - w - 7).toDouble();
@@ -321,46 +231,41 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     // Each box to its part in one pass, in the page's order, and the
     // persons it anchors.
     std::vector<std::vector<qsizetype>> ramkiCzesci(static_cast<size_t>(liczba));
-    static const QString kKotwica = QStringLiteral("<a name=\"");
     for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
-        const int x = lewaKrawedz(html[i]);
-        const int c = czescX(x == INT_MIN ? 0 : x);
+        const int c = czescX(lewa(i));
         ramkiCzesci[size_t(c)].push_back(i);
-        for (qsizetype p = html[i].indexOf(kKotwica); p >= 0; p = html[i].indexOf(kKotwica, p + 1)) {
-            const qsizetype od = p + kKotwica.size();
-            const qsizetype koniec = html[i].indexOf(QLatin1Char('"'), od);
-            bool ok = false;
-            const int osoba = koniec > od ? QStringView(html[i]).mid(od, koniec - od).toInt(&ok) : 0;
-            const auto wo = ok ? m_widokiOsob.find(osoba) : m_widokiOsob.end();
-            const qsizetype k = wo == m_widokiOsob.end() ? -1 : wo->id.lastIndexOf(id);
-            if (k >= 0) {
-                if (wo->czesci.size() <= k)
-                    wo->czesci.resize(k + 1);
-                wo->czesci[k] = c;
-            }
+        const int osoba = miejsce(i).osoba;
+        const auto wo = osoba != -1 ? m_widokiOsob.find(osoba) : m_widokiOsob.end();
+        const qsizetype k = wo == m_widokiOsob.end() ? -1 : wo->id.lastIndexOf(id);
+        if (k >= 0) {
+            if (wo->czesci.size() <= k)
+                wo->czesci.resize(k + 1);
+            wo->czesci[k] = c;
         }
     }
-    // Each drawing to every part it reaches.
+    // Each drawing to every part it reaches; a line of the script that is
+    // no drawing to every part.
     struct Rysunek
     {
-        qsizetype linia;
+        const ChartOutput::MiejsceRysunkuHTML* miejsce;
         int od;
         int doCzesci;
     };
     std::vector<Rysunek> rysunki;
     rysunki.reserve(static_cast<size_t>(rys.size()));
+    size_t m = 0;
     for (qsizetype i = 0; i < rys.size(); ++i) {
-        double v[4];
-        qsizetype poz[4];
-        qsizetype dl[4];
-        if (!liczbyRysowania(rys[i], v, poz, dl)) {
-            rysunki.push_back({i, 0, liczba - 1});
+        while (m < out.MiejscaRysowania.size() && out.MiejscaRysowania[m].linia < i)
+            ++m;
+        const ChartOutput::MiejsceRysunkuHTML* r =
+            m < out.MiejscaRysowania.size() && out.MiejscaRysowania[m].linia == i ? &out.MiejscaRysowania[m] : nullptr;
+        if (!r || !r->liczby) {
+            rysunki.push_back({r, 0, liczba - 1});
             continue;
         }
-        const bool linia = rys[i].startsWith(QLatin1String("DrawLineView("));
-        const double lewa = linia ? std::min(v[0], v[2]) : v[0];
-        const double prawa = linia ? std::max(v[0], v[2]) : v[0] + v[2];
-        rysunki.push_back({i, czescX(lewa - kPrawyMargines), czescX(prawa + kZakladka)});
+        const double lewaR = r->odcinek ? std::min(r->v0, r->v2) : r->v0;
+        const double prawaR = r->odcinek ? std::max(r->v0, r->v2) : r->v0 + r->v2;
+        rysunki.push_back({r, czescX(lewaR - kPrawyMargines), czescX(prawaR + kZakladka)});
     }
     for (int c = 0; c < liczba; ++c) {
         const int doX = ciecia[size_t(c) + 1];
@@ -378,51 +283,34 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
             o.replace(w + 7, koniec - w - 7, QString::number(static_cast<qint64>(prawa - przesuniecie)));
         }
         t += o;
+        // Each box is on one part only: its line is let go of once written.
         for (qsizetype i : ramkiCzesci[size_t(c)]) {
-            t += QStringLiteral("\r\n");
-            t += przesunLewa(html[i], przesuniecie);
+            t += QLatin1String("\r\n");
+            const ChartOutput::MiejsceBlokuHTML& b = miejsce(i);
+            if (przesuniecie == 0 || b.lewa == INT_MIN)
+                t += html[i];
+            else
+                t += QStringView(html[i]).left(b.odLewej) + QString::number(b.lewa - przesuniecie) +
+                     QStringView(html[i]).mid(b.odLewej + b.dlLewej);
+            html[i] = QString();
         }
+        ramkiCzesci[size_t(c)] = {};
         t += QStringLiteral("\r\n") + html.constLast();
-        for (const Rysunek& r : rysunki) {
+        for (qsizetype i = 0; i < rys.size(); ++i) {
+            const Rysunek& r = rysunki[size_t(i)];
             if (c < r.od || c > r.doCzesci)
                 continue;
-            t += QStringLiteral("\r\n");
-            const QString& l = rys[r.linia];
-            double v[4];
-            qsizetype poz[4];
-            qsizetype dl[4];
-            if (przesuniecie == 0 || !liczbyRysowania(l, v, poz, dl)) {
-                t += l;
-                continue;
-            }
-            QString z = l;
-            // From the last number, so the earlier places stay right.
-            for (int k : l.startsWith(QLatin1String("DrawLineView(")) ? std::initializer_list<int>{2, 0}
-                                                                      : std::initializer_list<int>{0})
-                z.replace(poz[k], dl[k], QString::number(v[k] - przesuniecie));
-            t += z;
+            t += QLatin1String("\r\n");
+            dopiszRysunek(t, rys[i], r.miejsce, przesuniecie);
+            // A drawing's last part lets its line go.
+            if (c == r.doCzesci && r.miejsce)
+                rys[i] = QString();
         }
         const QString strona = RenderujStrone(stronaGraficzna(std::move(t)));
         if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
             m_zapisNieudany = true;
     }
-    // The tree list links the part of the view's person and names the parts.
-    const int czescKorzenia = czescDrzewa(id, idKorzenia);
-    const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
-    const qsizetype p = TekstDrzew.indexOf(link);
-    if (p >= 0) {
-        TekstDrzew.replace(p, link.size(),
-                           CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') + QString::number(idKorzenia) +
-                               QLatin1Char('"'));
-        const qsizetype a = TekstDrzew.indexOf(QLatin1String("</a>"), p);
-        if (a >= 0) {
-            QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
-            for (int c = 0; c < liczba; ++c)
-                lista += QStringLiteral(" <a href=\"") + CzesciStrony::Nazwa(plik, c) + QStringLiteral("\">") +
-                         QString::number(c + 1) + QStringLiteral("</a>");
-            TekstDrzew.insert(a + 4, lista + QStringLiteral(")</small>"));
-        }
-    }
+    czesciNaLiscieDrzew(TekstDrzew, plik, czescDrzewa(id, idKorzenia), idKorzenia, liczba);
 }
 
 int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
@@ -579,11 +467,18 @@ QString SerwisWWW::StronaDrzewa()
     ChartOutput out;
     out.Serwis = true;
     out.Obrazy.restartSharingPictures(m_obrazyDrzew);
+    // A tree of more boxes than a browser draws at once in good time (the
+    // canvas block counts as one): the boxes' styles as classes of a style
+    // block ahead of them, each written once, and its embedded pictures as
+    // files in drzewa/image/, each distinct picture once a run.
+    out.KlasyPonadRamek = static_cast<qint64>(m_sr.ramekDrzewaInline) - 1;
+    out.AdresObrazuHTML = [this](const QString& tresc) { return adresObrazuDrzewa(tresc); };
+    // Where each box and drawing stands, for a page split across its width.
+    out.MiejscaHTMLZapisz = true;
     EksportHtmlGraficzny(out, widok, true);
-    // A tree of more boxes than a browser draws at once in good time: the
-    // boxes' styles as classes, each written once.
-    if (ramkiDrzewa(out.ListaHTML) > m_sr.ramekDrzewaInline)
-        stylyJakoKlasy(out.ListaHTML);
+    if (out.UzyteKlasy)
+        out.ListaHTML.prepend(QStringLiteral("<style type=\"text/css\">\r\n") + out.KlasyHTML +
+                              QStringLiteral("</style>"));
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
     qint64 rozmiar = 0;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -354,6 +355,101 @@ TEST_F(WebsiteTreeClasses, ATreeOfFewBoxesButManyDrawnLinesGoesOnInParts)
     EXPECT_EQ(pokazane, osoby);
     const WynikSprawdzenia w = SprawdzSerwis(site());
     EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+}
+
+// The drawing calls of a tree page ("DrawLineView(x1,y1,x2,y2,...)",
+// "DrawRectangleView(x,y,w,h,...)"), each with its x's moved right by
+// `o` (a part's lines are moved as its boxes are), as numbers.
+static QStringList rysunkiStrony(const QString& strona, double o, QStringList* zle)
+{
+    static const QRegularExpression wywolanie(
+        QStringLiteral("^Draw(Line|Rectangle)View\\((-?[\\d.]+),(-?[\\d.]+),(-?[\\d.]+),(-?[\\d.]+),(.*)$"));
+    QStringList l;
+    for (const QString& linia : strona.split(QStringLiteral("\r\n"))) {
+        if (!linia.startsWith(QLatin1String("Draw")))
+            continue;
+        const auto m = wywolanie.match(linia);
+        if (!m.hasMatch()) {
+            *zle << linia;
+            continue;
+        }
+        const bool odcinek = m.captured(1) == QLatin1String("Line");
+        const double v[4] = {m.captured(2).toDouble() + o, m.captured(3).toDouble(),
+                             m.captured(4).toDouble() + (odcinek ? o : 0), m.captured(5).toDouble()};
+        l << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                 .arg(m.captured(1))
+                 .arg(v[0])
+                 .arg(v[1])
+                 .arg(v[2])
+                 .arg(v[3])
+                 .arg(m.captured(6));
+    }
+    return l;
+}
+
+// The left edge of each person's box on a tree page.
+static QHash<QString, int> lewePolaOsob(const QString& strona)
+{
+    static const QRegularExpression ramka(QStringLiteral("left:(-?\\d+)px.*<a name=\"(\\d+)\"></a>"));
+    QHash<QString, int> l;
+    for (const QString& linia : strona.split(QStringLiteral("\r\n")))
+        if (const auto m = ramka.match(linia); m.hasMatch())
+            l.insert(m.captured(2), m.captured(1).toInt());
+    return l;
+}
+
+TEST_F(WebsiteTreeClasses, EachPartOfATreeDrawsTheLinesOfTheWholeMovedAsItsBoxes)
+{
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const QString caly = read(QStringLiteral("drzewa/h_drzewo_201.html"));
+    QStringList zle;
+    const QStringList wszystkie = rysunkiStrony(caly, 0, &zle);
+    const QHash<QString, int> lewe = lewePolaOsob(caly);
+    ASSERT_GE(wszystkie.size(), 10);
+    ASSERT_GE(lewe.size(), 3);
+
+    sr.ramekDrzewaInline = 1;
+    sr.bajtowDrzewa = 1;
+    ASSERT_TRUE(generate()) << error.toStdString();
+    QStringList czesci{QStringLiteral("drzewa/h_drzewo_201.html")};
+    for (int n = 1; QFile::exists(at(CzesciStrony::Nazwa(czesci.first(), n))); ++n)
+        czesci << CzesciStrony::Nazwa(czesci.first(), n);
+    ASSERT_GE(czesci.size(), 3);
+    QSet<QString> narysowane;
+    int przesuniete = 0;
+    bool wszystkieZnane = true;
+    for (int k = 0; k < czesci.size(); ++k) {
+        SCOPED_TRACE(czesci[k].toStdString());
+        const QString t = read(czesci[k]);
+        // How far the part moved its boxes: the same for each person's box
+        // (the first part is not moved; a part of no person's box tells
+        // nothing, its lines are only read).
+        QSet<int> przesuniecia;
+        const QHash<QString, int> l = lewePolaOsob(t);
+        for (auto it = l.cbegin(); it != l.cend(); ++it) {
+            ASSERT_TRUE(lewe.contains(it.key())) << it.key().toStdString();
+            przesuniecia.insert(lewe.value(it.key()) - it.value());
+        }
+        if (k == 0)
+            przesuniecia.insert(0);
+        ASSERT_LE(przesuniecia.size(), 1);
+        const QStringList r = rysunkiStrony(t, przesuniecia.isEmpty() ? 0 : *przesuniecia.cbegin(), &zle);
+        if (przesuniecia.isEmpty()) {
+            wszystkieZnane = false;
+            continue;
+        }
+        przesuniete += *przesuniecia.cbegin() != 0;
+        // Its lines, moved back, are lines of the whole chart.
+        for (const QString& linia : r) {
+            EXPECT_TRUE(wszystkie.contains(linia)) << linia.toStdString();
+            narysowane.insert(linia);
+        }
+    }
+    EXPECT_TRUE(zle.isEmpty()) << zle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(przesuniete, 1);
+    // Every line of the chart is drawn on some part.
+    if (wszystkieZnane)
+        EXPECT_EQ(narysowane.size(), QSet<QString>(wszystkie.cbegin(), wszystkie.cend()).size());
 }
 
 TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces)
