@@ -3,6 +3,7 @@
 // the person card, the record tables and the scope tests.
 
 #include "reports/ReportCanvas.h"
+#include "reports/MultimediaHtml.h"
 
 #include "datafile/IdScope.h"
 #include "datafile/MonografieRegistry.h"
@@ -126,8 +127,8 @@ QString ReportCanvas::KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki
         const TZdjecie* z = Zdjecie(idZdjecia);
         if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB) &&
             (!Serwis.plikMultimediow || Serwis.plikMultimediow(*z))) {
-            tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar)
-                           : z->GetWebHtml(linki, rozmiar, kopiujMedia, Serwis.kontekst);
+            tekst = raport ? HtmlMiniaturyRaportu(*z, linki, rozmiar)
+                           : HtmlMultimediow(*z, gBaza, linki, rozmiar, kopiujMedia, Serwis.kontekst);
             jest = !tekst.isEmpty();
         }
     }
@@ -234,7 +235,7 @@ QString ReportCanvas::OdwolaniaHtml(const IdList& ids, bool linki, bool raport, 
     for (int id : ids) {
         const TZrodloOdwolanie* o = Odwolanie(id);
         if (o && CzyOdwolanieWZakresie(o))
-            odwolania << o->GetWebHtml(linki, raport, kopiujMedia, Serwis.kontekst);
+            odwolania << HtmlOdwolania(*o, *gBaza, linki, raport, kopiujMedia, Serwis.kontekst);
     }
     return odwolania.join(QStringLiteral("<BR>"));
 }
@@ -352,8 +353,8 @@ QString ReportCanvas::ZdjeciaHtml(int typ, const IdList& ids, int idDomyslne, bo
         if (idDomyslne != -1 && !ProfilWyswietlania.DolaczZdjDomyslne && z->ID == idDomyslne)
             continue;
         const auto html = [&] {
-            return raport ? z->GetHtmlThumbnail(linki, gRozmiarMiniaturHtml)
-                          : z->GetWebHtml(linki, gRozmiarMiniaturHtml, kopiujMedia, Serwis.kontekst);
+            return raport ? HtmlMiniaturyRaportu(*z, linki, gRozmiarMiniaturHtml)
+                          : HtmlMultimediow(*z, gBaza, linki, gRozmiarMiniaturHtml, kopiujMedia, Serwis.kontekst);
         };
         if (z->Typ == TZdjecie::TypZdjecie) {
             if (typ != -1 && typ != 1)

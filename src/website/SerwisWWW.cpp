@@ -18,6 +18,7 @@
 #include "model/PersonTexts.h"
 #include "platform/Folders.h"
 #include "platform/RichTextDocument.h"
+#include "reports/MultimediaHtml.h"
 #include "reports/ReportCanvas.h"
 
 #include <QBuffer>
@@ -838,7 +839,7 @@ QString SerwisWWW::ListaMultimediow()
              QString::number(i + 1) + QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") +
              w.link + QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
         for (const TZdjecie* z : w.pozycje) {
-            h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj, &m_kontekst);
+            h += HtmlMultimediow(*z, &m_baza, true, 70, m_u.CheckBoxKopiuj, &m_kontekst);
             if (rodzaj == 1)
                 h += QStringLiteral("&nbsp;");
         }

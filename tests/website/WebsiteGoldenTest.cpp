@@ -24,6 +24,7 @@
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 #include "model/TZdjecie.h"
+#include "reports/MultimediaHtml.h"
 #include "website/SerwisWWW.h"
 
 using namespace website_test;
@@ -212,7 +213,8 @@ TEST_F(WebsiteGolden, TwoDatabasesOneAfterTheOtherWithAReportInTheMiddle)
     ASSERT_NE(zdjecie, nullptr);
     const auto raport = [&] {
         return QStringList{zyjacy->GetUrodzenieText(0, 0, true, true, QStringLiteral("*"), QStringLiteral(" ")),
-                           QString::number(IsOsobaVisible(*zyjacy)), zdjecie->GetWebHtml(true, 100, false)};
+                           QString::number(IsOsobaVisible(*zyjacy)),
+                           HtmlMultimediow(*zdjecie, gBaza, true, 100, false)};
     };
     const QStringList przed = raport();
     ASSERT_FALSE(przed[0].isEmpty());
