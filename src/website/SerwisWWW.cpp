@@ -112,24 +112,18 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
     return (l.endsWith(QLatin1String(".html")) && l.size() > 5) || (l.endsWith(QLatin1String(".htm")) && l.size() > 4);
 }
 
-// Everything the run changes of the program while it lasts, put back on
-// every way out: the id scope, the display profile and the canvas's links
-// to the run.
+// What the run still changes of the program while it lasts, put back on
+// every way out: the database in use, the database's id scope and the
+// person-description format.
 class StanProgramu
 {
 public:
-    StanProgramu(KVBaza& baza, ReportCanvas& canvas)
+    explicit StanProgramu(KVBaza& baza)
         : m_baza(baza),
-          m_canvas(canvas),
           m_gBaza(gBaza),
           m_zakres(baza.Zakres),
           m_zakresAktywny(baza.ZakresAktywny),
-          m_profil(canvas.ProfilWyswietlania),
-          m_szerokosc(canvas.SzerokoscDanychWWW),
-          m_opis(OpisOsobyRaportu),
-          m_powiazania(canvas.Serwis),
-          m_indeks(canvas),
-          m_dzieci(baza)
+          m_opis(OpisOsobyRaportu)
     {
         gBaza = &baza;
     }
@@ -138,10 +132,7 @@ public:
         m_baza.GetZakres();
         m_baza.Zakres = m_zakres;
         m_baza.ZakresAktywny = m_zakresAktywny;
-        m_canvas.ProfilWyswietlania = m_profil;
-        m_canvas.SzerokoscDanychWWW = m_szerokosc;
         OpisOsobyRaportu = m_opis;
-        m_canvas.Serwis = m_powiazania;
         gBaza = m_gBaza;
     }
     StanProgramu(const StanProgramu&) = delete;
@@ -149,16 +140,10 @@ public:
 
 private:
     KVBaza& m_baza;
-    ReportCanvas& m_canvas;
     KVBaza* m_gBaza;
     IdList m_zakres;
     bool m_zakresAktywny;
-    FiltrDanych m_profil;
-    QString m_szerokosc;
     KV_OpisOsoby m_opis;
-    ReportCanvas::PowiazaniaSerwisu m_powiazania;
-    ReportCanvas::IndeksRodzin m_indeks; // the family lookups of the pages, for the run
-    KVBaza::IndeksDzieci m_dzieci;       // the parents' unions the tree pages look up, for the run
 };
 
 } // namespace
@@ -1107,7 +1092,11 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return false;
     }
 
-    StanProgramu stan(m_baza, m_canvas);
+    StanProgramu stan(m_baza);
+    // The family lookups of the pages and the parents' unions the tree pages
+    // look up, indexed for the run.
+    const ReportCanvas::IndeksRodzin indeksRodzin(m_canvas);
+    const KVBaza::IndeksDzieci indeksDzieci(m_baza);
     // The profile the website's presets or the user stored for it.
     const int numer = m_u.LUComboProfil + 10;
     FiltrDanych profil;
