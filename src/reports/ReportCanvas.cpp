@@ -8,6 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/RecordHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "platform/AtomicFile.h"
 #include "reports/ReportJobs.h"
@@ -83,6 +84,11 @@ void ReportCanvas::WczytajProfil()
         applyFiltrPreset(profil, 0, false);
     UstawProfil(profil);
     SzerokoscDanychWWW = QStringLiteral("600");
+}
+
+KVBaza* ReportCanvas::Baza() const
+{
+    return m_baza ? m_baza : gBaza;
 }
 
 void ReportCanvas::UstawProfil(const FiltrDanych& profil)

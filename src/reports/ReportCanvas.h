@@ -12,6 +12,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 
+class KVBaza;
 struct KontekstSerwisu;
 class TDaneOsoby;
 class TDziecko;
@@ -54,6 +55,12 @@ class ReportCanvas
 {
 public:
     static ReportCanvas& instance();
+
+    // The database the canvas's bodies read: the one the canvas was given (a
+    // website run gives its own canvas its database), else the database in
+    // use (gBaza).
+    KVBaza* Baza() const;
+    void UstawBaze(KVBaza* baza) { m_baza = baza; }
 
     // The canvas document. Beginning a report gives a fresh one, so a preview
     // still showing the previous report keeps its own.
@@ -146,6 +153,8 @@ public:
     // union from a union page. On the website a record outside the id scope
     // gets no link, and neither does a person whom the profile hides (the
     // profile's rule as the person-description format of the run carries it).
+    // The records are those of `baza`; without it, of the database in use.
+    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza);
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
@@ -231,6 +240,8 @@ public:
     void DolaczMonografie(int idObiektu, const QString& plik, bool wlaczone, bool zPrywatnymi);
     // The monograph file of an object of the open data file.
     static QString PlikMonografii(int idObiektu);
+    // The same for a data file of `baza` ("" without one).
+    static QString PlikMonografii(const KVBaza* baza, int idObiektu);
 
     // Chapters saved as rich-text files; false (the user told) when the
     // file could not be written.
@@ -320,6 +331,7 @@ private:
     void SwiadkowieZwiazku(const TRodzina& zwiazek);
     void DzieciZwiazku(const TRodzina& zwiazek);
     bool indeksRodzin();
+    KVBaza* m_baza = nullptr;
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;
     std::shared_ptr<FamilyIndex> m_rodziny;

@@ -165,6 +165,8 @@ SerwisWWW::SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisu
       m_u(ustawienia.DlaGeneratora()),
       m_sr(srodowisko)
 {
+    // The run's pages read the run's database, whichever the program has open.
+    m_canvas.UstawBaze(&m_baza);
     const QString kat = NormalizePath(m_u.WWWKat.trimmed());
     if (!kat.isEmpty())
         m_folder = IncludeTrailingSlash(QDir::cleanPath(kat));
@@ -888,7 +890,7 @@ QString SerwisWWW::LinkMonografii(int idObiektu, const QString& nazwa, int rodza
         return {};
     if ((rodzaj == 1 && !p.MonografieOsob) || (rodzaj == 2 && !p.MonografieZwiazki) || p.MonografieStatus == 0)
         return {};
-    const QString rvf = ReportCanvas::PlikMonografii(idObiektu);
+    const QString rvf = ReportCanvas::PlikMonografii(&m_baza, idObiektu);
     if (!FileExistsEx(rvf) || !m_canvas.CzyMonografiaWZakresie(idObiektu) || m_monografieOdmowione.contains(idObiektu))
         return {};
     const QString id = QString::number(idObiektu);

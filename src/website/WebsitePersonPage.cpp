@@ -19,7 +19,8 @@ namespace {
 QString rodzicChrzestny(const ReportCanvas& canvas, TDaneOsoby& osoba, int pole, const QString& wartosc)
 {
     const int id = pole == 302 ? osoba.IdMatkaCh : osoba.IdOjciecCh;
-    const bool link = canvas.Serwis.kontekst && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
+    const bool link = canvas.Serwis.kontekst && id != -1 && canvas.Baza() && canvas.Baza()->FindOsoba(id) &&
+                      canvas.Baza()->IsInZakres(id);
     if (!link)
         return HtmlEscape(wartosc);
     return QStringLiteral("<a href=\"os") + QString::number(id) + QStringLiteral(".html\">") + TextToHtml(wartosc) +
@@ -39,7 +40,10 @@ struct StronaOsoby
     bool raport;
 
     QString nazwa(TDaneOsoby& o) const { return HtmlEscape(o.GetDisplayName(opis)); }
-    QString linkOsoby(TDaneOsoby& o) const { return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport); }
+    QString linkOsoby(TDaneOsoby& o) const
+    {
+        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport, c.Baza());
+    }
 };
 
 // The heading with its icons: the tree pages that show the person, the
@@ -104,7 +108,7 @@ QString zwiazkiOsoby(const StronaOsoby& s)
     QString t = QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
                 QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
     for (int idZwiazku : osoba->Zwiazki) {
-        TRodzina* z = gBaza->FindZwiazek(idZwiazku);
+        TRodzina* z = s.c.Baza()->FindZwiazek(idZwiazku);
         if (!z)
             continue;
         TDaneOsoby* partner = z->GetPartner(osoba->Id);
@@ -114,7 +118,7 @@ QString zwiazkiOsoby(const StronaOsoby& s)
             t += QStringLiteral("<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;") + body::tekstHtml(67) +
                  QStringLiteral(":<OL style=\"padding-left:50px\">");
             for (const auto& d : z->Dzieci) {
-                TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+                TDaneOsoby* dziecko = s.c.Baza()->FindOsoba(d->IdOsoby);
                 if (!dziecko)
                     continue;
                 t += QStringLiteral("<LI>") + s.linkOsoby(*dziecko) + ReportCanvas::ZnacznikiDziecka(*d) +
@@ -123,7 +127,8 @@ QString zwiazkiOsoby(const StronaOsoby& s)
             t += QStringLiteral("</OL>");
         }
         t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport) : QString()) +
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c.Baza())
+                    : QString()) +
              QStringLiteral("</td></tr>");
     }
     return t + QStringLiteral("</table></div></td></tr>");
@@ -161,11 +166,14 @@ QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
     if (rodzice && p.Rodzice) {
         t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
-             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&s.opis)), rodzice->Maz, 1, linki, raport) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&s.opis)), rodzice->Maz, 1, linki, raport,
+                                        s.c.Baza()) +
              QStringLiteral("<br>") +
-             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&s.opis)), rodzice->Zona, 1, linki, raport) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&s.opis)), rodzice->Zona, 1, linki, raport,
+                                        s.c.Baza()) +
              linieZwiazku(s, *rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport) : QString()) +
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport, s.c.Baza())
+                    : QString()) +
              QStringLiteral("</td></tr></table></div></td></tr>");
     }
 
@@ -220,7 +228,7 @@ QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
     TDaneOsoby* osoba = &s.osoba;
     const FiltrDanych& p = s.p;
     const KV_OpisOsoby& opis = s.opis;
-    const auto osobaPola = [&](int id) { return id != -1 ? gBaza->FindOsoba(id) : nullptr; };
+    const auto osobaPola = [&](int id) { return id != -1 ? s.c.Baza()->FindOsoba(id) : nullptr; };
     const TDaneOsoby* ojciec = rodzice ? osobaPola(rodzice->Maz) : nullptr;
     const TDaneOsoby* matka = rodzice ? osobaPola(rodzice->Zona) : nullptr;
     const auto malzonekUkryty = [&](bool slub) {
@@ -338,7 +346,7 @@ QString sekcjeOsoby(const StronaOsoby& s)
 
 QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
 {
-    if (!osoba || !gBaza)
+    if (!osoba || !c.Baza())
         return {};
     const StronaOsoby s{c, *osoba, c.ProfilWyswietlania, OpisOsobyRaportu, kopiujMedia, linki, raport};
     QString h =

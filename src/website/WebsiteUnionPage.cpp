@@ -79,13 +79,13 @@ QString swiadkowieZwiazku(const StronaZwiazku& s)
             t += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
                  QStringLiteral(":") +
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
-                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport)) +
+                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport, s.c.Baza())) +
                  QStringLiteral("</td></tr>\r\n");
         };
         // A witness who is a person the profile hides is named as the lists
         // name him (his stored text may say more), without a link.
         const auto swiadekOsoba = [&](int etykieta, const QString& nazwa, int id) {
-            TDaneOsoby* o = id != -1 && !nazwa.isEmpty() ? gBaza->FindOsoba(id) : nullptr;
+            TDaneOsoby* o = id != -1 && !nazwa.isEmpty() ? s.c.Baza()->FindOsoba(id) : nullptr;
             if (c.CzyOsobaUkryta(o))
                 swiadek(etykieta, o->GetDisplayName(OpisOsobyRaportu), -1);
             else
@@ -113,13 +113,13 @@ QString dzieciZwiazku(const StronaZwiazku& s)
         QString t = QStringLiteral("<table width=\"100%\">");
         int numer = 1;
         for (const auto& d : zwiazek->Dzieci) {
-            TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+            TDaneOsoby* dziecko = s.c.Baza()->FindOsoba(d->IdOsoby);
             if (!dziecko)
                 continue;
             t += QStringLiteral("<tr><td width=40 align=\"right\">") + QString::number(numer++) +
                  QStringLiteral(".</td><td width=\"5\"></td>") + QStringLiteral("<td align=\"left\">") +
                  ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3,
-                                            linki, raport) +
+                                            linki, raport, s.c.Baza()) +
                  ReportCanvas::ZnacznikiDziecka(*d) +
                  HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))) +
                  QStringLiteral("</td></tr>");
@@ -183,14 +183,14 @@ QString sekcjeZwiazku(const StronaZwiazku& s)
 
 QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport)
 {
-    if (!zwiazek || !gBaza)
+    if (!zwiazek || !c.Baza())
         return {};
     const FiltrDanych& p = c.ProfilWyswietlania;
     // The spouses by the first-name-first form with the maiden name.
     KV_OpisOsoby opisMalzonkow = OpisOsobyRaportu;
     opisMalzonkow.InitByType(1);
-    TDaneOsoby* maz = gBaza->FindOsoba(zwiazek->Maz);
-    TDaneOsoby* zona = gBaza->FindOsoba(zwiazek->Zona);
+    TDaneOsoby* maz = c.Baza()->FindOsoba(zwiazek->Maz);
+    TDaneOsoby* zona = c.Baza()->FindOsoba(zwiazek->Zona);
     const QString nazwaMeza = HtmlEscape(zwiazek->GetMazName(&opisMalzonkow));
     const QString nazwaZony = HtmlEscape(zwiazek->GetZonaName(&opisMalzonkow));
 
@@ -232,7 +232,7 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     h += QStringLiteral("<tr><td>");
     const auto malzonek = [&](TDaneOsoby* o, const QString& nazwa, int id) -> QString {
         QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">") +
-                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
+                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport, c.Baza()) + QStringLiteral("<BR>");
         if (o) {
             k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
                                                 p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
