@@ -61,11 +61,11 @@ QString poleOsoby(TDaneOsoby* osoba, int pole)
 
 QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport)
 {
-    return LinkDoStrony(tekst, id, rodzaj, linki, raport, gBaza);
+    return LinkDoStrony(tekst, id, rodzaj, linki, raport, gBaza, OpisOsobyRaportu);
 }
 
 QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
-                                   const KVBaza* baza)
+                                   const KVBaza* baza, const KV_OpisOsoby& opis)
 {
     if (!linki || id == -1)
         return tekst;
@@ -73,9 +73,9 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
     // of another record leads to a person it hides.
     if (!raport && baza && !baza->IsInZakres(id))
         return tekst;
-    if (!raport && (rodzaj == 1 || rodzaj == 3) && baza && OpisOsobyRaportu.hideRestricted) {
+    if (!raport && (rodzaj == 1 || rodzaj == 3) && baza && opis.hideRestricted) {
         const TDaneOsoby* o = baza->FindOsoba(id);
-        if (o && IsOsobaHidden(*o, OpisOsobyRaportu.hideLiving))
+        if (o && IsOsobaHidden(*o, opis.hideLiving))
             return tekst;
     }
     const QString numer = QString::number(id);

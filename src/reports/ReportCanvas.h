@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "datafile/FiltrDanych.h"
 #include "datafile/RaportWydruk.h"
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
+#include "model/KV_OpisOsoby.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 
@@ -61,6 +63,14 @@ public:
     // use (gBaza).
     KVBaza* Baza() const;
     void UstawBaze(KVBaza* baza) { m_baza = baza; }
+    // The person-description format the canvas's bodies use: the one the
+    // canvas was given (a website run gives its own canvas its format), else
+    // the program's (OpisOsobyRaportu).
+    const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby ? *m_opisOsoby : OpisOsobyRaportu; }
+    void UstawOpisOsoby(const KV_OpisOsoby& opis) { m_opisOsoby = opis; }
+    // The person-description format a profile gives: its format, date modes
+    // and restricted-person options.
+    static KV_OpisOsoby OpisOsobyProfilu(const FiltrDanych& profil);
 
     // The canvas document. Beginning a report gives a fresh one, so a preview
     // still showing the previous report keeps its own.
@@ -152,9 +162,11 @@ public:
     // kinds 1 a person and 2 a union from a person page, 3 a person and 4 a
     // union from a union page. On the website a record outside the id scope
     // gets no link, and neither does a person whom the profile hides (the
-    // profile's rule as the person-description format of the run carries it).
-    // The records are those of `baza`; without it, of the database in use.
-    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza);
+    // profile's rule as the person-description format `opis` carries it).
+    // The records are those of `baza`; without them, of the database in use
+    // and its format (OpisOsobyRaportu).
+    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza,
+                                const KV_OpisOsoby& opis);
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
@@ -332,6 +344,7 @@ private:
     void DzieciZwiazku(const TRodzina& zwiazek);
     bool indeksRodzin();
     KVBaza* m_baza = nullptr;
+    std::optional<KV_OpisOsoby> m_opisOsoby;
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;
     std::shared_ptr<FamilyIndex> m_rodziny;

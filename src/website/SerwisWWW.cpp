@@ -563,7 +563,7 @@ QString SerwisWWW::nazwaMalzonka(const TRodzina* z, bool maz, const KV_OpisOsoby
 QString SerwisWWW::IndeksZwiazkow()
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    KV_OpisOsoby opis = OpisOsobyRaportu;
+    KV_OpisOsoby opis = m_canvas.OpisOsoby();
     opis.InitByType(2);
     if (!Stronicuj || NumerStrony == 0) {
         m_listaZwiazkow.clear();
@@ -758,7 +758,7 @@ QString SerwisWWW::ListaMultimediow()
     const int rodzaj = RodzajMultimediow;
     if (!Stronicuj || NumerStrony == 0) {
         m_listaWlascicieli.clear();
-        KV_OpisOsoby opis = OpisOsobyRaportu;
+        KV_OpisOsoby opis = m_canvas.OpisOsoby();
         opis.InitByType(2);
         const auto pozycje = [&](const QList<int>& ids) {
             QList<const TZdjecie*> l;
@@ -1104,7 +1104,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     FiltrDanych profil;
     if (!loadFiltrDanych(profil, FiltrDanychProfilName(numer)))
         applyFiltrPreset(profil, numer, false);
-    m_canvas.UstawProfil(profil);
+    m_canvas.ProfilWyswietlania = profil;
     m_canvas.SzerokoscDanychWWW = m_u.LabeledEditSzerokoscDancyhZwiazku;
     m_kontekst = KontekstSerwisu();
     m_kontekst.nazwyPlikowZId = m_u.CheckBoxKopiuj && m_u.CheckBoxTworzNazwyPoID;
@@ -1117,9 +1117,14 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         if (!m_pliki->Zawiera(nazwa))
             ZapiszStrone(tekst, nazwa);
     };
-    // The person-description format of the run's pages keeps the living
-    // back too when the run does.
-    OpisOsobyRaportu.hideLiving = m_kontekst.zyjaceJakZastrzezone;
+    // The run's pages describe persons in the profile's format, which keeps
+    // the living back too when the run does.
+    KV_OpisOsoby opis = ReportCanvas::OpisOsobyProfilu(profil);
+    opis.hideLiving = m_kontekst.zyjaceJakZastrzezone;
+    m_canvas.UstawOpisOsoby(opis);
+    // The model's record texts (the fields of the person templates, the
+    // source citations' owners) still read the program's format.
+    OpisOsobyRaportu = opis;
     m_canvas.Serwis.kontekst = &m_kontekst;
     m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj,
                                             const QString& prefiks) -> QString {

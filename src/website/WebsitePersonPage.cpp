@@ -42,7 +42,7 @@ struct StronaOsoby
     QString nazwa(TDaneOsoby& o) const { return HtmlEscape(o.GetDisplayName(opis)); }
     QString linkOsoby(TDaneOsoby& o) const
     {
-        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport, c.Baza());
+        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport, c.Baza(), c.OpisOsoby());
     }
 };
 
@@ -127,7 +127,8 @@ QString zwiazkiOsoby(const StronaOsoby& s)
             t += QStringLiteral("</OL>");
         }
         t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c.Baza())
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c.Baza(),
+                                                 s.c.OpisOsoby())
                     : QString()) +
              QStringLiteral("</td></tr>");
     }
@@ -167,12 +168,13 @@ QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
         t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
              ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&s.opis)), rodzice->Maz, 1, linki, raport,
-                                        s.c.Baza()) +
+                                        s.c.Baza(), s.c.OpisOsoby()) +
              QStringLiteral("<br>") +
              ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&s.opis)), rodzice->Zona, 1, linki, raport,
-                                        s.c.Baza()) +
+                                        s.c.Baza(), s.c.OpisOsoby()) +
              linieZwiazku(s, *rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport, s.c.Baza())
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport, s.c.Baza(),
+                                                 s.c.OpisOsoby())
                     : QString()) +
              QStringLiteral("</td></tr></table></div></td></tr>");
     }
@@ -348,7 +350,7 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
 {
     if (!osoba || !c.Baza())
         return {};
-    const StronaOsoby s{c, *osoba, c.ProfilWyswietlania, OpisOsobyRaportu, kopiujMedia, linki, raport};
+    const StronaOsoby s{c, *osoba, c.ProfilWyswietlania, c.OpisOsoby(), kopiujMedia, linki, raport};
     QString h =
         QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
     if (!naglowekOsoby(s, h))

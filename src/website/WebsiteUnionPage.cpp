@@ -79,7 +79,7 @@ QString swiadkowieZwiazku(const StronaZwiazku& s)
             t += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
                  QStringLiteral(":") +
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
-                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport, s.c.Baza())) +
+                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport, s.c.Baza(), s.c.OpisOsoby())) +
                  QStringLiteral("</td></tr>\r\n");
         };
         // A witness who is a person the profile hides is named as the lists
@@ -87,7 +87,7 @@ QString swiadkowieZwiazku(const StronaZwiazku& s)
         const auto swiadekOsoba = [&](int etykieta, const QString& nazwa, int id) {
             TDaneOsoby* o = id != -1 && !nazwa.isEmpty() ? s.c.Baza()->FindOsoba(id) : nullptr;
             if (c.CzyOsobaUkryta(o))
-                swiadek(etykieta, o->GetDisplayName(OpisOsobyRaportu), -1);
+                swiadek(etykieta, o->GetDisplayName(s.c.OpisOsoby()), -1);
             else
                 swiadek(etykieta, nazwa, id);
         };
@@ -118,8 +118,8 @@ QString dzieciZwiazku(const StronaZwiazku& s)
                 continue;
             t += QStringLiteral("<tr><td width=40 align=\"right\">") + QString::number(numer++) +
                  QStringLiteral(".</td><td width=\"5\"></td>") + QStringLiteral("<td align=\"left\">") +
-                 ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3,
-                                            linki, raport, s.c.Baza()) +
+                 ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(s.c.OpisOsoby())), dziecko->Id, 3, linki,
+                                            raport, s.c.Baza(), s.c.OpisOsoby()) +
                  ReportCanvas::ZnacznikiDziecka(*d) +
                  HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))) +
                  QStringLiteral("</td></tr>");
@@ -187,7 +187,7 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
         return {};
     const FiltrDanych& p = c.ProfilWyswietlania;
     // The spouses by the first-name-first form with the maiden name.
-    KV_OpisOsoby opisMalzonkow = OpisOsobyRaportu;
+    KV_OpisOsoby opisMalzonkow = c.OpisOsoby();
     opisMalzonkow.InitByType(1);
     TDaneOsoby* maz = c.Baza()->FindOsoba(zwiazek->Maz);
     TDaneOsoby* zona = c.Baza()->FindOsoba(zwiazek->Zona);
@@ -232,7 +232,8 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     h += QStringLiteral("<tr><td>");
     const auto malzonek = [&](TDaneOsoby* o, const QString& nazwa, int id) -> QString {
         QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">") +
-                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport, c.Baza()) + QStringLiteral("<BR>");
+                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport, c.Baza(), c.OpisOsoby()) +
+                    QStringLiteral("<BR>");
         if (o) {
             k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
                                                 p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
