@@ -17,6 +17,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
+#include "reports/MultimediaHtml.h"
 #include "reports/RaportRocznice.h"
 #include "reports/ReportCanvas.h"
 #include "program/ProgramFolders.h"
@@ -57,7 +58,7 @@ QString liniaUrodzenia(TDaneOsoby& o)
 QString obrazOsoby(const KVBaza& baza, int idZdjecia)
 {
     const TZdjecie* z = baza.FindZdjecie(idZdjecia);
-    return z ? z->GetHtmlImage(70) : QString();
+    return z ? HtmlObrazuRaportu(*z, 70) : QString();
 }
 
 QString komorkaMalzonka(KVBaza& baza, TDaneOsoby& o, bool zona, const KV_OpisOsoby& opis)

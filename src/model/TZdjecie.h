@@ -9,7 +9,6 @@
 #include "model/ReportScope.h"
 
 class SortKey;
-struct KontekstSerwisu;
 class KVBaza;
 class KVFiltr;
 
@@ -88,18 +87,6 @@ public:
     int CompareWithText(int fieldId, const QString& wartosc) const;
     // The item passes the multimedia list filter.
     bool MatchesFiltr(const KVFiltr& filtr) const;
-
-    // ---- HTML -------------------------------------------------------------------------
-    // Every record text in these is escaped; only the markup built here stays
-    // markup. A thumbnail for report pages (pictures; a link or a line for
-    // other kinds).
-    QString GetHtmlThumbnail(bool zLinkiem, int wysokosc) const;
-    // The picture of the anniversary page.
-    QString GetHtmlImage(int wysokosc) const;
-    // The item on the website, the HTML reports and the chart's HTML
-    // structure reports. For a website run (serwis) it also writes the
-    // picture's own page (see KontekstSerwisu).
-    QString GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const KontekstSerwisu* serwis = nullptr) const;
 
     // ---- data, in this order ---------------------------------------------------------
     QString Plik;         // path as stored: absolute, "[#]" relative, or a web address (type 4)

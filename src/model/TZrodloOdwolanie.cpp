@@ -1,8 +1,7 @@
 // The citation record: its text fields by id, the scans, the reliability
-// text, the cached name of the cited record and the citation's HTML.
+// text and the cached name of the cited record.
 
 #include "model/TZrodloOdwolanie.h"
-#include "model/KontekstSerwisu.h"
 
 #include "foundation/GenTeksty.h"
 #include "foundation/MediaPaths.h"
@@ -10,8 +9,6 @@
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -63,56 +60,6 @@ const Table& table()
         {O::PoleNazwaObiektu, nullptr, &getText<&O::NazwaObiektu>, nullptr, nullptr, nullptr},
     };
     return t;
-}
-
-// The file name after the last separator of a path written here or on Windows.
-QString fileNameOf(const QString& path)
-{
-    const qsizetype slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(slash + 1);
-}
-
-QString baseNameOf(const QString& path)
-{
-    const QString name = fileNameOf(path);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
-QString extensionOf(const QString& path)
-{
-    const QString name = fileNameOf(path);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
-// A web address is shown whole; a file by its name without the extension.
-QString scanLabel(const QString& path)
-{
-    return path.contains(QLatin1String("://")) ? path : baseNameOf(path);
-}
-
-// Scan texts come from data files and imports: a link is made only to a file
-// path (a drive letter counts as one) or to an address of a scheme that names
-// a document, so a "javascript:" text can never become a live link.
-bool isSafeLinkTarget(const QString& target)
-{
-    static const QRegularExpression schemeRe(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):"));
-    const QRegularExpressionMatch m = schemeRe.match(target);
-    if (!m.hasMatch())
-        return true;
-    const QString scheme = m.captured(1).toLower();
-    if (scheme.size() == 1)
-        return true;
-    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),  QStringLiteral("ftp"),
-                                     QStringLiteral("ftps"), QStringLiteral("mailto"), QStringLiteral("file")};
-    return allowed.contains(scheme);
-}
-
-QString link(const QString& href, const QString& label)
-{
-    return QStringLiteral("<a href=\"") + HtmlEscape(href) + QStringLiteral("\">") + TextToHtml(label) +
-           QStringLiteral("</a>");
 }
 
 } // namespace
@@ -194,54 +141,6 @@ bool TZrodloOdwolanie::UpdateObjectName()
     default:
         return true;
     }
-}
-
-QString TZrodloOdwolanie::GetWebHtml(bool withLinks, bool plainWithoutLinks, bool copied,
-                                     const KontekstSerwisu* serwis) const
-{
-    const KVBaza* baza = gBaza;
-    const TZrodlo* zrodlo = baza ? baza->FindZrodlo(IdZrodla) : nullptr;
-    if (!zrodlo)
-        return QLatin1Char('{') + GetTekst(496) + QLatin1Char('}');
-
-    QString s = TextToHtml(zrodlo->Tytul.isEmpty() ? zrodlo->Nazwa : zrodlo->Tytul);
-    if (!NumerAktu.isEmpty())
-        s += QStringLiteral(", ") + TextToHtml(NumerAktu);
-    if (!Strona.isEmpty())
-        s += QStringLiteral(", ") + TextToHtml(Strona);
-    if (!Typ.isEmpty())
-        s += QStringLiteral(", dot. ") + TextToHtml(Typ);
-    if (!zrodlo->Typ.isEmpty())
-        s += QStringLiteral(" [") + TextToHtml(zrodlo->Typ) + QLatin1Char(']');
-
-    QString d;
-    if (!WpisTekst.isEmpty())
-        d = QStringLiteral("<I>") + TextToHtml(WpisTekst) + QStringLiteral("</I>");
-    d = JoinTextTrim(d, QStringLiteral("<BR><BR>"), TextToHtml(WpisUwagi));
-
-    for (int numer : {1, 2}) {
-        const QString p = GetPlik(numer, false);
-        if (p.isEmpty())
-            continue;
-        const QString label = scanLabel(p);
-        if (!d.isEmpty())
-            d += QStringLiteral("<BR>");
-        if (!withLinks && plainWithoutLinks) {
-            d += TextToHtml(p);
-        } else if (copied && FileExistsEx(p)) {
-            const QString name = baza->GetNazwaPlikuWWW(ID, QLatin1Char('_') + QString::number(numer), p,
-                                                        serwis && serwis->nazwyPlikowZId);
-            d += link(QStringLiteral("../media/") + name + extensionOf(p).toLower(), label);
-        } else if (isSafeLinkTarget(p)) {
-            d += link(p, label);
-        } else {
-            d += TextToHtml(label);
-        }
-    }
-
-    if (!d.isEmpty())
-        d = QStringLiteral("<div style=\"padding-left:30;font-size:8pt\">") + d + QStringLiteral("</div>");
-    return s + d;
 }
 
 QString GetOdwolanieFieldText(const TZrodloOdwolanie& odwolanie, int fieldId)

@@ -6,8 +6,6 @@
 
 #include "foundation/KVData.h"
 
-struct KontekstSerwisu;
-
 // A citation: ties one person or one union to one source, with the page, the
 // record number, what the entry concerns, its reliability, a transcript, notes
 // and up to two scans (file paths or web addresses). The database owns every
@@ -53,15 +51,6 @@ public:
     // the cited record is missing or the person's name was withheld as
     // restricted data.
     bool UpdateObjectName();
-
-    // The citation as HTML for the person and union descriptions of the
-    // website and the HTML reports: the source's head, the transcript and
-    // notes, and the scans as links (copied: to the website's media folder
-    // when the file exists) or, with plainWithoutLinks and no links wanted,
-    // as plain paths; a website run (serwis) names the copies. Every record
-    // text is escaped.
-    QString GetWebHtml(bool withLinks, bool plainWithoutLinks, bool copied,
-                       const KontekstSerwisu* serwis = nullptr) const;
 
     // ---- data, in this order --------------------------------------------------
     QString Plik;  // first scan: a file path, the "[#]" form or a web address

@@ -166,9 +166,14 @@ int ReportCanvas::SzerokoscStrony()
 
 QString ReportCanvas::PlikMonografii(int idObiektu)
 {
-    if (!gBaza || gBaza->PlikDanych.isEmpty())
+    return PlikMonografii(gBaza, idObiektu);
+}
+
+QString ReportCanvas::PlikMonografii(const KVBaza* baza, int idObiektu)
+{
+    if (!baza || baza->PlikDanych.isEmpty())
         return {};
-    const QFileInfo fi(gBaza->PlikDanych);
+    const QFileInfo fi(baza->PlikDanych);
     return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_monografie/") +
            MonografiaFileName(idObiektu);
 }

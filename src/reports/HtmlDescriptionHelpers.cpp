@@ -3,6 +3,7 @@
 // the person card, the record tables and the scope tests.
 
 #include "reports/ReportCanvas.h"
+#include "reports/MultimediaHtml.h"
 
 #include "datafile/IdScope.h"
 #include "datafile/MonografieRegistry.h"
@@ -60,15 +61,21 @@ QString poleOsoby(TDaneOsoby* osoba, int pole)
 
 QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport)
 {
+    return LinkDoStrony(tekst, id, rodzaj, linki, raport, gBaza, OpisOsobyRaportu);
+}
+
+QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
+                                   const KVBaza* baza, const KV_OpisOsoby& opis)
+{
     if (!linki || id == -1)
         return tekst;
     // On the website only the records it publishes have pages, and no page
     // of another record leads to a person it hides.
-    if (!raport && gBaza && !gBaza->IsInZakres(id))
+    if (!raport && baza && !baza->IsInZakres(id))
         return tekst;
-    if (!raport && (rodzaj == 1 || rodzaj == 3) && gBaza && OpisOsobyRaportu.hideRestricted) {
-        const TDaneOsoby* o = gBaza->FindOsoba(id);
-        if (o && IsOsobaHidden(*o, OpisOsobyRaportu.hideLiving))
+    if (!raport && (rodzaj == 1 || rodzaj == 3) && baza && opis.hideRestricted) {
+        const TDaneOsoby* o = baza->FindOsoba(id);
+        if (o && IsOsobaHidden(*o, opis.hideLiving))
             return tekst;
     }
     const QString numer = QString::number(id);
@@ -126,8 +133,8 @@ QString ReportCanvas::KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki
         const TZdjecie* z = Zdjecie(idZdjecia);
         if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB) &&
             (!Serwis.plikMultimediow || Serwis.plikMultimediow(*z))) {
-            tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar)
-                           : z->GetWebHtml(linki, rozmiar, kopiujMedia, Serwis.kontekst);
+            tekst = raport ? HtmlMiniaturyRaportu(*z, linki, rozmiar)
+                           : HtmlMultimediow(*z, Baza(), linki, rozmiar, kopiujMedia, Serwis.kontekst);
             jest = !tekst.isEmpty();
         }
     }
@@ -213,7 +220,7 @@ void ReportCanvas::Rodzenstwo(const TDaneOsoby& osoba, const TRodzina& rodzice,
             strzalka = QStringLiteral("&darr; ");
             continue;
         }
-        if (TDaneOsoby* o = gBaza ? gBaza->FindOsoba(d->IdOsoby) : nullptr)
+        if (TDaneOsoby* o = Baza() ? Baza()->FindOsoba(d->IdOsoby) : nullptr)
             wiersz(strzalka, numer++, *o, *d);
     }
 }
@@ -224,7 +231,7 @@ void ReportCanvas::RodzenstwoPrzyrodnie(const TRodzina& rodzice,
     int numer = 1;
     for (TRodzina* inny : InneZwiazkiRodzicow(&rodzice))
         for (const auto& d : inny->Dzieci)
-            if (TDaneOsoby* o = gBaza ? gBaza->FindOsoba(d->IdOsoby) : nullptr)
+            if (TDaneOsoby* o = Baza() ? Baza()->FindOsoba(d->IdOsoby) : nullptr)
                 wiersz(numer++, *o, *d);
 }
 
@@ -234,19 +241,19 @@ QString ReportCanvas::OdwolaniaHtml(const IdList& ids, bool linki, bool raport, 
     for (int id : ids) {
         const TZrodloOdwolanie* o = Odwolanie(id);
         if (o && CzyOdwolanieWZakresie(o))
-            odwolania << o->GetWebHtml(linki, raport, kopiujMedia, Serwis.kontekst);
+            odwolania << HtmlOdwolania(*o, *Baza(), linki, raport, kopiujMedia, Serwis.kontekst);
     }
     return odwolania.join(QStringLiteral("<BR>"));
 }
 
 bool ReportCanvas::CzyMonografiaWZakresie(int idObiektu) const
 {
-    if (!gBaza || !gBaza->HasMonografia(idObiektu) || ProfilWyswietlania.MonografieStatus <= 0)
+    if (!Baza() || !Baza()->HasMonografia(idObiektu) || ProfilWyswietlania.MonografieStatus <= 0)
         return false;
-    if (!FileExistsEx(PlikMonografii(idObiektu)))
+    if (!FileExistsEx(PlikMonografii(Baza(), idObiektu)))
         return false;
     return ProfilWyswietlania.MonografieStatus == 1 ||
-           (ProfilWyswietlania.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, idObiektu));
+           (ProfilWyswietlania.MonografieStatus == 2 && !IsMonografiaPrywatna(*Baza(), idObiektu));
 }
 
 bool ReportCanvas::CzyZdarzenieWZakresie(const TZdarzenie* zdarzenie) const
@@ -286,7 +293,7 @@ std::pair<int, int> malzonkowieUkryciPokazani(const ReportCanvas& c, const TRodz
     int ukryci = 0;
     int pokazani = 0;
     for (int id : {z.Maz.value(), z.Zona.value()}) {
-        const TDaneOsoby* o = id != -1 && gBaza ? gBaza->FindOsoba(id) : nullptr;
+        const TDaneOsoby* o = id != -1 && c.Baza() ? c.Baza()->FindOsoba(id) : nullptr;
         if (!o)
             continue;
         if (c.CzyOsobaUkryta(o))
@@ -316,12 +323,12 @@ bool ReportCanvas::CzyZwiazekUkryty(const TRodzina& zwiazek) const
 
 bool ReportCanvas::CzyObiektOdwolaniaUkryty(const TZrodloOdwolanie& odwolanie) const
 {
-    if (!ProfilWyswietlania.UsunDaneZastrzezone || !gBaza)
+    if (!ProfilWyswietlania.UsunDaneZastrzezone || !Baza())
         return false;
     if (odwolanie.TypObiektu == TZrodloOdwolanie::TypOsoba)
-        return CzyOsobaUkryta(gBaza->FindOsoba(odwolanie.IdObiektu));
+        return CzyOsobaUkryta(Baza()->FindOsoba(odwolanie.IdObiektu));
     if (odwolanie.TypObiektu == TZrodloOdwolanie::TypZwiazek) {
-        const TRodzina* z = gBaza->FindZwiazek(odwolanie.IdObiektu);
+        const TRodzina* z = Baza()->FindZwiazek(odwolanie.IdObiektu);
         return z && CzyDaneZwiazkuUkryte(*z);
     }
     return false;
@@ -352,8 +359,8 @@ QString ReportCanvas::ZdjeciaHtml(int typ, const IdList& ids, int idDomyslne, bo
         if (idDomyslne != -1 && !ProfilWyswietlania.DolaczZdjDomyslne && z->ID == idDomyslne)
             continue;
         const auto html = [&] {
-            return raport ? z->GetHtmlThumbnail(linki, gRozmiarMiniaturHtml)
-                          : z->GetWebHtml(linki, gRozmiarMiniaturHtml, kopiujMedia, Serwis.kontekst);
+            return raport ? HtmlMiniaturyRaportu(*z, linki, gRozmiarMiniaturHtml)
+                          : HtmlMultimediow(*z, Baza(), linki, gRozmiarMiniaturHtml, kopiujMedia, Serwis.kontekst);
         };
         if (z->Typ == TZdjecie::TypZdjecie) {
             if (typ != -1 && typ != 1)
@@ -439,9 +446,9 @@ QString ReportCanvas::TabelaZdarzenHtml(const IdList& ids, bool kopiujMedia, boo
         if (!z->Opis.trimmed().isEmpty())
             h += QStringLiteral("<div style=\"margin-top:5px\">") + TextToHtml(z->Opis) + QStringLiteral("</div>");
         h += ZdjeciaHtml(-1, z->Zdjecia, -1, kopiujMedia, linki, raport, 2) + QStringLiteral("</td></tr>");
-        if (gBaza)
+        if (Baza())
             for (int idZdjecia : z->Zdjecia)
-                AddToZakres(*gBaza, idZdjecia);
+                AddToZakres(*Baza(), idZdjecia);
     }
     if (k == 0)
         return {};

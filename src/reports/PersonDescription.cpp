@@ -123,10 +123,10 @@ struct ReportCanvas::FamilyIndex
 
 bool ReportCanvas::indeksRodzin()
 {
-    if (!gBaza || (!m_wRaporcie && !m_indeksRodzin))
+    if (!Baza() || (!m_wRaporcie && !m_indeksRodzin))
         return false;
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    if (!m_rodziny || m_rodziny->baza != Baza())
+        m_rodziny = std::make_shared<FamilyIndex>(*Baza());
     return true;
 }
 
@@ -145,50 +145,50 @@ ReportCanvas::IndeksRodzin::~IndeksRodzin()
 
 TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
 {
-    if (!gBaza)
+    if (!Baza())
         return nullptr;
     if (!indeksRodzin())
-        return gBaza->FindRodzinaByDziecko(idOsoby, true);
+        return Baza()->FindRodzinaByDziecko(idOsoby, true);
     const auto it = m_rodziny->rodzice.find(idOsoby);
     return it == m_rodziny->rodzice.end() ? nullptr : it->second;
 }
 
 TZdjecie* ReportCanvas::Zdjecie(int id)
 {
-    if (!gBaza)
+    if (!Baza())
         return nullptr;
     if (!indeksRodzin())
-        return gBaza->FindZdjecie(id);
+        return Baza()->FindZdjecie(id);
     const auto it = m_rodziny->zdjecia.find(id);
     return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
 }
 
 TKartaGrobu* ReportCanvas::KartaGrobuOsoby(int idOsoby)
 {
-    if (!gBaza)
+    if (!Baza())
         return nullptr;
     if (!indeksRodzin())
-        return gBaza->FindKartaGrobuForOsoba(idOsoby);
+        return Baza()->FindKartaGrobuForOsoba(idOsoby);
     const auto it = m_rodziny->karty.find(idOsoby);
     return it == m_rodziny->karty.end() ? nullptr : it->second;
 }
 
 TZrodloOdwolanie* ReportCanvas::Odwolanie(int id)
 {
-    if (!gBaza)
+    if (!Baza())
         return nullptr;
     if (!indeksRodzin())
-        return gBaza->FindOdwolanie(id);
+        return Baza()->FindOdwolanie(id);
     const auto it = m_rodziny->odwolania.find(id);
     return it == m_rodziny->odwolania.end() ? nullptr : it->second;
 }
 
 TZdarzenie* ReportCanvas::Zdarzenie(int id)
 {
-    if (!gBaza)
+    if (!Baza())
         return nullptr;
     if (!indeksRodzin())
-        return gBaza->FindZdarzenie(id);
+        return Baza()->FindZdarzenie(id);
     const auto it = m_rodziny->zdarzenia.find(id);
     return it == m_rodziny->zdarzenia.end() ? nullptr : it->second;
 }
@@ -196,11 +196,11 @@ TZdarzenie* ReportCanvas::Zdarzenie(int id)
 QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
 {
     QList<TRodzina*> out;
-    if (!gBaza || !rodzice)
+    if (!Baza() || !rodzice)
         return out;
     if (!indeksRodzin()) {
         int pozycja = 0;
-        while (TRodzina* inny = FindNextZwiazekRodzica(*gBaza, pozycja, rodzice))
+        while (TRodzina* inny = FindNextZwiazekRodzica(*Baza(), pozycja, rodzice))
             out << inny;
         return out;
     }
@@ -592,9 +592,9 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
                                "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\" "
                                "style=\"padding-bottom:5px\">") +
                 zdjecia + QStringLiteral("</td></tr>");
-        if (gBaza)
+        if (Baza())
             for (int id : karta->Zdjecia)
-                AddToZakres(*gBaza, id);
+                AddToZakres(*Baza(), id);
     }
     if (!wiersze)
         return {};

@@ -8,6 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/RecordHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "platform/AtomicFile.h"
 #include "reports/ReportJobs.h"
@@ -85,15 +86,26 @@ void ReportCanvas::WczytajProfil()
     SzerokoscDanychWWW = QStringLiteral("600");
 }
 
+KVBaza* ReportCanvas::Baza() const
+{
+    return m_baza ? m_baza : gBaza;
+}
+
+KV_OpisOsoby ReportCanvas::OpisOsobyProfilu(const FiltrDanych& profil)
+{
+    KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(profil.RodzajOpisu);
+    opis.birthDateLiving = profil.DataUrZyjacych;
+    opis.birthDateDeceased = profil.DataUrZmarlych;
+    opis.deathDateStyle = profil.DataZgonu;
+    opis.hideRestricted = profil.UsunDaneZastrzezone;
+    opis.restrictedShowsName = profil.DlaZastrzezonychPokazImieiNazwisko;
+    return opis;
+}
+
 void ReportCanvas::UstawProfil(const FiltrDanych& profil)
 {
     ProfilWyswietlania = profil;
-    OpisOsobyRaportu = ListaOpisowOsoby().GetOpis(ProfilWyswietlania.RodzajOpisu);
-    OpisOsobyRaportu.birthDateLiving = ProfilWyswietlania.DataUrZyjacych;
-    OpisOsobyRaportu.birthDateDeceased = ProfilWyswietlania.DataUrZmarlych;
-    OpisOsobyRaportu.deathDateStyle = ProfilWyswietlania.DataZgonu;
-    OpisOsobyRaportu.hideRestricted = ProfilWyswietlania.UsunDaneZastrzezone;
-    OpisOsobyRaportu.restrictedShowsName = ProfilWyswietlania.DlaZastrzezonychPokazImieiNazwisko;
+    OpisOsobyRaportu = OpisOsobyProfilu(ProfilWyswietlania);
 }
 
 void ReportCanvas::Drukuj1Click(bool withSender)

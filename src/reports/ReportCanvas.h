@@ -4,14 +4,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "datafile/FiltrDanych.h"
 #include "datafile/RaportWydruk.h"
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
+#include "model/KV_OpisOsoby.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 
+class KVBaza;
 struct KontekstSerwisu;
 class TDaneOsoby;
 class TDziecko;
@@ -54,6 +57,20 @@ class ReportCanvas
 {
 public:
     static ReportCanvas& instance();
+
+    // The database the canvas's bodies read: the one the canvas was given (a
+    // website run gives its own canvas its database), else the database in
+    // use (gBaza).
+    KVBaza* Baza() const;
+    void UstawBaze(KVBaza* baza) { m_baza = baza; }
+    // The person-description format the canvas's bodies use: the one the
+    // canvas was given (a website run gives its own canvas its format), else
+    // the program's (OpisOsobyRaportu).
+    const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby ? *m_opisOsoby : OpisOsobyRaportu; }
+    void UstawOpisOsoby(const KV_OpisOsoby& opis) { m_opisOsoby = opis; }
+    // The person-description format a profile gives: its format, date modes
+    // and restricted-person options.
+    static KV_OpisOsoby OpisOsobyProfilu(const FiltrDanych& profil);
 
     // The canvas document. Beginning a report gives a fresh one, so a preview
     // still showing the previous report keeps its own.
@@ -145,7 +162,11 @@ public:
     // kinds 1 a person and 2 a union from a person page, 3 a person and 4 a
     // union from a union page. On the website a record outside the id scope
     // gets no link, and neither does a person whom the profile hides (the
-    // profile's rule as the person-description format of the run carries it).
+    // profile's rule as the person-description format `opis` carries it).
+    // The records are those of `baza`; without them, of the database in use
+    // and its format (OpisOsobyRaportu).
+    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza,
+                                const KV_OpisOsoby& opis);
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
@@ -231,6 +252,8 @@ public:
     void DolaczMonografie(int idObiektu, const QString& plik, bool wlaczone, bool zPrywatnymi);
     // The monograph file of an object of the open data file.
     static QString PlikMonografii(int idObiektu);
+    // The same for a data file of `baza` ("" without one).
+    static QString PlikMonografii(const KVBaza* baza, int idObiektu);
 
     // Chapters saved as rich-text files; false (the user told) when the
     // file could not be written.
@@ -320,6 +343,8 @@ private:
     void SwiadkowieZwiazku(const TRodzina& zwiazek);
     void DzieciZwiazku(const TRodzina& zwiazek);
     bool indeksRodzin();
+    KVBaza* m_baza = nullptr;
+    std::optional<KV_OpisOsoby> m_opisOsoby;
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;
     std::shared_ptr<FamilyIndex> m_rodziny;

@@ -50,7 +50,7 @@ public:
     OpisOsobyHtml(ReportCanvas& kanwa, bool kopiujMedia, bool linki, bool raport)
         : k(kanwa),
           p(kanwa.ProfilWyswietlania),
-          opis(OpisOsobyRaportu),
+          opis(kanwa.OpisOsoby()),
           kopiujMedia(kopiujMedia),
           linki(linki),
           raport(raport)
@@ -277,7 +277,7 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
     if (!zwiazek || !gBaza)
         return {};
     const FiltrDanych& p = ProfilWyswietlania;
-    const KV_OpisOsoby& opis = OpisOsobyRaportu;
+    const KV_OpisOsoby& opis = OpisOsoby();
     const auto wiersz = [](const QString& etykieta, const QString& wartosc) -> QString {
         return WierszTabeli(etykieta, QStringLiteral("#"), wartosc, 1, QStringLiteral("120"), false,
                             QStringLiteral(":"));

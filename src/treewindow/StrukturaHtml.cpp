@@ -8,6 +8,7 @@
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TZdjecie.h"
+#include "reports/MultimediaHtml.h"
 
 #include <vector>
 
@@ -46,7 +47,7 @@ QString obrazek(const ObiektGraficzny& czesc, TWidokChart& w)
     }
     if (!zdjecie)
         return {};
-    return zdjecie->GetWebHtml(false, 70, false) + QStringLiteral("<BR>");
+    return HtmlMultimediow(*zdjecie, w.Baza, false, 70, false) + QStringLiteral("<BR>");
 }
 
 // The rows of the stepped layout: each father's line above his child, each

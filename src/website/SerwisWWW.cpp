@@ -18,6 +18,7 @@
 #include "model/PersonTexts.h"
 #include "platform/Folders.h"
 #include "platform/RichTextDocument.h"
+#include "reports/MultimediaHtml.h"
 #include "reports/ReportCanvas.h"
 
 #include <QBuffer>
@@ -111,24 +112,18 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
     return (l.endsWith(QLatin1String(".html")) && l.size() > 5) || (l.endsWith(QLatin1String(".htm")) && l.size() > 4);
 }
 
-// Everything the run changes of the program while it lasts, put back on
-// every way out: the id scope, the display profile and the canvas's links
-// to the run.
+// What the run still changes of the program while it lasts, put back on
+// every way out: the database in use, the database's id scope and the
+// person-description format.
 class StanProgramu
 {
 public:
-    StanProgramu(KVBaza& baza, ReportCanvas& canvas)
+    explicit StanProgramu(KVBaza& baza)
         : m_baza(baza),
-          m_canvas(canvas),
           m_gBaza(gBaza),
           m_zakres(baza.Zakres),
           m_zakresAktywny(baza.ZakresAktywny),
-          m_profil(canvas.ProfilWyswietlania),
-          m_szerokosc(canvas.SzerokoscDanychWWW),
-          m_opis(OpisOsobyRaportu),
-          m_powiazania(canvas.Serwis),
-          m_indeks(canvas),
-          m_dzieci(baza)
+          m_opis(OpisOsobyRaportu)
     {
         gBaza = &baza;
     }
@@ -137,10 +132,7 @@ public:
         m_baza.GetZakres();
         m_baza.Zakres = m_zakres;
         m_baza.ZakresAktywny = m_zakresAktywny;
-        m_canvas.ProfilWyswietlania = m_profil;
-        m_canvas.SzerokoscDanychWWW = m_szerokosc;
         OpisOsobyRaportu = m_opis;
-        m_canvas.Serwis = m_powiazania;
         gBaza = m_gBaza;
     }
     StanProgramu(const StanProgramu&) = delete;
@@ -148,16 +140,10 @@ public:
 
 private:
     KVBaza& m_baza;
-    ReportCanvas& m_canvas;
     KVBaza* m_gBaza;
     IdList m_zakres;
     bool m_zakresAktywny;
-    FiltrDanych m_profil;
-    QString m_szerokosc;
     KV_OpisOsoby m_opis;
-    ReportCanvas::PowiazaniaSerwisu m_powiazania;
-    ReportCanvas::IndeksRodzin m_indeks; // the family lookups of the pages, for the run
-    KVBaza::IndeksDzieci m_dzieci;       // the parents' unions the tree pages look up, for the run
 };
 
 } // namespace
@@ -179,6 +165,8 @@ SerwisWWW::SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisu
       m_u(ustawienia.DlaGeneratora()),
       m_sr(srodowisko)
 {
+    // The run's pages read the run's database, whichever the program has open.
+    m_canvas.UstawBaze(&m_baza);
     const QString kat = NormalizePath(m_u.FolderSerwisu.trimmed());
     if (!kat.isEmpty())
         m_folder = IncludeTrailingSlash(QDir::cleanPath(kat));
@@ -592,7 +580,7 @@ QString SerwisWWW::nazwaMalzonka(const TRodzina* z, bool maz, const KV_OpisOsoby
 QString SerwisWWW::IndeksZwiazkow()
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    KV_OpisOsoby opis = OpisOsobyRaportu;
+    KV_OpisOsoby opis = m_canvas.OpisOsoby();
     opis.InitByType(2);
     if (!Stronicuj || NumerStrony == 0) {
         m_listaZwiazkow.clear();
@@ -786,7 +774,7 @@ QString SerwisWWW::ListaMultimediow()
     const int rodzaj = RodzajMultimediow;
     if (!Stronicuj || NumerStrony == 0) {
         m_listaWlascicieli.clear();
-        KV_OpisOsoby opis = OpisOsobyRaportu;
+        KV_OpisOsoby opis = m_canvas.OpisOsoby();
         opis.InitByType(2);
         const auto pozycje = [&](const QList<int>& ids) {
             QList<const TZdjecie*> l;
@@ -854,7 +842,7 @@ QString SerwisWWW::ListaMultimediow()
              QString::number(i + 1) + QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") +
              w.link + QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
         for (const TZdjecie* z : w.pozycje) {
-            h += z->GetWebHtml(true, 70, m_u.KopiujMultimedia, &m_kontekst);
+            h += HtmlMultimediow(*z, &m_baza, true, 70, m_u.KopiujMultimedia, &m_kontekst);
             if (rodzaj == 1)
                 h += QStringLiteral("&nbsp;");
         }
@@ -917,7 +905,7 @@ QString SerwisWWW::LinkMonografii(int idObiektu, const QString& nazwa, int rodza
         return {};
     if ((rodzaj == 1 && !p.MonografieOsob) || (rodzaj == 2 && !p.MonografieZwiazki) || p.MonografieStatus == 0)
         return {};
-    const QString rvf = ReportCanvas::PlikMonografii(idObiektu);
+    const QString rvf = ReportCanvas::PlikMonografii(&m_baza, idObiektu);
     if (!FileExistsEx(rvf) || !m_canvas.CzyMonografiaWZakresie(idObiektu) || m_monografieOdmowione.contains(idObiektu))
         return {};
     const QString id = QString::number(idObiektu);
@@ -1117,13 +1105,17 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return false;
     }
 
-    StanProgramu stan(m_baza, m_canvas);
+    StanProgramu stan(m_baza);
+    // The family lookups of the pages and the parents' unions the tree pages
+    // look up, indexed for the run.
+    const ReportCanvas::IndeksRodzin indeksRodzin(m_canvas);
+    const KVBaza::IndeksDzieci indeksDzieci(m_baza);
     // The profile the website's presets or the user stored for it.
     const int numer = m_u.ProfilDanych + 10;
     FiltrDanych profil;
     if (!loadFiltrDanych(profil, FiltrDanychProfilName(numer)))
         applyFiltrPreset(profil, numer, false);
-    m_canvas.UstawProfil(profil);
+    m_canvas.ProfilWyswietlania = profil;
     m_canvas.SzerokoscDanychWWW = m_u.SzerokoscDanychOsobyIZwiazku;
     m_kontekst = KontekstSerwisu();
     m_kontekst.nazwyPlikowZId = m_u.KopiujMultimedia && m_u.NazwyPlikowZId;
@@ -1136,9 +1128,14 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         if (!m_pliki->Zawiera(nazwa))
             ZapiszStrone(tekst, nazwa);
     };
-    // The person-description format of the run's pages keeps the living
-    // back too when the run does.
-    OpisOsobyRaportu.hideLiving = m_kontekst.zyjaceJakZastrzezone;
+    // The run's pages describe persons in the profile's format, which keeps
+    // the living back too when the run does.
+    KV_OpisOsoby opis = ReportCanvas::OpisOsobyProfilu(profil);
+    opis.hideLiving = m_kontekst.zyjaceJakZastrzezone;
+    m_canvas.UstawOpisOsoby(opis);
+    // The model's record texts (the fields of the person templates, the
+    // source citations' owners) still read the program's format.
+    OpisOsobyRaportu = opis;
     m_canvas.Serwis.kontekst = &m_kontekst;
     m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj,
                                             const QString& prefiks) -> QString {

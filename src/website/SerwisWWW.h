@@ -17,6 +17,7 @@
 #include "foundation/TemplateTags.h"
 #include "model/IdLists.h"
 #include "model/KontekstSerwisu.h"
+#include "reports/ReportCanvas.h"
 #include "website/PlikiSerwisu.h"
 #include "website/StronyIndeksu.h"
 #include "website/UstawieniaSerwisuWWW.h"
@@ -24,7 +25,6 @@
 class ChartOutput;
 class KVBaza;
 class KV_OpisOsoby;
-class ReportCanvas;
 class TDaneOsoby;
 class TRodzina;
 class TZdarzenie;
@@ -112,8 +112,10 @@ public:
         Kontakt = 101,
     };
 
-    // The run keeps references to the database and the canvas; the
-    // settings are copied (the page options not built yet count as off).
+    // The run keeps a reference to the database. The canvas is copied: the
+    // run draws its pages on a canvas of its own (its profile, its page width
+    // and its links to the run), so the one given stays as it was. The
+    // settings are copied too (the page options not built yet count as off).
     SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisuWWW& ustawienia,
               const SrodowiskoSerwisu& srodowisko);
     ~SerwisWWW();
@@ -405,7 +407,7 @@ private:
     const ListaOsob& posortowaneOsoby(bool imiona);
 
     KVBaza& m_baza;
-    ReportCanvas& m_canvas;
+    ReportCanvas m_canvas;
     UstawieniaSerwisuWWW m_u;
     // What the run's pages need of the run: made from the settings when the
     // run starts, handed to the canvas and the model's texts.

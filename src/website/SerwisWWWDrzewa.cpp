@@ -29,6 +29,7 @@
 #include "model/PersonTexts.h"
 #include "reports/PlacesMapPage.h"
 #include "reports/ReportCanvas.h"
+#include "reports/MultimediaHtml.h"
 #include "treewindow/EksportWidoku.h"
 
 #include <QBuffer>
@@ -697,7 +698,7 @@ QString SerwisWWW::OpisHistorii()
                    HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
         m_baza.AddToZakres(z->ID);
-        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.KopiujMultimedia, &m_kontekst);
+        const QString web = HtmlMultimediow(*z, &m_baza, true, gRozmiarMiniaturHtml, m_u.KopiujMultimedia, &m_kontekst);
         if (z->Typ == TZdjecie::TypZdjecie)
             wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
                        QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +

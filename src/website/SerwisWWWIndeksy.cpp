@@ -212,7 +212,7 @@ QString SerwisWWW::listaOsob(bool imiona)
                         : QString());
     h += QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
 
-    KV_OpisOsoby opis = OpisOsobyRaportu;
+    KV_OpisOsoby opis = m_canvas.OpisOsoby();
     opis.InitByType(imiona ? 1 : 2);
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(static_cast<size_t>(std::max(0, doWpisu - od)));
@@ -399,7 +399,7 @@ QString SerwisWWW::ListaOsobLata()
             QStringLiteral("]</title>");
     h += QStringLiteral(" - ") + QString::number(static_cast<int>(lista.size())) +
          QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
-    KV_OpisOsoby opis = OpisOsobyRaportu;
+    KV_OpisOsoby opis = m_canvas.OpisOsoby();
     opis.InitByType(2);
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(lista.size());

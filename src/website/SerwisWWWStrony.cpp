@@ -426,7 +426,7 @@ QString SerwisWWW::ListaKartGrobow()
     h += QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(622)) +
          QStringLiteral("</b><BR></CENTER><HR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 "
                         "border=0>");
-    const KV_OpisOsoby& opis = OpisOsobyRaportu;
+    const KV_OpisOsoby& opis = m_canvas.OpisOsoby();
     // The list lies in the website's root: the pictures and their pages are
     // linked from there, without the way up.
     const bool korzen = std::exchange(m_kontekst.stronaWKorzeniu, true);

@@ -19,41 +19,53 @@ namespace {
 QString rodzicChrzestny(const ReportCanvas& canvas, TDaneOsoby& osoba, int pole, const QString& wartosc)
 {
     const int id = pole == 302 ? osoba.IdMatkaCh : osoba.IdOjciecCh;
-    const bool link = canvas.Serwis.kontekst && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
+    const bool link = canvas.Serwis.kontekst && id != -1 && canvas.Baza() && canvas.Baza()->FindOsoba(id) &&
+                      canvas.Baza()->IsInZakres(id);
     if (!link)
         return HtmlEscape(wartosc);
     return QStringLiteral("<a href=\"os") + QString::number(id) + QStringLiteral(".html\">") + TextToHtml(wartosc) +
            QStringLiteral("</a>");
 }
 
-} // namespace
-
-QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+// What the parts of a person's page share: the canvas, the person, the
+// profile, the person-description format and the page's three flags.
+struct StronaOsoby
 {
-    if (!osoba || !gBaza)
-        return {};
-    const FiltrDanych& p = c.ProfilWyswietlania;
-    const KV_OpisOsoby& opis = OpisOsobyRaportu;
-    const auto nazwa = [&](TDaneOsoby& o) -> QString { return HtmlEscape(o.GetDisplayName(opis)); };
-    const auto linkOsoby = [&](TDaneOsoby& o) -> QString {
-        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport);
-    };
+    ReportCanvas& c;
+    TDaneOsoby& osoba;
+    const FiltrDanych& p;
+    const KV_OpisOsoby& opis;
+    bool kopiujMedia;
+    bool linki;
+    bool raport;
 
-    QString h =
-        QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
+    QString nazwa(TDaneOsoby& o) const { return HtmlEscape(o.GetDisplayName(opis)); }
+    QString linkOsoby(TDaneOsoby& o) const
+    {
+        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport, c.Baza(), c.OpisOsoby());
+    }
+};
 
-    // Icons of the heading: the tree pages that show the person, the
-    // monograph. A hidden person's monograph is not asked for at all: asking
-    // writes its page.
+// The heading with its icons: the tree pages that show the person, the
+// monograph. A hidden person's monograph is not asked for at all: asking
+// writes its page. False when the page ends with the heading (a hidden
+// person): `h` is then the whole page.
+bool naglowekOsoby(const StronaOsoby& s, QString& h)
+{
+    ReportCanvas& c = s.c;
+    TDaneOsoby* osoba = &s.osoba;
+    const FiltrDanych& p = s.p;
     const QString ikony = c.Serwis.ikonyDrzew ? c.Serwis.ikonyDrzew(*osoba) : QString();
     const bool ukryta = c.CzyOsobaUkryta(osoba);
     QString monografia;
     if (c.Serwis.kontekst && c.Serwis.linkMonografii && !ukryta)
-        monografia = c.Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(opis), 1, QStringLiteral("../"));
+        monografia = c.Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(s.opis), 1, QStringLiteral("../"));
 
-    if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko)
-        return h + QStringLiteral("<H1>{") + body::tekstHtml(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
-               QStringLiteral(" ") + QStringLiteral("</H1>") + QStringLiteral("</td></tr></table></center>");
+    if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko) {
+        h += QStringLiteral("<H1>{") + body::tekstHtml(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
+             QStringLiteral(" ") + QStringLiteral("</H1>") + QStringLiteral("</td></tr></table></center>");
+        return false;
+    }
 
     QString n = p.NaglowekOsobyPokazTytul ? osoba->Tytul() : QString();
     n = JoinTextTrim(n, QStringLiteral(" "), osoba->GetImiona());
@@ -63,15 +75,78 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
         n = JoinTextTrim(n, QStringLiteral(" "), osoba->Sufiks());
     h += QStringLiteral("<H1>") + HtmlEscape(n) + QStringLiteral(" ") + ikony + QStringLiteral(" ") + monografia +
          QStringLiteral("</H1>");
-    if (ukryta)
-        return h + QStringLiteral("{") + body::tekstHtml(329) + QStringLiteral("}</td></tr></table></center>");
+    if (ukryta) {
+        h += QStringLiteral("{") + body::tekstHtml(329) + QStringLiteral("}</td></tr></table></center>");
+        return false;
+    }
     h += QStringLiteral("</td></tr>");
+    return true;
+}
 
-    // The picture, birth and death, parents and unions.
-    h += QStringLiteral("<tr><td><table width=\"100%\" border=\"0\"><tr>");
+// The wedding and end lines, unless the union's data are kept back.
+QString linieZwiazku(const StronaOsoby& s, TRodzina& z)
+{
+    QString t;
+    if (s.c.CzyDaneZwiazkuUkryte(z))
+        return t;
+    const FiltrDanych& p = s.p;
+    for (const QString& linia :
+         {z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false),
+          z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false)})
+        if (!linia.isEmpty())
+            t += QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;") + HtmlEscape(linia);
+    return t;
+}
+
+// The person's unions with their children.
+QString zwiazkiOsoby(const StronaOsoby& s)
+{
+    TDaneOsoby* osoba = &s.osoba;
+    const FiltrDanych& p = s.p;
+    const bool linki = s.linki;
+    const bool raport = s.raport;
+    QString t = QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
+                QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
+    for (int idZwiazku : osoba->Zwiazki) {
+        TRodzina* z = s.c.Baza()->FindZwiazek(idZwiazku);
+        if (!z)
+            continue;
+        TDaneOsoby* partner = z->GetPartner(osoba->Id);
+        t += QStringLiteral("<tr><td align=\"left\" valign=\"top\" style=\"padding-top:10px\">") +
+             (partner ? s.linkOsoby(*partner) : QStringLiteral("N.N.")) + linieZwiazku(s, *z);
+        if (!z->Dzieci.empty() && p.Dzieci) {
+            t += QStringLiteral("<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;") + body::tekstHtml(67) +
+                 QStringLiteral(":<OL style=\"padding-left:50px\">");
+            for (const auto& d : z->Dzieci) {
+                TDaneOsoby* dziecko = s.c.Baza()->FindOsoba(d->IdOsoby);
+                if (!dziecko)
+                    continue;
+                t += QStringLiteral("<LI>") + s.linkOsoby(*dziecko) + ReportCanvas::ZnacznikiDziecka(*d) +
+                     HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")));
+            }
+            t += QStringLiteral("</OL>");
+        }
+        t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c.Baza(),
+                                                 s.c.OpisOsoby())
+                    : QString()) +
+             QStringLiteral("</td></tr>");
+    }
+    return t + QStringLiteral("</table></div></td></tr>");
+}
+
+// The picture, birth and death, parents and unions.
+QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
+{
+    ReportCanvas& c = s.c;
+    TDaneOsoby* osoba = &s.osoba;
+    const FiltrDanych& p = s.p;
+    const bool linki = s.linki;
+    const bool raport = s.raport;
+    QString h = QStringLiteral("<tr><td><table width=\"100%\" border=\"0\"><tr>");
     if (osoba->IdZdjecieDomyslne != -1)
         h += QStringLiteral("<td valign=\"top\" align=\"center\" width=150>") +
-             c.KomorkaZdjeciaOsoby(osoba, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
+             c.KomorkaZdjeciaOsoby(osoba, s.kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
              QStringLiteral("</td>");
     h += QStringLiteral("<td valign=\"top\">");
     const auto podpis = [](int id) -> QString {
@@ -89,75 +164,46 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
                                            QStringLiteral("+"), QStringLiteral(" "))) +
              QStringLiteral("&nbsp;</td></tr>") + podpis(518);
 
-    // The wedding and end lines, unless the union's data are kept back.
-    const auto linieZwiazku = [&c, &p](TRodzina& z) -> QString {
-        QString s;
-        if (c.CzyDaneZwiazkuUkryte(z))
-            return s;
-        for (const QString& linia :
-             {z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false),
-              z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false)})
-            if (!linia.isEmpty())
-                s += QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;") + HtmlEscape(linia);
-        return s;
-    };
-
-    TRodzina* rodzice = c.RodzinaDziecka(osoba->Id);
     if (rodzice && p.Rodzice) {
         t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
-             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&s.opis)), rodzice->Maz, 1, linki, raport,
+                                        s.c.Baza(), s.c.OpisOsoby()) +
              QStringLiteral("<br>") +
-             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&opis)), rodzice->Zona, 1, linki, raport) +
-             linieZwiazku(*rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport) : QString()) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&s.opis)), rodzice->Zona, 1, linki, raport,
+                                        s.c.Baza(), s.c.OpisOsoby()) +
+             linieZwiazku(s, *rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport, s.c.Baza(),
+                                                 s.c.OpisOsoby())
+                    : QString()) +
              QStringLiteral("</td></tr></table></div></td></tr>");
     }
 
-    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki) {
-        t += QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
-             QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
-        for (int idZwiazku : osoba->Zwiazki) {
-            TRodzina* z = gBaza->FindZwiazek(idZwiazku);
-            if (!z)
-                continue;
-            TDaneOsoby* partner = z->GetPartner(osoba->Id);
-            t += QStringLiteral("<tr><td align=\"left\" valign=\"top\" style=\"padding-top:10px\">") +
-                 (partner ? linkOsoby(*partner) : QStringLiteral("N.N.")) + linieZwiazku(*z);
-            if (!z->Dzieci.empty() && p.Dzieci) {
-                t += QStringLiteral("<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;") + body::tekstHtml(67) +
-                     QStringLiteral(":<OL style=\"padding-left:50px\">");
-                for (const auto& d : z->Dzieci) {
-                    TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
-                    if (!dziecko)
-                        continue;
-                    t += QStringLiteral("<LI>") + linkOsoby(*dziecko) + ReportCanvas::ZnacznikiDziecka(*d) +
-                         HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")));
-                }
-                t += QStringLiteral("</OL>");
-            }
-            t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
-                 (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport) : QString()) +
-                 QStringLiteral("</td></tr>");
-        }
-        t += QStringLiteral("</table></div></td></tr>");
-    }
-    h += t + QStringLiteral("</table>") + QStringLiteral("</td></tr>") + QStringLiteral("</table></td></tr>");
+    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki)
+        t += zwiazkiOsoby(s);
+    return h + t + QStringLiteral("</table>") + QStringLiteral("</td></tr>") + QStringLiteral("</table></td></tr>");
+}
 
+// The siblings and the half-siblings.
+QString rodzenstwoOsoby(const StronaOsoby& s, TRodzina* rodzice)
+{
+    ReportCanvas& c = s.c;
+    const FiltrDanych& p = s.p;
+    QString h;
     const auto wierszRodzenstwa = [&](const QString& numer, TDaneOsoby& o, const TDziecko& d) -> QString {
         return QStringLiteral("<tr><td width=40 align=\"right\">") + numer +
-               QStringLiteral(".</td><td width=\"5\"></td><td align=\"left\">") + linkOsoby(o) +
+               QStringLiteral(".</td><td width=\"5\"></td><td align=\"left\">") + s.linkOsoby(o) +
                ReportCanvas::ZnacznikiDziecka(d) +
                HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))) +
                QStringLiteral("</td></tr>");
     };
     if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
-        QString s = QStringLiteral("<table width=\"100%\">");
-        c.Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
-            s += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
+        QString w = QStringLiteral("<table width=\"100%\">");
+        c.Rodzenstwo(s.osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+            w += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
         });
         h += QStringLiteral("<tr><td>") + body::tekstHtml(137) + QStringLiteral(":") +
-             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + s + QStringLiteral("</table>") +
+             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + w + QStringLiteral("</table>") +
              QStringLiteral("</div>") + QStringLiteral("</td></tr>");
     }
 
@@ -171,61 +217,79 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
                  QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + QStringLiteral("<table width=\"100%\">") +
                  wiersze + QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
     }
+    return h;
+}
 
-    if (!p.KodAtrybutow.isEmpty()) {
-        // The fields that tell of another person (the godparents, the
-        // parents' first names, the spouse and the wedding) say nothing of
-        // one the profile hides: a godparent is named as the lists name him,
-        // without a link, the other texts stay out.
-        const auto osobaPola = [&](int id) { return id != -1 ? gBaza->FindOsoba(id) : nullptr; };
-        const TDaneOsoby* ojciec = rodzice ? osobaPola(rodzice->Maz) : nullptr;
-        const TDaneOsoby* matka = rodzice ? osobaPola(rodzice->Zona) : nullptr;
-        const auto malzonekUkryty = [&](bool slub) {
-            osoba->GetWspolmalzonekText(2, opis); // finds the spouse the texts name
-            return c.CzyOsobaUkryta(osoba->WspOsoba) ||
-                   (slub && osoba->WspZwiazek && c.CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
-        };
-        QString wiersze;
-        for (int pole : p.KodAtrybutow) {
-            if (pole == 80) // the notes have a section of their own
-                continue;
-            QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
-            // The restricted mark: a run that keeps the living back marks them too.
-            if (pole == 110 && IsOsobaHidden(*osoba, c.ZyjaceJakZastrzezone()))
-                wartosc = QStringLiteral("+");
-            TDaneOsoby* chrzestny = pole == 302 || pole == 304   ? osobaPola(osoba->IdMatkaCh)
-                                    : pole == 303 || pole == 305 ? osobaPola(osoba->IdOjciecCh)
-                                                                 : nullptr;
-            const bool chrzestnyUkryty = c.CzyOsobaUkryta(chrzestny);
-            if (chrzestnyUkryty && (pole == 302 || pole == 303))
-                wartosc = chrzestny->GetDisplayName(opis);
-            else if ((chrzestnyUkryty && (pole == 304 || pole == 305)) || (pole == 310 && c.CzyOsobaUkryta(ojciec)) ||
-                     ((pole == 311 || pole == 312) && c.CzyOsobaUkryta(matka)) ||
-                     ((pole == 461 || pole == 462) && malzonekUkryty(pole == 462)))
-                wartosc.clear();
-            else if (pole == 310311 && (c.CzyOsobaUkryta(ojciec) || c.CzyOsobaUkryta(matka)))
-                wartosc = JoinTextTrim(c.CzyOsobaUkryta(ojciec) ? QString() : osoba->ImieOjca, QStringLiteral(", "),
-                                       c.CzyOsobaUkryta(matka) ? QString() : osoba->ImieMatki);
-            if (wartosc.isEmpty() && !p.KodAtrybutowAll)
-                continue;
-            QString html;
-            if (chrzestnyUkryty && (pole == 302 || pole == 303))
-                html = HtmlEscape(wartosc);
-            else
-                html = pole == 302 || pole == 303 ? rodzicChrzestny(c, *osoba, pole, wartosc) : TextToHtml(wartosc);
-            wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
-                       HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
-                       QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
-                                      "valign=\"top\">") +
-                       html + QStringLiteral("</td></tr>\r\n");
-        }
-        if (!wiersze.isEmpty())
-            h += QStringLiteral("<tr><td>") + body::tekstHtml(331) +
-                 QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
-                 QStringLiteral("<table width=\"100%\" border=\"0\">") + wiersze + QStringLiteral("</table>") +
-                 QStringLiteral("</div></td></tr>");
+// The profile's fields of the person. The fields that tell of another
+// person (the godparents, the parents' first names, the spouse and the
+// wedding) say nothing of one the profile hides: a godparent is named as
+// the lists name him, without a link, the other texts stay out.
+QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
+{
+    ReportCanvas& c = s.c;
+    TDaneOsoby* osoba = &s.osoba;
+    const FiltrDanych& p = s.p;
+    const KV_OpisOsoby& opis = s.opis;
+    const auto osobaPola = [&](int id) { return id != -1 ? s.c.Baza()->FindOsoba(id) : nullptr; };
+    const TDaneOsoby* ojciec = rodzice ? osobaPola(rodzice->Maz) : nullptr;
+    const TDaneOsoby* matka = rodzice ? osobaPola(rodzice->Zona) : nullptr;
+    const auto malzonekUkryty = [&](bool slub) {
+        osoba->GetWspolmalzonekText(2, opis); // finds the spouse the texts name
+        return c.CzyOsobaUkryta(osoba->WspOsoba) ||
+               (slub && osoba->WspZwiazek && c.CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
+    };
+    QString wiersze;
+    for (int pole : p.KodAtrybutow) {
+        if (pole == 80) // the notes have a section of their own
+            continue;
+        QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+        // The restricted mark: a run that keeps the living back marks them too.
+        if (pole == 110 && IsOsobaHidden(*osoba, c.ZyjaceJakZastrzezone()))
+            wartosc = QStringLiteral("+");
+        TDaneOsoby* chrzestny = pole == 302 || pole == 304   ? osobaPola(osoba->IdMatkaCh)
+                                : pole == 303 || pole == 305 ? osobaPola(osoba->IdOjciecCh)
+                                                             : nullptr;
+        const bool chrzestnyUkryty = c.CzyOsobaUkryta(chrzestny);
+        if (chrzestnyUkryty && (pole == 302 || pole == 303))
+            wartosc = chrzestny->GetDisplayName(opis);
+        else if ((chrzestnyUkryty && (pole == 304 || pole == 305)) || (pole == 310 && c.CzyOsobaUkryta(ojciec)) ||
+                 ((pole == 311 || pole == 312) && c.CzyOsobaUkryta(matka)) ||
+                 ((pole == 461 || pole == 462) && malzonekUkryty(pole == 462)))
+            wartosc.clear();
+        else if (pole == 310311 && (c.CzyOsobaUkryta(ojciec) || c.CzyOsobaUkryta(matka)))
+            wartosc = JoinTextTrim(c.CzyOsobaUkryta(ojciec) ? QString() : osoba->ImieOjca, QStringLiteral(", "),
+                                   c.CzyOsobaUkryta(matka) ? QString() : osoba->ImieMatki);
+        if (wartosc.isEmpty() && !p.KodAtrybutowAll)
+            continue;
+        QString html;
+        if (chrzestnyUkryty && (pole == 302 || pole == 303))
+            html = HtmlEscape(wartosc);
+        else
+            html = pole == 302 || pole == 303 ? rodzicChrzestny(c, *osoba, pole, wartosc) : TextToHtml(wartosc);
+        wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
+                   HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
+                   QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
+                                  "valign=\"top\">") +
+                   html + QStringLiteral("</td></tr>\r\n");
     }
+    if (wiersze.isEmpty())
+        return {};
+    return QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+           QStringLiteral("<table width=\"100%\" border=\"0\">") + wiersze + QStringLiteral("</table>") +
+           QStringLiteral("</div></td></tr>");
+}
 
+// The events, the documentation, the multimedia, the notes, the sources and
+// the grave card.
+QString sekcjeOsoby(const StronaOsoby& s)
+{
+    ReportCanvas& c = s.c;
+    TDaneOsoby* osoba = &s.osoba;
+    const FiltrDanych& p = s.p;
+    const bool kopiujMedia = s.kopiujMedia;
+    const bool linki = s.linki;
+    const bool raport = s.raport;
+    QString h;
     if (p.Zdarzenia > 0) {
         const QString zdarzenia = c.TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
         if (!zdarzenia.isEmpty())
@@ -277,5 +341,25 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
                  QStringLiteral(": <div class=\"opisTekstowyTabela\">") + karta + QStringLiteral("</div></td></tr>");
     }
 
+    return h;
+}
+
+} // namespace
+
+QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+{
+    if (!osoba || !c.Baza())
+        return {};
+    const StronaOsoby s{c, *osoba, c.ProfilWyswietlania, c.OpisOsoby(), kopiujMedia, linki, raport};
+    QString h =
+        QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
+    if (!naglowekOsoby(s, h))
+        return h;
+    TRodzina* rodzice = c.RodzinaDziecka(osoba->Id);
+    h += daneOsoby(s, rodzice);
+    h += rodzenstwoOsoby(s, rodzice);
+    if (!s.p.KodAtrybutow.isEmpty())
+        h += atrybutyOsoby(s, rodzice);
+    h += sekcjeOsoby(s);
     return h + QStringLiteral("</table></center>");
 }

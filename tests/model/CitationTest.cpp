@@ -1,10 +1,8 @@
 // The citation record: reliability texts, field texts by id and their
-// replacement, the scans, the cached name of the cited record and the
-// citation's HTML.
+// replacement, the scans and the cached name of the cited record.
 
 #include "ModelTestSupport.h"
 
-#include "model/KontekstSerwisu.h"
 #include "model/TZrodloOdwolanie.h"
 
 #include <QDir>
@@ -169,124 +167,4 @@ TEST_F(CitationTest, CachedObjectName)
         EXPECT_EQ(o.NazwaObiektu, QString::fromUtf8(c.name)) << c.typ << " " << c.id;
         EXPECT_EQ(GetOdwolanieFieldText(o, 1020), o.NazwaObiektu);
     }
-}
-
-TEST_F(CitationTest, HtmlHeadAndDetail)
-{
-    zrodlo(500, QStringLiteral("Księga chrztów"), QString(), QStringLiteral("metryka"));
-    zrodlo(501, QStringLiteral("Nazwa"), QStringLiteral("Tytuł"));
-    zrodlo(502, QStringLiteral("A & B <i>"), QString(), QStringLiteral("\"x\""));
-
-    const struct
-    {
-        int source;
-        const char* numer;
-        const char* strona;
-        const char* typ;
-        const char* tekst;
-        const char* uwagi;
-        const char* expected;
-    } cases[] = {
-        {999, "1", "2", "3", "t", "u", "{brak źródła}"}, // the source was deleted
-        {500, "", "", "", "", "", "Księga chrztów [metryka]"},
-        {501, "12", "s. 4", "chrzest", "", "", "Tytuł, 12, s. 4, dot. chrzest"},
-        {501, "", "", "", "Jan syn", "", "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan syn</I></div>"},
-        {501, "", "", "", "Jan", "uwaga",
-         "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan</I><BR><BR>uwaga</div>"},
-        {501, "", "", "", "", "uwaga", "Tytuł<div style=\"padding-left:30;font-size:8pt\">uwaga</div>"},
-        {501, "", "", "", "Jan", "  ", "Tytuł<div style=\"padding-left:30;font-size:8pt\"><I>Jan</I></div>"},
-        // Record texts are escaped; only the program's own markup stays markup.
-        {502, "<1>", "", "a'b", "x<y\r\nz", "&",
-         "A &amp; B &lt;i&gt;, &lt;1&gt;, dot. a&#39;b [&quot;x&quot;]"
-         "<div style=\"padding-left:30;font-size:8pt\"><I>x&lt;y<BR>z</I><BR><BR>&amp;</div>"},
-    };
-    for (const auto& c : cases) {
-        TZrodloOdwolanie o;
-        o.ID = 800;
-        o.IdZrodla = c.source;
-        o.NumerAktu = QString::fromUtf8(c.numer);
-        o.Strona = QString::fromUtf8(c.strona);
-        o.Typ = QString::fromUtf8(c.typ);
-        o.WpisTekst = QString::fromUtf8(c.tekst);
-        o.WpisUwagi = QString::fromUtf8(c.uwagi);
-        EXPECT_EQ(o.GetWebHtml(true, false, false), QString::fromUtf8(c.expected)) << c.source;
-    }
-}
-
-TEST_F(CitationTest, HtmlScans)
-{
-    zrodlo(500, QStringLiteral("Księga"));
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("akt 12.JPG"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("jpeg");
-    }
-    const QString open = QStringLiteral("Księga<div style=\"padding-left:30;font-size:8pt\">");
-    const QString close = QStringLiteral("</div>");
-    const QString missing = QStringLiteral("/nie/ma/akt 7.jpg");
-    const QString web = QStringLiteral("https://example.org/skan?id=1&s=2");
-
-    const struct
-    {
-        QString plik;
-        QString plik2;
-        bool withLinks;
-        bool plain;
-        bool copied;
-        QString expected;
-    } cases[] = {
-        // A web address keeps the whole address as its label; a file its name.
-        {web,
-         {},
-         true,
-         false,
-         false,
-         open + "<a href=\"https://example.org/skan?id=1&amp;s=2\">https://example.org/skan?id=1&amp;s=2</a>" + close},
-        {missing, {}, true, false, false, open + "<a href=\"" + missing + "\">akt 7</a>" + close},
-        {QStringLiteral("C:\\skany\\akt 12.jpg"),
-         {},
-         true,
-         false,
-         false,
-         open + "<a href=\"C:\\skany\\akt 12.jpg\">akt 12</a>" + close},
-        // Plain paths without links.
-        {missing, web, false, true, false, open + missing + "<BR>https://example.org/skan?id=1&amp;s=2" + close},
-        // Without links and without the plain form the links stay.
-        {missing, {}, false, false, false, open + "<a href=\"" + missing + "\">akt 7</a>" + close},
-        // Copied to the website: an existing file links into its media folder
-        // under its website name; a missing one keeps its own path.
-        {file, missing, true, false, true,
-         open + "<a href=\"../media/800_1.jpg\">akt 12</a><BR><a href=\"" + missing + "\">akt 7</a>" + close},
-        // A script address never becomes a link.
-        {QStringLiteral("javascript:alert(1)"), {}, true, false, false, open + "javascript:alert(1)" + close},
-    };
-    KontekstSerwisu serwis;
-    serwis.nazwyPlikowZId = true;
-    for (const auto& c : cases) {
-        TZrodloOdwolanie o;
-        o.ID = 800;
-        o.IdZrodla = 500;
-        o.Plik = c.plik;
-        o.Plik2 = c.plik2;
-        EXPECT_EQ(o.GetWebHtml(c.withLinks, c.plain, c.copied, &serwis), c.expected) << c.plik.toStdString();
-    }
-
-    // With the detail, the scans follow it after a line break.
-    TZrodloOdwolanie o;
-    o.IdZrodla = 500;
-    o.WpisTekst = QStringLiteral("wpis");
-    o.Plik2 = missing;
-    EXPECT_EQ(o.GetWebHtml(true, false, false), open + "<I>wpis</I><BR><a href=\"" + missing + "\">akt 7</a>" + close);
-
-    // Website names by file name: the position of the path among the site's files.
-    serwis.nazwyPlikowZId = false;
-    baza.ClearNazwyPlikow();
-    baza.AddNazwaPliku(file);
-    o.Plik = file;
-    o.Plik2.clear();
-    EXPECT_EQ(o.GetWebHtml(true, false, true),
-              open + "<I>wpis</I><BR><a href=\"../media/akt_12_1.jpg\">akt 12</a>" + close);
 }

@@ -1,6 +1,6 @@
 // The multimedia record: privacy of new items, catalogue, stored and display
 // texts of every field id, comparisons, the list filter, the viewer path and
-// the HTML of reports and the website.
+// the height at which reports show a picture.
 
 #include "ModelTestSupport.h"
 
@@ -8,7 +8,6 @@
 #include "model/KVFiltr.h"
 #include "model/KVFiltrConditions.h"
 #include "model/TZdjecie.h"
-#include "model/KontekstSerwisu.h"
 #include "model/WebMediaContext.h"
 
 #include <QDir>
@@ -37,12 +36,6 @@ QList<int> ids(const FieldList& lista)
     for (const FieldListEntry& e : lista)
         out << e.id;
     return out;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -656,127 +649,4 @@ TEST_F(MultimediaHtmlTest, ReportPhotoHeight)
     }
     UstawieniaGlobalne::MaksymalnaSzerokoscMiniaturek = QStringLiteral("300");
     EXPECT_DOUBLE_EQ(GetReportPhotoHeight(folder + QStringLiteral("/missing.png"), 200), 200);
-}
-
-TEST_F(MultimediaHtmlTest, ThumbnailsAndAnniversaryPictures)
-{
-    TZdjecie z;
-    z.ID = 10050;
-    z.Nazwa = nazwa;
-    z.Plik = picture;
-    const QString img = QStringLiteral("<img style=\"vertical-align: top;padding: 0px;border:1px solid #bebebe;"
-                                       "background-color: #ffffff; \" src=\"") +
-                        url(picture) + QStringLiteral("\" height=\"150\">");
-    EXPECT_EQ(z.GetHtmlThumbnail(false, 200), img);
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200),
-              QStringLiteral("<a href=\"zd10050.html\">") + img + QStringLiteral("</a>"));
-    EXPECT_EQ(z.GetHtmlImage(200), QStringLiteral("<img src=\"") + url(picture) +
-                                       QStringLiteral("\" align=\"top\" height=\"150\" border=\"0\">"));
-
-    z.Typ = 5;
-    z.Plik = folder + QStringLiteral("/Akt & <1>.PDF");
-    const QString plikHtml = folder + QStringLiteral("/Akt &amp; &lt;1&gt;.PDF");
-    EXPECT_EQ(z.GetHtmlThumbnail(false, 200), nazwaHtml + QStringLiteral(": ") + plikHtml + QStringLiteral("<BR>"));
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"") + url(plikHtml) + QStringLiteral("\">") +
-                                                 nazwaHtml + QStringLiteral("</a><BR>"));
-    EXPECT_EQ(z.GetHtmlImage(200), plikHtml + QStringLiteral("<BR>"));
-
-    z.Typ = 4;
-    z.Plik = QStringLiteral("https://example.com/Drzewo?a=1&b=2");
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), QStringLiteral("<a href=\"https://example.com/Drzewo?a=1&amp;b=2\">") +
-                                                 nazwaHtml + QStringLiteral("</a><BR>"));
-    // An address that would run script is not made a link.
-    z.Plik = QStringLiteral("javascript:alert(document.cookie)");
-    EXPECT_EQ(z.GetHtmlThumbnail(true, 200), nazwaHtml + QStringLiteral("<BR>"));
-}
-
-TEST_F(MultimediaHtmlTest, LocalReportPicture)
-{
-    TZdjecie z;
-    z.ID = 10050;
-    z.Nazwa = nazwa;
-    z.Plik = picture;
-    EXPECT_EQ(z.GetWebHtml(true, 200, false), QStringLiteral("<a href=\"") + url(picture) +
-                                                  QStringLiteral("\" target=\"_blank\"><img src=\"") + url(picture) +
-                                                  QStringLiteral("\" title=\"") + nazwaHtml +
-                                                  QStringLiteral("\" height=\"150\" border=\"0\"></a>"));
-    // No picture page outside the website.
-    EXPECT_FALSE(QDir(dir.path() + QStringLiteral("/zdjecia")).exists());
-}
-
-TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
-{
-    KontekstSerwisu serwis;
-    serwis.szablonZdjecia = QStringLiteral("<h1>#ZDJECIE_NAZWA</h1>#ZDJECIE_OPIS<img src=\"#ZDJECIE_PLIK\">");
-    serwis.folder = dir.path() + QStringLiteral("/www");
-    baza.AddNazwaPliku(picture);
-    TZdjecie z;
-    z.ID = 10050;
-    z.Nazwa = nazwa;
-    z.Plik = picture;
-    z.Data = typed(QStringLiteral("15-03-1900"));
-    z.Kategoria = QStringLiteral("Rodzinne & inne");
-    z.Opis = QStringLiteral("Opis <b>\r\ndrugi");
-
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
-              QStringLiteral("<a onclick=\"tt_show('../zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
-                             "<img src=\"../media/portret_ab_1_min.bmp\" title=\"") +
-                  nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
-    const QString page = dir.path() + QStringLiteral("/www/zdjecia/zdjecie_10050.html");
-    const QByteArray expected = QByteArray("\xEF\xBB\xBF") +
-                                (QStringLiteral("<h1>") + nazwaHtml +
-                                 QStringLiteral("</h1>Data: 15-03-1900<BR>Kategoria: Rodzinne &amp; inne<BR><BR>"
-                                                "Opis &lt;b&gt;<BR>drugi<img src=\"../media/portret_ab_1.png\">\r\n"))
-                                    .toUtf8();
-    EXPECT_EQ(readFile(page), expected);
-
-    // Not copied: the page and the thumbnail point at the file itself.
-    EXPECT_EQ(z.GetWebHtml(false, 200, false, &serwis),
-              QStringLiteral("<a onclick=\"tt_show('../zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
-                             "<img src=\"") +
-                  url(picture) + QStringLiteral("\" title=\"") + nazwaHtml +
-                  QStringLiteral("\" height=\"150\" border=\"0\"></a>"));
-    EXPECT_TRUE(readFile(page).contains(QStringLiteral("<img src=\"%1\">").arg(url(picture)).toUtf8()));
-
-    // The places map page lies in the website's root folder.
-    serwis.stronaWKorzeniu = true;
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
-              QStringLiteral("<a onclick=\"tt_show('zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
-                             "<img src=\"media/portret_ab_1_min.bmp\" title=\"") +
-                  nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
-}
-
-TEST_F(MultimediaHtmlTest, WebsiteOtherKinds)
-{
-    KontekstSerwisu serwis;
-    serwis.nazwyPlikowZId = true;
-    TZdjecie z;
-    z.ID = 10051;
-    z.Nazwa = nazwa;
-    z.Typ = 2;
-    z.Plik = folder + QStringLiteral("/Film.MP4");
-
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
-              QStringLiteral("<a target=\"_blank\" href=\"../media/10051.mp4\">") + nazwaHtml +
-                  QStringLiteral("</a><BR>"));
-    serwis.szablonWideo = QStringLiteral("<video src=\"{FILE-NAME}\"></video>");
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
-              nazwaHtml + QStringLiteral("<BR><video src=\"../media/10051.mp4\"></video>"));
-    // Without a link only the path is given.
-    EXPECT_EQ(z.GetWebHtml(false, 200, true, &serwis), z.Plik + QStringLiteral("<BR>"));
-
-    z.Typ = 5;
-    EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), QStringLiteral("<a target=\"_blank\" href=\"") + url(z.Plik) +
-                                                           QStringLiteral("\">") + nazwaHtml +
-                                                           QStringLiteral("</a><BR>"));
-
-    z.Typ = 4;
-    z.Plik = QStringLiteral("https://example.com/Strona");
-    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
-              QStringLiteral("<a target=\"_blank\" href=\"https://example.com/Strona\">") + nazwaHtml +
-                  QStringLiteral("</a><BR>"));
-    z.Plik = QStringLiteral("javascript:alert(1)");
-    EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), nazwaHtml + QStringLiteral("<BR>"));
-    // Only pictures get a page.
-    EXPECT_FALSE(QDir(dir.path() + QStringLiteral("/www")).exists());
 }

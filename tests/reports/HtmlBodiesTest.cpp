@@ -313,6 +313,54 @@ TEST_F(HtmlBodies, RecordTextsAreEscapedOnEveryPage)
     }
 }
 
+TEST_F(HtmlBodies, PagesReadTheCanvasDatabaseNotTheOneInUse)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Ojciec"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Matka"), 0);
+    TRodzina* z = zwiazek(10, 1, 2, [](TRodzina& r) {
+        r.SwMTXT = QStringLiteral("Świadek");
+        r.SwMID = 4;
+    });
+    for (int id = 3; id <= 5; ++id) {
+        person(id, QStringLiteral("Dziecko%1").arg(id), QStringLiteral("Ojciec"));
+        child(z, id);
+    }
+    baza.FindOsoba(3)->IdMatkaCh = 2;
+    baza.FindOsoba(3)->SetRareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("Anna Matka"));
+    p.KodAtrybutow = {302, 12};
+    apply();
+    canvas.Serwis.kontekst = &serwis; // a website run
+    scope({1, 2, 3, 4, 10});          // the fifth child has no page
+    const auto strony = [&] {
+        return QStringList{OpisOsobyWWW(canvas, baza.FindOsoba(1), false, true, false),
+                           OpisOsobyWWW(canvas, baza.FindOsoba(3), false, true, false),
+                           OpisZwiazkuWWW(canvas, z, false, true, false)};
+    };
+    const QStringList wUzyciu = strony();
+    ASSERT_TRUE(wUzyciu[1].contains(QStringLiteral("<a href=\"os2.html\">"))) << wUzyciu[1].toStdString();
+    ASSERT_TRUE(wUzyciu[2].contains(QStringLiteral("../osoby/os4.html"))) << wUzyciu[2].toStdString();
+    ASSERT_FALSE(wUzyciu[2].contains(QStringLiteral("../osoby/os5.html")));
+
+    // Another database is in use, with other records under the same ids and
+    // an empty scope: the canvas given the family's database draws the same
+    // pages.
+    KVBaza inna;
+    for (int id = 1; id <= 5; ++id) {
+        auto* o = new TDaneOsoby;
+        o->Id = id;
+        o->ImiePierwsze = QStringLiteral("Obcy");
+        inna.AddOsoba(o);
+    }
+    inna.ZakresAktywny = true;
+    inna.GetZakres();
+    gBaza = &inna;
+    canvas.UstawBaze(&baza);
+    const QStringList dane = strony();
+    gBaza = &baza;
+    EXPECT_EQ(dane, wUzyciu);
+    EXPECT_FALSE(dane.join(QString()).contains(QStringLiteral("Obcy")));
+}
+
 TEST_F(HtmlBodies, LabelledRows)
 {
     const QString s1 = QStringLiteral(" style=\"padding-top: 5px;padding-bottom: 5px;border-bottom-width: 1px;"

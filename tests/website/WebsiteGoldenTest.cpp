@@ -24,6 +24,7 @@
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 #include "model/TZdjecie.h"
+#include "reports/MultimediaHtml.h"
 #include "website/SerwisWWW.h"
 
 using namespace website_test;
@@ -212,7 +213,8 @@ TEST_F(WebsiteGolden, TwoDatabasesOneAfterTheOtherWithAReportInTheMiddle)
     ASSERT_NE(zdjecie, nullptr);
     const auto raport = [&] {
         return QStringList{zyjacy->GetUrodzenieText(0, 0, true, true, QStringLiteral("*"), QStringLiteral(" ")),
-                           QString::number(IsOsobaVisible(*zyjacy)), zdjecie->GetWebHtml(true, 100, false)};
+                           QString::number(IsOsobaVisible(*zyjacy)),
+                           HtmlMultimediow(*zdjecie, gBaza, true, 100, false)};
     };
     const QStringList przed = raport();
     ASSERT_FALSE(przed[0].isEmpty());
@@ -223,4 +225,46 @@ TEST_F(WebsiteGolden, TwoDatabasesOneAfterTheOtherWithAReportInTheMiddle)
     const QStringList r = site(QStringLiteral("royal92"), root.filePath(QStringLiteral("www-r")));
     compare(QStringLiteral("kennedy"), k);
     compare(QStringLiteral("royal92"), r);
+}
+
+TEST_F(WebsiteGolden, ARunOfOneDatabaseWhileAnotherIsInUse)
+{
+    // The database in use is royal92, with an id scope and list orders of
+    // its own; the run of kennedy gives kennedy's site and leaves royal92's
+    // scope and orders as they were.
+    gBaza = &royal;
+    royal.GetZakres();
+    royal.ZakresAktywny = true;
+    for (int i = 0; i < 5; ++i)
+        royal.AddToZakres(royal.GetOsobaItem(i, false)->Id);
+    royal.SortSettingsOsoby.Set(4, 1, -1, 0, -1, 0);
+    royal.SortSettingsZwiazki.Aktywne = false;
+    const IdList zakres = royal.Zakres;
+    std::vector<KVSortSettings> porzadki;
+    for (const auto& s : KVBaza::SortSettingsTable())
+        porzadki.push_back(royal.*s.settings);
+    QList<int> osoby;
+    for (int i = 0; i < royal.GetOsobaCount(false); ++i)
+        osoby << royal.GetOsobaItem(i, false)->Id;
+
+    compare(QStringLiteral("kennedy"), site(QStringLiteral("kennedy"), root.filePath(QStringLiteral("www-k"))));
+
+    EXPECT_EQ(gBaza, &royal);
+    EXPECT_TRUE(royal.ZakresAktywny);
+    EXPECT_EQ(royal.Zakres, zakres);
+    for (int id : zakres)
+        EXPECT_TRUE(royal.IsInZakres(id)) << id;
+    EXPECT_FALSE(royal.IsInZakres(royal.GetOsobaItem(royal.GetOsobaCount(false) - 1, false)->Id));
+    for (std::size_t i = 0; i < porzadki.size(); ++i) {
+        const KVSortSettings& przed = porzadki[i];
+        const KVSortSettings& po = royal.*KVBaza::SortSettingsTable()[i].settings;
+        SCOPED_TRACE(KVBaza::SortSettingsTable()[i].name);
+        EXPECT_EQ(po.Aktywne, przed.Aktywne);
+        EXPECT_EQ(QList<int>({po.Kol1, po.Kol1K, po.Kol2, po.Kol2K, po.Kol3, po.Kol3K}),
+                  QList<int>({przed.Kol1, przed.Kol1K, przed.Kol2, przed.Kol2K, przed.Kol3, przed.Kol3K}));
+    }
+    QList<int> osobyPo;
+    for (int i = 0; i < royal.GetOsobaCount(false); ++i)
+        osobyPo << royal.GetOsobaItem(i, false)->Id;
+    EXPECT_EQ(osobyPo, osoby);
 }
