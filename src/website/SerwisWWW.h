@@ -272,10 +272,13 @@ public:
         QString html;
     };
     std::vector<MiesiacRocznic> miesiaceRocznic();
+    // The same month by month, each handed over as soon as it is made.
+    void miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac);
     QStringList czesciRocznic(const std::vector<MiesiacRocznic>& miesiace);
     // The months as a list in parts when their rows pass the limit (a row
-    // of anniversaries is a line of day cells: it counts twice), else "".
-    QString roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace);
+    // of anniversaries is a line of day cells: it counts twice), else ""
+    // with the months put into krotkie.
+    QString roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie);
     // The start page's list of the monographs met so far (tag
     // "MONOGRAFIA_LIST").
     QString ListaMonografii() const;

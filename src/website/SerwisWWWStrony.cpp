@@ -170,7 +170,7 @@ QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
         if (m_wCzesciach) {
             // Counted before anything is joined: a long list goes on in
             // parts, a short one is the page as it has always been.
-            std::vector<MiesiacRocznic> miesiace = miesiaceRocznic();
+            std::vector<MiesiacRocznic> miesiace;
             const QString czesci = roczniceWCzesciach(miesiace);
             if (!czesci.isEmpty())
                 return czesci;
@@ -203,17 +203,23 @@ QString SerwisWWW::ListaRocznic()
 
 std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
 {
+    std::vector<MiesiacRocznic> miesiace;
+    miesiaceRocznic([&miesiace](MiesiacRocznic&& m) { miesiace.push_back(std::move(m)); });
+    return miesiace;
+}
+
+void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac)
+{
     int miesiac = m_u.PierwszyMiesiacRocznic + 1;
     int rok = Clock::Today().year();
     const int liczba = m_u.LiczbaMiesiecyRocznic + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
-    std::vector<MiesiacRocznic> miesiace;
     // The kind's records by month, once for all the months of the page.
     const RocznicePoMiesiacach poMiesiacach = RaportRocznicLogika::PoMiesiacach(RodzajRocznic);
     for (int n = 0; n < liczba; ++n) {
-        miesiace.push_back({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
-                            RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
-                                                             m_kontekst.zyjaceJakZastrzezone, &poMiesiacach)});
+        naMiesiac({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
+                   RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
+                                                    m_kontekst.zyjaceJakZastrzezone, &poMiesiacach)});
         if (miesiac == 12) {
             miesiac = 1;
             ++rok;
@@ -221,7 +227,6 @@ std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
             ++miesiac;
         }
     }
-    return miesiace;
 }
 
 namespace {
@@ -254,36 +259,38 @@ QStringList SerwisWWW::czesciRocznic(const std::vector<MiesiacRocznic>& miesiace
     return bloki;
 }
 
-QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace)
+QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
 {
     // A month's table: its heading, its rows (each a line ending its row)
     // and what follows them. A template whose rows cannot be told apart
-    // keeps its month whole.
+    // keeps its month whole. Each month is cut into its rows as soon as it
+    // is made and its text let go, so a long list is never held twice.
     static const QString kWiersz = QStringLiteral("<tr class=\"Wiersz");
     static const QString kKoniec = QStringLiteral("</tr>\n");
-    const int limit = std::max(1, m_sr.wierszyNaStronie / 2);
-    qsizetype liczba = 0;
-    for (const MiesiacRocznic& m : miesiace)
-        liczba += m.html.count(kWiersz);
-    if (liczba <= limit)
-        return {};
-    std::vector<std::pair<QString, QString>> grupy;
+    struct Pocieta
+    {
+        QString kotwica;
+        QString nazwa;
+        QString glowa;
+        QString reszta;
+        size_t od = 0;
+    };
+    std::vector<Pocieta> pociete;
     std::vector<std::pair<int, QString>> wiersze;
-    QString odnosniki;
-    for (MiesiacRocznic& m : miesiace) {
+    qsizetype liczba = 0;
+    miesiaceRocznic([&](MiesiacRocznic&& m) {
         if (m.html.isEmpty())
-            continue;
-        const int g = static_cast<int>(grupy.size());
-        odnosniki += QStringLiteral("<a href=\"\x02") + QString::number(g) + QStringLiteral("\x02#") + m.kotwica +
-                     QStringLiteral("\">") + HtmlEscape(m.nazwa) + QStringLiteral("</a> ");
-        const QString otwarcie = QStringLiteral("<BR><a name=\"") + m.kotwica + QStringLiteral("\">");
+            return;
+        liczba += m.html.count(kWiersz);
+        const int g = static_cast<int>(pociete.size());
+        Pocieta p{std::move(m.kotwica), std::move(m.nazwa), {}, {}, wiersze.size()};
         qsizetype poz = m.html.indexOf(kWiersz);
         if (poz < 0) {
-            grupy.emplace_back(otwarcie, doGory());
             wiersze.emplace_back(g, std::move(m.html));
-            continue;
+            pociete.push_back(std::move(p));
+            return;
         }
-        const QString glowa = m.html.left(poz);
+        p.glowa = m.html.left(poz);
         while (m.html.mid(poz, kWiersz.size()) == kWiersz) {
             const qsizetype e = m.html.indexOf(kKoniec, poz);
             if (e < 0)
@@ -291,9 +298,34 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace)
             wiersze.emplace_back(g, m.html.mid(poz, e + kKoniec.size() - poz));
             poz = e + kKoniec.size();
         }
-        grupy.emplace_back(otwarcie + glowa, m.html.mid(poz) + doGory());
-        m.html.clear();
+        p.reszta = m.html.mid(poz);
+        pociete.push_back(std::move(p));
+    });
+    const int limit = std::max(1, m_sr.wierszyNaStronie / 2);
+    if (liczba <= limit) {
+        // A short list: each month's table again as it was made.
+        for (size_t g = 0; g < pociete.size(); ++g) {
+            Pocieta& p = pociete[g];
+            const size_t doW = g + 1 < pociete.size() ? pociete[g + 1].od : wiersze.size();
+            QString html = std::move(p.glowa);
+            for (size_t i = p.od; i < doW; ++i)
+                html += wiersze[i].second;
+            html += p.reszta;
+            krotkie.push_back({std::move(p.kotwica), std::move(p.nazwa), std::move(html)});
+        }
+        return {};
     }
+    std::vector<std::pair<QString, QString>> grupy;
+    grupy.reserve(pociete.size());
+    QString odnosniki;
+    for (size_t g = 0; g < pociete.size(); ++g) {
+        Pocieta& p = pociete[g];
+        odnosniki += QStringLiteral("<a href=\"\x02") + QString::number(g) + QStringLiteral("\x02#") + p.kotwica +
+                     QStringLiteral("\">") + HtmlEscape(p.nazwa) + QStringLiteral("</a> ");
+        grupy.emplace_back(QStringLiteral("<BR><a name=\"") + p.kotwica + QStringLiteral("\">") + p.glowa,
+                           p.reszta + doGory());
+    }
+    pociete.clear();
     if (!odnosniki.isEmpty())
         odnosniki = QStringLiteral("<a name=\"miesiace\"><center>") + odnosniki + QStringLiteral("</center>");
     return wierszeListy(std::move(odnosniki), std::move(wiersze), QString(), limit, std::move(grupy));
