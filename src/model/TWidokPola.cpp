@@ -202,158 +202,163 @@ int cmpIdTexts(W& a, W& b)
 
 // ---- the table --------------------------------------------------------------------------------
 
+using namespace UstawieniaGlobalne;
+
+// The parameters of a saved view, as the data file keeps them and the
+// lists show them.
+constexpr Rule rules[] = {
+    // The catalogue, in the attribute order of the data file.
+    F::text<&W::Nazwa>(1, "Nazwa"),
+    F::text<&W::Rodzina>(160, "Rodzina"),
+    // The scale is read as a decimal and cut to its whole part; an
+    // unusable zoom gives 100.
+    {6, "Skala", &F::getNumber<&U::Skala>,
+     [](W& w, const QString& t) {
+         const double v = std::trunc(readDecimal(t, 100.0));
+         w.Ustawienia.Skala = v >= 25.0 && v <= 200.0 ? static_cast<int>(v) : 100;
+     },
+     &F::showNumber<&U::Skala>, &F::cmpNumber<&U::Skala>},
+    shown(integer<&W::cIdOsoby, -1>(9, "cIdOsoby"), &F::showNumber<&W::cIdOsoby>, &F::cmpNumber<&W::cIdOsoby>),
+    shown(integer<&U::IDZestaw, -1>(10, "IDZestaw"), &F::showNumber<&U::IDZestaw>, nullptr),
+    F::text<&W::Oznaczenie>(162, "Oznaczenie"),
+    withWork<&U::MarginesDrzewaXOrg, &U::MarginesDrzewaX, 30, 30>(11, "MarginesDrzewaXOrg"),
+    withWork<&U::MarginesDrzewaYOrgTop, &U::MarginesDrzewaYTop, 30, 30>(12, "MarginesDrzewaYOrgTop"),
+    withWork<&U::MarginesDrzewaYOrgBot, &U::MarginesDrzewaYBot, 30, 30>(12001, "MarginesDrzewaYOrgBot"),
+    // The legacy orientations 3, 4 and 6 become the ones the dialog offers.
+    {13, "OrientacjaGrafuDrzewa", &F::getNumber<&U::OrientacjaGrafuDrzewa>,
+     [](W& w, const QString& t) {
+         int v = readInt(t, 1);
+         if (v == 3)
+             v = 1;
+         else if (v == 4 || v == 6)
+             v = 5;
+         w.Ustawienia.OrientacjaGrafuDrzewa = v;
+     },
+     nullptr, nullptr},
+    shown(
+        integer<&U::Tryb, 1>(14, "Tryb"), [](W& w, const Opcje&) { return w.GetTypText(); }, &cmpByDisplay<14>),
+    integer<&U::TrybDolaczWspl, 0>(141, "TrybDolaczWspl"),
+    withWork<&U::OdstepOsobyOrg, &U::OdstepOsoby, 40, 10>(15, "OdstepOsobyOrg"),
+    withWork<&U::OdstepPokoleniaOrg, &U::OdstepPokolenia, 80, 40>(16, "OdstepPokoleniaOrg"),
+    lineHeight<&U::WysNag, &gDomyslnaSzerokoscRamekOsobNag, 10, 50, &U::WysNagRob>(17, "WysNag"),
+    lineHeight<&U::WysWiersz, &gDomyslnaSzerokoscRamekOsobWiersz, 10, 50, &U::WysWierszRob>(18, "WysWiersz"),
+    lineHeight<&U::WysWierszOpisZ, &gDomyslnaSzerokoscRamekOpisZwiazkuWiersz, 10, 40>(1800, "WysWierszOpisZ"),
+    // A fixed width is at least 100; a width that follows the text (negative)
+    // is kept between -100 and 0.
+    {19, "SzerokoscOrg", &F::getNumber<&U::SzerokoscOrg>,
+     [](W& w, const QString& t) {
+         int v = readInt(t, DomyslnaSzerokoscRamekOsob);
+         if (v >= 1 && v <= 99)
+             v = 100;
+         else if (v < -100)
+             v = -100;
+         w.Ustawienia.SzerokoscOrg = v;
+         w.Ustawienia.SetSzerokosc(v);
+     },
+     nullptr, nullptr},
+    {1900, "SzerokoscOrgPicture", &F::getNumber<&U::SzerokoscOrgPicture>,
+     [](W& w, const QString& t) {
+         const int v = std::max(readInt(t, DomyslnaSzerokoscRamekOsobZdjecia), 40);
+         w.Ustawienia.SzerokoscOrgPicture = v;
+         w.Ustawienia.SzerokoscPicture = v;
+     },
+     nullptr, nullptr},
+    flag<&U::RysujGraniceStron, 0>(20, "RysujGraniceStron"),
+    integer<&U::SzerokoscLini, 1000>(21, "SzerokoscLini"),
+    flag<&U::NaglowekR, 0>(30, "NaglowekR"),
+    F::storedText<&U::NaglowekT>(31, "NaglowekT"),
+    F::storedText<&U::NaglowekFN>(32, "NaglowekFN"),
+    integer<&U::NaglowekFS, 1>(33, "NaglowekFS"),
+    integer<&U::NaglowekFK, 0>(34, "NaglowekFK"),
+    integer<&U::NaglowekWY, 0>(35, "NaglowekWY"),
+    flag<&U::StopkaR, 0>(36, "StopkaR"),
+    F::storedText<&U::StopkaT>(37, "StopkaT"),
+    F::storedText<&U::StopkaFN>(38, "StopkaFN"),
+    integer<&U::StopkaFS, 1>(39, "StopkaFS"),
+    integer<&U::StopkaFK, 0>(40, "StopkaFK"),
+    flag<&U::StopkaDa, 0>(41, "StopkaDa"),
+    integer<&U::StopkaWY, 0>(42, "StopkaWY"),
+    integer<&U::StopkaSize, 12>(43, "StopkaSize"),
+    integer<&U::NagSize, 14>(44, "NagSize"),
+    F::storedText<&W::Ukryte>(50, "Ukryte"),
+    flag<&U::WidokZdjec, 0>(110, "WidokZdjec"),
+    integer<&U::PokazRodzenstwo, 0>(120, "PokazRodzenstwo"),
+    integer<&U::RozwijajAdopcje, 0>(130, "RozwijajAdopcje"),
+    shown(integer<&W::LiczbaOsob, -1>(140, "LiczbaOsob"), &showCount<&W::LiczbaOsob>,
+          &F::cmpNumber<&W::LiczbaOsob>),
+    shown(integer<&W::LiczbaOsobV, -1>(145, "LiczbaOsobV"), &showCount<&W::LiczbaOsobV>,
+          &F::cmpNumber<&W::LiczbaOsobV>),
+    shown(integer<&W::LiczbaOsobZ, -1>(146, "LiczbaOsobZ"), &showCount<&W::LiczbaOsobZ>,
+          &F::cmpNumber<&W::LiczbaOsobZ>),
+    // A parameter of older files: never written, ignored when read.
+    {150, "LiczbaLinii", nullptr, nullptr, nullptr, nullptr},
+    // An empty text derives the count as if the parameter were missing.
+    {151, "OpisZwLiczbaLinii", &F::getNumber<&U::OpisZwLiczbaLinii>,
+     [](W& w, const QString& t) {
+         w.Ustawienia.OpisZwLiczbaLinii = t.trimmed().isEmpty() ? w.DerivedOpisZwLiczbaLinii() : readInt(t, 1);
+     },
+     nullptr, nullptr},
+    integer<&U::RodzOsoby, 0>(170, "RodzOsoby"),
+    integer<&U::RodzWsp, 0>(171, "RodzWsp"),
+    integer<&U::PokazWspOsoby, 1>(174, "PokazWspOsoby"),
+    integer<&U::PokazPotomkiNaWidoku, 1>(175, "PokazPotomkiNaWidoku"),
+    integer<&U::Zdjecia, 1>(180, "Zdjecia"),
+    integer<&U::ZdjeciaType, -1>(181, "ZdjeciaType"),
+    integer<&U::ZdjeciaZwiazkuJakoOsoby, -1>(182, "ZdjeciaZwiazkuJakoOsoby"),
+    integer<&U::UkryjNN, 0>(190, "UkryjNN"),
+    integer<&U::PowielajZw, 0>(191, "PowielajZw"),
+    integer<&U::WidokLustrzany, 0>(200, "WidokLustrzany"),
+    flag<&U::CentrujOpisy, 1>(210, "CentrujOpisy"),
+    integer<&W::SkalaDruk, 0>(220, "SkalaDruk"),
+    {240, "DataAkt", &F::getStamp<&W::DataAkt>, &setDate<&W::DataAkt>, &F::showStamp<&W::DataAkt>,
+     &F::cmpNumber<&W::DataAkt>},
+    {241, "DataUtw", &F::getStamp<&W::DataUtw>, &setDate<&W::DataUtw>, &F::showStamp<&W::DataUtw>,
+     &F::cmpNumber<&W::DataUtw>},
+    integer<&W::TypZob, 1>(250, "TypZob"),
+    integer<&W::MaxPrzodkow, 10>(255, "MaxPrzodkow"),
+    integer<&W::MaxPotomkow, 10>(256, "MaxPotomkow"),
+    integer<&U::UkladPionowoPoziomy, 0>(260, "UkladPionowoPoziomy"),
+    integer<&U::UkladPionowoPoziomySingle, 0>(261, "UkladPionowoPoziomySingle"),
+    // 270 is also the display id of the parameter set's name.
+    shown(
+        integer<&U::PokazLinieZycia, 1>(270, "PokazLinieZycia"),
+        [](W& w, const Opcje&) { return GetNazwaZestawu(ListaZestawowParametrow, w.Ustawienia.IDZestaw); },
+        &cmpByDisplay<270>),
+    flag<&U::MetrykaPokaz, 0>(280, "MetrykaPokaz"),
+    lines<&U::MetrykaTytul>(281, "MetrykaTytul"),
+    lines<&U::MetrykaTytulSub>(282, "MetrykaTytulSub"),
+    lines<&U::MetrykaZdjecie>(283, "MetrykaZdjecie"),
+    lines<&U::MetrykaSentencja>(284, "MetrykaSentencja"),
+    lines<&U::MetrykaText>(285, "MetrykaText"),
+    item<&TMetrykaSettings::ParamT>(291, "MetrykaParamT"),
+    item<&TMetrykaSettings::ParamTS>(292, "MetrykaParamTS"),
+    item<&TMetrykaSettings::ParamS>(293, "MetrykaParamS"),
+    item<&TMetrykaSettings::ParamM>(294, "MetrykaParamM"),
+    item<&TMetrykaSettings::ParamP>(295, "MetrykaParamP"),
+    {300, "MetrykaPW", [](const W& w) { return FormatDecimalText(w.Ustawienia.Metryka.PW, 2); },
+     [](W& w, const QString& t) { w.Ustawienia.Metryka.PW = readDecimal(t, 20.0); }, nullptr, nullptr},
+    {301, "MetrykaLS", [](const W& w) { return QString::number(w.Ustawienia.Metryka.LS); },
+     [](W& w, const QString& t) { w.Ustawienia.Metryka.LS = readInt(t, 1); }, nullptr, nullptr},
+    {302, "MetrykaLC", [](const W& w) { return QString::number(w.Ustawienia.Metryka.LC); },
+     [](W& w, const QString& t) { w.Ustawienia.Metryka.LC = readInt(t, 0); }, nullptr, nullptr},
+
+    // Display-only ids of the list of saved trees.
+    {100, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return opisOsoby(w, OpisOsobyRaportu); },
+     &cmpByDisplay<100>},
+    {101, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return idOsoby(w); }, &cmpIdTexts},
+    {1001, nullptr, nullptr, nullptr,
+     [](W& w, const Opcje&) {
+         KV_OpisOsoby opis;
+         opis.InitByType(1);
+         return opisOsoby(w, opis);
+     },
+     nullptr},
+    F::derivedNumber<&W::ID>(99999),
+};
+
 const Table& table()
 {
-    using namespace UstawieniaGlobalne;
-    static const Table t{
-        // The catalogue, in the attribute order of the data file.
-        F::text<&W::Nazwa>(1, "Nazwa"),
-        F::text<&W::Rodzina>(160, "Rodzina"),
-        // The scale is read as a decimal and cut to its whole part; an
-        // unusable zoom gives 100.
-        {6, "Skala", &F::getNumber<&U::Skala>,
-         [](W& w, const QString& t) {
-             const double v = std::trunc(readDecimal(t, 100.0));
-             w.Ustawienia.Skala = v >= 25.0 && v <= 200.0 ? static_cast<int>(v) : 100;
-         },
-         &F::showNumber<&U::Skala>, &F::cmpNumber<&U::Skala>},
-        shown(integer<&W::cIdOsoby, -1>(9, "cIdOsoby"), &F::showNumber<&W::cIdOsoby>, &F::cmpNumber<&W::cIdOsoby>),
-        shown(integer<&U::IDZestaw, -1>(10, "IDZestaw"), &F::showNumber<&U::IDZestaw>, nullptr),
-        F::text<&W::Oznaczenie>(162, "Oznaczenie"),
-        withWork<&U::MarginesDrzewaXOrg, &U::MarginesDrzewaX, 30, 30>(11, "MarginesDrzewaXOrg"),
-        withWork<&U::MarginesDrzewaYOrgTop, &U::MarginesDrzewaYTop, 30, 30>(12, "MarginesDrzewaYOrgTop"),
-        withWork<&U::MarginesDrzewaYOrgBot, &U::MarginesDrzewaYBot, 30, 30>(12001, "MarginesDrzewaYOrgBot"),
-        // The legacy orientations 3, 4 and 6 become the ones the dialog offers.
-        {13, "OrientacjaGrafuDrzewa", &F::getNumber<&U::OrientacjaGrafuDrzewa>,
-         [](W& w, const QString& t) {
-             int v = readInt(t, 1);
-             if (v == 3)
-                 v = 1;
-             else if (v == 4 || v == 6)
-                 v = 5;
-             w.Ustawienia.OrientacjaGrafuDrzewa = v;
-         },
-         nullptr, nullptr},
-        shown(
-            integer<&U::Tryb, 1>(14, "Tryb"), [](W& w, const Opcje&) { return w.GetTypText(); }, &cmpByDisplay<14>),
-        integer<&U::TrybDolaczWspl, 0>(141, "TrybDolaczWspl"),
-        withWork<&U::OdstepOsobyOrg, &U::OdstepOsoby, 40, 10>(15, "OdstepOsobyOrg"),
-        withWork<&U::OdstepPokoleniaOrg, &U::OdstepPokolenia, 80, 40>(16, "OdstepPokoleniaOrg"),
-        lineHeight<&U::WysNag, &gDomyslnaSzerokoscRamekOsobNag, 10, 50, &U::WysNagRob>(17, "WysNag"),
-        lineHeight<&U::WysWiersz, &gDomyslnaSzerokoscRamekOsobWiersz, 10, 50, &U::WysWierszRob>(18, "WysWiersz"),
-        lineHeight<&U::WysWierszOpisZ, &gDomyslnaSzerokoscRamekOpisZwiazkuWiersz, 10, 40>(1800, "WysWierszOpisZ"),
-        // A fixed width is at least 100; a width that follows the text (negative)
-        // is kept between -100 and 0.
-        {19, "SzerokoscOrg", &F::getNumber<&U::SzerokoscOrg>,
-         [](W& w, const QString& t) {
-             int v = readInt(t, DomyslnaSzerokoscRamekOsob);
-             if (v >= 1 && v <= 99)
-                 v = 100;
-             else if (v < -100)
-                 v = -100;
-             w.Ustawienia.SzerokoscOrg = v;
-             w.Ustawienia.SetSzerokosc(v);
-         },
-         nullptr, nullptr},
-        {1900, "SzerokoscOrgPicture", &F::getNumber<&U::SzerokoscOrgPicture>,
-         [](W& w, const QString& t) {
-             const int v = std::max(readInt(t, DomyslnaSzerokoscRamekOsobZdjecia), 40);
-             w.Ustawienia.SzerokoscOrgPicture = v;
-             w.Ustawienia.SzerokoscPicture = v;
-         },
-         nullptr, nullptr},
-        flag<&U::RysujGraniceStron, 0>(20, "RysujGraniceStron"),
-        integer<&U::SzerokoscLini, 1000>(21, "SzerokoscLini"),
-        flag<&U::NaglowekR, 0>(30, "NaglowekR"),
-        F::storedText<&U::NaglowekT>(31, "NaglowekT"),
-        F::storedText<&U::NaglowekFN>(32, "NaglowekFN"),
-        integer<&U::NaglowekFS, 1>(33, "NaglowekFS"),
-        integer<&U::NaglowekFK, 0>(34, "NaglowekFK"),
-        integer<&U::NaglowekWY, 0>(35, "NaglowekWY"),
-        flag<&U::StopkaR, 0>(36, "StopkaR"),
-        F::storedText<&U::StopkaT>(37, "StopkaT"),
-        F::storedText<&U::StopkaFN>(38, "StopkaFN"),
-        integer<&U::StopkaFS, 1>(39, "StopkaFS"),
-        integer<&U::StopkaFK, 0>(40, "StopkaFK"),
-        flag<&U::StopkaDa, 0>(41, "StopkaDa"),
-        integer<&U::StopkaWY, 0>(42, "StopkaWY"),
-        integer<&U::StopkaSize, 12>(43, "StopkaSize"),
-        integer<&U::NagSize, 14>(44, "NagSize"),
-        F::storedText<&W::Ukryte>(50, "Ukryte"),
-        flag<&U::WidokZdjec, 0>(110, "WidokZdjec"),
-        integer<&U::PokazRodzenstwo, 0>(120, "PokazRodzenstwo"),
-        integer<&U::RozwijajAdopcje, 0>(130, "RozwijajAdopcje"),
-        shown(integer<&W::LiczbaOsob, -1>(140, "LiczbaOsob"), &showCount<&W::LiczbaOsob>,
-              &F::cmpNumber<&W::LiczbaOsob>),
-        shown(integer<&W::LiczbaOsobV, -1>(145, "LiczbaOsobV"), &showCount<&W::LiczbaOsobV>,
-              &F::cmpNumber<&W::LiczbaOsobV>),
-        shown(integer<&W::LiczbaOsobZ, -1>(146, "LiczbaOsobZ"), &showCount<&W::LiczbaOsobZ>,
-              &F::cmpNumber<&W::LiczbaOsobZ>),
-        // A parameter of older files: never written, ignored when read.
-        {150, "LiczbaLinii", nullptr, nullptr, nullptr, nullptr},
-        // An empty text derives the count as if the parameter were missing.
-        {151, "OpisZwLiczbaLinii", &F::getNumber<&U::OpisZwLiczbaLinii>,
-         [](W& w, const QString& t) {
-             w.Ustawienia.OpisZwLiczbaLinii = t.trimmed().isEmpty() ? w.DerivedOpisZwLiczbaLinii() : readInt(t, 1);
-         },
-         nullptr, nullptr},
-        integer<&U::RodzOsoby, 0>(170, "RodzOsoby"),
-        integer<&U::RodzWsp, 0>(171, "RodzWsp"),
-        integer<&U::PokazWspOsoby, 1>(174, "PokazWspOsoby"),
-        integer<&U::PokazPotomkiNaWidoku, 1>(175, "PokazPotomkiNaWidoku"),
-        integer<&U::Zdjecia, 1>(180, "Zdjecia"),
-        integer<&U::ZdjeciaType, -1>(181, "ZdjeciaType"),
-        integer<&U::ZdjeciaZwiazkuJakoOsoby, -1>(182, "ZdjeciaZwiazkuJakoOsoby"),
-        integer<&U::UkryjNN, 0>(190, "UkryjNN"),
-        integer<&U::PowielajZw, 0>(191, "PowielajZw"),
-        integer<&U::WidokLustrzany, 0>(200, "WidokLustrzany"),
-        flag<&U::CentrujOpisy, 1>(210, "CentrujOpisy"),
-        integer<&W::SkalaDruk, 0>(220, "SkalaDruk"),
-        {240, "DataAkt", &F::getStamp<&W::DataAkt>, &setDate<&W::DataAkt>, &F::showStamp<&W::DataAkt>,
-         &F::cmpNumber<&W::DataAkt>},
-        {241, "DataUtw", &F::getStamp<&W::DataUtw>, &setDate<&W::DataUtw>, &F::showStamp<&W::DataUtw>,
-         &F::cmpNumber<&W::DataUtw>},
-        integer<&W::TypZob, 1>(250, "TypZob"),
-        integer<&W::MaxPrzodkow, 10>(255, "MaxPrzodkow"),
-        integer<&W::MaxPotomkow, 10>(256, "MaxPotomkow"),
-        integer<&U::UkladPionowoPoziomy, 0>(260, "UkladPionowoPoziomy"),
-        integer<&U::UkladPionowoPoziomySingle, 0>(261, "UkladPionowoPoziomySingle"),
-        // 270 is also the display id of the parameter set's name.
-        shown(
-            integer<&U::PokazLinieZycia, 1>(270, "PokazLinieZycia"),
-            [](W& w, const Opcje&) { return GetNazwaZestawu(ListaZestawowParametrow, w.Ustawienia.IDZestaw); },
-            &cmpByDisplay<270>),
-        flag<&U::MetrykaPokaz, 0>(280, "MetrykaPokaz"),
-        lines<&U::MetrykaTytul>(281, "MetrykaTytul"),
-        lines<&U::MetrykaTytulSub>(282, "MetrykaTytulSub"),
-        lines<&U::MetrykaZdjecie>(283, "MetrykaZdjecie"),
-        lines<&U::MetrykaSentencja>(284, "MetrykaSentencja"),
-        lines<&U::MetrykaText>(285, "MetrykaText"),
-        item<&TMetrykaSettings::ParamT>(291, "MetrykaParamT"),
-        item<&TMetrykaSettings::ParamTS>(292, "MetrykaParamTS"),
-        item<&TMetrykaSettings::ParamS>(293, "MetrykaParamS"),
-        item<&TMetrykaSettings::ParamM>(294, "MetrykaParamM"),
-        item<&TMetrykaSettings::ParamP>(295, "MetrykaParamP"),
-        {300, "MetrykaPW", [](const W& w) { return FormatDecimalText(w.Ustawienia.Metryka.PW, 2); },
-         [](W& w, const QString& t) { w.Ustawienia.Metryka.PW = readDecimal(t, 20.0); }, nullptr, nullptr},
-        {301, "MetrykaLS", [](const W& w) { return QString::number(w.Ustawienia.Metryka.LS); },
-         [](W& w, const QString& t) { w.Ustawienia.Metryka.LS = readInt(t, 1); }, nullptr, nullptr},
-        {302, "MetrykaLC", [](const W& w) { return QString::number(w.Ustawienia.Metryka.LC); },
-         [](W& w, const QString& t) { w.Ustawienia.Metryka.LC = readInt(t, 0); }, nullptr, nullptr},
-
-        // Display-only ids of the list of saved trees.
-        {100, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return opisOsoby(w, OpisOsobyRaportu); },
-         &cmpByDisplay<100>},
-        {101, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return idOsoby(w); }, &cmpIdTexts},
-        {1001, nullptr, nullptr, nullptr,
-         [](W& w, const Opcje&) {
-             KV_OpisOsoby opis;
-             opis.InitByType(1);
-             return opisOsoby(w, opis);
-         },
-         nullptr},
-        F::derivedNumber<&W::ID>(99999),
-    };
+    static const Table t(rules);
     return t;
 }
 
