@@ -1133,8 +1133,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     KV_OpisOsoby opis = ReportCanvas::OpisOsobyProfilu(profil);
     opis.hideLiving = m_kontekst.zyjaceJakZastrzezone;
     m_canvas.UstawOpisOsoby(opis);
-    // The model's record texts (the fields of the person templates, the
-    // source citations' owners) still read the program's format.
+    m_kontekst.opisOsoby = opis;
     OpisOsobyRaportu = opis;
     m_canvas.Serwis.kontekst = &m_kontekst;
     m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj,
