@@ -171,17 +171,22 @@ QString GetMiejsceOdwText(const KVBaza& baza, const TMiejsceOdw& odw, const KV_O
 
 QString GetZdarzenieDotyczyText(const KVBaza& baza, const TZdarzenie* zdarzenie)
 {
+    return GetZdarzenieDotyczyText(baza, zdarzenie, OpisOsobyRaportu);
+}
+
+QString GetZdarzenieDotyczyText(const KVBaza& baza, const TZdarzenie* zdarzenie, const KV_OpisOsoby& opis)
+{
     if (!zdarzenie)
         return QString();
     const QString nazwa = QStringLiteral(" - ") + zdarzenie->Nazwa;
     switch (zdarzenie->Dotyczy) {
     case TZdarzenie::DotyczyZwiazek: {
         const TRodzina* z = baza.FindZwiazek(zdarzenie->IDDotyczy);
-        return z ? parentsText(*z, OpisOsobyRaportu) + nazwa : QString();
+        return z ? parentsText(*z, opis) + nazwa : QString();
     }
     case TZdarzenie::DotyczyOsoba: {
         TDaneOsoby* osoba = baza.FindOsoba(zdarzenie->IDDotyczy);
-        return osoba ? osoba->GetDisplayName(OpisOsobyRaportu) + nazwa : QString();
+        return osoba ? osoba->GetDisplayName(opis) + nazwa : QString();
     }
     case TZdarzenie::DotyczyHistoria:
         return GetTekst(191) + nazwa;

@@ -51,6 +51,8 @@ QString GetMiejsceOdwText(const KVBaza& baza, const TMiejsceOdw& odw, const KV_O
 // <name>" or "Historia rodziny - <name>"; "" for a missing event or owner.
 // Names use the display-scope person format (OpisOsobyRaportu).
 QString GetZdarzenieDotyczyText(const KVBaza& baza, const TZdarzenie* zdarzenie);
+// The same with the names in the given format.
+QString GetZdarzenieDotyczyText(const KVBaza& baza, const TZdarzenie* zdarzenie, const KV_OpisOsoby& opis);
 
 // ---- tree views -------------------------------------------------------------------
 

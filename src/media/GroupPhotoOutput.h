@@ -11,6 +11,7 @@
 #include "chart/HotPdf.h"
 
 class KVBaza;
+class KV_OpisOsoby;
 class ZG_Zdjecie;
 
 // The outputs of a group photo: the HTML page with clickable markers, the A4
@@ -56,7 +57,10 @@ bool ZapiszStronyPdf(const StronyZdjecia& strony, const QString& tytul, const QS
 // with one clickable area per marker, the numbered person table, one layer
 // per marker, the title, date and description. Record texts are escaped;
 // with links on, markers of persons link the persons' website pages.
+// Persons are named in the given format; the first form uses the program's
+// (OpisOsobyRaportu).
 QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob);
+QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob, const KV_OpisOsoby& opis);
 
 // The program's page template of one photo and the frame of the list of all
 // photos ("HTMLSzablony/" of the program folder).

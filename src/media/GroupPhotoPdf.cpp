@@ -442,8 +442,9 @@ void ulozOpisPdf(const ZG_Zdjecie& z, int uklad, const MiaraZdjecia& m, StronyZd
     }
     for (const ZG_Element* e : wKolejnosciNumerow(z)) {
         HotPdfDrawText(doc, x + 25, wiersz + 10, Czarny, 10, e->Kod + QStringLiteral(") "), 3, Tahoma, false, false, 0);
-        const int koniec = HotPdfDrawTextBox(doc, pole(x + 30, wiersz), Czarny, 10, e->GetCaption(false), 1, Tahoma,
-                                             false, false, true, Gora, Gora, true);
+        const int koniec =
+            HotPdfDrawTextBox(doc, pole(x + 30, wiersz), Czarny, 10, e->GetCaption(false, OpisOsobyRaportu), 1, Tahoma,
+                              false, false, true, Gora, Gora, true);
         wiersz = koniec == wiersz ? wiersz + 14 : koniec;
         wiersz += 3;
         wiersz = PdfPageBreak(strony, wiersz, Gora, Gora);
@@ -612,8 +613,9 @@ int rysujJednaStrone(const ZG_Zdjecie& z, const QString& maly, QSize obraz, Page
     for (const ZG_Element* e : wKolejnosciNumerow(z)) {
         HotPdfDrawText(doc, x0 + 25, wiersz + 10, Czarny, 10, e->Kod + QStringLiteral(") "), 3, Tahoma, false, false,
                        0);
-        const int koniec = HotPdfDrawTextBox(doc, pole(x0 + 30, wiersz), Czarny, 10, e->GetCaption(false), 1, Tahoma,
-                                             false, false, false, 0, 0, true);
+        const int koniec =
+            HotPdfDrawTextBox(doc, pole(x0 + 30, wiersz), Czarny, 10, e->GetCaption(false, OpisOsobyRaportu), 1, Tahoma,
+                              false, false, false, 0, 0, true);
         wiersz = (koniec == wiersz ? wiersz + 14 : koniec) + 3;
     }
     return wiersz + 15;

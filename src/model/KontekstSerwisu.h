@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/KV_OpisOsoby.h"
+
 #include <functional>
 
 // One website run as the texts of its pages see it: the run makes it from
@@ -12,6 +14,9 @@ struct KontekstSerwisu
 {
     // Living persons are kept back as the restricted are.
     bool zyjaceJakZastrzezone = false;
+    // The person-description format of the run's pages (the run's profile's),
+    // whatever format the program's lists use meanwhile.
+    KV_OpisOsoby opisOsoby;
     // Copied media files are named by their record's id.
     bool nazwyPlikowZId = false;
     // The video player's snippet, "{FILE-NAME}" in it for the file; "" for a

@@ -103,6 +103,10 @@ public:
     // ---- field values, ages and ordering ------------------------------------
     // Display text of a field; empty for a null person or an id without a rule.
     static QString GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc);
+    // The same with the names and dates in the given person-description
+    // format (the form above uses the program's, OpisOsobyRaportu).
+    static QString GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc,
+                                const KV_OpisOsoby& opis);
     // GetFieldText(this, fieldId, true, false) appended to `out`, as the
     // quick search makes it for every person of a list: the tagged words
     // text (10000) written straight in.

@@ -26,6 +26,8 @@ struct Opcje
 {
     bool zNazwamiAtrybutow = false;
     bool miejsceJakoMiejscowosc = false;
+    // The person-description format of the names and dates the fields show.
+    const KV_OpisOsoby* opis = &OpisOsobyRaportu;
 };
 
 // Persons are sorted by sort keys: a sort computes each person's key once.
@@ -91,9 +93,8 @@ QString colourName(int colour)
     }
 }
 
-QString dateAndPlace(const P& p, int fieldId, bool asTown)
+QString dateAndPlace(const P& p, int fieldId, bool asTown, const KV_OpisOsoby& opis)
 {
-    const KV_OpisOsoby& opis = OpisOsobyRaportu;
     switch (fieldId) {
     case 500:
         return P::GetDataMiejsceText(p.Zmarla ? opis.birthDateDeceased : opis.birthDateLiving, p.Dataur,
@@ -185,7 +186,7 @@ SortKey keyDateThenPlace(P& p)
 template <int Id>
 QString showDateAndPlace(P& p, const Opcje& o)
 {
-    return dateAndPlace(p, Id, o.miejsceJakoMiejscowosc);
+    return dateAndPlace(p, Id, o.miejsceJakoMiejscowosc, *o.opis);
 }
 
 // ---- the rarely filled texts, reached by field id (see TDaneOsoby::RareText)
@@ -344,14 +345,14 @@ constexpr Rule rules[] = {
          p.IdMatkaCh = parseIntBounded(t, -1);
          p.MatkaChOsoba = nullptr; // looked up again with the new id
      },
-     [](P& p, const Opcje&) { return p.GetMatkaChrzestnaLink(OpisOsobyRaportu); },
+     [](P& p, const Opcje& o) { return p.GetMatkaChrzestnaLink(*o.opis); },
      [](P& p) { return TextKey(p.GetMatkaChrzestnaLink(OpisOsobyRaportu)); }},
     {303, "IdOjciecCh", &F::getNumber<&P::IdOjciecCh>,
      [](P& p, const QString& t) {
          p.IdOjciecCh = parseIntBounded(t, -1);
          p.OjciecChOsoba = nullptr;
      },
-     [](P& p, const Opcje&) { return p.GetOjciecChrzestnyLink(OpisOsobyRaportu); },
+     [](P& p, const Opcje& o) { return p.GetOjciecChrzestnyLink(*o.opis); },
      [](P& p) { return TextKey(p.GetOjciecChrzestnyLink(OpisOsobyRaportu)); }},
     rareStoredText<P::PoleMatkaCh>("MatkaCh"),
     rareStoredText<P::PoleOjciecCh>("OjciecCh"),
@@ -400,7 +401,7 @@ constexpr Rule rules[] = {
      &F::keyNumber<&P::LiczbaPrzodkow>},
     {316, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.LiczbaPotomkow); },
      &F::keyNumber<&P::LiczbaPotomkow>},
-    {420, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetDisplayName(OpisOsobyRaportu); },
+    {420, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetDisplayName(*o.opis); },
      &keyByDisplay<420>},
     {430, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.GetMultimediaCount(false)); },
      [](P& p) { return NumberKey(p.GetMultimediaCount(false)); }},
@@ -411,11 +412,11 @@ constexpr Rule rules[] = {
          return IdListToCommaText(p.Zwiazki, true).replace(QLatin1Char(','), QStringLiteral(" | "));
      },
      [](P& p) { return NumberKey(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first()); }},
-    {460, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetWspolmalzonekText(2, OpisOsobyRaportu); },
+    {460, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(2, *o.opis); },
      [](P& p) { return TextKey(p.GetWspolmalzonekText(2, OpisOsobyRaportu)); }},
-    {461, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetWspolmalzonekText(1, OpisOsobyRaportu); },
+    {461, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(1, *o.opis); },
      [](P& p) { return TextKey(p.GetWspolmalzonekText(1, OpisOsobyRaportu)); }},
-    {462, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetWspolmalzonekText(3, OpisOsobyRaportu); },
+    {462, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(3, *o.opis); },
      [](P& p) { return TextKey(p.GetWspolmalzonekText(3, OpisOsobyRaportu)); }},
     {470, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetGQIText(p, false, false); },
      [](P& p) { return NumberKey(ComputeGQI(p)); }},
@@ -473,9 +474,15 @@ void TDaneOsoby::SetAttributeTextAt(int position, const QString& text, KVBaza* l
 
 QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc)
 {
+    return GetFieldText(osoba, fieldId, zNazwamiAtrybutow, miejsceJakoMiejscowosc, OpisOsobyRaportu);
+}
+
+QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc,
+                                 const KV_OpisOsoby& opis)
+{
     if (!osoba)
         return QString();
-    return table().Display(*osoba, fieldId, Opcje{zNazwamiAtrybutow, miejsceJakoMiejscowosc});
+    return table().Display(*osoba, fieldId, Opcje{zNazwamiAtrybutow, miejsceJakoMiejscowosc, &opis});
 }
 
 void TDaneOsoby::AppendSearchText(int fieldId, UnitBuffer& out)

@@ -8,6 +8,7 @@
 #include "model/FieldLists.h"
 #include "model/TUstawiniaWidoku.h"
 
+class KV_OpisOsoby;
 struct KontekstSerwisu;
 
 // A saved tree view (chart) as the database keeps it in its list of views:
@@ -67,6 +68,9 @@ public:
     // ---- list of saved trees ---------------------------------------------------
     // Display text of a parameter or display id (see ParametrWidokuTekst).
     QString GetFieldText(int fieldId);
+    // The same with the root person (id 100) in the given format instead of
+    // the program's (OpisOsobyRaportu).
+    QString GetFieldText(int fieldId, const KV_OpisOsoby& opis);
     // Comparison by a column of the list of saved trees, reversed for descending.
     int Compare(TWidok& inny, int fieldId, bool malejaco);
     // The view type as shown: "Przodków i Potomków", "Potomków [Struktura liniowa]" ...
@@ -101,8 +105,8 @@ void KatalogParametrowWidoku(AttributeCatalog& lista, bool wyczysc);
 // the report's description format, 1001 in the default format ("Brak danych"
 // when missing), 101 the person's id text ("-" when missing), 270 the name of
 // the view's parameter set, 99999 the view id. Other ids: empty.
-// A website run (serwis) whose profile hides the view's root shows no text
-// of the root.
+// A website run (serwis) describes the root in the run's format, and when
+// its profile hides the view's root shows no text of the root.
 QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis = nullptr);
 
 // Caption of a column of the list of saved trees: the text table at 7800 + id;

@@ -32,6 +32,8 @@ using U = TUstawiniaWidoku;
 
 struct Opcje
 {
+    // The format the root person is described in.
+    const KV_OpisOsoby* opis = &OpisOsobyRaportu;
 };
 
 // A view's fields live in the view itself or in its settings.
@@ -343,7 +345,7 @@ constexpr Rule rules[] = {
      [](W& w, const QString& t) { w.Ustawienia.Metryka.LC = readInt(t, 0); }, nullptr, nullptr},
 
     // Display-only ids of the list of saved trees.
-    {100, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return opisOsoby(w, OpisOsobyRaportu); },
+    {100, nullptr, nullptr, nullptr, [](W& w, const Opcje& o) { return opisOsoby(w, *o.opis); },
      &cmpByDisplay<100>},
     {101, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return idOsoby(w); }, &cmpIdTexts},
     {1001, nullptr, nullptr, nullptr,
@@ -384,6 +386,11 @@ QString TWidok::GetFieldText(int fieldId)
     return table().Display(*this, fieldId, Opcje{});
 }
 
+QString TWidok::GetFieldText(int fieldId, const KV_OpisOsoby& opis)
+{
+    return table().Display(*this, fieldId, Opcje{&opis});
+}
+
 int TWidok::Compare(TWidok& inny, int fieldId, bool malejaco)
 {
     return table().Compare(*this, inny, fieldId, malejaco);
@@ -396,12 +403,12 @@ QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis
     if (IsOrmaweb() && (id == 100 || id == 101 || id == 1001))
         return QString();
     // Nor do the website's, while the profile of the run hides the root.
-    if (serwis && OpisOsobyRaportu.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
+    if (serwis && serwis->opisOsoby.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
         const TDaneOsoby* korzen = osobaWidoku(widok);
         if (korzen && IsOsobaHidden(*korzen, serwis->zyjaceJakZastrzezone))
             return QString();
     }
-    return widok.GetFieldText(id);
+    return serwis ? widok.GetFieldText(id, serwis->opisOsoby) : widok.GetFieldText(id);
 }
 
 void TWidok::LoadStoredParametry(const QList<std::pair<QString, QString>>& atrybuty)

@@ -118,7 +118,7 @@ QString TZrodloOdwolanie::GetWiarygodnoscText() const
     return Wiarygodnosc >= 1 && Wiarygodnosc <= 4 ? GetTekst(425 + Wiarygodnosc) : QString();
 }
 
-bool TZrodloOdwolanie::UpdateObjectName()
+bool TZrodloOdwolanie::UpdateObjectName(const KV_OpisOsoby& opis)
 {
     NazwaObiektu = QStringLiteral("?");
     const KVBaza* baza = gBaza;
@@ -127,15 +127,14 @@ bool TZrodloOdwolanie::UpdateObjectName()
         TDaneOsoby* osoba = baza ? baza->FindOsoba(IdObiektu) : nullptr;
         if (!osoba)
             return false;
-        NazwaObiektu = osoba->GetDisplayName(OpisOsobyRaportu);
+        NazwaObiektu = osoba->GetDisplayName(opis);
         return !osoba->UkrytaWOpisie;
     }
     case TypZwiazek: {
         const TRodzina* zwiazek = baza ? baza->FindZwiazek(IdObiektu) : nullptr;
         if (!zwiazek)
             return false;
-        NazwaObiektu =
-            zwiazek->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ') + zwiazek->GetZonaName(&OpisOsobyRaportu);
+        NazwaObiektu = zwiazek->GetMazName(&opis) + QLatin1Char(' ') + zwiazek->GetZonaName(&opis);
         return true;
     }
     default:

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "foundation/KVData.h"
+#include "model/KV_OpisOsoby.h"
 
 // A citation: ties one person or one union to one source, with the page, the
 // record number, what the entry concerns, its reliability, a transcript, notes
@@ -46,11 +47,12 @@ public:
     // Texts 426 to 429 for the reliability 1 to 4; empty otherwise.
     QString GetWiarygodnoscText() const;
 
-    // Caches the display name of the cited person or union in NazwaObiektu
-    // ("?" when there is none), looked up in the database in use. False when
+    // Caches the display name of the cited person or union in NazwaObiektu,
+    // in the given format ("?" when there is none), looked up in the
+    // database in use. False when
     // the cited record is missing or the person's name was withheld as
     // restricted data.
-    bool UpdateObjectName();
+    bool UpdateObjectName(const KV_OpisOsoby& opis);
 
     // ---- data, in this order --------------------------------------------------
     QString Plik;  // first scan: a file path, the "[#]" form or a web address

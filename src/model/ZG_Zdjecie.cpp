@@ -107,13 +107,13 @@ void ZG_Element::CalcLabelGeometry(bool anchorAtMarker, double scale, int labelW
     RamkaEtykiety = QRect(left, top, right - left, bottom - top);
 }
 
-QString ZG_Element::GetCaption(bool withNumber) const
+QString ZG_Element::GetCaption(bool withNumber, const KV_OpisOsoby& opis) const
 {
     const int sposob = UstawieniaGlobalne::PokazSposobGrupoweListaOsob;
     QString text = Tytul;
     if (IdOsoby != -1 && gBaza) {
         if (TDaneOsoby* osoba = gBaza->FindOsoba(IdOsoby)) {
-            const QString p = osoba->GetDisplayName(OpisOsobyRaportu);
+            const QString p = osoba->GetDisplayName(opis);
             if (sposob == 0 || sposob == 2 || Tytul.isEmpty())
                 text = p;
         }

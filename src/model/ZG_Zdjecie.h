@@ -10,6 +10,7 @@
 #include "foundation/KVData.h"
 #include "foundation/RaportItem.h"
 #include "model/FieldLists.h"
+#include "model/KV_OpisOsoby.h"
 
 // One numbered person marker on a group photo: a box on the picture with a
 // title, an optional link to a person and a label line that runs from the
@@ -86,8 +87,8 @@ struct ZG_Element
     // PokazSposobGrupoweListaOsob: 0 the person (else the title), 1 the title
     // (else the person), 2 the person and the description, 3 the title and the
     // description; with withNumber the number and ": " in front. The person is
-    // looked up in the database in use and named in the report format.
-    QString GetCaption(bool withNumber) const;
+    // looked up in the database in use and named in the given format.
+    QString GetCaption(bool withNumber, const KV_OpisOsoby& opis) const;
 };
 
 // Order by shown number; a Kod that is no whole number counts as -1.

@@ -51,9 +51,9 @@ QString link(const QString& cel, const QString& tekst)
 }
 
 // The person field's display text, "" for the list's "-" of an empty value.
-QString poleOsoby(TDaneOsoby* osoba, int pole)
+QString poleOsoby(TDaneOsoby* osoba, int pole, const KV_OpisOsoby& opis)
 {
-    const QString t = TDaneOsoby::GetFieldText(osoba, pole, true, false);
+    const QString t = TDaneOsoby::GetFieldText(osoba, pole, true, false, opis);
     return t == QLatin1String("-") ? QString() : t;
 }
 
@@ -188,20 +188,21 @@ QString ReportCanvas::TabelaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool link
                           false, QStringLiteral(":"));
     };
     if (osoba) {
-        wiersz(TDaneOsoby::GetFieldName(4, false, osoba), poleOsoby(osoba, 4) + QLatin1Char(' ') + poleOsoby(osoba, 5));
-        wiersz(TDaneOsoby::GetFieldName(2, false, osoba), poleOsoby(osoba, 2));
-        wiersz(TDaneOsoby::GetFieldName(3, false, osoba), poleOsoby(osoba, 3));
-        QString urodzenie = poleOsoby(osoba, 7);
+        wiersz(TDaneOsoby::GetFieldName(4, false, osoba),
+               poleOsoby(osoba, 4, OpisOsoby()) + QLatin1Char(' ') + poleOsoby(osoba, 5, OpisOsoby()));
+        wiersz(TDaneOsoby::GetFieldName(2, false, osoba), poleOsoby(osoba, 2, OpisOsoby()));
+        wiersz(TDaneOsoby::GetFieldName(3, false, osoba), poleOsoby(osoba, 3, OpisOsoby()));
+        QString urodzenie = poleOsoby(osoba, 7, OpisOsoby());
         // The age of a living person only.
         const QString wiek = osoba->Zmarla ? QString() : osoba->GetWiekText();
         if (!wiek.isEmpty())
             urodzenie += QStringLiteral(" {") + wiek + QLatin1Char('}');
         wiersz(TDaneOsoby::GetFieldName(7, false, osoba), urodzenie.trimmed());
-        wiersz(TDaneOsoby::GetFieldName(12, false, osoba), poleOsoby(osoba, 12));
+        wiersz(TDaneOsoby::GetFieldName(12, false, osoba), poleOsoby(osoba, 12, OpisOsoby()));
         if (osoba->Zmarla) {
-            wiersz(GetTekst(315), poleOsoby(osoba, 9));
+            wiersz(GetTekst(315), poleOsoby(osoba, 9, OpisOsoby()));
             for (int pole : {10, 13, 320, 14, 321, 322})
-                wiersz(TDaneOsoby::GetFieldName(pole, false, osoba), poleOsoby(osoba, pole));
+                wiersz(TDaneOsoby::GetFieldName(pole, false, osoba), poleOsoby(osoba, pole, OpisOsoby()));
         }
     } else {
         h += WierszTabeli(QString(), QStringLiteral("#"), QStringLiteral("N.N."), 1, QStringLiteral("120"), false,

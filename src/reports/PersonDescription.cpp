@@ -477,7 +477,7 @@ void ReportCanvas::DanePodstawoweOsoby(TDaneOsoby* osoba)
     for (int pole : p.KodAtrybutow) {
         if (pole == 80)
             continue;
-        const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+        const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, OpisOsoby()));
         if (value.isEmpty() && !p.KodAtrybutowAll)
             continue;
         const int r = rows == 0 ? 0 : body::appendRow(t);

@@ -419,8 +419,8 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         zdarzenia.insert(z->ID, z.get());
     const auto tekstOdwolania = [&](const TMiejsceOdw& odw) {
         if (odw.Rodzaj > 20 && odw.Rodzaj < 30)
-            return GetZdarzenieDotyczyText(baza, zdarzenia.value(odw.IdObiektu));
-        return GetMiejsceOdwText(baza, odw, OpisOsobyRaportu, 0);
+            return GetZdarzenieDotyczyText(baza, zdarzenia.value(odw.IdObiektu), *u.opisOsoby);
+        return GetMiejsceOdwText(baza, odw, *u.opisOsoby, 0);
     };
 
     const QString liczbaOdwolan = HtmlEscape(GetTekst(555));

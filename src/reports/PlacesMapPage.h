@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "model/KV_OpisOsoby.h"
+
 class KVBaza;
 class TMiejsce;
 class TMiejsceOdw;
@@ -46,6 +48,8 @@ struct UstawieniaStronyMapy
     int szerokoscListy = 440;
     QString tytul; // the export's heading; empty: none
     BibliotekaMapy biblioteka;
+    // The format the persons of the places' uses are named in.
+    const KV_OpisOsoby* opisOsoby = &OpisOsobyRaportu;
     // The multimedia table of a place (HTML built by the program); unset:
     // the report canvas's table of the pictures its profile admits.
     std::function<QString(const TMiejsce&)> zdjecia;

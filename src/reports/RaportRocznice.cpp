@@ -44,6 +44,8 @@ struct Budowa
     int rok = 0;
     int miesiac = 1;
     bool html = false;
+    // The format the unions' spouses are named in.
+    const KV_OpisOsoby* opis = &OpisOsobyRaportu;
     TabelaRocznic t;
     QStringList kody;          // the two-letter code of every day column
     QStringList kreski, znaki; // every day column's text without and with the mark, shared by the rows
@@ -86,7 +88,7 @@ struct Budowa
     }
     QString nazwaZwiazku(const TRodzina& z) const
     {
-        return tekst(z.GetMazName(&OpisOsobyRaportu)) + kBr + tekst(z.GetZonaName(&OpisOsobyRaportu));
+        return tekst(z.GetMazName(opis)) + kBr + tekst(z.GetZonaName(opis));
     }
     QString liczba(const KVData& d) const { return QStringLiteral(" [%1]").arg(rok - d.Part1.Year); }
 
@@ -241,12 +243,13 @@ RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj)
 }
 
 TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone,
-                                              const RocznicePoMiesiacach* miesiace)
+                                              const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis)
 {
     Budowa b;
     b.rok = rok;
     b.miesiac = miesiac;
     b.html = true;
+    b.opis = &opis;
     b.kolumny();
     if (rodzaj < 1 || rodzaj > 4 || !gBaza)
         return b.t;
@@ -306,9 +309,9 @@ QString RaportRocznicLogika::DomyslnySzablon()
 
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                          const QString& tytul, bool zyjaceJakZastrzezone,
-                                         const RocznicePoMiesiacach* miesiace)
+                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis)
 {
-    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace);
+    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis);
     if (t.wiersze.size() <= 1)
         return QString();
     std::stable_sort(t.wiersze.begin(), t.wiersze.end(),

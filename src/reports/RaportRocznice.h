@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+#include "model/KV_OpisOsoby.h"
+
 class RaportWydruk;
 class ReportCanvas;
 class TDaneOsoby;
@@ -75,13 +77,16 @@ public:
     // zyjaceJakZastrzezone (a website run's option) the living are left out
     // as the restricted are.
     // With `miesiace` (made by PoMiesiacach for the kind) the month's
-    // records are taken from it; the page is the same.
+    // records are taken from it; the page is the same. The spouses of the
+    // unions are named in the format `opis`.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
-                               const RocznicePoMiesiacach* miesiace = nullptr);
+                               const RocznicePoMiesiacach* miesiace = nullptr,
+                               const KV_OpisOsoby& opis = OpisOsobyRaportu);
     // The table of GenerujHtml before sorting and templating.
     static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
-                                    const RocznicePoMiesiacach* miesiace = nullptr);
+                                    const RocznicePoMiesiacach* miesiace = nullptr,
+                                    const KV_OpisOsoby& opis = OpisOsobyRaportu);
     // The database's records of the kind by the month of their date.
     static RocznicePoMiesiacach PoMiesiacach(int rodzaj);
     // The seven lines of the built-in template.

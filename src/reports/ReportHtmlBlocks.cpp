@@ -123,7 +123,7 @@ public:
         for (int pole : p.KodAtrybutow) {
             if (pole == 80)
                 continue;
-            const QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            const QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, opis));
             if (wartosc.isEmpty() && !p.KodAtrybutowAll)
                 continue;
             // Every value escaped, the godparents' too: the pane answers its

@@ -113,8 +113,7 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
 }
 
 // What the run still changes of the program while it lasts, put back on
-// every way out: the database in use, the database's id scope and the
-// person-description format.
+// every way out: the database in use and the database's id scope.
 class StanProgramu
 {
 public:
@@ -122,8 +121,7 @@ public:
         : m_baza(baza),
           m_gBaza(gBaza),
           m_zakres(baza.Zakres),
-          m_zakresAktywny(baza.ZakresAktywny),
-          m_opis(OpisOsobyRaportu)
+          m_zakresAktywny(baza.ZakresAktywny)
     {
         gBaza = &baza;
     }
@@ -132,7 +130,6 @@ public:
         m_baza.GetZakres();
         m_baza.Zakres = m_zakres;
         m_baza.ZakresAktywny = m_zakresAktywny;
-        OpisOsobyRaportu = m_opis;
         gBaza = m_gBaza;
     }
     StanProgramu(const StanProgramu&) = delete;
@@ -143,7 +140,6 @@ private:
     KVBaza* m_gBaza;
     IdList m_zakres;
     bool m_zakresAktywny;
-    KV_OpisOsoby m_opis;
 };
 
 } // namespace
@@ -1133,9 +1129,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     KV_OpisOsoby opis = ReportCanvas::OpisOsobyProfilu(profil);
     opis.hideLiving = m_kontekst.zyjaceJakZastrzezone;
     m_canvas.UstawOpisOsoby(opis);
-    // The model's record texts (the fields of the person templates, the
-    // source citations' owners) still read the program's format.
-    OpisOsobyRaportu = opis;
+    m_kontekst.opisOsoby = opis;
     m_canvas.Serwis.kontekst = &m_kontekst;
     m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj,
                                             const QString& prefiks) -> QString {

@@ -819,7 +819,7 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
         const QString strona = RenderujStrone({.rodzaj = RodzajStrony::ZdjeciaGrupowe,
                                                .top = QStringLiteral("../"),
                                                .zdjecieGrupowe = z->ID,
-                                               .tresc = groupPhotoToHtml(kopia, szablon, true)});
+                                               .tresc = groupPhotoToHtml(kopia, szablon, true, m_canvas.OpisOsoby())});
         if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html")))
             return false;
     }
@@ -879,7 +879,7 @@ QString SerwisWWW::ListaZrodel()
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
             if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) &&
-                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName())
+                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName(m_canvas.OpisOsoby()))
                 ++n;
         }
         if (n < 1)
@@ -904,7 +904,8 @@ bool SerwisWWW::generujStronyZrodel()
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName())
+            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
+                o->UpdateObjectName(m_canvas.OpisOsoby()))
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
         SortujIndeks(wpisy);
@@ -990,6 +991,7 @@ QString SerwisWWW::TrescMapyMiejsc()
         return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.KopiujMultimedia, true, false, 4);
     };
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
+    u.opisOsoby = &m_canvas.OpisOsoby();
     // The places one by one: a large family's list goes on in parts, each
     // with the map of its own places.
     struct Miejsce

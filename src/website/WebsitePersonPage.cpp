@@ -242,7 +242,7 @@ QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
     for (int pole : p.KodAtrybutow) {
         if (pole == 80) // the notes have a section of their own
             continue;
-        QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+        QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, c.OpisOsoby()));
         // The restricted mark: a run that keeps the living back marks them too.
         if (pole == 110 && IsOsobaHidden(*osoba, c.ZyjaceJakZastrzezone()))
             wartosc = QStringLiteral("+");

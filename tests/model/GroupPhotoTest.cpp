@@ -420,7 +420,7 @@ TEST_F(GroupPhotoTest, Captions)
         ZG_Element e =
             ZG_Element::Make(QString::fromUtf8(c.tytul), QString::fromUtf8(c.opis), c.idOsoby, 0, 0, -1, -1, 1, 2);
         e.Kod = QStringLiteral("5");
-        EXPECT_EQ(e.GetCaption(c.withNumber), QString::fromUtf8(c.expected))
+        EXPECT_EQ(e.GetCaption(c.withNumber, OpisOsobyRaportu), QString::fromUtf8(c.expected))
             << "S=" << c.sposob << " " << c.tytul << " " << c.idOsoby;
     }
 }

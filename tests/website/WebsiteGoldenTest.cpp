@@ -3,7 +3,8 @@
 // before the run's settings became one value handed down (tests/website/data:
 // a SHA-256 and a path a line). Runs of two databases one after the other,
 // with a report's texts drawn in the middle of the first, give each its own
-// site, and the report its report's texts.
+// site, and the report its report's texts. The program's own person format
+// (that of its lists) reaches no page of a run, and a run leaves it alone.
 //
 // ORMA_WRITE_WEBSITE_MANIFESTS=1 writes the manifests anew instead of
 // comparing (only ever from a build whose sites are known to be right).
@@ -15,13 +16,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include "WebsiteRunFixture.h"
 #include "foundation/Clock.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
 #include "model/TZdjecie.h"
 #include "reports/MultimediaHtml.h"
@@ -267,4 +272,41 @@ TEST_F(WebsiteGolden, ARunOfOneDatabaseWhileAnotherIsInUse)
     for (int i = 0; i < royal.GetOsobaCount(false); ++i)
         osobyPo << royal.GetOsobaItem(i, false)->Id;
     EXPECT_EQ(osobyPo, osoby);
+}
+
+TEST_F(WebsiteGolden, TheProgramsPersonFormatReachesNoPageAndStaysAsItWas)
+{
+    // The lists' format of the program, set to what no run's profile shows:
+    // each site still equals its manifest, and the format is the program's
+    // again after each run, field by field.
+    const auto pola = [](const KV_OpisOsoby& o) {
+        return std::make_tuple(o.fieldList, o.name, o.surnameFirst, o.idFirst, o.maidenName, o.birthDate, o.deathDate,
+                               o.birthPlace, o.deathPlace, o.burialPlace, o.showId, o.idWithPrefix, o.separator,
+                               o.suffix, o.birthDateLiving, o.birthDateDeceased, o.deathDateStyle, o.hideRestricted,
+                               o.restrictedShowsName, o.hideLiving);
+    };
+    KV_OpisOsoby wszystko(true, false, true, true, true, true, true, true);
+    wszystko.idFirst = true;
+    wszystko.idWithPrefix = false;
+    wszystko.suffix = true;
+    wszystko.birthDateLiving = wszystko.birthDateDeceased = wszystko.deathDateStyle = KV_OpisOsoby::DataRok;
+    wszystko.hideRestricted = wszystko.restrictedShowsName = wszystko.hideLiving = true;
+    wszystko.BuildName();
+    KV_OpisOsoby nic(true, false, false, false, false, false, false, false);
+    nic.birthDateLiving = nic.birthDateDeceased = nic.deathDateStyle = KV_OpisOsoby::DataBrak;
+    nic.BuildName();
+    const KV_OpisOsoby programu = OpisOsobyRaportu;
+    const auto przywroc = qScopeGuard([programu] { OpisOsobyRaportu = programu; });
+    for (const KV_OpisOsoby& format : {wszystko, nic}) {
+        SCOPED_TRACE(format.name.toStdString());
+        OpisOsobyRaportu = format;
+        for (const char* name : {"royal92", "kennedy", "rodzina", "rodzina-zyjace"}) {
+            SCOPED_TRACE(name);
+            const QString n = QString::fromLatin1(name);
+            const QString folder = root.filePath(QStringLiteral("www-") + n);
+            QDir(folder).removeRecursively();
+            compare(n, site(n, folder));
+            EXPECT_TRUE(pola(OpisOsobyRaportu) == pola(format));
+        }
+    }
 }
