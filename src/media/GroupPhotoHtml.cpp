@@ -28,9 +28,9 @@ QString liczba(int n)
 
 // The marker's caption as the page shows it: escaped, "?" when empty, and a
 // link to the person's page when the website asks for one.
-QString podpisWarstwy(const ZG_Zdjecie& z, const ZG_Element& e, bool zNumerem, bool linkiOsob)
+QString podpisWarstwy(const ZG_Zdjecie& z, const ZG_Element& e, bool zNumerem, bool linkiOsob, const KVBaza* baza)
 {
-    QString podpis = HtmlEscape(e.GetCaption(zNumerem));
+    QString podpis = HtmlEscape(e.GetCaption(zNumerem, baza));
     if (podpis.isEmpty())
         podpis = QStringLiteral("?");
     if (linkiOsob && e.IdOsoby != -1 && (!z.LinkPersonIdsOnly || z.LinkPersonIds.contains(e.IdOsoby)))
@@ -80,7 +80,7 @@ QString SzablonListyZdjecGrupowych()
     return folderSzablonow() + QStringLiteral("szablon_zg_lista.html");
 }
 
-QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob)
+QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob, const KVBaza* baza)
 {
     // 1. The scale: never larger than the picture.
     int szerokosc = z.SzerokoscEksport;
@@ -114,7 +114,7 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
                 QStringLiteral("px;top:") + liczba(top) + QStringLiteral("px\"");
         blok += QStringLiteral(" onclick=\"javascript:showdivznacznik('F") + id + QLatin1Char('\'') + QLatin1Char(',') +
                 liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\" title=\"") +
-                HtmlEscape(e.GetCaption(true)) + QStringLiteral("\"");
+                HtmlEscape(e.GetCaption(true, baza)) + QStringLiteral("\"");
         blok += QStringLiteral(" onmouseover=\"javascript:showBackground()\" "
                                "onmouseout=\"javascript:hideBackground()\" ></div>");
     }
@@ -130,8 +130,8 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
                                  : QStringLiteral("<tr class=\"even_row\" ><td width=\"30\" class=\"obiekty\" "
                                                   "align=\"right\">");
             tabela += liczba(i + 1) + QStringLiteral("</td>");
-            tabela += QStringLiteral("<td class=\"obiekty\">") + podpisWarstwy(z, z.Znaczniki[i], false, linkiOsob) +
-                      QStringLiteral("</td>");
+            tabela += QStringLiteral("<td class=\"obiekty\">") +
+                      podpisWarstwy(z, z.Znaczniki[i], false, linkiOsob, baza) + QStringLiteral("</td>");
             tabela += QStringLiteral("<td width=\"40\" class=\"obiekty\"  align=\"center\">") +
                       QStringLiteral("<a href=\"javascript:showdivznacznik('F") + liczba(o.id) + QStringLiteral("',") +
                       liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\">Pokaż</a></td></tr>");
@@ -143,7 +143,7 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
     for (const ZG_Element& e : z.Znaczniki)
         warstwy += QStringLiteral("<div id=\"F") + liczba(e.IdZnacznika) +
                    QStringLiteral("\" class=\"div_Osoba\" onclick=\"javascript:showdivznacznik('K100',0,0)\">") +
-                   QStringLiteral("<P class=\"div_Naglowek\">") + podpisWarstwy(z, e, true, linkiOsob) +
+                   QStringLiteral("<P class=\"div_Naglowek\">") + podpisWarstwy(z, e, true, linkiOsob, baza) +
                    QStringLiteral("</P>") + QStringLiteral("</div>");
 
     QString opis;

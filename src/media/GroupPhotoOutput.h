@@ -55,8 +55,10 @@ bool ZapiszStronyPdf(const StronyZdjecia& strony, const QString& tytul, const QS
 // The page of the photo from the page template: the picture ("zg_<id>.jpg")
 // with one clickable area per marker, the numbered person table, one layer
 // per marker, the title, date and description. Record texts are escaped;
-// with links on, markers of persons link the persons' website pages.
-QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob);
+// with links on, markers of persons link the persons' website pages. The
+// markers' persons are looked up in `baza`; none is the database in use.
+QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob,
+                         const KVBaza* baza = nullptr);
 
 // The program's page template of one photo and the frame of the list of all
 // photos ("HTMLSzablony/" of the program folder).

@@ -12,6 +12,8 @@
 // citation of its citation list; the source, the person and the union keep
 // its id. It has no attribute catalogue: the data file handles its attributes
 // by name.
+class KVBaza;
+
 class TZrodloOdwolanie
 {
 public:
@@ -47,10 +49,10 @@ public:
     QString GetWiarygodnoscText() const;
 
     // Caches the display name of the cited person or union in NazwaObiektu
-    // ("?" when there is none), looked up in the database in use. False when
+    // ("?" when there is none), looked up in the given database. False when
     // the cited record is missing or the person's name was withheld as
     // restricted data.
-    bool UpdateObjectName();
+    bool UpdateObjectName(const KVBaza* baza);
 
     // ---- data, in this order --------------------------------------------------
     QString Plik;  // first scan: a file path, the "[#]" form or a web address

@@ -51,9 +51,9 @@ QString link(const QString& cel, const QString& tekst)
 }
 
 // The person field's display text, "" for the list's "-" of an empty value.
-QString poleOsoby(TDaneOsoby* osoba, int pole)
+QString poleOsoby(const KVBaza* baza, TDaneOsoby* osoba, int pole)
 {
-    const QString t = TDaneOsoby::GetFieldText(osoba, pole, true, false);
+    const QString t = TDaneOsoby::GetFieldText(osoba, pole, true, false, baza);
     return t == QLatin1String("-") ? QString() : t;
 }
 
@@ -188,20 +188,21 @@ QString ReportCanvas::TabelaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool link
                           false, QStringLiteral(":"));
     };
     if (osoba) {
-        wiersz(TDaneOsoby::GetFieldName(4, false, osoba), poleOsoby(osoba, 4) + QLatin1Char(' ') + poleOsoby(osoba, 5));
-        wiersz(TDaneOsoby::GetFieldName(2, false, osoba), poleOsoby(osoba, 2));
-        wiersz(TDaneOsoby::GetFieldName(3, false, osoba), poleOsoby(osoba, 3));
-        QString urodzenie = poleOsoby(osoba, 7);
+        wiersz(TDaneOsoby::GetFieldName(4, false, osoba),
+               poleOsoby(Baza(), osoba, 4) + QLatin1Char(' ') + poleOsoby(Baza(), osoba, 5));
+        wiersz(TDaneOsoby::GetFieldName(2, false, osoba), poleOsoby(Baza(), osoba, 2));
+        wiersz(TDaneOsoby::GetFieldName(3, false, osoba), poleOsoby(Baza(), osoba, 3));
+        QString urodzenie = poleOsoby(Baza(), osoba, 7);
         // The age of a living person only.
         const QString wiek = osoba->Zmarla ? QString() : osoba->GetWiekText();
         if (!wiek.isEmpty())
             urodzenie += QStringLiteral(" {") + wiek + QLatin1Char('}');
         wiersz(TDaneOsoby::GetFieldName(7, false, osoba), urodzenie.trimmed());
-        wiersz(TDaneOsoby::GetFieldName(12, false, osoba), poleOsoby(osoba, 12));
+        wiersz(TDaneOsoby::GetFieldName(12, false, osoba), poleOsoby(Baza(), osoba, 12));
         if (osoba->Zmarla) {
-            wiersz(GetTekst(315), poleOsoby(osoba, 9));
+            wiersz(GetTekst(315), poleOsoby(Baza(), osoba, 9));
             for (int pole : {10, 13, 320, 14, 321, 322})
-                wiersz(TDaneOsoby::GetFieldName(pole, false, osoba), poleOsoby(osoba, pole));
+                wiersz(TDaneOsoby::GetFieldName(pole, false, osoba), poleOsoby(Baza(), osoba, pole));
         }
     } else {
         h += WierszTabeli(QString(), QStringLiteral("#"), QStringLiteral("N.N."), 1, QStringLiteral("120"), false,

@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+class KVBaza;
+
 class RaportWydruk;
 class ReportCanvas;
 class TDaneOsoby;
@@ -75,15 +77,17 @@ public:
     // zyjaceJakZastrzezone (a website run's option) the living are left out
     // as the restricted are.
     // With `miesiace` (made by PoMiesiacach for the kind) the month's
-    // records are taken from it; the page is the same.
+    // records are taken from it; the page is the same. The records are those
+    // of `baza`; none is the database in use.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
-                               const RocznicePoMiesiacach* miesiace = nullptr);
+                               const RocznicePoMiesiacach* miesiace = nullptr, KVBaza* baza = nullptr);
     // The table of GenerujHtml before sorting and templating.
     static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
-                                    const RocznicePoMiesiacach* miesiace = nullptr);
-    // The database's records of the kind by the month of their date.
-    static RocznicePoMiesiacach PoMiesiacach(int rodzaj);
+                                    const RocznicePoMiesiacach* miesiace = nullptr, KVBaza* baza = nullptr);
+    // The database's records of the kind by the month of their date (`baza`;
+    // none is the database in use).
+    static RocznicePoMiesiacach PoMiesiacach(int rodzaj, KVBaza* baza = nullptr);
     // The seven lines of the built-in template.
     static QString DomyslnySzablon();
 };

@@ -542,8 +542,8 @@ QString SerwisWWW::ListaWidokow()
                     HtmlEscape(nazwaWidoku(w)) +
                     QStringLiteral("</a></td><td width=\"40px\" style=\"text-align:center\">") +
                     QStringLiteral("#WIDOK_NUM_") + id + QStringLiteral("</td><td width=\"150\">") +
-                    HtmlEscape(w.GetFieldText(14)) + QStringLiteral("</td><td width=\"150\">") +
-                    (ukryty ? QString() : HtmlEscape(w.GetFieldText(162))) + QStringLiteral("&nbsp;</td>");
+                    HtmlEscape(w.GetFieldText(14, &m_baza)) + QStringLiteral("</td><td width=\"150\">") +
+                    (ukryty ? QString() : HtmlEscape(w.GetFieldText(162, &m_baza))) + QStringLiteral("&nbsp;</td>");
         if (grupy)
             h += link.isEmpty() ? QStringLiteral("<td width=\"80\">&nbsp;</td>")
                                 : QStringLiteral("<td width=\"80\" align=\"right\">") + link + QStringLiteral("</td>");
@@ -819,7 +819,7 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
         const QString strona = RenderujStrone({.rodzaj = RodzajStrony::ZdjeciaGrupowe,
                                                .top = QStringLiteral("../"),
                                                .zdjecieGrupowe = z->ID,
-                                               .tresc = groupPhotoToHtml(kopia, szablon, true)});
+                                               .tresc = groupPhotoToHtml(kopia, szablon, true, &m_baza)});
         if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html")))
             return false;
     }
@@ -879,7 +879,7 @@ QString SerwisWWW::ListaZrodel()
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
             if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) &&
-                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName())
+                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName(&m_baza))
                 ++n;
         }
         if (n < 1)
@@ -904,7 +904,8 @@ bool SerwisWWW::generujStronyZrodel()
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName())
+            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
+                o->UpdateObjectName(&m_baza))
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
         SortujIndeks(wpisy);
