@@ -113,19 +113,16 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
 }
 
 // What the run still changes of the program while it lasts, put back on
-// every way out: the database in use, the database's id scope and the
-// person-description format.
+// every way out: the database's id scope and the person-description format.
 class StanProgramu
 {
 public:
     explicit StanProgramu(KVBaza& baza)
         : m_baza(baza),
-          m_gBaza(gBaza),
           m_zakres(baza.Zakres),
           m_zakresAktywny(baza.ZakresAktywny),
           m_opis(OpisOsobyRaportu)
     {
-        gBaza = &baza;
     }
     ~StanProgramu()
     {
@@ -133,14 +130,12 @@ public:
         m_baza.Zakres = m_zakres;
         m_baza.ZakresAktywny = m_zakresAktywny;
         OpisOsobyRaportu = m_opis;
-        gBaza = m_gBaza;
     }
     StanProgramu(const StanProgramu&) = delete;
     StanProgramu& operator=(const StanProgramu&) = delete;
 
 private:
     KVBaza& m_baza;
-    KVBaza* m_gBaza;
     IdList m_zakres;
     bool m_zakresAktywny;
     KV_OpisOsoby m_opis;
