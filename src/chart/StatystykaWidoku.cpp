@@ -287,7 +287,7 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         {"#LICZBA_POKOLEN_POTOMKOW#", [&]() -> QString { return number(s.PokoleniaPotomkow); }},
         {"#NAJSTARSZA_OSOBA#", [&]() -> QString { return brak; }},
         {"#NAJMLODSZA_OSOBA#", [&]() -> QString { return brak; }},
-        {"#DANE_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 100, widok.Serwis); }},
+        {"#DANE_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 100, widok.Serwis, widok.Baza); }},
         {"#TYP_DRZEWA#", [&]() -> QString { return GetTekst(318) + QLatin1Char(' ') + w.GetTypText(); }},
         {"#LICZBA_OSOB#", [&]() -> QString { return number(w.LiczbaOsobV); }},
         {"#LICZBA_KOBIET#", [&]() -> QString { return number(s.Kobiety); }},
@@ -295,7 +295,8 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         {"#LICZBA_ZYJACYCH#", [&]() -> QString { return number(s.Zyjacy); }},
         {"#LICZBA_ZMARLYCH#", [&]() -> QString { return number(w.LiczbaOsobV - s.Zyjacy); }},
         {"#AUTOR#", []() -> QString { return UstawieniaGlobalne::Autor; }},
-        {"#IMIE_NAZWISKO_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 1001, widok.Serwis); }},
+        {"#IMIE_NAZWISKO_PROBANTA#",
+         [&]() -> QString { return ParametrWidokuTekst(w, 1001, widok.Serwis, widok.Baza); }},
         {"#SZEROKOSC#", [&]() -> QString { return centimetres(widok.SzerokoscWykresu); }},
         {"#WYSOKOSC#", [&]() -> QString { return centimetres(widok.WysokoscWykresu); }},
     };

@@ -28,9 +28,10 @@ QString liczba(int n)
 
 // The marker's caption as the page shows it: escaped, "?" when empty, and a
 // link to the person's page when the website asks for one.
-QString podpisWarstwy(const ZG_Zdjecie& z, const ZG_Element& e, bool zNumerem, bool linkiOsob, const KV_OpisOsoby& opis)
+QString podpisWarstwy(const ZG_Zdjecie& z, const ZG_Element& e, bool zNumerem, bool linkiOsob, const KV_OpisOsoby& opis,
+                      const KVBaza* baza)
 {
-    QString podpis = HtmlEscape(e.GetCaption(zNumerem, opis));
+    QString podpis = HtmlEscape(e.GetCaption(zNumerem, opis, baza));
     if (podpis.isEmpty())
         podpis = QStringLiteral("?");
     if (linkiOsob && e.IdOsoby != -1 && (!z.LinkPersonIdsOnly || z.LinkPersonIds.contains(e.IdOsoby)))
@@ -80,12 +81,13 @@ QString SzablonListyZdjecGrupowych()
     return folderSzablonow() + QStringLiteral("szablon_zg_lista.html");
 }
 
-QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob)
+QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob, const KVBaza* baza)
 {
-    return groupPhotoToHtml(z, szablon, linkiOsob, OpisOsobyRaportu);
+    return groupPhotoToHtml(z, szablon, linkiOsob, OpisOsobyRaportu, baza);
 }
 
-QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob, const KV_OpisOsoby& opisOsoby)
+QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linkiOsob, const KV_OpisOsoby& opisOsoby,
+                         const KVBaza* baza)
 {
     // 1. The scale: never larger than the picture.
     int szerokosc = z.SzerokoscEksport;
@@ -119,7 +121,7 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
                 QStringLiteral("px;top:") + liczba(top) + QStringLiteral("px\"");
         blok += QStringLiteral(" onclick=\"javascript:showdivznacznik('F") + id + QLatin1Char('\'') + QLatin1Char(',') +
                 liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\" title=\"") +
-                HtmlEscape(e.GetCaption(true, opisOsoby)) + QStringLiteral("\"");
+                HtmlEscape(e.GetCaption(true, opisOsoby, baza)) + QStringLiteral("\"");
         blok += QStringLiteral(" onmouseover=\"javascript:showBackground()\" "
                                "onmouseout=\"javascript:hideBackground()\" ></div>");
     }
@@ -136,7 +138,7 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
                                                   "align=\"right\">");
             tabela += liczba(i + 1) + QStringLiteral("</td>");
             tabela += QStringLiteral("<td class=\"obiekty\">") +
-                      podpisWarstwy(z, z.Znaczniki[i], false, linkiOsob, opisOsoby) + QStringLiteral("</td>");
+                      podpisWarstwy(z, z.Znaczniki[i], false, linkiOsob, opisOsoby, baza) + QStringLiteral("</td>");
             tabela += QStringLiteral("<td width=\"40\" class=\"obiekty\"  align=\"center\">") +
                       QStringLiteral("<a href=\"javascript:showdivznacznik('F") + liczba(o.id) + QStringLiteral("',") +
                       liczba(o.x) + QLatin1Char(',') + liczba(o.y) + QStringLiteral(")\">Pokaż</a></td></tr>");
@@ -148,8 +150,9 @@ QString groupPhotoToHtml(const ZG_Zdjecie& z, const QString& szablon, bool linki
     for (const ZG_Element& e : z.Znaczniki)
         warstwy += QStringLiteral("<div id=\"F") + liczba(e.IdZnacznika) +
                    QStringLiteral("\" class=\"div_Osoba\" onclick=\"javascript:showdivznacznik('K100',0,0)\">") +
-                   QStringLiteral("<P class=\"div_Naglowek\">") + podpisWarstwy(z, e, true, linkiOsob, opisOsoby) +
-                   QStringLiteral("</P>") + QStringLiteral("</div>");
+                   QStringLiteral("<P class=\"div_Naglowek\">") +
+                   podpisWarstwy(z, e, true, linkiOsob, opisOsoby, baza) + QStringLiteral("</P>") +
+                   QStringLiteral("</div>");
 
     QString opis;
     if (!z.Data.IsEmpty())

@@ -58,9 +58,12 @@ bool ZapiszStronyPdf(const StronyZdjecia& strony, const QString& tytul, const QS
 // per marker, the title, date and description. Record texts are escaped;
 // with links on, markers of persons link the persons' website pages.
 // Persons are named in the given format; the first form uses the program's
-// (OpisOsobyRaportu).
-QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob);
-QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob, const KV_OpisOsoby& opis);
+// (OpisOsobyRaportu). The markers' persons are looked up in `baza`; none is
+// the database in use.
+QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob,
+                         const KVBaza* baza = nullptr);
+QString groupPhotoToHtml(const ZG_Zdjecie& zdjecie, const QString& szablon, bool linkiOsob, const KV_OpisOsoby& opis,
+                         const KVBaza* baza = nullptr);
 
 // The program's page template of one photo and the frame of the list of all
 // photos ("HTMLSzablony/" of the program folder).

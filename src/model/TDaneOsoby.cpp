@@ -106,13 +106,15 @@ int TDaneOsoby::GetDokumentacjaCount() const
     return n;
 }
 
-int TDaneOsoby::GetMultimediaCount(bool przelicz)
+int TDaneOsoby::GetMultimediaCount(bool przelicz, const KVBaza* baza)
 {
     if (LiczbaMultimediow == -1 || przelicz) {
         int n = static_cast<int>(Zdjecia.size());
-        if (gBaza) {
-            n += gBaza->CountZdjeciaGrupoweForOsoba(Id, -1);
-            if (const TKartaGrobu* karta = gBaza->FindKartaGrobuForOsoba(Id))
+        if (!baza)
+            baza = gBaza;
+        if (baza) {
+            n += baza->CountZdjeciaGrupoweForOsoba(Id, -1);
+            if (const TKartaGrobu* karta = baza->FindKartaGrobuForOsoba(Id))
                 n += static_cast<int>(karta->Zdjecia.size());
         }
         LiczbaMultimediow = n;

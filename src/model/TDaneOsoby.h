@@ -50,7 +50,9 @@ public:
 
     QString GetWiekLatText() const;
     int GetDokumentacjaCount() const;
-    int GetMultimediaCount(bool przelicz);
+    // The database the group photos and grave cards are counted in; none is
+    // the database in use.
+    int GetMultimediaCount(bool przelicz, const KVBaza* baza = nullptr);
     bool HasDaneDodatkowe() const;
     bool HasDaneKontaktowe() const;
     bool IsInKalendarz(bool pomijajZmarle, bool tylkoPamietane) const;
@@ -102,11 +104,14 @@ public:
 
     // ---- field values, ages and ordering ------------------------------------
     // Display text of a field; empty for a null person or an id without a rule.
-    static QString GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc);
+    // The persons, unions and photos a field names are looked up in `baza`;
+    // none is the database in use.
+    static QString GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc,
+                                const KVBaza* baza = nullptr);
     // The same with the names and dates in the given person-description
     // format (the form above uses the program's, OpisOsobyRaportu).
     static QString GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc,
-                                const KV_OpisOsoby& opis);
+                                const KV_OpisOsoby& opis, const KVBaza* baza = nullptr);
     // GetFieldText(this, fieldId, true, false) appended to `out`, as the
     // quick search makes it for every person of a list: the tagged words
     // text (10000) written straight in.
@@ -120,9 +125,11 @@ public:
     static bool CheckDataUrodzeniaDziecka(TDaneOsoby* rodzic, TDaneOsoby* dziecko, QString& komunikat);
     // The godparent's name: the person the id names in the format, else the
     // stored text (the website makes a published godparent's name a link).
-    QString GetMatkaChrzestnaLink(const KV_OpisOsoby& opis);
-    QString GetOjciecChrzestnyLink(const KV_OpisOsoby& opis);
-    QString GetWspolmalzonekText(int rodzaj, const KV_OpisOsoby& opis);
+    // The godparent and the spouse are looked up in `baza`; none is the
+    // database in use.
+    QString GetMatkaChrzestnaLink(const KV_OpisOsoby& opis, const KVBaza* baza = nullptr);
+    QString GetOjciecChrzestnyLink(const KV_OpisOsoby& opis, const KVBaza* baza = nullptr);
+    QString GetWspolmalzonekText(int rodzaj, const KV_OpisOsoby& opis, const KVBaza* baza = nullptr);
     void ClearZwiazekInfo();
     QString GetPrzyczynaZgonuText() const;
     // Negative, 0 or positive as a sorts before, with or after b by the field.

@@ -28,6 +28,7 @@ struct Opcje
     bool miejsceJakoMiejscowosc = false;
     // The person-description format of the names and dates the fields show.
     const KV_OpisOsoby* opis = &OpisOsobyRaportu;
+    const KVBaza* baza = nullptr; // the records' database; none is the one in use
 };
 
 // Persons are sorted by sort keys: a sort computes each person's key once.
@@ -345,14 +346,14 @@ constexpr Rule rules[] = {
          p.IdMatkaCh = parseIntBounded(t, -1);
          p.MatkaChOsoba = nullptr; // looked up again with the new id
      },
-     [](P& p, const Opcje& o) { return p.GetMatkaChrzestnaLink(*o.opis); },
+     [](P& p, const Opcje& o) { return p.GetMatkaChrzestnaLink(*o.opis, o.baza); },
      [](P& p) { return TextKey(p.GetMatkaChrzestnaLink(OpisOsobyRaportu)); }},
     {303, "IdOjciecCh", &F::getNumber<&P::IdOjciecCh>,
      [](P& p, const QString& t) {
          p.IdOjciecCh = parseIntBounded(t, -1);
          p.OjciecChOsoba = nullptr;
      },
-     [](P& p, const Opcje& o) { return p.GetOjciecChrzestnyLink(*o.opis); },
+     [](P& p, const Opcje& o) { return p.GetOjciecChrzestnyLink(*o.opis, o.baza); },
      [](P& p) { return TextKey(p.GetOjciecChrzestnyLink(OpisOsobyRaportu)); }},
     rareStoredText<P::PoleMatkaCh>("MatkaCh"),
     rareStoredText<P::PoleOjciecCh>("OjciecCh"),
@@ -403,7 +404,8 @@ constexpr Rule rules[] = {
      &F::keyNumber<&P::LiczbaPotomkow>},
     {420, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetDisplayName(*o.opis); },
      &keyByDisplay<420>},
-    {430, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.GetMultimediaCount(false)); },
+    {430, nullptr, nullptr, nullptr,
+     [](P& p, const Opcje& o) { return CountText(p.GetMultimediaCount(false, o.baza)); },
      [](P& p) { return NumberKey(p.GetMultimediaCount(false)); }},
     {441, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetUlicaText(p, 3); },
      [](P& p) { return TextKey(GetUlicaText(p, 3)); }},
@@ -412,11 +414,11 @@ constexpr Rule rules[] = {
          return IdListToCommaText(p.Zwiazki, true).replace(QLatin1Char(','), QStringLiteral(" | "));
      },
      [](P& p) { return NumberKey(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first()); }},
-    {460, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(2, *o.opis); },
+    {460, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(2, *o.opis, o.baza); },
      [](P& p) { return TextKey(p.GetWspolmalzonekText(2, OpisOsobyRaportu)); }},
-    {461, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(1, *o.opis); },
+    {461, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(1, *o.opis, o.baza); },
      [](P& p) { return TextKey(p.GetWspolmalzonekText(1, OpisOsobyRaportu)); }},
-    {462, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(3, *o.opis); },
+    {462, nullptr, nullptr, nullptr, [](P& p, const Opcje& o) { return p.GetWspolmalzonekText(3, *o.opis, o.baza); },
      [](P& p) { return TextKey(p.GetWspolmalzonekText(3, OpisOsobyRaportu)); }},
     {470, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetGQIText(p, false, false); },
      [](P& p) { return NumberKey(ComputeGQI(p)); }},
@@ -472,17 +474,18 @@ void TDaneOsoby::SetAttributeTextAt(int position, const QString& text, KVBaza* l
     table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
-QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc)
+QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc,
+                                 const KVBaza* baza)
 {
-    return GetFieldText(osoba, fieldId, zNazwamiAtrybutow, miejsceJakoMiejscowosc, OpisOsobyRaportu);
+    return GetFieldText(osoba, fieldId, zNazwamiAtrybutow, miejsceJakoMiejscowosc, OpisOsobyRaportu, baza);
 }
 
 QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc,
-                                 const KV_OpisOsoby& opis)
+                                 const KV_OpisOsoby& opis, const KVBaza* baza)
 {
     if (!osoba)
         return QString();
-    return table().Display(*osoba, fieldId, Opcje{zNazwamiAtrybutow, miejsceJakoMiejscowosc, &opis});
+    return table().Display(*osoba, fieldId, Opcje{zNazwamiAtrybutow, miejsceJakoMiejscowosc, &opis, baza});
 }
 
 void TDaneOsoby::AppendSearchText(int fieldId, UnitBuffer& out)

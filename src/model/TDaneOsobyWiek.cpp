@@ -176,12 +176,15 @@ namespace {
 
 // The godparent text: the person of the database named by the id (looked up
 // once and remembered) in the format, or the free-text name.
-QString godparentLink(RefId& id, RefLink<TDaneOsoby>& osoba, const QString& tekst, const KV_OpisOsoby& opis)
+QString godparentLink(RefId& id, RefLink<TDaneOsoby>& osoba, const QString& tekst, const KV_OpisOsoby& opis,
+                      const KVBaza* baza)
 {
     if (!osoba) {
         if (id == -1)
             return tekst;
-        osoba = gBaza ? gBaza->FindOsoba(id) : nullptr;
+        if (!baza)
+            baza = gBaza;
+        osoba = baza ? baza->FindOsoba(id) : nullptr;
         if (!osoba) {
             id = -1; // a godparent that is gone; the database is not marked modified
             return tekst;
@@ -192,24 +195,26 @@ QString godparentLink(RefId& id, RefLink<TDaneOsoby>& osoba, const QString& teks
 
 } // namespace
 
-QString TDaneOsoby::GetMatkaChrzestnaLink(const KV_OpisOsoby& opis)
+QString TDaneOsoby::GetMatkaChrzestnaLink(const KV_OpisOsoby& opis, const KVBaza* baza)
 {
-    return godparentLink(IdMatkaCh, MatkaChOsoba, MatkaCh(), opis);
+    return godparentLink(IdMatkaCh, MatkaChOsoba, MatkaCh(), opis, baza);
 }
 
-QString TDaneOsoby::GetOjciecChrzestnyLink(const KV_OpisOsoby& opis)
+QString TDaneOsoby::GetOjciecChrzestnyLink(const KV_OpisOsoby& opis, const KVBaza* baza)
 {
-    return godparentLink(IdOjciecCh, OjciecChOsoba, OjciecCh(), opis);
+    return godparentLink(IdOjciecCh, OjciecChOsoba, OjciecCh(), opis, baza);
 }
 
-QString TDaneOsoby::GetWspolmalzonekText(int rodzaj, const KV_OpisOsoby& opis)
+QString TDaneOsoby::GetWspolmalzonekText(int rodzaj, const KV_OpisOsoby& opis, const KVBaza* baza)
 {
     if (Zwiazki.isEmpty())
         return QString();
     if (!WspUstalony) {
         WspUstalony = true;
         const int id = UstawieniaGlobalne::DaneWspKtoryZwiazek != 0 ? Zwiazki.last() : Zwiazki.first();
-        WspZwiazek = gBaza ? gBaza->FindZwiazek(id) : nullptr;
+        if (!baza)
+            baza = gBaza;
+        WspZwiazek = baza ? baza->FindZwiazek(id) : nullptr;
         WspOsoba = WspZwiazek ? WspZwiazek->GetPartner(Id) : nullptr;
     }
     if (rodzaj == 1 && WspOsoba)

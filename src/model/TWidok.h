@@ -9,6 +9,7 @@
 #include "model/TUstawiniaWidoku.h"
 
 class KV_OpisOsoby;
+class KVBaza;
 struct KontekstSerwisu;
 
 // A saved tree view (chart) as the database keeps it in its list of views:
@@ -66,11 +67,12 @@ public:
     bool ApplyZestawParametrow(int idZestawu);
 
     // ---- list of saved trees ---------------------------------------------------
-    // Display text of a parameter or display id (see ParametrWidokuTekst).
-    QString GetFieldText(int fieldId);
+    // Display text of a parameter or display id (see ParametrWidokuTekst);
+    // the root person looked up in `baza`, none being the database in use.
+    QString GetFieldText(int fieldId, const KVBaza* baza = nullptr);
     // The same with the root person (id 100) in the given format instead of
     // the program's (OpisOsobyRaportu).
-    QString GetFieldText(int fieldId, const KV_OpisOsoby& opis);
+    QString GetFieldText(int fieldId, const KV_OpisOsoby& opis, const KVBaza* baza = nullptr);
     // Comparison by a column of the list of saved trees, reversed for descending.
     int Compare(TWidok& inny, int fieldId, bool malejaco);
     // The view type as shown: "Przodków i Potomków", "Potomków [Struktura liniowa]" ...
@@ -106,8 +108,10 @@ void KatalogParametrowWidoku(AttributeCatalog& lista, bool wyczysc);
 // when missing), 101 the person's id text ("-" when missing), 270 the name of
 // the view's parameter set, 99999 the view id. Other ids: empty.
 // A website run (serwis) describes the root in the run's format, and when
-// its profile hides the view's root shows no text of the root.
-QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis = nullptr);
+// its profile hides the view's root shows no text of the root. The root is
+// looked up in `baza`; none is the database in use.
+QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis = nullptr,
+                            const KVBaza* baza = nullptr);
 
 // Caption of a column of the list of saved trees: the text table at 7800 + id;
 // "ID" for 99999.

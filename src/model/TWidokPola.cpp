@@ -34,6 +34,7 @@ struct Opcje
 {
     // The format the root person is described in.
     const KV_OpisOsoby* opis = &OpisOsobyRaportu;
+    const KVBaza* baza = nullptr; // where the root is looked up; none is the database in use
 };
 
 // A view's fields live in the view itself or in its settings.
@@ -175,20 +176,22 @@ constexpr Rule shown(Rule r, QString (*display)(W&, const Opcje&), int (*compare
     return r;
 }
 
-TDaneOsoby* osobaWidoku(const W& w)
+TDaneOsoby* osobaWidoku(const W& w, const KVBaza* baza = nullptr)
 {
-    return gBaza ? gBaza->FindOsoba(w.cIdOsoby) : nullptr;
+    if (!baza)
+        baza = gBaza;
+    return baza ? baza->FindOsoba(w.cIdOsoby) : nullptr;
 }
 
-QString opisOsoby(const W& w, const KV_OpisOsoby& opis)
+QString opisOsoby(const W& w, const KV_OpisOsoby& opis, const KVBaza* baza = nullptr)
 {
-    TDaneOsoby* o = osobaWidoku(w);
+    TDaneOsoby* o = osobaWidoku(w, baza);
     return o ? o->GetDisplayName(opis) : GetTekst(216);
 }
 
-QString idOsoby(const W& w)
+QString idOsoby(const W& w, const KVBaza* baza = nullptr)
 {
-    const TDaneOsoby* o = osobaWidoku(w);
+    const TDaneOsoby* o = osobaWidoku(w, baza);
     return o ? GetOsobaIdText(*o, false) : QStringLiteral("-");
 }
 
@@ -345,14 +348,14 @@ constexpr Rule rules[] = {
      [](W& w, const QString& t) { w.Ustawienia.Metryka.LC = readInt(t, 0); }, nullptr, nullptr},
 
     // Display-only ids of the list of saved trees.
-    {100, nullptr, nullptr, nullptr, [](W& w, const Opcje& o) { return opisOsoby(w, *o.opis); },
+    {100, nullptr, nullptr, nullptr, [](W& w, const Opcje& o) { return opisOsoby(w, *o.opis, o.baza); },
      &cmpByDisplay<100>},
-    {101, nullptr, nullptr, nullptr, [](W& w, const Opcje&) { return idOsoby(w); }, &cmpIdTexts},
+    {101, nullptr, nullptr, nullptr, [](W& w, const Opcje& o) { return idOsoby(w, o.baza); }, &cmpIdTexts},
     {1001, nullptr, nullptr, nullptr,
-     [](W& w, const Opcje&) {
+     [](W& w, const Opcje& o) {
          KV_OpisOsoby opis;
          opis.InitByType(1);
-         return opisOsoby(w, opis);
+         return opisOsoby(w, opis, o.baza);
      },
      nullptr},
     F::derivedNumber<&W::ID>(99999),
@@ -381,14 +384,14 @@ void TWidok::SetParametrFromText(int id, const QString& text)
     table().Store(*this, id, text);
 }
 
-QString TWidok::GetFieldText(int fieldId)
+QString TWidok::GetFieldText(int fieldId, const KVBaza* baza)
 {
-    return table().Display(*this, fieldId, Opcje{});
+    return table().Display(*this, fieldId, Opcje{&OpisOsobyRaportu, baza});
 }
 
-QString TWidok::GetFieldText(int fieldId, const KV_OpisOsoby& opis)
+QString TWidok::GetFieldText(int fieldId, const KV_OpisOsoby& opis, const KVBaza* baza)
 {
-    return table().Display(*this, fieldId, Opcje{&opis});
+    return table().Display(*this, fieldId, Opcje{&opis, baza});
 }
 
 int TWidok::Compare(TWidok& inny, int fieldId, bool malejaco)
@@ -396,7 +399,7 @@ int TWidok::Compare(TWidok& inny, int fieldId, bool malejaco)
     return table().Compare(*this, inny, fieldId, malejaco);
 }
 
-QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis)
+QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis, const KVBaza* baza)
 {
     // Ormaweb's tree pages carry no texts about the view's root person: the
     // root may be a person the publication leaves out.
@@ -404,11 +407,11 @@ QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis
         return QString();
     // Nor do the website's, while the profile of the run hides the root.
     if (serwis && serwis->opisOsoby.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
-        const TDaneOsoby* korzen = osobaWidoku(widok);
+        const TDaneOsoby* korzen = osobaWidoku(widok, baza);
         if (korzen && IsOsobaHidden(*korzen, serwis->zyjaceJakZastrzezone))
             return QString();
     }
-    return serwis ? widok.GetFieldText(id, serwis->opisOsoby) : widok.GetFieldText(id);
+    return serwis ? widok.GetFieldText(id, serwis->opisOsoby, baza) : widok.GetFieldText(id, baza);
 }
 
 void TWidok::LoadStoredParametry(const QList<std::pair<QString, QString>>& atrybuty)

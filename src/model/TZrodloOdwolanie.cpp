@@ -118,10 +118,9 @@ QString TZrodloOdwolanie::GetWiarygodnoscText() const
     return Wiarygodnosc >= 1 && Wiarygodnosc <= 4 ? GetTekst(425 + Wiarygodnosc) : QString();
 }
 
-bool TZrodloOdwolanie::UpdateObjectName(const KV_OpisOsoby& opis)
+bool TZrodloOdwolanie::UpdateObjectName(const KV_OpisOsoby& opis, const KVBaza* baza)
 {
     NazwaObiektu = QStringLiteral("?");
-    const KVBaza* baza = gBaza;
     switch (TypObiektu) {
     case TypOsoba: {
         TDaneOsoby* osoba = baza ? baza->FindOsoba(IdObiektu) : nullptr;

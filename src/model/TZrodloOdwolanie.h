@@ -13,6 +13,8 @@
 // citation of its citation list; the source, the person and the union keep
 // its id. It has no attribute catalogue: the data file handles its attributes
 // by name.
+class KVBaza;
+
 class TZrodloOdwolanie
 {
 public:
@@ -48,11 +50,10 @@ public:
     QString GetWiarygodnoscText() const;
 
     // Caches the display name of the cited person or union in NazwaObiektu,
-    // in the given format ("?" when there is none), looked up in the
-    // database in use. False when
-    // the cited record is missing or the person's name was withheld as
-    // restricted data.
-    bool UpdateObjectName(const KV_OpisOsoby& opis);
+    // in the given format ("?" when there is none), looked up in the given
+    // database. False when the cited record is missing or the person's name
+    // was withheld as restricted data.
+    bool UpdateObjectName(const KV_OpisOsoby& opis, const KVBaza* baza);
 
     // ---- data, in this order --------------------------------------------------
     QString Plik;  // first scan: a file path, the "[#]" form or a web address

@@ -107,12 +107,14 @@ void ZG_Element::CalcLabelGeometry(bool anchorAtMarker, double scale, int labelW
     RamkaEtykiety = QRect(left, top, right - left, bottom - top);
 }
 
-QString ZG_Element::GetCaption(bool withNumber, const KV_OpisOsoby& opis) const
+QString ZG_Element::GetCaption(bool withNumber, const KV_OpisOsoby& opis, const KVBaza* baza) const
 {
     const int sposob = UstawieniaGlobalne::PokazSposobGrupoweListaOsob;
     QString text = Tytul;
-    if (IdOsoby != -1 && gBaza) {
-        if (TDaneOsoby* osoba = gBaza->FindOsoba(IdOsoby)) {
+    if (!baza)
+        baza = gBaza;
+    if (IdOsoby != -1 && baza) {
+        if (TDaneOsoby* osoba = baza->FindOsoba(IdOsoby)) {
             const QString p = osoba->GetDisplayName(opis);
             if (sposob == 0 || sposob == 2 || Tytul.isEmpty())
                 text = p;

@@ -19,6 +19,8 @@
 // A plain value: copying copies everything. The person id leads so that a
 // marker of a person can be written ZG_Element{id}; ZG_Element::Make builds
 // a marker from its stored values.
+class KVBaza;
+
 struct ZG_Element
 {
     // Sides of the picture the label line runs to.
@@ -87,8 +89,9 @@ struct ZG_Element
     // PokazSposobGrupoweListaOsob: 0 the person (else the title), 1 the title
     // (else the person), 2 the person and the description, 3 the title and the
     // description; with withNumber the number and ": " in front. The person is
-    // looked up in the database in use and named in the given format.
-    QString GetCaption(bool withNumber, const KV_OpisOsoby& opis) const;
+    // looked up in `baza` (none: the database in use) and named in the given
+    // format.
+    QString GetCaption(bool withNumber, const KV_OpisOsoby& opis, const KVBaza* baza = nullptr) const;
 };
 
 // Order by shown number; a Kod that is no whole number counts as -1.

@@ -90,7 +90,7 @@ void ReportCanvas::SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka)
         TZrodloOdwolanie* o = gBaza->FindOdwolanie(id);
         if (!o)
             continue;
-        o->UpdateObjectName(OpisOsoby());
+        o->UpdateObjectName(OpisOsoby(), gBaza);
         if (j == 0)
             RVR->AddNL(naglowek(604), 12, 13);
         const int r = j == 0 ? 0 : body::appendRow(t);

@@ -51,9 +51,9 @@ QString link(const QString& cel, const QString& tekst)
 }
 
 // The person field's display text, "" for the list's "-" of an empty value.
-QString poleOsoby(TDaneOsoby* osoba, int pole, const KV_OpisOsoby& opis)
+QString poleOsoby(TDaneOsoby* osoba, int pole, const KV_OpisOsoby& opis, const KVBaza* baza)
 {
-    const QString t = TDaneOsoby::GetFieldText(osoba, pole, true, false, opis);
+    const QString t = TDaneOsoby::GetFieldText(osoba, pole, true, false, opis, baza);
     return t == QLatin1String("-") ? QString() : t;
 }
 
@@ -189,20 +189,20 @@ QString ReportCanvas::TabelaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool link
     };
     if (osoba) {
         wiersz(TDaneOsoby::GetFieldName(4, false, osoba),
-               poleOsoby(osoba, 4, OpisOsoby()) + QLatin1Char(' ') + poleOsoby(osoba, 5, OpisOsoby()));
-        wiersz(TDaneOsoby::GetFieldName(2, false, osoba), poleOsoby(osoba, 2, OpisOsoby()));
-        wiersz(TDaneOsoby::GetFieldName(3, false, osoba), poleOsoby(osoba, 3, OpisOsoby()));
-        QString urodzenie = poleOsoby(osoba, 7, OpisOsoby());
+               poleOsoby(osoba, 4, OpisOsoby(), Baza()) + QLatin1Char(' ') + poleOsoby(osoba, 5, OpisOsoby(), Baza()));
+        wiersz(TDaneOsoby::GetFieldName(2, false, osoba), poleOsoby(osoba, 2, OpisOsoby(), Baza()));
+        wiersz(TDaneOsoby::GetFieldName(3, false, osoba), poleOsoby(osoba, 3, OpisOsoby(), Baza()));
+        QString urodzenie = poleOsoby(osoba, 7, OpisOsoby(), Baza());
         // The age of a living person only.
         const QString wiek = osoba->Zmarla ? QString() : osoba->GetWiekText();
         if (!wiek.isEmpty())
             urodzenie += QStringLiteral(" {") + wiek + QLatin1Char('}');
         wiersz(TDaneOsoby::GetFieldName(7, false, osoba), urodzenie.trimmed());
-        wiersz(TDaneOsoby::GetFieldName(12, false, osoba), poleOsoby(osoba, 12, OpisOsoby()));
+        wiersz(TDaneOsoby::GetFieldName(12, false, osoba), poleOsoby(osoba, 12, OpisOsoby(), Baza()));
         if (osoba->Zmarla) {
-            wiersz(GetTekst(315), poleOsoby(osoba, 9, OpisOsoby()));
+            wiersz(GetTekst(315), poleOsoby(osoba, 9, OpisOsoby(), Baza()));
             for (int pole : {10, 13, 320, 14, 321, 322})
-                wiersz(TDaneOsoby::GetFieldName(pole, false, osoba), poleOsoby(osoba, pole, OpisOsoby()));
+                wiersz(TDaneOsoby::GetFieldName(pole, false, osoba), poleOsoby(osoba, pole, OpisOsoby(), Baza()));
         }
     } else {
         h += WierszTabeli(QString(), QStringLiteral("#"), QStringLiteral("N.N."), 1, QStringLiteral("120"), false,

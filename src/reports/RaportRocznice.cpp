@@ -218,51 +218,56 @@ int miesiacOsoby(TDaneOsoby& p, int rodzaj)
 
 } // namespace
 
-RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj)
+RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj, KVBaza* baza)
 {
+    if (!baza)
+        baza = gBaza;
     RocznicePoMiesiacach r;
     r.rodzaj = rodzaj;
-    if (rodzaj < 1 || rodzaj > 4 || !gBaza)
+    if (rodzaj < 1 || rodzaj > 4 || !baza)
         return r;
     if (rodzaj == 3) {
-        const int n = gBaza->GetZwiazekCount(false);
+        const int n = baza->GetZwiazekCount(false);
         for (int i = 0; i < n; ++i)
-            if (TRodzina* z = gBaza->GetZwiazekItem(i, false)) {
+            if (TRodzina* z = baza->GetZwiazekItem(i, false)) {
                 const int m = z->GetDataSlubu().Part1.Month;
                 if (m >= 1 && m <= 12)
                     r.zwiazki[static_cast<size_t>(m)].push_back(z);
             }
         return r;
     }
-    const int n = gBaza->GetOsobaCount(false);
+    const int n = baza->GetOsobaCount(false);
     for (int i = 0; i < n; ++i)
-        if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false))
+        if (TDaneOsoby* p = baza->GetOsobaItem(i, false))
             if (const int m = miesiacOsoby(*p, rodzaj))
                 r.osoby[static_cast<size_t>(m)].push_back(p);
     return r;
 }
 
 TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone,
-                                              const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis)
+                                              const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis,
+                                              KVBaza* baza)
 {
+    if (!baza)
+        baza = gBaza;
     Budowa b;
     b.rok = rok;
     b.miesiac = miesiac;
     b.html = true;
     b.opis = &opis;
     b.kolumny();
-    if (rodzaj < 1 || rodzaj > 4 || !gBaza)
+    if (rodzaj < 1 || rodzaj > 4 || !baza)
         return b.t;
     b.grupa(rodzaj == 1 ? 199 : rodzaj == 2 ? 119 : rodzaj == 3 ? 127 : 120);
     if (rodzaj == 3) {
         // As with the persons: nothing of a restricted union, nor of one
         // whose spouse the privacy rules hide.
-        const auto ukryty = [zyjaceJakZastrzezone](int id) {
-            const TDaneOsoby* o = id != -1 ? gBaza->FindOsoba(id) : nullptr;
+        const auto ukryty = [zyjaceJakZastrzezone, baza](int id) {
+            const TDaneOsoby* o = id != -1 ? baza->FindOsoba(id) : nullptr;
             return o && !IsOsobaVisible(*o, zyjaceJakZastrzezone);
         };
         const auto wezZwiazek = [&](TRodzina* z) {
-            if (z && gBaza->IsInZakres(z->ID) && !z->IsDaneZastrzezone() && !ukryty(z->Maz) && !ukryty(z->Zona))
+            if (z && baza->IsInZakres(z->ID) && !z->IsDaneZastrzezone() && !ukryty(z->Maz) && !ukryty(z->Zona))
                 b.zwiazek(*z);
         };
         if (miesiace && miesiace->rodzaj == rodzaj && miesiac >= 1 && miesiac <= 12) {
@@ -270,18 +275,18 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, 
                 wezZwiazek(z);
             return b.t;
         }
-        const int n = gBaza->GetZwiazekCount(false);
+        const int n = baza->GetZwiazekCount(false);
         for (int i = 0; i < n; ++i)
-            wezZwiazek(gBaza->GetZwiazekItem(i, false));
+            wezZwiazek(baza->GetZwiazekItem(i, false));
         return b.t;
     }
     const bool poMiesiacach = miesiace && miesiace->rodzaj == rodzaj && miesiac >= 1 && miesiac <= 12;
     const int n = poMiesiacach ? static_cast<int>(miesiace->osoby[static_cast<size_t>(miesiac)].size())
-                               : gBaza->GetOsobaCount(false);
+                               : baza->GetOsobaCount(false);
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* p = poMiesiacach ? miesiace->osoby[static_cast<size_t>(miesiac)][static_cast<size_t>(i)]
-                                     : gBaza->GetOsobaItem(i, false);
-        if (!p || !gBaza->IsInZakres(p->Id) || !IsOsobaVisible(*p, zyjaceJakZastrzezone))
+                                     : baza->GetOsobaItem(i, false);
+        if (!p || !baza->IsInZakres(p->Id) || !IsOsobaVisible(*p, zyjaceJakZastrzezone))
             continue;
         if (rodzaj == 1)
             b.urodziny(*p);
@@ -309,9 +314,9 @@ QString RaportRocznicLogika::DomyslnySzablon()
 
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                          const QString& tytul, bool zyjaceJakZastrzezone,
-                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis)
+                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis, KVBaza* baza)
 {
-    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis);
+    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, baza);
     if (t.wiersze.size() <= 1)
         return QString();
     std::stable_sort(t.wiersze.begin(), t.wiersze.end(),

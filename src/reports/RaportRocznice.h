@@ -11,6 +11,8 @@
 
 #include "model/KV_OpisOsoby.h"
 
+class KVBaza;
+
 class RaportWydruk;
 class ReportCanvas;
 class TDaneOsoby;
@@ -78,17 +80,19 @@ public:
     // as the restricted are.
     // With `miesiace` (made by PoMiesiacach for the kind) the month's
     // records are taken from it; the page is the same. The spouses of the
-    // unions are named in the format `opis`.
+    // unions are named in the format `opis`. The records are those of
+    // `baza`; none is the database in use.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
                                const RocznicePoMiesiacach* miesiace = nullptr,
-                               const KV_OpisOsoby& opis = OpisOsobyRaportu);
+                               const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr);
     // The table of GenerujHtml before sorting and templating.
     static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
                                     const RocznicePoMiesiacach* miesiace = nullptr,
-                                    const KV_OpisOsoby& opis = OpisOsobyRaportu);
-    // The database's records of the kind by the month of their date.
-    static RocznicePoMiesiacach PoMiesiacach(int rodzaj);
+                                    const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr);
+    // The database's records of the kind by the month of their date (`baza`;
+    // none is the database in use).
+    static RocznicePoMiesiacach PoMiesiacach(int rodzaj, KVBaza* baza = nullptr);
     // The seven lines of the built-in template.
     static QString DomyslnySzablon();
 };

@@ -71,7 +71,7 @@ namespace {
 
 WierszOdwolania Wiersz(TZrodloOdwolanie& o)
 {
-    o.UpdateObjectName(OpisOsobyRaportu);
+    o.UpdateObjectName(OpisOsobyRaportu, gBaza);
     WierszOdwolania w;
     w.id = o.ID;
     w.komorki << QString::number(o.ID) << o.NazwaObiektu << o.Typ << o.WpisData.ToDisplayText() << o.NumerAktu

@@ -113,31 +113,27 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
 }
 
 // What the run still changes of the program while it lasts, put back on
-// every way out: the database in use and the database's id scope.
+// every way out: the database's id scope.
 class StanProgramu
 {
 public:
     explicit StanProgramu(KVBaza& baza)
         : m_baza(baza),
-          m_gBaza(gBaza),
           m_zakres(baza.Zakres),
           m_zakresAktywny(baza.ZakresAktywny)
     {
-        gBaza = &baza;
     }
     ~StanProgramu()
     {
         m_baza.GetZakres();
         m_baza.Zakres = m_zakres;
         m_baza.ZakresAktywny = m_zakresAktywny;
-        gBaza = m_gBaza;
     }
     StanProgramu(const StanProgramu&) = delete;
     StanProgramu& operator=(const StanProgramu&) = delete;
 
 private:
     KVBaza& m_baza;
-    KVBaza* m_gBaza;
     IdList m_zakres;
     bool m_zakresAktywny;
 };

@@ -542,8 +542,8 @@ QString SerwisWWW::ListaWidokow()
                     HtmlEscape(nazwaWidoku(w)) +
                     QStringLiteral("</a></td><td width=\"40px\" style=\"text-align:center\">") +
                     QStringLiteral("#WIDOK_NUM_") + id + QStringLiteral("</td><td width=\"150\">") +
-                    HtmlEscape(w.GetFieldText(14)) + QStringLiteral("</td><td width=\"150\">") +
-                    (ukryty ? QString() : HtmlEscape(w.GetFieldText(162))) + QStringLiteral("&nbsp;</td>");
+                    HtmlEscape(w.GetFieldText(14, &m_baza)) + QStringLiteral("</td><td width=\"150\">") +
+                    (ukryty ? QString() : HtmlEscape(w.GetFieldText(162, &m_baza))) + QStringLiteral("&nbsp;</td>");
         if (grupy)
             h += link.isEmpty() ? QStringLiteral("<td width=\"80\">&nbsp;</td>")
                                 : QStringLiteral("<td width=\"80\" align=\"right\">") + link + QStringLiteral("</td>");
@@ -816,10 +816,11 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
             kopia.Szerokosc = rozmiar.width();
             kopia.Wysokosc = rozmiar.height();
         }
-        const QString strona = RenderujStrone({.rodzaj = RodzajStrony::ZdjeciaGrupowe,
-                                               .top = QStringLiteral("../"),
-                                               .zdjecieGrupowe = z->ID,
-                                               .tresc = groupPhotoToHtml(kopia, szablon, true, m_canvas.OpisOsoby())});
+        const QString strona =
+            RenderujStrone({.rodzaj = RodzajStrony::ZdjeciaGrupowe,
+                            .top = QStringLiteral("../"),
+                            .zdjecieGrupowe = z->ID,
+                            .tresc = groupPhotoToHtml(kopia, szablon, true, m_canvas.OpisOsoby(), &m_baza)});
         if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html")))
             return false;
     }
@@ -879,7 +880,7 @@ QString SerwisWWW::ListaZrodel()
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
             if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) &&
-                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName(m_canvas.OpisOsoby()))
+                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName(m_canvas.OpisOsoby(), &m_baza))
                 ++n;
         }
         if (n < 1)
@@ -905,7 +906,7 @@ bool SerwisWWW::generujStronyZrodel()
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
             if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
-                o->UpdateObjectName(m_canvas.OpisOsoby()))
+                o->UpdateObjectName(m_canvas.OpisOsoby(), &m_baza))
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
         SortujIndeks(wpisy);

@@ -106,7 +106,7 @@ QString SerwisWWW::StronaStatystyki()
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
         if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
             for (int t = 0; t < 4; ++t) {
-                QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false, m_canvas.OpisOsoby());
+                QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false, m_canvas.OpisOsoby(), &m_baza);
                 if (t == 0 && m_u.ScalajNazwiska)
                     tekst = ScalNazwisko(tekst);
                 if (!tekst.isEmpty())
@@ -215,12 +215,12 @@ void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naM
     const int liczba = m_u.LiczbaMiesiecyRocznic + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
     // The kind's records by month, once for all the months of the page.
-    const RocznicePoMiesiacach poMiesiacach = RaportRocznicLogika::PoMiesiacach(RodzajRocznic);
+    const RocznicePoMiesiacach poMiesiacach = RaportRocznicLogika::PoMiesiacach(RodzajRocznic, &m_baza);
     for (int n = 0; n < liczba; ++n) {
-        naMiesiac(
-            {QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
-             RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
-                                              m_kontekst.zyjaceJakZastrzezone, &poMiesiacach, m_canvas.OpisOsoby())});
+        naMiesiac({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
+                   RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
+                                                    m_kontekst.zyjaceJakZastrzezone, &poMiesiacach,
+                                                    m_canvas.OpisOsoby(), &m_baza)});
         if (miesiac == 12) {
             miesiac = 1;
             ++rok;

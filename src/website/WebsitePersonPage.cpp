@@ -234,7 +234,7 @@ QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
     const TDaneOsoby* ojciec = rodzice ? osobaPola(rodzice->Maz) : nullptr;
     const TDaneOsoby* matka = rodzice ? osobaPola(rodzice->Zona) : nullptr;
     const auto malzonekUkryty = [&](bool slub) {
-        osoba->GetWspolmalzonekText(2, opis); // finds the spouse the texts name
+        osoba->GetWspolmalzonekText(2, opis, c.Baza()); // finds the spouse the texts name
         return c.CzyOsobaUkryta(osoba->WspOsoba) ||
                (slub && osoba->WspZwiazek && c.CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
     };
@@ -242,7 +242,7 @@ QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
     for (int pole : p.KodAtrybutow) {
         if (pole == 80) // the notes have a section of their own
             continue;
-        QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, c.OpisOsoby()));
+        QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, c.OpisOsoby(), c.Baza()));
         // The restricted mark: a run that keeps the living back marks them too.
         if (pole == 110 && IsOsobaHidden(*osoba, c.ZyjaceJakZastrzezone()))
             wartosc = QStringLiteral("+");

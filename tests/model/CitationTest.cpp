@@ -163,7 +163,7 @@ TEST_F(CitationTest, CachedObjectName)
         o.TypObiektu = c.typ;
         o.IdObiektu = c.id;
         o.NazwaObiektu = QStringLiteral("stara");
-        EXPECT_EQ(o.UpdateObjectName(OpisOsobyRaportu), c.result) << c.typ << " " << c.id;
+        EXPECT_EQ(o.UpdateObjectName(OpisOsobyRaportu, gBaza), c.result) << c.typ << " " << c.id;
         EXPECT_EQ(o.NazwaObiektu, QString::fromUtf8(c.name)) << c.typ << " " << c.id;
         EXPECT_EQ(GetOdwolanieFieldText(o, 1020), o.NazwaObiektu);
     }

@@ -2,7 +2,10 @@
 
 // One website run over the fixture family in a temporary folder: the
 // settings, the run's environment and what the run ended with; the
-// program's globals it changes are restored after each test.
+// program's globals it changes are restored after each test. The database in
+// use while the run lasts is another one, whose persons share the fixture's
+// ids under other names, so a page that read it instead of the run's database
+// would show it.
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +36,10 @@ protected:
         UstawieniaGlobalne::NazwiskoDuzeLitery = false;
         ZapiszProfil();
         plikDanych = BudujRodzine(baza, root.filePath(QStringLiteral("dane")));
-        gBaza = &baza;
+        for (int id = 1; id <= 30; ++id)
+            orma::test::Osoba(inUse, id, QStringLiteral("Obcy"), QStringLiteral("Inny%1").arg(id), id % 2);
+        orma::test::Zwiazek(inUse, 31, 1, 2);
+        gBaza = &inUse;
         sr.folderProgramu = QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/');
         sr.folderKonfiguracji = gConfigFolder;
         sr.plikDanych = plikDanych;
@@ -72,6 +78,7 @@ protected:
     }
 
     QTemporaryDir root;
+    KVBaza inUse; // the program's database in use, not the run's
     KVBaza baza;
     ReportCanvas canvas;
     UstawieniaSerwisuWWW u;
