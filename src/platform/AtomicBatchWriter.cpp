@@ -322,21 +322,7 @@ bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIOD
     if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
         ::fchmod(fd, existing.st_mode & 07777);
 
-    QString reason = writeThrough(fd, writer);
-    if (reason.isEmpty() && injected(Step::Write, path))
-        reason = QStringLiteral("injected failure");
-    if (reason.isEmpty())
-        startWriteBack(fd);
-    // Some file systems (network ones) report a failed write only when the
-    // file is closed.
-    if (::close(fd) != 0 && reason.isEmpty())
-        reason = systemError(errno);
-    if (!reason.isEmpty()) {
-        ::unlink(file.temp.constData());
-        return fail(path, reason);
-    }
-    m_files.push_back(std::move(file));
-    return true;
+    return writeOpened(fd, std::move(file), path, writer);
 }
 
 bool AtomicBatchWriter::writeInPlace(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer)
@@ -347,11 +333,19 @@ bool AtomicBatchWriter::writeInPlace(const QString& path, const std::function<bo
     const int fd = ::open(file.temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return fail(path, systemError(errno));
+    return writeOpened(fd, std::move(file), path, writer);
+}
+
+bool AtomicBatchWriter::writeOpened(int fd, File file, const QString& path,
+                                    const std::function<bool(QIODevice&, QString* error)>& writer)
+{
     QString reason = writeThrough(fd, writer);
     if (reason.isEmpty() && injected(Step::Write, path))
         reason = QStringLiteral("injected failure");
     if (reason.isEmpty())
         startWriteBack(fd);
+    // Some file systems (network ones) report a failed write only when the
+    // file is closed.
     if (::close(fd) != 0 && reason.isEmpty())
         reason = systemError(errno);
     if (!reason.isEmpty()) {

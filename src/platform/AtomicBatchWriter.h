@@ -98,6 +98,10 @@ private:
     bool injected(Step step, const QString& path) const;
     void removeTemporary(size_t from);
     bool writeInPlace(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer);
+    // Writes the opened file (fd, closed here) and keeps it in the batch, or
+    // removes it and reports why.
+    bool writeOpened(int fd, File file, const QString& path,
+                     const std::function<bool(QIODevice&, QString* error)>& writer);
     bool commitInPlace();
 
     std::vector<File> m_files;
