@@ -427,33 +427,40 @@ TElement* ZnajdzTenSamZwiazek(TWidokChart& widok, TElement* element, int idZwiaz
     return nullptr;
 }
 
-void MarkOsobyWidoku(TWidokChart& widok, TElement* element, const std::function<bool(const TDaneOsoby&)>& pokazana)
+void MarkOsobyWidoku(TWidokChart& widok, TElement* element, const std::function<bool(const TDaneOsoby&)>& pokazana,
+                     ZakresId* zakres)
 {
     KVBaza* baza = bazaWidoku(widok);
     if (!baza)
         return;
-    walkView(widok, element, [baza, &pokazana](TElement& e) {
+    const auto dodaj = [baza, zakres](int id) {
+        if (zakres)
+            zakres->Dodaj(id);
+        else
+            baza->AddToZakres(id);
+    };
+    walkView(widok, element, [&dodaj, &pokazana](TElement& e) {
         if (!e.Widoczny)
             return;
-        forEachPersonPart(e, true, [baza, &pokazana](ObiektGraficzny& czesc) {
+        forEachPersonPart(e, true, [&dodaj, &pokazana](ObiektGraficzny& czesc) {
             const TDaneOsoby* o = czesc.Osoba;
             if (!o || o->Id == -1)
                 return;
-            baza->AddToZakres(o->Id);
+            dodaj(o->Id);
             if (pokazana && !pokazana(*o))
                 return;
             for (int id : o->Zdjecia)
-                baza->AddToZakres(id);
+                dodaj(id);
             for (int id : o->Zdarzenia)
-                baza->AddToZakres(id);
+                dodaj(id);
         });
         if (e.IsZwiazek()) {
-            baza->AddToZakres(e.Id);
+            dodaj(e.Id);
             return;
         }
         for (const TElementZwiazek& z : e.Zwiazki) {
             if (z.Widoczny)
-                baza->AddToZakres(z.IdZwiazku);
+                dodaj(z.IdZwiazku);
         }
     });
 }

@@ -10,6 +10,7 @@ class StructureTreeNode;
 class TElement;
 class TWidok;
 class TWidokChart;
+class ZakresId;
 
 // The small operations the tree window and the exports run over a built
 // view's element tree: hit test and centring, showing and hiding branches,
@@ -99,8 +100,9 @@ TElement* ZnajdzTenSamZwiazek(TWidokChart& widok, TElement* element, int idZwiaz
 // hears of every person shown (once per box part showing it), so that a
 // caller can record the view in its persons; its false keeps that person's
 // multimedia and events out of the scope (a person whose data are withheld).
+// With `zakres` the ids go to that scope (a website run's own) instead.
 void MarkOsobyWidoku(TWidokChart& widok, TElement* element = nullptr,
-                     const std::function<bool(const TDaneOsoby& osoba)>& pokazana = {});
+                     const std::function<bool(const TDaneOsoby& osoba)>& pokazana = {}, ZakresId* zakres = nullptr);
 
 // Recounts the view's unions per descendant level (ZwiazkiPokolen) from the
 // visible union entries of the person boxes, the root's level first.

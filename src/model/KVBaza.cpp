@@ -607,41 +607,11 @@ QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString
 
 // ---- id scope ---------------------------------------------------------------------------------
 
-namespace {
-// Ids at or above this go to the scope index's set: the bits of a scope stay
-// within 2 MB whatever ids a file holds.
-constexpr int kZakresBityDo = 1 << 24;
-} // namespace
-
-bool KVBaza::ZakresIndex::zawiera(int id) const
-{
-    if (id >= 0 && id < kZakresBityDo) {
-        const size_t slowo = size_t(id) >> 6;
-        return slowo < bity.size() && (bity[slowo] >> (id & 63) & 1) != 0;
-    }
-    return inne.count(id) != 0;
-}
-
-bool KVBaza::ZakresIndex::dodaj(int id)
-{
-    if (id < 0 || id >= kZakresBityDo)
-        return inne.insert(id).second;
-    const size_t slowo = size_t(id) >> 6;
-    if (slowo >= bity.size())
-        bity.resize(std::max(slowo + 1, std::min(bity.size() * 2, size_t(kZakresBityDo) >> 6)));
-    const quint64 bit = quint64(1) << (id & 63);
-    if (bity[slowo] & bit)
-        return false;
-    bity[slowo] |= bit;
-    return true;
-}
-
 void KVBaza::ZakresIndex::wypelnij(const IdList& lista)
 {
-    bity.clear();
-    inne.clear();
+    ids.wyczysc();
     for (const int id : lista)
-        dodaj(id);
+        ids.dodaj(id);
     dane = lista.constData();
     rozmiar = lista.size();
 }
@@ -655,7 +625,7 @@ bool KVBaza::ZakresZawiera(int id) const
 {
     // Lists appended to directly (the writers' own scope sets do that) are
     // searched, as they always were.
-    return zakresIndexAktualny() ? m_zakresIndex.zawiera(id) : Zakres.contains(id);
+    return zakresIndexAktualny() ? m_zakresIndex.ids.zawiera(id) : Zakres.contains(id);
 }
 
 bool KVBaza::IsInZakres(int idOsoby) const
@@ -667,7 +637,7 @@ void KVBaza::AddToZakres(int idOsoby)
 {
     if (!zakresIndexAktualny())
         m_zakresIndex.wypelnij(Zakres);
-    if (!m_zakresIndex.dodaj(idOsoby))
+    if (!m_zakresIndex.ids.dodaj(idOsoby))
         return;
     Zakres.append(idOsoby);
     m_zakresIndex.dane = Zakres.constData();

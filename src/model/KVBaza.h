@@ -31,6 +31,7 @@
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
+#include "model/ZakresId.h"
 
 struct ReferenceIndex;
 struct SearchKey;
@@ -283,8 +284,9 @@ public:
     QString GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka, bool poId = false) const;
 
     // ---- id scope -------------------------------------------------------------
-    // A set beside the list answers for the ids added through AddToZakres
-    // (the website asks for every link of every page); while the list was
+    // The program's scope, for its exports and reports of one tree view (a
+    // website run keeps one of its own, a ZakresId). A set beside the list
+    // answers for the ids added through AddToZakres; while the list was
     // changed otherwise since, the list itself is searched. Empty the scope
     // through GetZakres or ClearZakres only.
     bool IsInZakres(int idOsoby) const;
@@ -475,15 +477,9 @@ private:
     // the buffer it had when the set was last brought up to date.
     struct ZakresIndex
     {
-        // Ids from 0 below a bound are bits (the website asks for every link
-        // of every page, and a bit is found without a hash), others a set.
-        std::vector<quint64> bity;
-        std::unordered_set<int> inne;
+        ZbiorId ids;
         const int* dane = nullptr;
         qsizetype rozmiar = 0;
-        bool zawiera(int id) const;
-        // False when the id was there already.
-        bool dodaj(int id);
         void wypelnij(const IdList& lista);
     };
     bool zakresIndexAktualny() const;

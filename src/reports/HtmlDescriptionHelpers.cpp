@@ -5,7 +5,7 @@
 #include "reports/ReportCanvas.h"
 #include "reports/MultimediaHtml.h"
 
-#include "datafile/IdScope.h"
+#include "model/ZakresId.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/PersonTextServices.h"
 #include "foundation/MediaPaths.h"
@@ -65,13 +65,19 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
 }
 
 QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
-                                   const KVBaza* baza, const KV_OpisOsoby& opis)
+                                   const ReportCanvas& c)
+{
+    return LinkDoStrony(tekst, id, rodzaj, linki, raport, c.Baza(), c.OpisOsoby(), c.Zakres());
+}
+
+QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
+                                   const KVBaza* baza, const KV_OpisOsoby& opis, const ZakresId* zakres)
 {
     if (!linki || id == -1)
         return tekst;
     // On the website only the records it publishes have pages, and no page
     // of another record leads to a person it hides.
-    if (!raport && baza && !baza->IsInZakres(id))
+    if (!raport && (zakres ? !zakres->Obejmuje(id) : baza && !baza->IsInZakres(id)))
         return tekst;
     if (!raport && (rodzaj == 1 || rodzaj == 3) && baza && opis.hideRestricted) {
         const TDaneOsoby* o = baza->FindOsoba(id);
@@ -447,9 +453,8 @@ QString ReportCanvas::TabelaZdarzenHtml(const IdList& ids, bool kopiujMedia, boo
         if (!z->Opis.trimmed().isEmpty())
             h += QStringLiteral("<div style=\"margin-top:5px\">") + TextToHtml(z->Opis) + QStringLiteral("</div>");
         h += ZdjeciaHtml(-1, z->Zdjecia, -1, kopiujMedia, linki, raport, 2) + QStringLiteral("</td></tr>");
-        if (Baza())
-            for (int idZdjecia : z->Zdjecia)
-                AddToZakres(*Baza(), idZdjecia);
+        for (int idZdjecia : z->Zdjecia)
+            DodajDoZakresu(idZdjecia);
     }
     if (k == 0)
         return {};

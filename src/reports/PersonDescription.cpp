@@ -5,7 +5,6 @@
 #include "reports/ReportCanvas.h"
 
 #include "datafile/FamilyLinks.h"
-#include "datafile/IdScope.h"
 #include "datafile/MonografieRegistry.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -592,9 +591,8 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
                                "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\" "
                                "style=\"padding-bottom:5px\">") +
                 zdjecia + QStringLiteral("</td></tr>");
-        if (Baza())
-            for (int id : karta->Zdjecia)
-                AddToZakres(*Baza(), id);
+        for (int id : karta->Zdjecia)
+            DodajDoZakresu(id);
     }
     if (!wiersze)
         return {};

@@ -246,7 +246,7 @@ RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj, KVBaza* baza)
 
 TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone,
                                               const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis,
-                                              KVBaza* baza)
+                                              KVBaza* baza, const ZakresId* zakres)
 {
     if (!baza)
         baza = gBaza;
@@ -259,6 +259,7 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, 
     if (rodzaj < 1 || rodzaj > 4 || !baza)
         return b.t;
     b.grupa(rodzaj == 1 ? 199 : rodzaj == 2 ? 119 : rodzaj == 3 ? 127 : 120);
+    const auto wZakresie = [baza, zakres](int id) { return zakres ? zakres->Obejmuje(id) : baza->IsInZakres(id); };
     if (rodzaj == 3) {
         // As with the persons: nothing of a restricted union, nor of one
         // whose spouse the privacy rules hide.
@@ -267,7 +268,7 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, 
             return o && !IsOsobaVisible(*o, zyjaceJakZastrzezone);
         };
         const auto wezZwiazek = [&](TRodzina* z) {
-            if (z && baza->IsInZakres(z->ID) && !z->IsDaneZastrzezone() && !ukryty(z->Maz) && !ukryty(z->Zona))
+            if (z && wZakresie(z->ID) && !z->IsDaneZastrzezone() && !ukryty(z->Maz) && !ukryty(z->Zona))
                 b.zwiazek(*z);
         };
         if (miesiace && miesiace->rodzaj == rodzaj && miesiac >= 1 && miesiac <= 12) {
@@ -286,7 +287,7 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, 
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* p = poMiesiacach ? miesiace->osoby[static_cast<size_t>(miesiac)][static_cast<size_t>(i)]
                                      : baza->GetOsobaItem(i, false);
-        if (!p || !baza->IsInZakres(p->Id) || !IsOsobaVisible(*p, zyjaceJakZastrzezone))
+        if (!p || !wZakresie(p->Id) || !IsOsobaVisible(*p, zyjaceJakZastrzezone))
             continue;
         if (rodzaj == 1)
             b.urodziny(*p);
@@ -314,9 +315,10 @@ QString RaportRocznicLogika::DomyslnySzablon()
 
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                          const QString& tytul, bool zyjaceJakZastrzezone,
-                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis, KVBaza* baza)
+                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis, KVBaza* baza,
+                                         const ZakresId* zakres)
 {
-    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, baza);
+    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, baza, zakres);
     if (t.wiersze.size() <= 1)
         return QString();
     std::stable_sort(t.wiersze.begin(), t.wiersze.end(),

@@ -12,6 +12,7 @@
 #include "model/KV_OpisOsoby.h"
 
 class KVBaza;
+class ZakresId;
 
 class RaportWydruk;
 class ReportCanvas;
@@ -81,15 +82,18 @@ public:
     // With `miesiace` (made by PoMiesiacach for the kind) the month's
     // records are taken from it; the page is the same. The spouses of the
     // unions are named in the format `opis`. The records are those of
-    // `baza`; none is the database in use.
+    // `baza`, none the database in use, within the id scope `zakres` (a
+    // website run's own), none the database's.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
                                const RocznicePoMiesiacach* miesiace = nullptr,
-                               const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr);
+                               const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr,
+                               const ZakresId* zakres = nullptr);
     // The table of GenerujHtml before sorting and templating.
     static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
                                     const RocznicePoMiesiacach* miesiace = nullptr,
-                                    const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr);
+                                    const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr,
+                                    const ZakresId* zakres = nullptr);
     // The database's records of the kind by the month of their date (`baza`;
     // none is the database in use).
     static RocznicePoMiesiacach PoMiesiacach(int rodzaj, KVBaza* baza = nullptr);

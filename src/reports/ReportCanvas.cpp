@@ -8,7 +8,9 @@
 #include "foundation/Messages.h"
 #include "foundation/RecordHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "datafile/IdScope.h"
 #include "model/KVBaza.h"
+#include "model/ZakresId.h"
 #include "model/KV_OpisOsoby.h"
 #include "platform/AtomicFile.h"
 #include "reports/ReportJobs.h"
@@ -89,6 +91,22 @@ void ReportCanvas::WczytajProfil()
 KVBaza* ReportCanvas::Baza() const
 {
     return m_baza ? m_baza : gBaza;
+}
+
+bool ReportCanvas::WZakresie(int id) const
+{
+    if (m_zakres)
+        return m_zakres->Obejmuje(id);
+    const KVBaza* baza = Baza();
+    return !baza || baza->IsInZakres(id);
+}
+
+void ReportCanvas::DodajDoZakresu(int id)
+{
+    if (m_zakres)
+        m_zakres->DodajRekord(id);
+    else if (KVBaza* baza = Baza())
+        AddToZakres(*baza, id);
 }
 
 KV_OpisOsoby ReportCanvas::OpisOsobyProfilu(const FiltrDanych& profil)

@@ -25,6 +25,7 @@ class TZdjecie;
 class TZrodlo;
 class TZrodloOdwolanie;
 class ZG_Zdjecie;
+class ZakresId;
 
 // The groups of the person list report: a caption and the persons' ids.
 struct GrupaOsobRaportu
@@ -68,6 +69,14 @@ public:
     // the program's (OpisOsobyRaportu).
     const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby ? *m_opisOsoby : OpisOsobyRaportu; }
     void UstawOpisOsoby(const KV_OpisOsoby& opis) { m_opisOsoby = opis; }
+    // The id scope the canvas's bodies ask and add to: the one the canvas
+    // was given (a website run gives its own canvas its scope), else, none,
+    // the database's (KVBaza::IsInZakres).
+    const ZakresId* Zakres() const { return m_zakres; }
+    void UstawZakres(ZakresId* zakres) { m_zakres = zakres; }
+    bool WZakresie(int id) const;
+    // Adds a record's id to that scope; -1 is left out.
+    void DodajDoZakresu(int id);
     // The person-description format a profile gives: its format, date modes
     // and restricted-person options.
     static KV_OpisOsoby OpisOsobyProfilu(const FiltrDanych& profil);
@@ -163,10 +172,13 @@ public:
     // union from a union page. On the website a record outside the id scope
     // gets no link, and neither does a person whom the profile hides (the
     // profile's rule as the person-description format `opis` carries it).
-    // The records are those of `baza`; without them, of the database in use
-    // and its format (OpisOsobyRaportu).
+    // The records are those of `baza` and the scope `zakres` (none: the
+    // database's); without them, of the database in use and its format
+    // (OpisOsobyRaportu). The canvas's form takes all three of the canvas.
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza,
-                                const KV_OpisOsoby& opis);
+                                const KV_OpisOsoby& opis, const ZakresId* zakres = nullptr);
+    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
+                                const ReportCanvas& c);
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
@@ -345,6 +357,7 @@ private:
     bool indeksRodzin();
     KVBaza* m_baza = nullptr;
     std::optional<KV_OpisOsoby> m_opisOsoby;
+    ZakresId* m_zakres = nullptr;
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;
     std::shared_ptr<FamilyIndex> m_rodziny;

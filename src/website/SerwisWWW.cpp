@@ -3,7 +3,6 @@
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/FiltrDanych.h"
-#include "datafile/IdScope.h"
 #include "datafile/PersonTextServices.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
@@ -112,32 +111,6 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
     return (l.endsWith(QLatin1String(".html")) && l.size() > 5) || (l.endsWith(QLatin1String(".htm")) && l.size() > 4);
 }
 
-// What the run still changes of the program while it lasts, put back on
-// every way out: the database's id scope.
-class StanProgramu
-{
-public:
-    explicit StanProgramu(KVBaza& baza)
-        : m_baza(baza),
-          m_zakres(baza.Zakres),
-          m_zakresAktywny(baza.ZakresAktywny)
-    {
-    }
-    ~StanProgramu()
-    {
-        m_baza.GetZakres();
-        m_baza.Zakres = m_zakres;
-        m_baza.ZakresAktywny = m_zakresAktywny;
-    }
-    StanProgramu(const StanProgramu&) = delete;
-    StanProgramu& operator=(const StanProgramu&) = delete;
-
-private:
-    KVBaza& m_baza;
-    IdList m_zakres;
-    bool m_zakresAktywny;
-};
-
 } // namespace
 
 SrodowiskoSerwisu SrodowiskoSerwisu::Programu()
@@ -157,8 +130,11 @@ SerwisWWW::SerwisWWW(KVBaza& baza, ReportCanvas& canvas, const UstawieniaSerwisu
       m_u(ustawienia.DlaGeneratora()),
       m_sr(srodowisko)
 {
-    // The run's pages read the run's database, whichever the program has open.
+    // The run's pages read the run's database, whichever the program has
+    // open, and the run's own id scope, so the database's stays the
+    // program's.
     m_canvas.UstawBaze(&m_baza);
+    m_canvas.UstawZakres(&m_zakres);
     const QString kat = NormalizePath(m_u.FolderSerwisu.trimmed());
     if (!kat.isEmpty())
         m_folder = IncludeTrailingSlash(QDir::cleanPath(kat));
@@ -580,16 +556,16 @@ QString SerwisWWW::IndeksZwiazkow()
         m_listaZwiazkow.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             TRodzina* z = m_baza.GetZwiazekItem(i, false);
-            if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
+            if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
                 continue;
-            AddToZakres(m_baza, z->ID);
+            m_zakres.DodajRekord(z->ID);
             // A union hidden as a restricted one is not listed; one whose
             // spouse alone is hidden is, without its own data.
             if (m_canvas.CzyZwiazekUkryty(*z))
                 continue;
             if (!m_canvas.CzyDaneZwiazkuUkryte(*z))
                 for (int id : z->Zdjecia)
-                    AddToZakres(m_baza, id);
+                    m_zakres.DodajRekord(id);
             m_listaZwiazkow.emplace_back(
                 nazwaMalzonka(z, true, opis) + QLatin1Char(' ') + nazwaMalzonka(z, false, opis), z);
         }
@@ -772,7 +748,7 @@ QString SerwisWWW::ListaMultimediow()
             QList<const TZdjecie*> l;
             for (int id : ids) {
                 const TZdjecie* z = zdjecie(id);
-                if (!z || !m_baza.IsInZakres(id))
+                if (!z || !m_zakres.Obejmuje(id))
                     continue;
                 if (rodzaj == 2 ? (z->Typ != 2 && z->Typ != 3) : z->Typ != rodzaj)
                     continue;
@@ -785,7 +761,7 @@ QString SerwisWWW::ListaMultimediow()
         for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
             TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
             // An owner outside the scope has no page to link to.
-            if (!o || !m_baza.IsInZakres(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)))
+            if (!o || !m_zakres.Obejmuje(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)))
                 continue;
             QList<const TZdjecie*> l = pozycje(o->Zdjecia);
             if (l.isEmpty())
@@ -799,7 +775,7 @@ QString SerwisWWW::ListaMultimediow()
         }
         for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
             TRodzina* z = m_baza.GetZwiazekItem(i, false);
-            if (!z || !m_baza.IsInZakres(z->ID) || m_canvas.CzyDaneZwiazkuUkryte(*z))
+            if (!z || !m_zakres.Obejmuje(z->ID) || m_canvas.CzyDaneZwiazkuUkryte(*z))
                 continue;
             QList<const TZdjecie*> l = pozycje(z->Zdjecia);
             if (l.isEmpty())
@@ -983,29 +959,29 @@ void SerwisWWW::zakres()
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
         if (!o || !m_u.CzyWybraneRodziny(o->Grupa()))
             continue;
-        m_baza.AddToZakres(o->Id);
+        m_zakres.Dodaj(o->Id);
         if (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone))
             continue;
         for (int id : o->Zdjecia)
-            AddToZakres(m_baza, id);
+            m_zakres.DodajRekord(id);
         for (int id : o->Zdarzenia)
-            AddToZakres(m_baza, id);
+            m_zakres.DodajRekord(id);
     }
     for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
         TRodzina* z = m_baza.GetZwiazekItem(i, false);
         if (!z)
             continue;
-        if (!m_baza.IsInZakres(z->ID) && !m_u.CzyWybraneRodziny(z->GRUPA))
+        if (!m_zakres.Obejmuje(z->ID) && !m_u.CzyWybraneRodziny(z->GRUPA))
             continue;
-        if ((z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
+        if ((z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
             continue;
-        AddToZakres(m_baza, z->ID);
+        m_zakres.DodajRekord(z->ID);
         if (m_canvas.CzyDaneZwiazkuUkryte(*z))
             continue;
         for (int id : z->Zdjecia)
-            AddToZakres(m_baza, id);
+            m_zakres.DodajRekord(id);
         for (int id : z->Zdarzenia)
-            AddToZakres(m_baza, id);
+            m_zakres.DodajRekord(id);
     }
 }
 
@@ -1019,7 +995,7 @@ bool SerwisWWW::kopiujMedia()
     };
     for (int i = 0; i < n; ++i) {
         const TZdjecie* z = m_baza.Zdjecia.At(i);
-        if (m_baza.IsInZakres(z->ID) && IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB)) {
+        if (m_zakres.Obejmuje(z->ID) && IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB)) {
             const QString plik = z->GetFilePath(false);
             if (FileExistsEx(plik)) {
                 const QString cel =
@@ -1038,7 +1014,7 @@ bool SerwisWWW::kopiujMedia()
             return false;
     }
     for (const auto& o : m_baza.Odwolania) {
-        if (!o || !m_canvas.CzyOdwolanieWZakresie(o.get()) || !m_baza.IsInZakres(o->IdObiektu))
+        if (!o || !m_canvas.CzyOdwolanieWZakresie(o.get()) || !m_zakres.Obejmuje(o->IdObiektu))
             continue;
         for (int numer : {1, 2}) {
             const QString plik = o->GetPlik(numer, false);
@@ -1097,7 +1073,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return false;
     }
 
-    StanProgramu stan(m_baza);
     // The family lookups of the pages and the parents' unions the tree pages
     // look up, indexed for the run.
     const ReportCanvas::IndeksRodzin indeksRodzin(m_canvas);
@@ -1264,8 +1239,7 @@ bool SerwisWWW::wykonajKrok(const KrokSerwisu& krok)
 
 bool SerwisWWW::rozpocznijZakres()
 {
-    m_baza.ZakresAktywny = true;
-    m_baza.GetZakres();
+    m_zakres.Rozpocznij();
     m_widokiOsob.clear();
     m_ikonyDrzew.clear();
     m_zapisNieudany = false;
@@ -1322,7 +1296,7 @@ bool SerwisWWW::generujStronyOsob()
     const int n = m_baza.GetOsobaCount(false);
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (!o || !m_baza.IsInZakres(o->Id))
+        if (!o || !m_zakres.Obejmuje(o->Id))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Osoba, .top = QStringLiteral("../"), .osoba = o};
         if (!ZapiszStrone(RenderujStrone(strona),
@@ -1343,7 +1317,7 @@ bool SerwisWWW::generujStronyZwiazkow()
     const int n = m_baza.GetZwiazekCount(false);
     for (int i = 0; i < n; ++i) {
         TRodzina* z = m_baza.GetZwiazekItem(i, false);
-        if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
+        if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};
         if (!ZapiszStrone(RenderujStrone(strona),

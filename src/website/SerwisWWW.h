@@ -17,6 +17,7 @@
 #include "foundation/TemplateTags.h"
 #include "model/IdLists.h"
 #include "model/KontekstSerwisu.h"
+#include "model/ZakresId.h"
 #include "reports/ReportCanvas.h"
 #include "website/PlikiSerwisu.h"
 #include "website/StronyIndeksu.h"
@@ -60,10 +61,10 @@ struct SrodowiskoSerwisu
 
 // The icon links of the tree pages that show the person: one per view of
 // the two parallel lists (view ids and view names, as the chart engine
-// records the views of a person) that lies in the database's id scope, its
-// name escaped.
+// records the views of a person) that lies in the run's id scope, its name
+// escaped.
 QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow,
-                        const KVBaza& baza);
+                        const ZakresId& zakres);
 
 // The checks before a run ("Generuj serwis").
 struct PrzygotowanieSerwisu
@@ -130,6 +131,10 @@ public:
     // steps. True when the website was written and is in place; false after
     // a stop (Przerwano) or a failure (Blad): the folder is then as it was.
     bool GenerujStrony(const std::function<void(int)>& ustawPostep, const std::function<bool()>& przerwij);
+    // The records the site publishes, the run's own id scope: the run starts
+    // it empty and fills it as it decides what it writes. One page made
+    // outside a run reads the scope its caller set here.
+    ZakresId& Zakres() { return m_zakres; }
 
     // The result.
     bool Przerwano = false;
@@ -415,6 +420,9 @@ private:
     // What the run's pages need of the run: made from the settings when the
     // run starts, handed to the canvas and the model's texts.
     KontekstSerwisu m_kontekst;
+    // The records the site publishes, the run's own: filled as the run
+    // decides what it writes, asked by every link of every page.
+    ZakresId m_zakres;
     SrodowiskoSerwisu m_sr;
     QString m_folder; // the website's folder, ends with "/"
     QString m_szablon;

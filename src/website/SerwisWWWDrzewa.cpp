@@ -326,12 +326,12 @@ int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
 // ---- trees -----------------------------------------------------------------------
 
 QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow,
-                        const KVBaza& baza)
+                        const ZakresId& zakres)
 {
     QString html;
     for (qsizetype i = 0; i < idWidokow.size(); ++i) {
         const int id = idWidokow[i];
-        if (!baza.IsInZakres(id))
+        if (!zakres.Obejmuje(id))
             continue;
         const QString nazwa = i < nazwyWidokow.size() ? nazwyWidokow[i] : QString();
         html += QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#") +
@@ -352,7 +352,7 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto gotowe = m_ikonyDrzew.constFind(osoba.Id);
     if (gotowe != m_ikonyDrzew.cend())
         return *gotowe;
-    QString h = LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
+    QString h = LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_zakres);
     // A tree page in parts: the link goes to the part that shows the person.
     for (qsizetype i = 0; i < it->czesci.size(); ++i)
         if (const int c = it->czesci[i]; c > 0) {
@@ -441,14 +441,17 @@ QString SerwisWWW::StronaDrzewa()
     // The shown persons are published; the multimedia and events of one
     // whose data are withheld are not, as with the persons of the families.
     const bool usun = p.UsunDaneZastrzezone;
-    MarkOsobyWidoku(widok, nullptr, [this, id, usun, &podpisWidoku](const TDaneOsoby& osoba) {
-        WidokiOsoby& w = m_widokiOsob[osoba.Id];
-        if (w.id.isEmpty() || w.id.constLast() != id) {
-            w.id.append(id);
-            w.nazwy.append(podpisWidoku);
-        }
-        return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
-    });
+    MarkOsobyWidoku(
+        widok, nullptr,
+        [this, id, usun, &podpisWidoku](const TDaneOsoby& osoba) {
+            WidokiOsoby& w = m_widokiOsob[osoba.Id];
+            if (w.id.isEmpty() || w.id.constLast() != id) {
+                w.id.append(id);
+                w.nazwy.append(podpisWidoku);
+            }
+            return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
+        },
+        &m_zakres);
     widok.ApplyZestawParametrow(u.IDZestaw);
     profilDoWidoku(u.Zestaw, p);
     // The sizes at scale 100 are the stored ones (the box width made even).
@@ -593,7 +596,7 @@ bool SerwisWWW::generujStronyDrzew()
             continue;
         if (m_u.DrzewaWGrupach && !wGrupie(w->ID))
             continue;
-        m_baza.AddToZakres(w->ID);
+        m_zakres.Dodaj(w->ID);
         const QString strona =
             RenderujStrone({.rodzaj = RodzajStrony::Drzewa, .top = QStringLiteral("../"), .widok = w->ID});
         if (m_zapisNieudany ||
@@ -648,7 +651,7 @@ QString SerwisWWW::ListaHistorii()
     for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
-        m_baza.AddToZakres(e->ID);
+        m_zakres.Dodaj(e->ID);
         const QString i = QString::number(e->ID);
         const QString otwarcie = otwarcieWiersza(licznik);
         h += otwarcie + QStringLiteral("<td width=25>") + QString::number(licznik) +
@@ -697,7 +700,7 @@ QString SerwisWWW::OpisHistorii()
         wiersze += QStringLiteral("<tr>") + kKomorka + QString::number(numer) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
-        m_baza.AddToZakres(z->ID);
+        m_zakres.Dodaj(z->ID);
         const QString web = HtmlMultimediow(*z, &m_baza, true, gRozmiarMiniaturHtml, m_u.KopiujMultimedia, &m_kontekst);
         if (z->Typ == TZdjecie::TypZdjecie)
             wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
@@ -805,10 +808,10 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
         kopia.Znaczniki.removeIf([this](const ZG_Element& e) {
             return e.IdOsoby != -1 && m_canvas.CzyOsobaUkryta(m_baza.FindOsoba(e.IdOsoby));
         });
-        kopia.LinkPersonIdsOnly = m_baza.ZakresAktywny;
+        kopia.LinkPersonIdsOnly = m_zakres.Aktywny();
         kopia.LinkPersonIds.clear();
         for (const ZG_Element& e : kopia.Znaczniki)
-            if (e.IdOsoby != -1 && m_baza.IsInZakres(e.IdOsoby))
+            if (e.IdOsoby != -1 && m_zakres.Obejmuje(e.IdOsoby))
                 kopia.LinkPersonIds.append(e.IdOsoby);
         kopia.SzerokoscEksport = 700;
         if (kopia.Szerokosc <= 0 || kopia.Wysokosc <= 0) {
@@ -879,7 +882,7 @@ QString SerwisWWW::ListaZrodel()
         int n = 0;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) &&
+            if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_zakres.Obejmuje(o->IdObiektu) &&
                 !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName(m_canvas.OpisOsoby(), &m_baza))
                 ++n;
         }
@@ -905,7 +908,7 @@ bool SerwisWWW::generujStronyZrodel()
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
+            if (o && m_zakres.Obejmuje(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
                 o->UpdateObjectName(m_canvas.OpisOsoby(), &m_baza))
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
@@ -982,11 +985,11 @@ QString SerwisWWW::TrescMapyMiejsc()
     u.wZakresie = [this, ukryty](const TMiejsceOdw& odw) {
         const int r = odw.Rodzaj;
         if (r == 23)
-            return m_u.HistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) && zdarzenieHistorii(zdarzenie(odw.IdDrugie));
+            return m_u.HistoriaRodziny && m_zakres.Obejmuje(odw.IdDrugie) && zdarzenieHistorii(zdarzenie(odw.IdDrugie));
         if (r == 21 || r == 22)
-            return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu) &&
+            return m_zakres.Obejmuje(odw.IdDrugie) && m_zakres.Obejmuje(odw.IdObiektu) &&
                    !ukryty(r == 21 ? 1 : 2, odw.IdDrugie);
-        return m_baza.IsInZakres(odw.IdObiektu) && !ukryty(r >= 1 && r <= 6 ? 1 : 2, odw.IdObiektu);
+        return m_zakres.Obejmuje(odw.IdObiektu) && !ukryty(r >= 1 && r <= 6 ? 1 : 2, odw.IdObiektu);
     };
     u.zdjecia = [this](const TMiejsce& m) {
         return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.KopiujMultimedia, true, false, 4);

@@ -131,7 +131,7 @@ const SerwisWWW::ListaOsob& SerwisWWW::posortowaneOsoby(bool imiona)
     l.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (!o || !m_baza.IsInZakres(o->Id) || CzyUkrytaWIndeksie(*o))
+        if (!o || !m_zakres.Obejmuje(o->Id) || CzyUkrytaWIndeksie(*o))
             continue;
         const QString nazwisko = FormatNazwisko(o->Nazwisko, true);
         l.emplace_back(
@@ -326,7 +326,7 @@ void SerwisWWW::ZakresLat()
     int doRoku = 0;
     for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (!o || !m_baza.IsInZakres(o->Id) || CzyUkrytaWIndeksie(*o))
+        if (!o || !m_zakres.Obejmuje(o->Id) || CzyUkrytaWIndeksie(*o))
             continue;
         const int rok = rokOsoby(*o);
         if (rok < 0)

@@ -4,7 +4,6 @@
 #include "website/SerwisWWW.h"
 
 #include "datafile/FiltrDanych.h"
-#include "datafile/IdScope.h"
 #include "foundation/Clock.h"
 #include "foundation/DateNames.h"
 #include "foundation/GenTeksty.h"
@@ -104,7 +103,7 @@ QString SerwisWWW::StronaStatystyki()
     const int n = m_baza.GetOsobaCount(false);
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
+        if (o && m_zakres.Obejmuje(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
             for (int t = 0; t < 4; ++t) {
                 QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false, m_canvas.OpisOsoby(), &m_baza);
                 if (t == 0 && m_u.ScalajNazwiska)
@@ -220,7 +219,7 @@ void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naM
         naMiesiac({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
                    RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
                                                     m_kontekst.zyjaceJakZastrzezone, &poMiesiacach,
-                                                    m_canvas.OpisOsoby(), &m_baza)});
+                                                    m_canvas.OpisOsoby(), &m_baza, &m_zakres)});
         if (miesiac == 12) {
             miesiac = 1;
             ++rok;
@@ -472,13 +471,13 @@ QString SerwisWWW::ListaKartGrobow()
         ++licznik;
         const QString zdjecie = m_canvas.KomorkaZdjecia(c->IdDomyslne, m_u.KopiujMultimedia, true, false, 120, -1);
         if (c->IdDomyslne != -1)
-            AddToZakres(m_baza, c->IdDomyslne);
+            m_zakres.DodajRekord(c->IdDomyslne);
         QString osoby;
         for (int id : c->Osoby) {
             TDaneOsoby* o = m_baza.FindOsoba(id);
             // A person the profile hides is not named here: the card would
             // tell of his grave. A card naming no one else is left out.
-            if (!o || !m_baza.IsInZakres(id) || m_canvas.CzyOsobaUkryta(o))
+            if (!o || !m_zakres.Obejmuje(id) || m_canvas.CzyOsobaUkryta(o))
                 continue;
             osoby += QStringLiteral("<LI><A HREF=\"osoby/os") + QString::number(id) + QStringLiteral(".html\">") +
                      HtmlEscape(o->GetDisplayName(opis)) + QStringLiteral("</A>");

@@ -19,8 +19,8 @@ namespace {
 QString rodzicChrzestny(const ReportCanvas& canvas, TDaneOsoby& osoba, int pole, const QString& wartosc)
 {
     const int id = pole == 302 ? osoba.IdMatkaCh : osoba.IdOjciecCh;
-    const bool link = canvas.Serwis.kontekst && id != -1 && canvas.Baza() && canvas.Baza()->FindOsoba(id) &&
-                      canvas.Baza()->IsInZakres(id);
+    const bool link =
+        canvas.Serwis.kontekst && id != -1 && canvas.Baza() && canvas.Baza()->FindOsoba(id) && canvas.WZakresie(id);
     if (!link)
         return HtmlEscape(wartosc);
     return QStringLiteral("<a href=\"os") + QString::number(id) + QStringLiteral(".html\">") + TextToHtml(wartosc) +
@@ -40,10 +40,7 @@ struct StronaOsoby
     bool raport;
 
     QString nazwa(TDaneOsoby& o) const { return HtmlEscape(o.GetDisplayName(opis)); }
-    QString linkOsoby(TDaneOsoby& o) const
-    {
-        return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport, c.Baza(), c.OpisOsoby());
-    }
+    QString linkOsoby(TDaneOsoby& o) const { return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport, c); }
 };
 
 // The heading with its icons: the tree pages that show the person, the
@@ -127,9 +124,7 @@ QString zwiazkiOsoby(const StronaOsoby& s)
             t += QStringLiteral("</OL>");
         }
         t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c.Baza(),
-                                                 s.c.OpisOsoby())
-                    : QString()) +
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c) : QString()) +
              QStringLiteral("</td></tr>");
     }
     return t + QStringLiteral("</table></div></td></tr>");
@@ -167,14 +162,12 @@ QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
     if (rodzice && p.Rodzice) {
         t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
-             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&s.opis)), rodzice->Maz, 1, linki, raport,
-                                        s.c.Baza(), s.c.OpisOsoby()) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&s.opis)), rodzice->Maz, 1, linki, raport, s.c) +
              QStringLiteral("<br>") +
              ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&s.opis)), rodzice->Zona, 1, linki, raport,
-                                        s.c.Baza(), s.c.OpisOsoby()) +
+                                        s.c) +
              linieZwiazku(s, *rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
-             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport, s.c.Baza(),
-                                                 s.c.OpisOsoby())
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport, s.c)
                     : QString()) +
              QStringLiteral("</td></tr></table></div></td></tr>");
     }

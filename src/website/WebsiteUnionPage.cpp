@@ -79,7 +79,7 @@ QString swiadkowieZwiazku(const StronaZwiazku& s)
             t += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
                  QStringLiteral(":") +
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
-                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport, s.c.Baza(), s.c.OpisOsoby())) +
+                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport, s.c)) +
                  QStringLiteral("</td></tr>\r\n");
         };
         // A witness who is a person the profile hides is named as the lists
@@ -119,7 +119,7 @@ QString dzieciZwiazku(const StronaZwiazku& s)
             t += QStringLiteral("<tr><td width=40 align=\"right\">") + QString::number(numer++) +
                  QStringLiteral(".</td><td width=\"5\"></td>") + QStringLiteral("<td align=\"left\">") +
                  ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(s.c.OpisOsoby())), dziecko->Id, 3, linki,
-                                            raport, s.c.Baza(), s.c.OpisOsoby()) +
+                                            raport, s.c) +
                  ReportCanvas::ZnacznikiDziecka(*d) +
                  HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))) +
                  QStringLiteral("</td></tr>");
@@ -232,8 +232,7 @@ QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, boo
     h += QStringLiteral("<tr><td>");
     const auto malzonek = [&](TDaneOsoby* o, const QString& nazwa, int id) -> QString {
         QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">") +
-                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport, c.Baza(), c.OpisOsoby()) +
-                    QStringLiteral("<BR>");
+                    ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport, c) + QStringLiteral("<BR>");
         if (o) {
             k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
                                                 p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),

@@ -232,6 +232,26 @@ TEST_F(WebsiteGolden, TwoDatabasesOneAfterTheOtherWithAReportInTheMiddle)
     compare(QStringLiteral("royal92"), r);
 }
 
+TEST_F(WebsiteGolden, ARunLeavesTheIdScopeOfItsDatabaseAlone)
+{
+    // royal92 is in use with an id scope of five persons (a tree view's
+    // export leaves one on) when its own site is made: the site is the whole
+    // of royal92's, and the scope is the same while the run lasts and after.
+    gBaza = &royal;
+    royal.GetZakres();
+    royal.ZakresAktywny = true;
+    for (int i = 0; i < 5; ++i)
+        royal.AddToZakres(royal.GetOsobaItem(i, false)->Id);
+    const IdList zakres = royal.Zakres;
+    bool wTrakcie = false;
+    const QStringList r = site(QStringLiteral("royal92"), root.filePath(QStringLiteral("www-r")),
+                               [&] { wTrakcie = royal.ZakresAktywny && royal.Zakres == zakres; });
+    compare(QStringLiteral("royal92"), r);
+    EXPECT_TRUE(wTrakcie);
+    EXPECT_TRUE(royal.ZakresAktywny);
+    EXPECT_EQ(royal.Zakres, zakres);
+}
+
 TEST_F(WebsiteGolden, ARunOfOneDatabaseWhileAnotherIsInUse)
 {
     // The database in use is royal92, with an id scope and list orders of

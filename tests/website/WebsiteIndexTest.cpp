@@ -159,11 +159,10 @@ TEST_F(WebsiteUnionIndex, MissingSpousesNamesAndTheScope)
     zwiazek(10, 1, -1);  // no wife
     zwiazek(11, -1, -1); // neither
     zwiazek(12, 3, 2);   // the husband outside the scope
-    baza.ZakresAktywny = true;
-    baza.GetZakres();
-    baza.AddToZakres(1);
-    baza.AddToZakres(2);
     SerwisWWW run(baza, canvas, u, sr);
+    run.Zakres().Rozpocznij();
+    run.Zakres().Dodaj(1);
+    run.Zakres().Dodaj(2);
     run.Stronicuj = false;
     const QString h = run.IndeksZwiazkow();
     EXPECT_EQ(wiersze(h), 2);
@@ -171,9 +170,9 @@ TEST_F(WebsiteUnionIndex, MissingSpousesNamesAndTheScope)
     EXPECT_TRUE(h.contains(QStringLiteral("width=200>N.N.<BR>N.N.</td>")));
     EXPECT_FALSE(h.contains(QStringLiteral("zwiazki/zw12.html")));
     EXPECT_FALSE(h.contains(QStringLiteral("<b>Nowak")));
-    EXPECT_TRUE(baza.IsInZakres(10));
-    EXPECT_TRUE(baza.IsInZakres(11));
-    EXPECT_FALSE(baza.IsInZakres(12));
+    EXPECT_TRUE(run.Zakres().Obejmuje(10));
+    EXPECT_TRUE(run.Zakres().Obejmuje(11));
+    EXPECT_FALSE(run.Zakres().Obejmuje(12));
 }
 
 TEST_F(WebsiteUnionIndex, TheWholePersonListIsCutIntoEvenPages)
@@ -291,16 +290,15 @@ TEST_F(WebsiteUnionIndex, MultimediaOwnersArePagedByFiveHundredAndOnlyThoseInThe
     // A video goes with music; a union owns it.
     dodaj(7000, TZdjecie::TypAudioWideoNowe);
     zwiazek(300, 1, -1)->Zdjecia.append(7000);
-    baza.ZakresAktywny = true;
-    baza.GetZakres();
-    for (int i = 0; i < 1001; ++i) {
-        baza.AddToZakres(i + 1);
-        baza.AddToZakres(5000 + i);
-    }
-    baza.AddToZakres(300);
-    baza.AddToZakres(7000);
-
     SerwisWWW run(baza, canvas, u, sr);
+    run.Zakres().Rozpocznij();
+    for (int i = 0; i < 1001; ++i) {
+        run.Zakres().Dodaj(i + 1);
+        run.Zakres().Dodaj(5000 + i);
+    }
+    run.Zakres().Dodaj(300);
+    run.Zakres().Dodaj(7000);
+
     run.UstawStrone({.rodzaj = SerwisWWW::RodzajStrony::Multimedia});
     run.RodzajMultimediow = 1;
     std::vector<QString> strony;

@@ -400,11 +400,10 @@ TEST_F(WebsitePages, SourceAndHistoryListsShowOnlyWhatIsPublished)
     ASSERT_TRUE(loadFiltrDanych(p, FiltrDanychProfilName(13)));
     p.Historia = 2; // public events only
     canvas.UstawProfil(p);
-    baza.ZakresAktywny = true;
-    baza.GetZakres();
-    for (int id : {1, 2})
-        baza.AddToZakres(id);
     SerwisWWW run(baza, canvas, u, sr);
+    run.Zakres().Rozpocznij();
+    for (int id : {1, 2})
+        run.Zakres().Dodaj(id);
 
     const QString zrodla = run.PageProducerHomePageHTMLTag(QStringLiteral("ZRODLA_LIST"));
     EXPECT_TRUE(zrodla.contains(
@@ -421,9 +420,8 @@ TEST_F(WebsitePages, SourceAndHistoryListsShowOnlyWhatIsPublished)
     for (const char* brak : {"his_311", "his_312", "Prywatne", "Osoby"})
         EXPECT_FALSE(historia.contains(QString::fromUtf8(brak))) << brak;
     EXPECT_FALSE(historia.contains(kZnaki));
-    EXPECT_TRUE(baza.IsInZakres(310));
-    EXPECT_FALSE(baza.IsInZakres(311));
-    baza.ZakresAktywny = false;
+    EXPECT_TRUE(run.Zakres().Obejmuje(310));
+    EXPECT_FALSE(run.Zakres().Obejmuje(311));
 }
 
 TEST_F(WebsitePages, GroupPhotoListShowsPublicPhotosAsText)

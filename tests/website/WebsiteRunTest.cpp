@@ -722,13 +722,14 @@ TEST(WebsiteTreeLinks, OnePerViewInTheScope)
     baza.AddOsoba(p);
     const IdList ids{201, 202, 203};
     const QStringList names{QStringLiteral("Drzewo"), QStringLiteral("A & B <\"x\">"), QStringLiteral("Poza")};
-    baza.ZakresAktywny = true;
-    baza.Zakres = {201, 202, 10001};
-    EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, baza),
+    ZakresId zakres;
+    zakres.Rozpocznij();
+    for (const int id : {201, 202, 10001})
+        zakres.Dodaj(id);
+    EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, zakres),
               QStringLiteral("<a href=\"../drzewa/h_drzewo_201.html#10001\"><img border=\"0\" "
                              "src=\"../media/drzewo.gif\" title=\"Drzewo\"></a> "
                              "<a href=\"../drzewa/h_drzewo_202.html#10001\"><img border=\"0\" "
                              "src=\"../media/drzewo.gif\" title=\"A &amp; B &lt;&quot;x&quot;&gt;\"></a> "));
-    baza.ZakresAktywny = false;
-    EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, baza).count(QStringLiteral("<a ")), 3);
+    EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, ZakresId()).count(QStringLiteral("<a ")), 3);
 }
