@@ -750,14 +750,14 @@ QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
     return {};
 }
 
-const TZdjecie* SerwisWWW::zdjecie(int id) const
+const TZdjecie* SerwisWWW::zdjecie(int id)
 {
-    return m_poIdGotowe ? m_zdjeciaPoId.value(id, nullptr) : m_baza.FindZdjecie(id);
+    return m_poIdGotowe ? m_canvas.Zdjecie(id) : m_baza.FindZdjecie(id);
 }
 
-const TZdarzenie* SerwisWWW::zdarzenie(int id) const
+const TZdarzenie* SerwisWWW::zdarzenie(int id)
 {
-    return m_poIdGotowe ? m_zdarzeniaPoId.value(id, nullptr) : m_baza.FindZdarzenie(id);
+    return m_poIdGotowe ? m_canvas.Zdarzenie(id) : m_baza.FindZdarzenie(id);
 }
 
 QString SerwisWWW::ListaMultimediow()
@@ -1145,8 +1145,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
 
     const auto koniec = [this](bool zapisane) {
         m_poIdGotowe = false;
-        m_zdjeciaPoId.clear();
-        m_zdarzeniaPoId.clear();
         m_obrazyDrzew.clear();
         m_obrazyPlikow.clear();
         m_ustawPostep = nullptr;
@@ -1166,15 +1164,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return w;
     };
 
-    m_zdjeciaPoId.clear();
-    m_zdarzeniaPoId.clear();
+    // The canvas's index (held for the run above) answers for them.
     m_poIdGotowe = true;
-    for (const auto& z : m_baza.Zdjecia)
-        if (!m_zdjeciaPoId.contains(z->ID))
-            m_zdjeciaPoId.insert(z->ID, z.get());
-    for (const auto& e : m_baza.Zdarzenia)
-        if (!m_zdarzeniaPoId.contains(e->ID))
-            m_zdarzeniaPoId.insert(e->ID, e.get());
 
     listaPlikowMediow();
     if (!kopiujStale())

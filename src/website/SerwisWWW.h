@@ -392,15 +392,14 @@ private:
     // and of persons shown in several trees), shared by the run's tree pages
     // up to a bound.
     ChartScene m_obrazyDrzew;
-    // By id, the first picture and event of the database's lists, kept
-    // while a run writes its pages: the multimedia indexes and the history
-    // pages look up each of their items, which a walk over the lists made
-    // quadratic. Outside a run the lookups ask the database.
-    QHash<int, const TZdjecie*> m_zdjeciaPoId;
-    QHash<int, const TZdarzenie*> m_zdarzeniaPoId;
+    // By id, the first picture and event of the database's lists, from the
+    // canvas's family index while a run writes its pages: the multimedia
+    // indexes and the history pages look up each of their items, which a
+    // walk over the lists made quadratic. Outside a run the lookups ask the
+    // database.
     bool m_poIdGotowe = false;
-    const TZdjecie* zdjecie(int id) const;
-    const TZdarzenie* zdarzenie(int id) const;
+    const TZdjecie* zdjecie(int id);
+    const TZdarzenie* zdarzenie(int id);
     QString listaOsob(bool imiona);
     // The row `i` of a person list.
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);
