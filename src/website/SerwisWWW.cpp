@@ -576,10 +576,9 @@ QString SerwisWWW::IndeksZwiazkow()
     opis.InitByType(2);
     if (!Stronicuj || NumerStrony == 0) {
         m_listaZwiazkow.clear();
-        const int n = m_baza.GetZwiazekCount(false);
-        m_listaZwiazkow.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        const std::vector<TRodzina*> zwiazki = zwiazkiZakresu();
+        m_listaZwiazkow.reserve(zwiazki.size());
+        for (TRodzina* z : zwiazki) {
             if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
                 continue;
             AddToZakres(m_baza, z->ID);
@@ -782,8 +781,7 @@ QString SerwisWWW::ListaMultimediow()
             return l;
         };
         const bool usun = p.UsunDaneZastrzezone;
-        for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
-            TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        for (TDaneOsoby* o : osobyZakresu()) {
             // An owner outside the scope has no page to link to.
             if (!o || !m_baza.IsInZakres(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)))
                 continue;
@@ -797,8 +795,7 @@ QString SerwisWWW::ListaMultimediow()
                                           QStringLiteral(".html\">") + HtmlEscape(nazwa) + QStringLiteral("</a>"),
                                       l});
         }
-        for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
-            TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        for (TRodzina* z : zwiazkiZakresu()) {
             if (!z || !m_baza.IsInZakres(z->ID) || m_canvas.CzyDaneZwiazkuUkryte(*z))
                 continue;
             QList<const TZdjecie*> l = pozycje(z->Zdjecia);
@@ -1066,15 +1063,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     PominieteMultimedia.clear();
     m_monografieOdmowione.clear();
     m_pominieteMultimedia.clear();
-    // An item whose file is missing, or is a folder, has nothing to copy:
-    // a link to it would lead nowhere (web pages and web addresses are
-    // linked as they are).
     m_bezPliku.clear();
-    for (const auto& z : m_baza.Zdjecia) {
-        const QString plik = z->GetFilePath(false);
-        if (z->Typ != TZdjecie::TypStronaWWW && !CzyAdresUrl(plik) && !FileExistsEx(plik))
-            m_bezPliku.insert(z->ID);
-    }
     m_plikiListy.clear();
     m_przerwij = przerwij;
     m_ustawPostep = ustawPostep;
@@ -1133,7 +1122,15 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     };
     m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
     m_canvas.Serwis.plikMultimediow = [this](const TZdjecie& z) {
-        if (!m_bezPliku.contains(z.ID))
+        // An item whose file is missing, or is a folder, has nothing to
+        // copy: a link to it would lead nowhere (web pages and web addresses
+        // are linked as they are). Looked at when a page first shows it.
+        auto bez = m_bezPliku.find(z.ID);
+        if (bez == m_bezPliku.end()) {
+            const QString plik = z.GetFilePath(false);
+            bez = m_bezPliku.insert(z.ID, z.Typ != TZdjecie::TypStronaWWW && !CzyAdresUrl(plik) && !FileExistsEx(plik));
+        }
+        if (!*bez)
             return true;
         if (!m_pominieteMultimedia.contains(z.ID)) {
             m_pominieteMultimedia.insert(z.ID);
@@ -1145,6 +1142,9 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
 
     const auto koniec = [this](bool zapisane) {
         m_poIdGotowe = false;
+        m_zakresZebrany = false;
+        m_osobyZakresu = {};
+        m_zwiazkiZakresu = {};
         m_obrazyDrzew.clear();
         m_obrazyPlikow.clear();
         m_ustawPostep = nullptr;
@@ -1255,6 +1255,7 @@ bool SerwisWWW::wykonajKrok(const KrokSerwisu& krok)
 
 bool SerwisWWW::rozpocznijZakres()
 {
+    m_zakresZebrany = false;
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
@@ -1266,7 +1267,48 @@ bool SerwisWWW::rozpocznijZakres()
 bool SerwisWWW::zakresRodzin()
 {
     zakres();
+    zbierzZakres();
     return true;
+}
+
+void SerwisWWW::zbierzZakres()
+{
+    m_osobyZakresu.clear();
+    m_zwiazkiZakresu.clear();
+    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (o && m_baza.IsInZakres(o->Id))
+            m_osobyZakresu.push_back(o);
+    }
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        if (z && (m_baza.IsInZakres(z->ID) ||
+                  ((z->Maz == -1 || m_baza.IsInZakres(z->Maz)) && (z->Zona == -1 || m_baza.IsInZakres(z->Zona)))))
+            m_zwiazkiZakresu.push_back(z);
+    }
+    m_zakresZebrany = true;
+}
+
+std::vector<TDaneOsoby*> SerwisWWW::osobyZakresu() const
+{
+    if (m_zakresZebrany)
+        return m_osobyZakresu;
+    std::vector<TDaneOsoby*> osoby;
+    osoby.reserve(static_cast<size_t>(m_baza.GetOsobaCount(false)));
+    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i)
+        osoby.push_back(m_baza.GetOsobaItem(i, false));
+    return osoby;
+}
+
+std::vector<TRodzina*> SerwisWWW::zwiazkiZakresu() const
+{
+    if (m_zakresZebrany)
+        return m_zwiazkiZakresu;
+    std::vector<TRodzina*> zwiazki;
+    zwiazki.reserve(static_cast<size_t>(m_baza.GetZwiazekCount(false)));
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i)
+        zwiazki.push_back(m_baza.GetZwiazekItem(i, false));
+    return zwiazki;
 }
 
 bool SerwisWWW::generujDrzewa()
@@ -1310,9 +1352,10 @@ bool SerwisWWW::generujStronyOsob()
 {
     if (!stronyOsob())
         return true;
-    const int n = m_baza.GetOsobaCount(false);
+    const std::vector<TDaneOsoby*> osoby = osobyZakresu();
+    const int n = static_cast<int>(osoby.size());
     for (int i = 0; i < n; ++i) {
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        TDaneOsoby* o = osoby[static_cast<size_t>(i)];
         if (!o || !m_baza.IsInZakres(o->Id))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Osoba, .top = QStringLiteral("../"), .osoba = o};
@@ -1331,9 +1374,10 @@ bool SerwisWWW::generujStronyZwiazkow()
 {
     if (!stronyOsob())
         return true;
-    const int n = m_baza.GetZwiazekCount(false);
+    const std::vector<TRodzina*> zwiazki = zwiazkiZakresu();
+    const int n = static_cast<int>(zwiazki.size());
     for (int i = 0; i < n; ++i) {
-        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        TRodzina* z = zwiazki[static_cast<size_t>(i)];
         if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};

@@ -334,6 +334,18 @@ private:
     bool rozpocznijZakres();
     bool generujDrzewa();
     bool zakresRodzin();
+    // The persons and unions the steps after the families' scope look at,
+    // in the database's order. Once that scope is made, those it holds
+    // (no later step adds a person; the unions it gains later are those
+    // whose spouses it holds, listed too) instead of the database's whole
+    // lists, which a small site of a large database would walk a dozen
+    // times over; before it and outside a run, every person and union.
+    void zbierzZakres();
+    std::vector<TDaneOsoby*> osobyZakresu() const;
+    std::vector<TRodzina*> zwiazkiZakresu() const;
+    std::vector<TDaneOsoby*> m_osobyZakresu;
+    std::vector<TRodzina*> m_zwiazkiZakresu;
+    bool m_zakresZebrany = false;
     bool generujMapeMiejsc();
     bool generujStatystyke();
     bool generujStronyOsob();
@@ -420,9 +432,10 @@ private:
     std::unique_ptr<PlikiSerwisu> m_pliki;
     QStringList m_plikiListy;
     QSet<int> m_monografieOdmowione;
-    // The items whose file the run cannot copy or link, found at its start,
-    // and those of them already counted as left out.
-    QSet<int> m_bezPliku;
+    // Whether the file of an item the run's pages have shown is missing (the
+    // run can neither copy nor link it), and the items of those already
+    // counted as left out.
+    QHash<int, bool> m_bezPliku;
     QSet<int> m_pominieteMultimedia;
     // The name of a tree view as the website shows it: its stored name, or,
     // for a view whose root person the profile hides, a caption of its kind
