@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/IdLists.h"
+#include "model/IndeksPoId.h"
 #include "model/KVCommentList.h"
 #include "model/KVFiltr.h"
 #include "model/KVSortSettings.h"
@@ -326,7 +327,7 @@ public:
 
     private:
         KVBaza& m_baza;
-        std::shared_ptr<const std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>> m_poprzedni;
+        std::shared_ptr<const IndeksPoId<std::pair<TRodzina*, TRodzina*>>> m_poprzedni;
     };
     // A monograph is registered for the object id (any record kind).
     bool HasMonografia(int idObiektu) const;
@@ -461,9 +462,10 @@ public:
     bool PulpitNieaktualny = false;
 
 private:
-    // By the child's id, the first union that names it (adopted or not) and
-    // the first that names it not adopted; held by an IndeksDzieci.
-    std::shared_ptr<const std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>> m_indeksDzieci;
+    // By the child's id, each union that names it in list order, with the
+    // union again where it names the child not adopted (else null); held by
+    // an IndeksDzieci.
+    std::shared_ptr<const IndeksPoId<std::pair<TRodzina*, TRodzina*>>> m_indeksDzieci;
     SearchTexts& searchTexts();
     SearchKey searchKey(quint64 listChanges, int fieldId, quint64 otherChanges = 0) const;
 

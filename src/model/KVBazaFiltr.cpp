@@ -23,10 +23,10 @@ TRodzina* KVBaza::FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const
     if (idOsoby == -1)
         return nullptr;
     if (m_indeksDzieci) {
-        const auto it = m_indeksDzieci->find(idOsoby);
-        if (it == m_indeksDzieci->end())
-            return nullptr;
-        return zAdoptowanymi ? it->second.first : it->second.second;
+        for (const auto& wpis : m_indeksDzieci->Wszystkie(idOsoby))
+            if (TRodzina* z = zAdoptowanymi ? wpis.second.first : wpis.second.second)
+                return z;
+        return nullptr;
     }
     // A pass over every union's child entries, which lie apart in memory:
     // each union's entries are asked for some unions ahead of their turn.
@@ -50,19 +50,14 @@ KVBaza::IndeksDzieci::IndeksDzieci(KVBaza& baza)
     : m_baza(baza),
       m_poprzedni(baza.m_indeksDzieci)
 {
-    auto indeks = std::make_shared<std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>>();
+    std::vector<IndeksPoId<std::pair<TRodzina*, TRodzina*>>::Wpis> wpisy;
     const int n = baza.Zwiazki.Count();
     for (int i = 0; i < n; ++i) {
         TRodzina* zwiazek = baza.Zwiazki.At(i);
-        for (const auto& d : zwiazek->Dzieci) {
-            auto& wpis = (*indeks)[d->IdOsoby];
-            if (!wpis.first)
-                wpis.first = zwiazek;
-            if (!wpis.second && d->Adopcja == 0)
-                wpis.second = zwiazek;
-        }
+        for (const auto& d : zwiazek->Dzieci)
+            wpisy.emplace_back(d->IdOsoby, std::pair(zwiazek, d->Adopcja == 0 ? zwiazek : nullptr));
     }
-    baza.m_indeksDzieci = std::move(indeks);
+    baza.m_indeksDzieci = std::make_shared<const IndeksPoId<std::pair<TRodzina*, TRodzina*>>>(std::move(wpisy));
 }
 
 KVBaza::IndeksDzieci::~IndeksDzieci()

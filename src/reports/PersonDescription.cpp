@@ -10,6 +10,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/TextHelpers.h"
+#include "model/IndeksPoId.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
@@ -17,7 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -81,43 +82,88 @@ body::Dokument body::dokument(const TDaneOsoby& o, int n)
     }
 }
 
+// Each lookup made on its first use, by one walk over its list: a run that
+// never asks for a kind of record (a small site of a large database asks for
+// few) does not pay for indexing all of them.
 struct ReportCanvas::FamilyIndex
 {
     const KVBaza* baza = nullptr;
-    std::unordered_map<int, TRodzina*> rodzice; // child -> the first union listing it
-    // spouse -> the unions with that husband (wife), in the union list's order
-    std::unordered_map<int, std::vector<std::pair<int, TRodzina*>>> mezowie, zony;
-    // the multimedia items and events by id (the database finds them by a walk)
-    std::unordered_map<int, TZdjecie*> zdjecia;
-    std::unordered_map<int, TZdarzenie*> zdarzenia;
-    std::unordered_map<int, TZrodloOdwolanie*> odwolania;
-    std::unordered_map<int, TKartaGrobu*> karty; // person -> the first grave card listing it
 
     explicit FamilyIndex(const KVBaza& b)
         : baza(&b)
     {
-        // The first record of an id wins, as the database's own walks find it.
-        for (const auto& z : b.Zdjecia)
-            zdjecia.emplace(z->ID, z.get());
-        for (const auto& z : b.Zdarzenia)
-            zdarzenia.emplace(z->ID, z.get());
-        for (const auto& o : b.Odwolania)
-            if (o)
-                odwolania.emplace(o->ID, o.get());
-        for (const auto& k : b.KartyGrobow)
-            if (k)
-                for (int id : k->Osoby)
-                    karty.emplace(id, k.get());
-        for (int i = 0; i < b.Zwiazki.Count(); ++i) {
-            TRodzina* z = b.Zwiazki.At(i);
-            for (const auto& d : z->Dzieci)
-                rodzice.emplace(d->IdOsoby, z);
-            if (z->Maz != -1)
-                mezowie[z->Maz].emplace_back(i, z);
-            if (z->Zona != -1)
-                zony[z->Zona].emplace_back(i, z);
-        }
     }
+
+    // child -> the unions listing it, the first first
+    const IndeksPoId<TRodzina*>& rodzice()
+    {
+        if (!m_rodzice) {
+            std::vector<IndeksPoId<TRodzina*>::Wpis> wpisy;
+            for (const auto& z : baza->Zwiazki)
+                for (const auto& d : z->Dzieci)
+                    wpisy.emplace_back(d->IdOsoby, z.get());
+            m_rodzice.emplace(std::move(wpisy));
+        }
+        return *m_rodzice;
+    }
+    // husband (wife) -> his (her) unions with their places in the union
+    // list, in its order
+    const IndeksPoId<std::pair<int, TRodzina*>>& malzonkowie(bool mezowie)
+    {
+        std::optional<IndeksPoId<std::pair<int, TRodzina*>>>& m = mezowie ? m_mezowie : m_zony;
+        if (!m) {
+            std::vector<IndeksPoId<std::pair<int, TRodzina*>>::Wpis> wpisy;
+            wpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()));
+            for (int i = 0; i < baza->Zwiazki.Count(); ++i) {
+                TRodzina* z = baza->Zwiazki.At(i);
+                const int id = mezowie ? z->Maz : z->Zona;
+                if (id != -1)
+                    wpisy.emplace_back(id, std::pair<int, TRodzina*>(i, z));
+            }
+            m.emplace(std::move(wpisy));
+        }
+        return *m;
+    }
+    TZdjecie* zdjecie(int id)
+    {
+        if (!m_zdjecia)
+            m_zdjecia = IndeksPoId<TZdjecie*>::Rekordow(baza->Zdjecia, [](const TZdjecie& z) { return z.ID; });
+        return m_zdjecia->Pierwszy(id);
+    }
+    TZdarzenie* zdarzenie(int id)
+    {
+        if (!m_zdarzenia)
+            m_zdarzenia = IndeksPoId<TZdarzenie*>::Rekordow(baza->Zdarzenia, [](const TZdarzenie& z) { return z.ID; });
+        return m_zdarzenia->Pierwszy(id);
+    }
+    TZrodloOdwolanie* odwolanie(int id)
+    {
+        if (!m_odwolania)
+            m_odwolania = IndeksPoId<TZrodloOdwolanie*>::Rekordow(baza->Odwolania,
+                                                                  [](const TZrodloOdwolanie& o) { return o.ID; });
+        return m_odwolania->Pierwszy(id);
+    }
+    // person -> the first grave card listing it
+    TKartaGrobu* karta(int idOsoby)
+    {
+        if (!m_karty) {
+            std::vector<IndeksPoId<TKartaGrobu*>::Wpis> wpisy;
+            for (const auto& k : baza->KartyGrobow)
+                if (k)
+                    for (int id : k->Osoby)
+                        wpisy.emplace_back(id, k.get());
+            m_karty.emplace(std::move(wpisy));
+        }
+        return m_karty->Pierwszy(idOsoby);
+    }
+
+private:
+    std::optional<IndeksPoId<TRodzina*>> m_rodzice;
+    std::optional<IndeksPoId<std::pair<int, TRodzina*>>> m_mezowie, m_zony;
+    std::optional<IndeksPoId<TZdjecie*>> m_zdjecia;
+    std::optional<IndeksPoId<TZdarzenie*>> m_zdarzenia;
+    std::optional<IndeksPoId<TZrodloOdwolanie*>> m_odwolania;
+    std::optional<IndeksPoId<TKartaGrobu*>> m_karty;
 };
 
 bool ReportCanvas::indeksRodzin()
@@ -148,8 +194,7 @@ TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
         return nullptr;
     if (!indeksRodzin())
         return Baza()->FindRodzinaByDziecko(idOsoby, true);
-    const auto it = m_rodziny->rodzice.find(idOsoby);
-    return it == m_rodziny->rodzice.end() ? nullptr : it->second;
+    return m_rodziny->rodzice().Pierwszy(idOsoby);
 }
 
 TZdjecie* ReportCanvas::Zdjecie(int id)
@@ -158,8 +203,7 @@ TZdjecie* ReportCanvas::Zdjecie(int id)
         return nullptr;
     if (!indeksRodzin())
         return Baza()->FindZdjecie(id);
-    const auto it = m_rodziny->zdjecia.find(id);
-    return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
+    return m_rodziny->zdjecie(id);
 }
 
 TKartaGrobu* ReportCanvas::KartaGrobuOsoby(int idOsoby)
@@ -168,8 +212,7 @@ TKartaGrobu* ReportCanvas::KartaGrobuOsoby(int idOsoby)
         return nullptr;
     if (!indeksRodzin())
         return Baza()->FindKartaGrobuForOsoba(idOsoby);
-    const auto it = m_rodziny->karty.find(idOsoby);
-    return it == m_rodziny->karty.end() ? nullptr : it->second;
+    return m_rodziny->karta(idOsoby);
 }
 
 TZrodloOdwolanie* ReportCanvas::Odwolanie(int id)
@@ -178,8 +221,7 @@ TZrodloOdwolanie* ReportCanvas::Odwolanie(int id)
         return nullptr;
     if (!indeksRodzin())
         return Baza()->FindOdwolanie(id);
-    const auto it = m_rodziny->odwolania.find(id);
-    return it == m_rodziny->odwolania.end() ? nullptr : it->second;
+    return m_rodziny->odwolanie(id);
 }
 
 TZdarzenie* ReportCanvas::Zdarzenie(int id)
@@ -188,8 +230,7 @@ TZdarzenie* ReportCanvas::Zdarzenie(int id)
         return nullptr;
     if (!indeksRodzin())
         return Baza()->FindZdarzenie(id);
-    const auto it = m_rodziny->zdarzenia.find(id);
-    return it == m_rodziny->zdarzenia.end() ? nullptr : it->second;
+    return m_rodziny->zdarzenie(id);
 }
 
 QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
@@ -205,15 +246,14 @@ QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
     }
     // The husband's and the wife's unions merged in list order, each once.
     std::vector<std::pair<int, TRodzina*>> all;
-    auto take = [&](const auto& map, int spouse) {
+    auto take = [&](bool mezowie, int spouse) {
         if (spouse == -1)
             return;
-        const auto it = map.find(spouse);
-        if (it != map.end())
-            all.insert(all.end(), it->second.begin(), it->second.end());
+        for (const auto& wpis : m_rodziny->malzonkowie(mezowie).Wszystkie(spouse))
+            all.push_back(wpis.second);
     };
-    take(m_rodziny->mezowie, rodzice->Maz);
-    take(m_rodziny->zony, rodzice->Zona);
+    take(true, rodzice->Maz);
+    take(false, rodzice->Zona);
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int last = -1;
     for (const auto& [i, z] : all) {

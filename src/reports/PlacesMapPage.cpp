@@ -5,11 +5,13 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "datafile/RecordTextServices.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
+#include "model/IndeksPoId.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/TMiejsce.h"
@@ -413,13 +415,15 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
 
     // The events by id: the database finds an event by walking its list,
     // which a page naming hundreds of thousands of events cannot afford.
-    QHash<int, const TZdarzenie*> zdarzenia;
-    zdarzenia.reserve(baza.Zdarzenia.Count());
-    for (const auto& z : baza.Zdarzenia)
-        zdarzenia.insert(z->ID, z.get());
+    // Made when the first event's use is listed (of an id twice, the last).
+    std::optional<IndeksPoId<const TZdarzenie*>> zdarzenia;
     const auto tekstOdwolania = [&](const TMiejsceOdw& odw) {
-        if (odw.Rodzaj > 20 && odw.Rodzaj < 30)
-            return GetZdarzenieDotyczyText(baza, zdarzenia.value(odw.IdObiektu), *u.opisOsoby);
+        if (odw.Rodzaj > 20 && odw.Rodzaj < 30) {
+            if (!zdarzenia)
+                zdarzenia =
+                    IndeksPoId<const TZdarzenie*>::Rekordow(baza.Zdarzenia, [](const TZdarzenie& z) { return z.ID; });
+            return GetZdarzenieDotyczyText(baza, zdarzenia->Ostatni(odw.IdObiektu), *u.opisOsoby);
+        }
         return GetMiejsceOdwText(baza, odw, *u.opisOsoby, 0);
     };
 

@@ -222,23 +222,40 @@ RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj, KVBaza* baza)
 {
     if (!baza)
         baza = gBaza;
+    if (rodzaj < 1 || rodzaj > 4 || !baza)
+        return PoMiesiacach(rodzaj, {}, {});
+    std::vector<TDaneOsoby*> osoby;
+    std::vector<TRodzina*> zwiazki;
+    if (rodzaj == 3) {
+        zwiazki.reserve(static_cast<size_t>(baza->GetZwiazekCount(false)));
+        for (int i = 0; i < baza->GetZwiazekCount(false); ++i)
+            zwiazki.push_back(baza->GetZwiazekItem(i, false));
+    } else {
+        osoby.reserve(static_cast<size_t>(baza->GetOsobaCount(false)));
+        for (int i = 0; i < baza->GetOsobaCount(false); ++i)
+            osoby.push_back(baza->GetOsobaItem(i, false));
+    }
+    return PoMiesiacach(rodzaj, osoby, zwiazki);
+}
+
+RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj, const std::vector<TDaneOsoby*>& osoby,
+                                                       const std::vector<TRodzina*>& zwiazki)
+{
     RocznicePoMiesiacach r;
     r.rodzaj = rodzaj;
-    if (rodzaj < 1 || rodzaj > 4 || !baza)
+    if (rodzaj < 1 || rodzaj > 4)
         return r;
     if (rodzaj == 3) {
-        const int n = baza->GetZwiazekCount(false);
-        for (int i = 0; i < n; ++i)
-            if (TRodzina* z = baza->GetZwiazekItem(i, false)) {
+        for (TRodzina* z : zwiazki)
+            if (z) {
                 const int m = z->GetDataSlubu().Part1.Month;
                 if (m >= 1 && m <= 12)
                     r.zwiazki[static_cast<size_t>(m)].push_back(z);
             }
         return r;
     }
-    const int n = baza->GetOsobaCount(false);
-    for (int i = 0; i < n; ++i)
-        if (TDaneOsoby* p = baza->GetOsobaItem(i, false))
+    for (TDaneOsoby* p : osoby)
+        if (p)
             if (const int m = miesiacOsoby(*p, rodzaj))
                 r.osoby[static_cast<size_t>(m)].push_back(p);
     return r;

@@ -97,6 +97,10 @@ public:
     // The database's records of the kind by the month of their date (`baza`;
     // none is the database in use).
     static RocznicePoMiesiacach PoMiesiacach(int rodzaj, KVBaza* baza = nullptr);
+    // The same of the records given (in their order), a run's share of the
+    // database: a month then checks only those of them.
+    static RocznicePoMiesiacach PoMiesiacach(int rodzaj, const std::vector<TDaneOsoby*>& osoby,
+                                             const std::vector<TRodzina*>& zwiazki);
     // The seven lines of the built-in template.
     static QString DomyslnySzablon();
 };

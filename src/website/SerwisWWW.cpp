@@ -552,10 +552,9 @@ QString SerwisWWW::IndeksZwiazkow()
     opis.InitByType(2);
     if (!Stronicuj || NumerStrony == 0) {
         m_listaZwiazkow.clear();
-        const int n = m_baza.GetZwiazekCount(false);
-        m_listaZwiazkow.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        const std::vector<TRodzina*> zwiazki = zwiazkiZakresu();
+        m_listaZwiazkow.reserve(zwiazki.size());
+        for (TRodzina* z : zwiazki) {
             if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
                 continue;
             m_zakres.DodajRekord(z->ID);
@@ -726,14 +725,14 @@ QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
     return {};
 }
 
-const TZdjecie* SerwisWWW::zdjecie(int id) const
+const TZdjecie* SerwisWWW::zdjecie(int id)
 {
-    return m_poIdGotowe ? m_zdjeciaPoId.value(id, nullptr) : m_baza.FindZdjecie(id);
+    return m_poIdGotowe ? m_canvas.Zdjecie(id) : m_baza.FindZdjecie(id);
 }
 
-const TZdarzenie* SerwisWWW::zdarzenie(int id) const
+const TZdarzenie* SerwisWWW::zdarzenie(int id)
 {
-    return m_poIdGotowe ? m_zdarzeniaPoId.value(id, nullptr) : m_baza.FindZdarzenie(id);
+    return m_poIdGotowe ? m_canvas.Zdarzenie(id) : m_baza.FindZdarzenie(id);
 }
 
 QString SerwisWWW::ListaMultimediow()
@@ -758,8 +757,7 @@ QString SerwisWWW::ListaMultimediow()
             return l;
         };
         const bool usun = p.UsunDaneZastrzezone;
-        for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
-            TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        for (TDaneOsoby* o : osobyZakresu()) {
             // An owner outside the scope has no page to link to.
             if (!o || !m_zakres.Obejmuje(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)))
                 continue;
@@ -773,8 +771,7 @@ QString SerwisWWW::ListaMultimediow()
                                           QStringLiteral(".html\">") + HtmlEscape(nazwa) + QStringLiteral("</a>"),
                                       l});
         }
-        for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
-            TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        for (TRodzina* z : zwiazkiZakresu()) {
             if (!z || !m_zakres.Obejmuje(z->ID) || m_canvas.CzyDaneZwiazkuUkryte(*z))
                 continue;
             QList<const TZdjecie*> l = pozycje(z->Zdjecia);
@@ -1042,15 +1039,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     PominieteMultimedia.clear();
     m_monografieOdmowione.clear();
     m_pominieteMultimedia.clear();
-    // An item whose file is missing, or is a folder, has nothing to copy:
-    // a link to it would lead nowhere (web pages and web addresses are
-    // linked as they are).
     m_bezPliku.clear();
-    for (const auto& z : m_baza.Zdjecia) {
-        const QString plik = z->GetFilePath(false);
-        if (z->Typ != TZdjecie::TypStronaWWW && !CzyAdresUrl(plik) && !FileExistsEx(plik))
-            m_bezPliku.insert(z->ID);
-    }
     m_plikiListy.clear();
     m_przerwij = przerwij;
     m_ustawPostep = ustawPostep;
@@ -1108,7 +1097,15 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     };
     m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
     m_canvas.Serwis.plikMultimediow = [this](const TZdjecie& z) {
-        if (!m_bezPliku.contains(z.ID))
+        // An item whose file is missing, or is a folder, has nothing to
+        // copy: a link to it would lead nowhere (web pages and web addresses
+        // are linked as they are). Looked at when a page first shows it.
+        auto bez = m_bezPliku.find(z.ID);
+        if (bez == m_bezPliku.end()) {
+            const QString plik = z.GetFilePath(false);
+            bez = m_bezPliku.insert(z.ID, z.Typ != TZdjecie::TypStronaWWW && !CzyAdresUrl(plik) && !FileExistsEx(plik));
+        }
+        if (!*bez)
             return true;
         if (!m_pominieteMultimedia.contains(z.ID)) {
             m_pominieteMultimedia.insert(z.ID);
@@ -1120,8 +1117,9 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
 
     const auto koniec = [this](bool zapisane) {
         m_poIdGotowe = false;
-        m_zdjeciaPoId.clear();
-        m_zdarzeniaPoId.clear();
+        m_zakresZebrany = false;
+        m_osobyZakresu = {};
+        m_zwiazkiZakresu = {};
         m_obrazyDrzew.clear();
         m_obrazyPlikow.clear();
         m_ustawPostep = nullptr;
@@ -1141,15 +1139,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return w;
     };
 
-    m_zdjeciaPoId.clear();
-    m_zdarzeniaPoId.clear();
+    // The canvas's index (held for the run above) answers for them.
     m_poIdGotowe = true;
-    for (const auto& z : m_baza.Zdjecia)
-        if (!m_zdjeciaPoId.contains(z->ID))
-            m_zdjeciaPoId.insert(z->ID, z.get());
-    for (const auto& e : m_baza.Zdarzenia)
-        if (!m_zdarzeniaPoId.contains(e->ID))
-            m_zdarzeniaPoId.insert(e->ID, e.get());
 
     listaPlikowMediow();
     if (!kopiujStale())
@@ -1239,6 +1230,7 @@ bool SerwisWWW::wykonajKrok(const KrokSerwisu& krok)
 
 bool SerwisWWW::rozpocznijZakres()
 {
+    m_zakresZebrany = false;
     m_zakres.Rozpocznij();
     m_widokiOsob.clear();
     m_ikonyDrzew.clear();
@@ -1249,7 +1241,48 @@ bool SerwisWWW::rozpocznijZakres()
 bool SerwisWWW::zakresRodzin()
 {
     zakres();
+    zbierzZakres();
     return true;
+}
+
+void SerwisWWW::zbierzZakres()
+{
+    m_osobyZakresu.clear();
+    m_zwiazkiZakresu.clear();
+    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (o && m_zakres.Obejmuje(o->Id))
+            m_osobyZakresu.push_back(o);
+    }
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        if (z && (m_zakres.Obejmuje(z->ID) ||
+                  ((z->Maz == -1 || m_zakres.Obejmuje(z->Maz)) && (z->Zona == -1 || m_zakres.Obejmuje(z->Zona)))))
+            m_zwiazkiZakresu.push_back(z);
+    }
+    m_zakresZebrany = true;
+}
+
+std::vector<TDaneOsoby*> SerwisWWW::osobyZakresu() const
+{
+    if (m_zakresZebrany)
+        return m_osobyZakresu;
+    std::vector<TDaneOsoby*> osoby;
+    osoby.reserve(static_cast<size_t>(m_baza.GetOsobaCount(false)));
+    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i)
+        osoby.push_back(m_baza.GetOsobaItem(i, false));
+    return osoby;
+}
+
+std::vector<TRodzina*> SerwisWWW::zwiazkiZakresu() const
+{
+    if (m_zakresZebrany)
+        return m_zwiazkiZakresu;
+    std::vector<TRodzina*> zwiazki;
+    zwiazki.reserve(static_cast<size_t>(m_baza.GetZwiazekCount(false)));
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i)
+        zwiazki.push_back(m_baza.GetZwiazekItem(i, false));
+    return zwiazki;
 }
 
 bool SerwisWWW::generujDrzewa()
@@ -1293,9 +1326,10 @@ bool SerwisWWW::generujStronyOsob()
 {
     if (!stronyOsob())
         return true;
-    const int n = m_baza.GetOsobaCount(false);
+    const std::vector<TDaneOsoby*> osoby = osobyZakresu();
+    const int n = static_cast<int>(osoby.size());
     for (int i = 0; i < n; ++i) {
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        TDaneOsoby* o = osoby[static_cast<size_t>(i)];
         if (!o || !m_zakres.Obejmuje(o->Id))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Osoba, .top = QStringLiteral("../"), .osoba = o};
@@ -1314,9 +1348,10 @@ bool SerwisWWW::generujStronyZwiazkow()
 {
     if (!stronyOsob())
         return true;
-    const int n = m_baza.GetZwiazekCount(false);
+    const std::vector<TRodzina*> zwiazki = zwiazkiZakresu();
+    const int n = static_cast<int>(zwiazki.size());
     for (int i = 0; i < n; ++i) {
-        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        TRodzina* z = zwiazki[static_cast<size_t>(i)];
         if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};

@@ -339,6 +339,18 @@ private:
     bool rozpocznijZakres();
     bool generujDrzewa();
     bool zakresRodzin();
+    // The persons and unions the steps after the families' scope look at,
+    // in the database's order. Once that scope is made, those it holds
+    // (no later step adds a person; the unions it gains later are those
+    // whose spouses it holds, listed too) instead of the database's whole
+    // lists, which a small site of a large database would walk a dozen
+    // times over; before it and outside a run, every person and union.
+    void zbierzZakres();
+    std::vector<TDaneOsoby*> osobyZakresu() const;
+    std::vector<TRodzina*> zwiazkiZakresu() const;
+    std::vector<TDaneOsoby*> m_osobyZakresu;
+    std::vector<TRodzina*> m_zwiazkiZakresu;
+    bool m_zakresZebrany = false;
     bool generujMapeMiejsc();
     bool generujStatystyke();
     bool generujStronyOsob();
@@ -397,15 +409,14 @@ private:
     // and of persons shown in several trees), shared by the run's tree pages
     // up to a bound.
     ChartScene m_obrazyDrzew;
-    // By id, the first picture and event of the database's lists, kept
-    // while a run writes its pages: the multimedia indexes and the history
-    // pages look up each of their items, which a walk over the lists made
-    // quadratic. Outside a run the lookups ask the database.
-    QHash<int, const TZdjecie*> m_zdjeciaPoId;
-    QHash<int, const TZdarzenie*> m_zdarzeniaPoId;
+    // By id, the first picture and event of the database's lists, from the
+    // canvas's family index while a run writes its pages: the multimedia
+    // indexes and the history pages look up each of their items, which a
+    // walk over the lists made quadratic. Outside a run the lookups ask the
+    // database.
     bool m_poIdGotowe = false;
-    const TZdjecie* zdjecie(int id) const;
-    const TZdarzenie* zdarzenie(int id) const;
+    const TZdjecie* zdjecie(int id);
+    const TZdarzenie* zdarzenie(int id);
     QString listaOsob(bool imiona);
     // The row `i` of a person list.
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);
@@ -429,9 +440,10 @@ private:
     std::unique_ptr<PlikiSerwisu> m_pliki;
     QStringList m_plikiListy;
     QSet<int> m_monografieOdmowione;
-    // The items whose file the run cannot copy or link, found at its start,
-    // and those of them already counted as left out.
-    QSet<int> m_bezPliku;
+    // Whether the file of an item the run's pages have shown is missing (the
+    // run can neither copy nor link it), and the items of those already
+    // counted as left out.
+    QHash<int, bool> m_bezPliku;
     QSet<int> m_pominieteMultimedia;
     // The name of a tree view as the website shows it: its stored name, or,
     // for a view whose root person the profile hides, a caption of its kind

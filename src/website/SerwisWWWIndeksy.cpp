@@ -127,10 +127,9 @@ const SerwisWWW::ListaOsob& SerwisWWW::posortowaneOsoby(bool imiona)
         return l;
     gotowe = true;
     l.clear();
-    const int n = m_baza.GetOsobaCount(false);
-    l.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+    const std::vector<TDaneOsoby*> osoby = osobyZakresu();
+    l.reserve(osoby.size());
+    for (TDaneOsoby* o : osoby) {
         if (!o || !m_zakres.Obejmuje(o->Id) || CzyUkrytaWIndeksie(*o))
             continue;
         const QString nazwisko = FormatNazwisko(o->Nazwisko, true);
@@ -324,8 +323,7 @@ void SerwisWWW::ZakresLat()
     SkokLat = kSkoki[std::clamp(m_u.SkokPrzedzialuLat, 0, 3)];
     int od = 9999;
     int doRoku = 0;
-    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+    for (TDaneOsoby* o : osobyZakresu()) {
         if (!o || !m_zakres.Obejmuje(o->Id) || CzyUkrytaWIndeksie(*o))
             continue;
         const int rok = rokOsoby(*o);

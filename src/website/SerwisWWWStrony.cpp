@@ -100,9 +100,10 @@ QString SerwisWWW::StronaStatystyki()
 {
     QHash<QString, int> liczniki[4];
     static const int kPola[4] = {2, 4, 12, 35};
-    const int n = m_baza.GetOsobaCount(false);
+    const std::vector<TDaneOsoby*> osoby = osobyZakresu();
+    const int n = static_cast<int>(osoby.size());
     for (int i = 0; i < n; ++i) {
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        TDaneOsoby* o = osoby[static_cast<size_t>(i)];
         if (o && m_zakres.Obejmuje(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
             for (int t = 0; t < 4; ++t) {
                 QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false, m_canvas.OpisOsoby(), &m_baza);
@@ -213,8 +214,10 @@ void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naM
     int rok = Clock::Today().year();
     const int liczba = m_u.LiczbaMiesiecyRocznic + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
-    // The kind's records by month, once for all the months of the page.
-    const RocznicePoMiesiacach poMiesiacach = RaportRocznicLogika::PoMiesiacach(RodzajRocznic, &m_baza);
+    // The kind's records by month, once for all the months of the page, of
+    // the persons and unions the run looks at.
+    const RocznicePoMiesiacach poMiesiacach =
+        RaportRocznicLogika::PoMiesiacach(RodzajRocznic, osobyZakresu(), zwiazkiZakresu());
     for (int n = 0; n < liczba; ++n) {
         naMiesiac({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
                    RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
