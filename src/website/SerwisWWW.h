@@ -377,8 +377,21 @@ private:
     QString PageProducerBezposredniHTMLTag(const QString& tag) const;
     // The address on a large tree page of an embedded picture (PNG data in
     // base64): a file in drzewa/image/, each distinct picture once a run.
-    QString adresObrazuDrzewa(const QString& tresc);
+    // A picture met for the first time goes into `nowe` (its name, its
+    // bytes), to be written with its page.
+    QString adresObrazuDrzewa(const QString& tresc, std::vector<std::pair<QString, QByteArray>>& nowe);
     QHash<QString, QString> m_obrazyPlikow;
+    // A graphic tree page on its way: its chart drawn on the run's thread,
+    // its HTML written from the drawing alone on a thread of its own while
+    // the run draws the next tree, then the page made and written, the
+    // trees' files in the order of the trees (see SerwisWWWDrzewa.cpp).
+    struct DrzewoWToku;
+    std::shared_ptr<DrzewoWToku> m_drzewoWToku; // drawn by StronaDrzewa, for generujStronyDrzew
+    bool m_drzewaWPotoku = false;               // generujStronyDrzew takes the drawn trees
+    // The HTML written from the drawing (on the calling thread), then the
+    // page made and written with its pictures.
+    void zapiszDrzewo(DrzewoWToku& d);
+    void zakonczDrzewo(DrzewoWToku& d);
     // A tree page too large even so, written in parts across the chart's
     // width; which part shows each person (by view and person) and the
     // number of parts of each such view.
