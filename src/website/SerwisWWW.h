@@ -490,7 +490,12 @@ private:
         QString po;
         std::vector<std::pair<QString, QString>> grupy;
         std::vector<std::pair<int, QString>> wiersze;
+        // Or, for a list too long to hold twice (the anniversaries of a
+        // large family), its rows in UTF-8 and their length in characters.
+        std::vector<std::pair<int, QByteArray>> wierszeUtf8;
+        qint64 znakiUtf8 = 0;
         int naCzesc = 0;
+        bool puste() const { return wiersze.empty() && wierszeUtf8.empty(); }
     };
     bool m_wCzesciach = false;
     ListaWCzesciach m_lista;
@@ -498,6 +503,9 @@ private:
     // the page is not written in parts), else the mark with the rows kept.
     QString wierszeListy(QString przed, std::vector<std::pair<int, QString>>&& wiersze, QString po, int limit,
                          std::vector<std::pair<QString, QString>>&& grupy = {});
+    // The same for rows in UTF-8 of `znaki` characters in all.
+    QString wierszeListyUtf8(QString przed, std::vector<std::pair<int, QByteArray>>&& wiersze, qint64 znaki, QString po,
+                             int limit, std::vector<std::pair<QString, QString>>&& grupy);
     // Renders a page that may go on in parts and writes it.
     bool zapiszWCzesciach(const Strona& strona, const QString& nazwa);
     bool zapiszCzesci(const QString& strona, const QString& nazwa);
