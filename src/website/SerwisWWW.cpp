@@ -32,6 +32,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Texts of the website run.
@@ -1286,6 +1290,12 @@ bool SerwisWWW::generujDrzewa()
     if (!generujStronyDrzew() || !ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
         return false;
     TekstDrzew.clear();
+#ifdef __GLIBC__
+    // The threads that wrote the tree pages' HTML keep the memory they
+    // freed in heaps of their own, which the run's next pages cannot use:
+    // it goes back to the system before the long lists come.
+    malloc_trim(0);
+#endif
     // Without the graphic pages no person page links into them.
     if (!m_u.DrzewaGraficzne) {
         m_widokiOsob.clear();
