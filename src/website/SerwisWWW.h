@@ -397,8 +397,10 @@ private:
     // number of parts of each such view.
     void drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar);
     int czescDrzewa(int idWidoku, int idOsoby) const;
-    // The icon links of each person met since the last tree page.
-    mutable QHash<int, QString> m_ikonyDrzew;
+    // The icon links of each person met since the last tree page, in
+    // UTF-8: a person of many trees has thousands of characters of them,
+    // and the persons of a large family's trees all stay here to the end.
+    mutable QHash<int, QByteArray> m_ikonyDrzew;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
     // The pictures the tree pages have read (the portraits of the program

@@ -427,7 +427,7 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     // his unions' pages: made once, after the tree pages.
     const auto gotowe = m_ikonyDrzew.constFind(osoba.Id);
     if (gotowe != m_ikonyDrzew.cend())
-        return *gotowe;
+        return QString::fromUtf8(*gotowe);
     QString h = LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
     // A tree page in parts: the link goes to the part that shows the person.
     for (qsizetype i = 0; i < it->czesci.size(); ++i)
@@ -436,7 +436,9 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
             h.replace(plik + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'),
                       CzesciStrony::Nazwa(plik, c) + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'));
         }
-    m_ikonyDrzew.insert(osoba.Id, h);
+    QByteArray zapamietane = h.toUtf8();
+    zapamietane.squeeze();
+    m_ikonyDrzew.insert(osoba.Id, zapamietane);
     return h;
 }
 
