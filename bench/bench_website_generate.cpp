@@ -25,6 +25,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -178,9 +181,32 @@ void BM_GenerateWebsite(benchmark::State& state)
             return;
         }
         const auto start = std::chrono::steady_clock::now();
-        if (!website.GenerujStrony({}, {}))
+        // ORMA_BENCH_STAGES=1: every 100 ms the step of the bar, the
+        // resident size and the heap in use, to see which step makes the peak.
+        const bool etapy = qEnvironmentVariableIntValue("ORMA_BENCH_STAGES") != 0;
+        std::atomic<int> etap{-1};
+        std::atomic<bool> koniec{false};
+        std::thread probki;
+        if (etapy)
+            probki = std::thread([&] {
+                while (!koniec) {
+                    const struct mallinfo2 m = mallinfo2();
+                    std::fprintf(stderr, "stage %4d %7.2f s rss %7.1f MiB heap %7.1f MiB\n", etap.load(),
+                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                                 statusMiB("VmRSS"), double(m.uordblks + m.hblkhd) / 1048576.0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
+        const auto postep = [&](int pozycja) { etap = pozycja; };
+        if (!website.GenerujStrony(etapy ? std::function<void(int)>(postep) : std::function<void(int)>(), {}))
             state.SkipWithError(website.Blad.toStdString().c_str());
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (etapy) {
+            koniec = true;
+            probki.join();
+            std::fprintf(stderr, "stage done %7.2f s rss %7.1f MiB peak %7.1f MiB\n", seconds, statusMiB("VmRSS"),
+                         statusMiB("VmHWM"));
+        }
         pages = static_cast<int>(website.Pliki().size());
         state.PauseTiming();
         std::vector<SiteFile> files = listFiles(u.FolderSerwisu);
@@ -191,7 +217,10 @@ void BM_GenerateWebsite(benchmark::State& state)
             if (f.name.endsWith(QLatin1String(".html")))
                 largest = std::max(largest, f.size);
         sites()[n] = std::move(files);
-        QDir(u.FolderSerwisu).removeRecursively();
+        // ORMA_BENCH_KEEP=<folder>: the site is kept there (to compare two builds' sites).
+        const QString zachowaj = qEnvironmentVariable("ORMA_BENCH_KEEP");
+        if (zachowaj.isEmpty() || !QDir().rename(u.FolderSerwisu, zachowaj))
+            QDir(u.FolderSerwisu).removeRecursively();
         state.ResumeTiming();
     }
     state.counters["files"] = pages;

@@ -267,16 +267,29 @@ private:
 };
 
 // A number of a drawing call as written, and read back as a browser reads
-// it.
+// it. A whole number, and a half one (nearly every point of a chart), reads
+// back as it is: only the rest is read from its text.
 struct CallNumber
 {
     QString text;
     double value = 0;
     bool ok = false;
-    explicit CallNumber(QString t)
-        : text(std::move(t))
+    explicit CallNumber(int v)
+        : text(QString::number(v)),
+          value(v),
+          ok(true)
     {
-        value = text.toDouble(&ok);
+    }
+    explicit CallNumber(double v)
+        : text(LiczbaJS(v))
+    {
+        const double twice = std::fabs(v) * 2;
+        if (twice < 1e14 && twice == std::floor(twice)) {
+            value = twice == 0 ? 0.0 : v;
+            ok = true;
+        } else {
+            value = text.toDouble(&ok);
+        }
     }
 };
 
@@ -370,8 +383,7 @@ struct HtmlWriter
         for (qsizetype i = 1; i < l.points.size(); ++i) {
             const QPointF a = l.points[i - 1];
             const QPointF b = l.points[i];
-            const CallNumber n[4] = {CallNumber(LiczbaJS(a.x())), CallNumber(LiczbaJS(a.y())),
-                                     CallNumber(LiczbaJS(b.x())), CallNumber(LiczbaJS(b.y()))};
+            const CallNumber n[4] = {CallNumber(a.x()), CallNumber(a.y()), CallNumber(b.x()), CallNumber(b.y())};
             call(QLatin1String("DrawLineView("), n, rest);
         }
     }
@@ -379,9 +391,8 @@ struct HtmlWriter
     {
         if (!visible(f))
             return;
-        const CallNumber n[4] = {
-            CallNumber(QString::number(int(f.rect.x()))), CallNumber(QString::number(int(f.rect.y()))),
-            CallNumber(QString::number(int(f.rect.width()))), CallNumber(QString::number(int(f.rect.height())))};
+        const CallNumber n[4] = {CallNumber(int(f.rect.x())), CallNumber(int(f.rect.y())),
+                                 CallNumber(int(f.rect.width())), CallNumber(int(f.rect.height()))};
         call(QLatin1String("DrawRectangleView("), n,
              (f.rounded ? QLatin1String("\"5\",") : QLatin1String("\"0\",")) + htmlFill(f.fill) + QLatin1Char(',') +
                  htmlOutline(f.outline) + QLatin1String(",1);"));

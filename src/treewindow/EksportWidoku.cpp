@@ -133,14 +133,31 @@ void HtmlCanvasDiv(ChartOutput& out, TWidokChart& w, double szer, double wys, bo
 
 void EksportHtmlGraficzny(ChartOutput& out, TWidokChart& w, bool tlo)
 {
+    QString otwarcie;
+    const ChartScene scena = RysujHtmlGraficzny(out, w, tlo, otwarcie);
+    ZapiszHtmlGraficzny(out, scena, otwarcie);
+}
+
+ChartScene RysujHtmlGraficzny(ChartOutput& out, TWidokChart& w, bool tlo, QString& otwarcieKanwy)
+{
     out.SetHtmlMode();
     WszystkoNaRaz stan(w, out);
     const QString tekstura = tlo ? TeksturaWidokuPng(w) : QString();
     out.ListaRysowania.append(QStringLiteral("<script type=\"text/javascript\">"));
-    const ChartScene scena = RysujWidok(w, out, 0, 0, 1.0, true);
+    ChartScene scena = RysujWidok(w, out, 0, 0, 1.0, true);
+    // The canvas block as it would close the output's blocks, taken apart.
+    ChartOutput kanwa;
+    HtmlCanvasDiv(kanwa, w, w.SzerokoscWykresu, w.WysokoscWykresu, tlo, tekstura);
+    otwarcieKanwy = kanwa.ListaHTML.constFirst();
+    return scena;
+}
+
+void ZapiszHtmlGraficzny(ChartOutput& out, const ChartScene& scena, const QString& otwarcieKanwy)
+{
     HtmlSink(out).write(scena);
     out.ListaRysowania.append(QStringLiteral("</script>"));
-    HtmlCanvasDiv(out, w, w.SzerokoscWykresu, w.WysokoscWykresu, tlo, tekstura);
+    out.ListaHTML.prepend(otwarcieKanwy);
+    out.ListaHTML.append(QStringLiteral("</div>"));
 }
 
 bool ZapiszHtmlWidoku(TWidokChart& w, const QString& plik, bool tlo, ChartPrintStop* druk)

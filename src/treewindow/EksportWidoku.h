@@ -3,6 +3,7 @@
 #include <QString>
 
 class ChartOutput;
+class ChartScene;
 class TWidokChart;
 struct ChartPrintStop;
 
@@ -18,6 +19,13 @@ struct ChartPrintStop;
 // ListaRysowania) inside the canvas block, the output set to HTML; the view
 // is back as it was afterwards.
 void EksportHtmlGraficzny(ChartOutput& out, TWidokChart& widok, bool tlo);
+// The same in two steps, for a caller that writes the HTML of one chart
+// while it draws the next: the chart drawn (the output's script opened, the
+// view back as it was) with the canvas block's first line; then, from the
+// drawing alone, the HTML written into the output and closed. The second
+// step reads neither the view nor the database.
+ChartScene RysujHtmlGraficzny(ChartOutput& out, TWidokChart& widok, bool tlo, QString& otwarcieKanwy);
+void ZapiszHtmlGraficzny(ChartOutput& out, const ChartScene& scena, const QString& otwarcieKanwy);
 // The canvas block's first line and its closing line around the output's ListaHTML.
 // `teksturaPng` is the background picture as base64 PNG (empty: none).
 void HtmlCanvasDiv(ChartOutput& out, TWidokChart& widok, double szerokosc, double wysokosc, bool tlo,

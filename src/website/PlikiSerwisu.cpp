@@ -209,8 +209,9 @@ bool PlikiSerwisu::dodaj(const QString& nazwa, Zadanie zadanie, bool czekaj)
         if (!m_bladPisania.isEmpty())
             return blad(m_bladPisania);
         m_wKolejce += zadanie.rozmiar();
-        m_pisarze[qHash(sciezka) % m_pisarze.size()].kolejka.push_back(std::move(zadanie));
-        m_zmiana.notify_all();
+        Pisarz& pisarz = m_pisarze[qHash(sciezka) % m_pisarze.size()];
+        pisarz.kolejka.push_back(std::move(zadanie));
+        pisarz.praca->notify_one();
         if (czekaj)
             m_zmiana.wait(zamek, wolne);
         if (!m_bladPisania.isEmpty())
@@ -227,9 +228,10 @@ void PlikiSerwisu::pisz(size_t pisarz)
 {
     std::deque<Zadanie>& kolejka = m_pisarze[pisarz].kolejka;
     AtomicBatchWriter& wsad = *m_pisarze[pisarz].wsad;
+    std::condition_variable& praca = *m_pisarze[pisarz].praca;
     std::unique_lock<std::mutex> zamek(m_zamek);
     for (;;) {
-        m_zmiana.wait(zamek, [&] { return m_koniec || !kolejka.empty(); });
+        praca.wait(zamek, [&] { return m_koniec || !kolejka.empty(); });
         if (kolejka.empty())
             return;
         Zadanie z = std::move(kolejka.front());
@@ -278,6 +280,8 @@ bool PlikiSerwisu::zakonczPisanie(bool porzuc)
             m_wKolejce = 0;
         }
         m_koniec = true;
+        for (Pisarz& p : m_pisarze)
+            p.praca->notify_all();
     }
     m_zmiana.notify_all();
     for (Pisarz& p : m_pisarze)

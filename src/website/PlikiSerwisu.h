@@ -153,6 +153,8 @@ private:
         std::unique_ptr<AtomicBatchWriter> wsad;
         std::deque<Zadanie> kolejka;
         std::thread watek;
+        // Woken for its own files only: a page wakes one writer, not all.
+        std::unique_ptr<std::condition_variable> praca = std::make_unique<std::condition_variable>();
     };
     std::vector<Pisarz> m_pisarze;
     QStringList m_lista;
@@ -162,6 +164,7 @@ private:
     QString m_blad;
 
     std::mutex m_zamek; // the queues, the bytes waiting and the failure
+    // The composing waits on it for room in the queues (or a failure).
     std::condition_variable m_zmiana;
     qint64 m_wKolejce = 0; // bytes waiting, held under a bound
     bool m_koniec = false; // no more files come

@@ -31,6 +31,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Texts of the website run.
@@ -1293,6 +1297,12 @@ bool SerwisWWW::generujDrzewa()
     if (!generujStronyDrzew() || !ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
         return false;
     TekstDrzew.clear();
+#ifdef __GLIBC__
+    // The threads that wrote the tree pages' HTML keep the memory they
+    // freed in heaps of their own, which the run's next pages cannot use:
+    // it goes back to the system before the long lists come.
+    malloc_trim(0);
+#endif
     // Without the graphic pages no person page links into them.
     if (!m_u.DrzewaGraficzne) {
         m_widokiOsob.clear();

@@ -394,15 +394,30 @@ private:
     QString PageProducerBezposredniHTMLTag(const QString& tag) const;
     // The address on a large tree page of an embedded picture (PNG data in
     // base64): a file in drzewa/image/, each distinct picture once a run.
-    QString adresObrazuDrzewa(const QString& tresc);
+    // A picture met for the first time goes into `nowe` (its name, its
+    // bytes), to be written with its page.
+    QString adresObrazuDrzewa(const QString& tresc, std::vector<std::pair<QString, QByteArray>>& nowe);
     QHash<QString, QString> m_obrazyPlikow;
+    // A graphic tree page on its way: its chart drawn on the run's thread,
+    // its HTML written from the drawing alone on a thread of its own while
+    // the run draws the next tree, then the page made and written, the
+    // trees' files in the order of the trees (see SerwisWWWDrzewa.cpp).
+    struct DrzewoWToku;
+    std::shared_ptr<DrzewoWToku> m_drzewoWToku; // drawn by StronaDrzewa, for generujStronyDrzew
+    bool m_drzewaWPotoku = false;               // generujStronyDrzew takes the drawn trees
+    // The HTML written from the drawing (on the calling thread), then the
+    // page made and written with its pictures.
+    void zapiszDrzewo(DrzewoWToku& d);
+    void zakonczDrzewo(DrzewoWToku& d);
     // A tree page too large even so, written in parts across the chart's
     // width; which part shows each person (by view and person) and the
     // number of parts of each such view.
     void drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar);
     int czescDrzewa(int idWidoku, int idOsoby) const;
-    // The icon links of each person met since the last tree page.
-    mutable QHash<int, QString> m_ikonyDrzew;
+    // The icon links of each person met since the last tree page, in
+    // UTF-8: a person of many trees has thousands of characters of them,
+    // and the persons of a large family's trees all stay here to the end.
+    mutable QHash<int, QByteArray> m_ikonyDrzew;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
     // The pictures the tree pages have read (the portraits of the program
@@ -497,7 +512,12 @@ private:
         QString po;
         std::vector<std::pair<QString, QString>> grupy;
         std::vector<std::pair<int, QString>> wiersze;
+        // Or, for a list too long to hold twice (the anniversaries of a
+        // large family), its rows in UTF-8 and their length in characters.
+        std::vector<std::pair<int, QByteArray>> wierszeUtf8;
+        qint64 znakiUtf8 = 0;
         int naCzesc = 0;
+        bool puste() const { return wiersze.empty() && wierszeUtf8.empty(); }
     };
     bool m_wCzesciach = false;
     ListaWCzesciach m_lista;
@@ -505,6 +525,9 @@ private:
     // the page is not written in parts), else the mark with the rows kept.
     QString wierszeListy(QString przed, std::vector<std::pair<int, QString>>&& wiersze, QString po, int limit,
                          std::vector<std::pair<QString, QString>>&& grupy = {});
+    // The same for rows in UTF-8 of `znaki` characters in all.
+    QString wierszeListyUtf8(QString przed, std::vector<std::pair<int, QByteArray>>&& wiersze, qint64 znaki, QString po,
+                             int limit, std::vector<std::pair<QString, QString>>&& grupy);
     // Renders a page that may go on in parts and writes it.
     bool zapiszWCzesciach(const Strona& strona, const QString& nazwa);
     bool zapiszCzesci(const QString& strona, const QString& nazwa);

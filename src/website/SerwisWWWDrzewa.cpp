@@ -42,6 +42,10 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <memory>
 #include <climits>
 #include <cmath>
 
@@ -155,15 +159,96 @@ void dopiszRysunek(QString& t, const QString& l, const ChartOutput::MiejsceRysun
 
 } // namespace
 
-QString SerwisWWW::adresObrazuDrzewa(const QString& tresc)
+struct SerwisWWW::DrzewoWToku
+{
+    Strona strona; // the tree page whose graphic page this is
+    int id = 0;
+    int idKorzenia = 0;
+    QString nazwa;        // escaped
+    bool rysunek = false; // the view has a chart (a person)
+    ChartOutput out;
+    ChartScene scena;
+    QString otwarcieKanwy;
+    std::vector<std::pair<QString, QByteArray>> obrazy; // the pictures the page shows first
+    QString liniowa;                                    // the view's linear page
+    // The writing of the tree drawn before this one: the pictures get their
+    // names in the order of the trees, so this tree names its first picture
+    // once that one is written.
+    std::shared_future<void> poprzednie;
+    // The writing of this tree's HTML. The next tree's `poprzednie` shares
+    // it, so letting go of it need not wait: the destructor does, before
+    // the drawing and the output it writes go.
+    std::shared_future<void> html;
+    DrzewoWToku() = default;
+    DrzewoWToku(const DrzewoWToku&) = delete;
+    DrzewoWToku& operator=(const DrzewoWToku&) = delete;
+    ~DrzewoWToku()
+    {
+        if (html.valid())
+            html.wait();
+    }
+};
+
+QString SerwisWWW::adresObrazuDrzewa(const QString& tresc, std::vector<std::pair<QString, QByteArray>>& nowe)
 {
     QString& plik = m_obrazyPlikow[tresc];
     if (plik.isEmpty()) {
         plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
-        if (!m_pliki || !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
-            m_zapisNieudany = true;
+        nowe.emplace_back(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1()));
     }
     return plik;
+}
+
+void SerwisWWW::zapiszDrzewo(DrzewoWToku& d)
+{
+    ZapiszHtmlGraficzny(d.out, d.scena, d.otwarcieKanwy);
+    d.scena = ChartScene();
+}
+
+void SerwisWWW::zakonczDrzewo(DrzewoWToku& d)
+{
+    for (const auto& [plik, bajty] : d.obrazy)
+        if (!m_pliki || !m_pliki->Zapisz(plik, bajty))
+            m_zapisNieudany = true;
+    d.obrazy.clear();
+    // The graphic page goes in the frame of its tree page.
+    Strona poprzednia = std::exchange(m_strona, d.strona);
+    ChartOutput& out = d.out;
+    const QString& nazwa = d.nazwa;
+    if (out.UzyteKlasy)
+        out.ListaHTML.prepend(QStringLiteral("<style type=\"text/css\">\r\n") + out.KlasyHTML +
+                              QStringLiteral("</style>"));
+    qint64 rozmiar = 0;
+    for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
+        for (const QString& linia : *l)
+            rozmiar += linia.size() + 2;
+    if (rozmiar > m_sr.bajtowDrzewa ||
+        out.ListaHTML.size() + out.ListaRysowania.size() > qsizetype(m_sr.elementowCzesciDrzewa) + 3) {
+        // Still too large for a browser, or more elements than it builds in
+        // good time: parts of the chart side by side.
+        drzewoWCzesciach(out, d.id, d.idKorzenia, nazwa, rozmiar);
+    } else {
+        // The page's text is made once, in place, and the drawing's lines
+        // let go of: a tree of many boxes is held once, not three times.
+        QString t;
+        t.reserve(rozmiar + nazwa.size() + 32);
+        t += QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>");
+        const auto dopisz = [&t](QStringList& lista) {
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                if (i > 0)
+                    t += QLatin1String("\r\n");
+                t += lista[i];
+            }
+            lista = QStringList();
+        };
+        dopisz(out.ListaHTML);
+        t += QLatin1String("\r\n");
+        dopisz(out.ListaRysowania);
+        const QString strona = RenderujStrone(stronaGraficzna(std::move(t)));
+        if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(d.id) + QStringLiteral(".html")))
+            m_zapisNieudany = true;
+    }
+    m_strona = std::move(poprzednia);
 }
 
 void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar)
@@ -351,7 +436,7 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     // his unions' pages: made once, after the tree pages.
     const auto gotowe = m_ikonyDrzew.constFind(osoba.Id);
     if (gotowe != m_ikonyDrzew.cend())
-        return *gotowe;
+        return QString::fromUtf8(*gotowe);
     QString h = LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_zakres);
     // A tree page in parts: the link goes to the part that shows the person.
     for (qsizetype i = 0; i < it->czesci.size(); ++i)
@@ -360,7 +445,9 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
             h.replace(plik + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'),
                       CzesciStrony::Nazwa(plik, c) + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'));
         }
-    m_ikonyDrzew.insert(osoba.Id, h);
+    QByteArray zapamietane = h.toUtf8();
+    zapamietane.squeeze();
+    m_ikonyDrzew.insert(osoba.Id, zapamietane);
     return h;
 }
 
@@ -467,8 +554,14 @@ QString SerwisWWW::StronaDrzewa()
     UlozWidok(widok);
 
     // The graphic page: the chart drawn for the website (its boxes carry the
-    // persons' anchors and links) into the page's own text.
-    ChartOutput out;
+    // persons' anchors and links), its HTML written from the drawing.
+    auto d = std::make_shared<DrzewoWToku>();
+    d->strona = m_strona;
+    d->id = id;
+    d->idKorzenia = zapisany->cIdOsoby;
+    d->nazwa = nazwa;
+    d->rysunek = true;
+    ChartOutput& out = d->out;
     out.Serwis = true;
     out.Obrazy.restartSharingPictures(m_obrazyDrzew);
     // A tree of more boxes than a browser draws at once in good time (the
@@ -476,48 +569,27 @@ QString SerwisWWW::StronaDrzewa()
     // block ahead of them, each written once, and its embedded pictures as
     // files in drzewa/image/, each distinct picture once a run.
     out.KlasyPonadRamek = static_cast<qint64>(m_sr.ramekDrzewaInline) - 1;
-    out.AdresObrazuHTML = [this](const QString& tresc) { return adresObrazuDrzewa(tresc); };
+    DrzewoWToku* wToku = d.get();
+    out.AdresObrazuHTML = [this, wToku](const QString& tresc) {
+        if (wToku->poprzednie.valid()) {
+            wToku->poprzednie.wait();
+            wToku->poprzednie = {};
+        }
+        return adresObrazuDrzewa(tresc, wToku->obrazy);
+    };
     // Where each box and drawing stands, for a page split across its width.
     out.MiejscaHTMLZapisz = true;
-    EksportHtmlGraficzny(out, widok, true);
-    if (out.UzyteKlasy)
-        out.ListaHTML.prepend(QStringLiteral("<style type=\"text/css\">\r\n") + out.KlasyHTML +
-                              QStringLiteral("</style>"));
+    d->scena = RysujHtmlGraficzny(out, widok, true, d->otwarcieKanwy);
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
-    qint64 rozmiar = 0;
-    for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
-        for (const QString& linia : *l)
-            rozmiar += linia.size() + 2;
-    if (rozmiar > m_sr.bajtowDrzewa ||
-        out.ListaHTML.size() + out.ListaRysowania.size() > qsizetype(m_sr.elementowCzesciDrzewa) + 3) {
-        // Still too large for a browser, or more elements than it builds in
-        // good time: parts of the chart side by side.
-        drzewoWCzesciach(out, id, zapisany->cIdOsoby, nazwa, rozmiar);
-    } else {
-        // The page's text is made once, in place, and the drawing's lines
-        // let go of: a tree of many boxes is held once, not three times.
-        QString t;
-        t.reserve(rozmiar + nazwa.size() + 32);
-        t += QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>");
-        const auto dopisz = [&t](QStringList& lista) {
-            for (qsizetype i = 0; i < lista.size(); ++i) {
-                if (i > 0)
-                    t += QLatin1String("\r\n");
-                t += lista[i];
-            }
-            lista = QStringList();
-        };
-        dopisz(out.ListaHTML);
-        t += QLatin1String("\r\n");
-        dopisz(out.ListaRysowania);
-        const QString strona = RenderujStrone(stronaGraficzna(std::move(t)));
-        if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
-            m_zapisNieudany = true;
-    }
-
     widok.ComputeStatystyka();
     wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
+    if (m_drzewaWPotoku) {
+        m_drzewoWToku = std::move(d);
+    } else {
+        zapiszDrzewo(*d);
+        zakonczDrzewo(*d);
+    }
     return QStringLiteral("<BR><CENTER> <b>") + nazwa + QStringLiteral("</b><BR></CENTER><HR>");
 }
 
@@ -589,8 +661,35 @@ bool SerwisWWW::generujStronyDrzew()
                 return true;
         return false;
     };
+    // Each tree's HTML is written from its drawing on a thread of its own
+    // while this one draws the next trees: the writing reads nothing of the
+    // database or of the run but the pictures' names, which are given out in
+    // the order of the trees (see DrzewoWToku). Each tree's files then go
+    // out from here in the order of the trees, as they would one tree after
+    // the other.
+    // At most this many trees written at once, and this many drawn ahead
+    // (most views are small, a few large: a small one waits behind a large).
+    constexpr size_t kPisanych = 4;
+    constexpr size_t kWToku = 16;
+    m_drzewaWPotoku = true;
+    std::deque<std::shared_ptr<DrzewoWToku>> wToku;
+    std::shared_future<void> ostatnie; // the writing of the last tree drawn
+    const auto zakonczPierwsze = [this, &wToku] {
+        const std::shared_ptr<DrzewoWToku> d = std::move(wToku.front());
+        wToku.pop_front();
+        if (d->html.valid())
+            d->html.wait();
+        if (d->rysunek)
+            zakonczDrzewo(*d);
+        return !m_zapisNieudany &&
+               (!m_u.DrzewaLiniowe || ZapiszStrone(d->liniowa, QStringLiteral("drzewa/drzewo_") +
+                                                                   QString::number(d->id) + QStringLiteral(".html")));
+    };
+    const auto gotowe = [](const DrzewoWToku& d) {
+        return !d.html.valid() || d.html.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     bool ok = true;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && ok; ++i) {
         const TWidok* w = m_baza.Widoki.At(i);
         if (!w || !m_u.CzyWybraneRodziny(w->Rodzina) || w->ID == TWidok::IdDomyslny)
             continue;
@@ -599,19 +698,42 @@ bool SerwisWWW::generujStronyDrzew()
         m_zakres.Dodaj(w->ID);
         const QString strona =
             RenderujStrone({.rodzaj = RodzajStrony::Drzewa, .top = QStringLiteral("../"), .widok = w->ID});
-        if (m_zapisNieudany ||
-            (m_u.DrzewaLiniowe && !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
-                                                            QStringLiteral(".html")))) {
-            ok = false;
-            break;
+        std::shared_ptr<DrzewoWToku> d = std::exchange(m_drzewoWToku, nullptr);
+        if (!d)
+            d = std::make_shared<DrzewoWToku>();
+        d->id = w->ID;
+        d->liniowa = strona;
+        if (d->rysunek) {
+            d->poprzednie = ostatnie;
+            DrzewoWToku* t = d.get();
+            d->html = std::async(std::launch::async, [this, t] { zapiszDrzewo(*t); }).share();
+            ostatnie = d->html;
         }
+        wToku.push_back(std::move(d));
+        // The trees written so far go out; the run draws ahead of them by a
+        // few trees at most.
+        const auto pisane = [&wToku, &gotowe] {
+            return static_cast<size_t>(
+                std::count_if(wToku.cbegin(), wToku.cend(), [&gotowe](const auto& t) { return !gotowe(*t); }));
+        };
+        while (ok && !wToku.empty() && (gotowe(*wToku.front()) || wToku.size() > kWToku || pisane() >= kPisanych))
+            ok = zakonczPierwsze();
+        if (!ok)
+            break;
         if (m_ustawPostep)
             m_ustawPostep(i * 50 / (n + 1));
-        if (przerwane()) {
+        if (przerwane())
             ok = false;
-            break;
-        }
     }
+    while (ok && !wToku.empty())
+        ok = zakonczPierwsze();
+    // After a stop or a failure trees may still be written: their threads
+    // name pictures in the run's list, which the run's end empties, so they
+    // end here.
+    for (const auto& t : wToku)
+        if (t->html.valid())
+            t->html.wait();
+    m_drzewaWPotoku = false;
     return ok;
 }
 

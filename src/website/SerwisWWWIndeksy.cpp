@@ -485,6 +485,24 @@ QString SerwisWWW::wierszeListy(QString przed, std::vector<std::pair<int, QStrin
     return kZnakCzesci;
 }
 
+QString SerwisWWW::wierszeListyUtf8(QString przed, std::vector<std::pair<int, QByteArray>>&& wiersze, qint64 znaki,
+                                    QString po, int limit, std::vector<std::pair<QString, QString>>&& grupy)
+{
+    if (!m_wCzesciach || static_cast<qsizetype>(wiersze.size()) <= std::max(1, limit)) {
+        przed.reserve(przed.size() + po.size() + static_cast<qsizetype>(znaki));
+        for (const auto& w : wiersze)
+            przed += QString::fromUtf8(w.second);
+        return przed + po;
+    }
+    m_lista.przed = std::move(przed);
+    m_lista.po = std::move(po);
+    m_lista.grupy = std::move(grupy);
+    m_lista.wierszeUtf8 = std::move(wiersze);
+    m_lista.znakiUtf8 = znaki;
+    m_lista.naCzesc = std::max(1, limit);
+    return kZnakCzesci;
+}
+
 bool SerwisWWW::zapiszWCzesciach(const Strona& strona, const QString& nazwa)
 {
     m_wCzesciach = true;
@@ -499,16 +517,33 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
     const qsizetype znak = strona.indexOf(kZnakCzesci);
     ListaWCzesciach lista = std::move(m_lista);
     m_lista = {};
-    if (znak < 0 || lista.wiersze.empty())
+    if (znak < 0 || lista.puste())
         return ZapiszStrone(strona, nazwa);
     const QString ramkaPrzed = strona.left(znak);
     QString ramkaPo = strona.mid(znak + kZnakCzesci.size());
     ramkaPo.remove(kZnakCzesci);
+    // The rows of either kind: a row's group, and the row appended to a
+    // part's text and let go of (each row is on one part only).
+    const bool utf8 = lista.wiersze.empty();
+    const auto grupaWiersza = [&lista, utf8](int i) {
+        return utf8 ? lista.wierszeUtf8[static_cast<size_t>(i)].first : lista.wiersze[static_cast<size_t>(i)].first;
+    };
+    const auto dopiszWiersz = [&lista, utf8](QString& t, int i) {
+        if (utf8) {
+            QByteArray& w = lista.wierszeUtf8[static_cast<size_t>(i)].second;
+            t += QString::fromUtf8(w);
+            w = QByteArray();
+        } else {
+            QString& w = lista.wiersze[static_cast<size_t>(i)].second;
+            t += w;
+            w = QString();
+        }
+    };
     // As many parts as the rows need, and as their text needs.
-    qint64 znaki = 0;
+    qint64 znaki = lista.znakiUtf8;
     for (const auto& w : lista.wiersze)
         znaki += w.second.size();
-    const qint64 wierszy = static_cast<qint64>(lista.wiersze.size());
+    const qint64 wierszy = static_cast<qint64>(utf8 ? lista.wierszeUtf8.size() : lista.wiersze.size());
     const qint64 naTekst = std::max<qint64>(1, m_sr.znakowCzesciListy);
     const qint64 czesciTekstu = std::clamp<qint64>((znaki + naTekst - 1) / naTekst, 1, wierszy);
     const int naCzesc = static_cast<int>(std::min<qint64>(lista.naCzesc, (wierszy + czesciTekstu - 1) / czesciTekstu));
@@ -521,7 +556,7 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
         std::vector<int> czescGrupy(lista.grupy.size(), 0);
         for (int c = czesci - 1; c >= 0; --c)
             for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
-                const int g = lista.wiersze[static_cast<size_t>(i)].first;
+                const int g = grupaWiersza(i);
                 if (g >= 0 && static_cast<size_t>(g) < czescGrupy.size())
                     czescGrupy[static_cast<size_t>(g)] = c;
             }
@@ -538,15 +573,14 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
         t += pasek;
         int grupa = -1;
         for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
-            const auto& w = lista.wiersze[static_cast<size_t>(i)];
-            if (w.first != grupa) {
+            if (grupaWiersza(i) != grupa) {
                 if (grupa >= 0)
                     t += lista.grupy[static_cast<size_t>(grupa)].second;
-                grupa = w.first;
+                grupa = grupaWiersza(i);
                 if (grupa >= 0)
                     t += lista.grupy[static_cast<size_t>(grupa)].first;
             }
-            t += w.second;
+            dopiszWiersz(t, i);
         }
         if (grupa >= 0)
             t += lista.grupy[static_cast<size_t>(grupa)].second;

@@ -41,6 +41,15 @@ namespace {
 // control sign no template or record text brings in.
 const QString kZnakRocznic = QStringLiteral("\x01ROCZNICE\x01");
 
+// A text in UTF-8 that holds no more than its bytes (the conversion makes
+// room for three bytes a character).
+QByteArray utf8(QStringView tekst)
+{
+    QByteArray b = tekst.toUtf8();
+    b.squeeze();
+    return b;
+}
+
 // How often each text occurs, most frequent first; equal counts in the
 // order of the texts.
 std::vector<std::pair<QString, int>> wgLiczby(const QHash<QString, int>& licznik)
@@ -279,7 +288,10 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
         size_t od = 0;
     };
     std::vector<Pocieta> pociete;
-    std::vector<std::pair<int, QString>> wiersze;
+    // The rows in UTF-8: a large family's year of anniversaries is held
+    // until its parts are written, at half the size.
+    std::vector<std::pair<int, QByteArray>> wiersze;
+    qint64 znaki = 0;
     qsizetype liczba = 0;
     miesiaceRocznic([&](MiesiacRocznic&& m) {
         if (m.html.isEmpty())
@@ -289,16 +301,18 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
         Pocieta p{std::move(m.kotwica), std::move(m.nazwa), {}, {}, wiersze.size()};
         qsizetype poz = m.html.indexOf(kWiersz);
         if (poz < 0) {
-            wiersze.emplace_back(g, std::move(m.html));
+            znaki += m.html.size();
+            wiersze.emplace_back(g, utf8(m.html));
             pociete.push_back(std::move(p));
             return;
         }
         p.glowa = m.html.left(poz);
-        while (m.html.mid(poz, kWiersz.size()) == kWiersz) {
+        while (QStringView(m.html).mid(poz, kWiersz.size()) == kWiersz) {
             const qsizetype e = m.html.indexOf(kKoniec, poz);
             if (e < 0)
                 break;
-            wiersze.emplace_back(g, m.html.mid(poz, e + kKoniec.size() - poz));
+            znaki += e + kKoniec.size() - poz;
+            wiersze.emplace_back(g, utf8(QStringView(m.html).mid(poz, e + kKoniec.size() - poz)));
             poz = e + kKoniec.size();
         }
         p.reszta = m.html.mid(poz);
@@ -312,7 +326,7 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
             const size_t doW = g + 1 < pociete.size() ? pociete[g + 1].od : wiersze.size();
             QString html = std::move(p.glowa);
             for (size_t i = p.od; i < doW; ++i)
-                html += wiersze[i].second;
+                html += QString::fromUtf8(wiersze[i].second);
             html += p.reszta;
             krotkie.push_back({std::move(p.kotwica), std::move(p.nazwa), std::move(html)});
         }
@@ -331,7 +345,7 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
     pociete.clear();
     if (!odnosniki.isEmpty())
         odnosniki = QStringLiteral("<a name=\"miesiace\"><center>") + odnosniki + QStringLiteral("</center>");
-    return wierszeListy(std::move(odnosniki), std::move(wiersze), QString(), limit, std::move(grupy));
+    return wierszeListyUtf8(std::move(odnosniki), std::move(wiersze), znaki, QString(), limit, std::move(grupy));
 }
 
 bool SerwisWWW::generujStronyRocznic()
@@ -353,7 +367,7 @@ bool SerwisWWW::generujStronyRocznic()
         const QString nazwa = QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html");
         const qsizetype znak = tekst.indexOf(kZnakRocznic);
         bool zapisana = false;
-        if (!m_lista.wiersze.empty()) {
+        if (!m_lista.puste()) {
             // The rows stand in the page as one mark: the script goes into
             // the frame around them once, and each part gets it.
             tekst.replace(QStringLiteral("</BODY>"), kSkrypt, Qt::CaseSensitive);
