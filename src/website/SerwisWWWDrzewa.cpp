@@ -624,18 +624,14 @@ bool zdarzenieHistorii(const TZdarzenie* e)
     return e && e->Dotyczy == TZdarzenie::DotyczyHistoria;
 }
 
-// The events of the family history by id, found once for a list: the
-// database finds an event by walking all of them.
-std::vector<const TZdarzenie*> zdarzeniaHistorii(const KVBaza& baza)
+// The events of the family history in its order, looked up through the
+// canvas's index of the run: the database finds an event by walking all of
+// them, and a hash of its own would walk them all again for a small site.
+std::vector<const TZdarzenie*> zdarzeniaHistorii(const KVBaza& baza, ReportCanvas& canvas)
 {
-    QHash<int, const TZdarzenie*> wgId;
-    wgId.reserve(static_cast<qsizetype>(baza.Zdarzenia.Count()));
-    for (const auto& e : baza.Zdarzenia)
-        if (e && e->Dotyczy == TZdarzenie::DotyczyHistoria)
-            wgId.insert(e->ID, e.get());
     std::vector<const TZdarzenie*> l;
     for (int id : baza.Historia)
-        if (const TZdarzenie* e = wgId.value(id))
+        if (const TZdarzenie* e = canvas.Zdarzenie(id); zdarzenieHistorii(e))
             l.push_back(e);
     return l;
 }
@@ -648,7 +644,7 @@ QString SerwisWWW::ListaHistorii()
     QString h = naglowekListy(191) +
                 QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
     int licznik = 0;
-    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza, m_canvas)) {
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         m_zakres.Dodaj(e->ID);
@@ -729,7 +725,7 @@ bool SerwisWWW::generujStronyHistorii()
 {
     const int regula = m_canvas.ProfilWyswietlania.Historia;
     bool ok = true;
-    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza, m_canvas)) {
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         if (!ZapiszStrone(
