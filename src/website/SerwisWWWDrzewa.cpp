@@ -17,6 +17,7 @@
 #include "foundation/MediaPaths.h"
 #include "foundation/TextHelpers.h"
 #include "media/GroupPhotoOutput.h"
+#include "model/IndeksPoId.h"
 #include "model/KVBaza.h"
 #include "model/ReportScope.h"
 #include "model/TMiejsce.h"
@@ -34,7 +35,6 @@
 
 #include <QBuffer>
 #include <utility>
-#include <QHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QImage>
@@ -746,18 +746,14 @@ bool zdarzenieHistorii(const TZdarzenie* e)
     return e && e->Dotyczy == TZdarzenie::DotyczyHistoria;
 }
 
-// The events of the family history by id, found once for a list: the
-// database finds an event by walking all of them.
-std::vector<const TZdarzenie*> zdarzeniaHistorii(const KVBaza& baza)
+// The events of the family history in its order, looked up through the
+// canvas's index of the run: the database finds an event by walking all of
+// them, and a hash of its own would walk them all again for a small site.
+std::vector<const TZdarzenie*> zdarzeniaHistorii(const KVBaza& baza, ReportCanvas& canvas)
 {
-    QHash<int, const TZdarzenie*> wgId;
-    wgId.reserve(static_cast<qsizetype>(baza.Zdarzenia.Count()));
-    for (const auto& e : baza.Zdarzenia)
-        if (e && e->Dotyczy == TZdarzenie::DotyczyHistoria)
-            wgId.insert(e->ID, e.get());
     std::vector<const TZdarzenie*> l;
     for (int id : baza.Historia)
-        if (const TZdarzenie* e = wgId.value(id))
+        if (const TZdarzenie* e = canvas.Zdarzenie(id); zdarzenieHistorii(e))
             l.push_back(e);
     return l;
 }
@@ -770,7 +766,7 @@ QString SerwisWWW::ListaHistorii()
     QString h = naglowekListy(191) +
                 QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
     int licznik = 0;
-    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza, m_canvas)) {
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         m_zakres.Dodaj(e->ID);
@@ -851,7 +847,7 @@ bool SerwisWWW::generujStronyHistorii()
 {
     const int regula = m_canvas.ProfilWyswietlania.Historia;
     bool ok = true;
-    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza, m_canvas)) {
         if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         if (!ZapiszStrone(
@@ -975,16 +971,17 @@ QString tytulZrodla(const TZrodlo& z)
     return z.Tytul.isEmpty() ? z.Nazwa : z.Tytul;
 }
 
-// The citations by id, found once for a list: the database finds one by
-// walking all of them.
-QHash<int, TZrodloOdwolanie*> odwolaniaWgId(const KVBaza& baza)
+// The citations of the records the run publishes, by id, from one walk over
+// the database's citations in their order: a small site of a large database
+// then looks among the few it can show, and the citations of other records
+// that each source lists are never reached one by one.
+IndeksPoId<TZrodloOdwolanie*> odwolaniaWZakresie(const KVBaza& baza, const ZakresId& zakres)
 {
-    QHash<int, TZrodloOdwolanie*> wgId;
-    wgId.reserve(static_cast<qsizetype>(baza.Odwolania.Count()));
+    std::vector<IndeksPoId<TZrodloOdwolanie*>::Wpis> wpisy;
     for (const auto& o : baza.Odwolania)
-        if (o)
-            wgId.insert(o->ID, o.get());
-    return wgId;
+        if (o && zakres.Obejmuje(o->IdObiektu))
+            wpisy.emplace_back(o->ID, o.get());
+    return IndeksPoId<TZrodloOdwolanie*>(std::move(wpisy));
 }
 
 } // namespace
@@ -999,11 +996,11 @@ QString SerwisWWW::ListaZrodel()
                 HtmlEscape(GetTekst(337)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
                 HtmlEscape(GetTekst(138)) + QStringLiteral("</td></tr>");
     int licznik = 0;
-    const QHash<int, TZrodloOdwolanie*> odwolania = odwolaniaWgId(m_baza);
+    const IndeksPoId<TZrodloOdwolanie*> odwolania = odwolaniaWZakresie(m_baza, m_zakres);
     for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
         int n = 0;
         for (int id : z->Odwolania) {
-            TZrodloOdwolanie* o = odwolania.value(id);
+            TZrodloOdwolanie* o = odwolania.Pierwszy(id);
             if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_zakres.Obejmuje(o->IdObiektu) &&
                 !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName(m_canvas.OpisOsoby(), &m_baza))
                 ++n;
@@ -1025,11 +1022,11 @@ bool SerwisWWW::generujStronyZrodel()
     const auto komorka = [](const QString& t) -> QString {
         return QStringLiteral("<td class=\"tabela_naglowek\" width=100>") + HtmlEscape(t) + QStringLiteral("</td>");
     };
-    const QHash<int, TZrodloOdwolanie*> odwolania = odwolaniaWgId(m_baza);
+    const IndeksPoId<TZrodloOdwolanie*> odwolania = odwolaniaWZakresie(m_baza, m_zakres);
     for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
-            TZrodloOdwolanie* o = odwolania.value(id);
+            TZrodloOdwolanie* o = odwolania.Pierwszy(id);
             if (o && m_zakres.Obejmuje(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
                 o->UpdateObjectName(m_canvas.OpisOsoby(), &m_baza))
                 wpisy.emplace_back(o->NazwaObiektu, o);

@@ -24,6 +24,8 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
 #include "model/WebMediaContext.h"
 #include "reports/ReportCanvas.h"
 #include "website/SerwisWWW.h"
@@ -644,6 +646,33 @@ TEST_F(WebsiteRun, OnlyTheWebsiteDrawingCarriesThePersonsAnchors)
     const QByteArray bajty = f.readAll();
     EXPECT_FALSE(bajty.contains("os1.html"));
     EXPECT_FALSE(bajty.contains("/URI"));
+}
+
+// A source citing a published person, a person outside the data and an id
+// with no citation, listed in that order: the list counts and the page
+// shows the published person's citation alone.
+TEST_F(WebsiteRun, ASourceShowsOnlyTheCitationsOfPublishedRecords)
+{
+    TZrodlo* zrodlo = baza.FindZrodlo(501);
+    ASSERT_NE(zrodlo, nullptr);
+    auto* obcy = new TZrodloOdwolanie;
+    obcy->ID = 603;
+    obcy->IdObiektu = 9999;
+    obcy->TypObiektu = TZrodloOdwolanie::TypOsoba;
+    obcy->IdZrodla = 501;
+    obcy->Strona = QStringLiteral("strona obcego");
+    baza.AddOdwolanie(obcy);
+    zrodlo->Odwolania.prepend(699);
+    zrodlo->Odwolania.prepend(603);
+    ASSERT_TRUE(generate()) << error.toStdString();
+    EXPECT_TRUE(read(QStringLiteral("zrodla.html")).contains(QStringLiteral("zrodla/zr_501.html\">")));
+    EXPECT_TRUE(read(QStringLiteral("zrodla.html")).contains(QStringLiteral("</a> (1)</td>")));
+    const QString strona = read(QStringLiteral("zrodla/zr_501.html"));
+    EXPECT_TRUE(strona.contains(QStringLiteral("<A HREF=\"../osoby/os1.html\">")));
+    EXPECT_TRUE(strona.contains(QStringLiteral("<td align=\"right\" valign=\"top\">1</td>")));
+    EXPECT_FALSE(strona.contains(QStringLiteral("<td align=\"right\" valign=\"top\">2</td>")));
+    EXPECT_FALSE(strona.contains(QStringLiteral("strona obcego")));
+    EXPECT_FALSE(strona.contains(QStringLiteral("os9999")));
 }
 
 TEST_F(WebsiteRun, HistoryGroupPhotoSourceAndMapPages)
