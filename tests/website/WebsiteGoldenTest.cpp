@@ -183,6 +183,18 @@ protected:
                                  << d.mid(0, 30).join(QLatin1Char('\n')).toStdString();
     }
 
+    // royal92 made the database in use, with an id scope of its first five
+    // persons on (as a tree view's export leaves one); the scope's ids.
+    IdList royal92WUzyciuZZakresem()
+    {
+        gBaza = &royal;
+        royal.GetZakres();
+        royal.ZakresAktywny = true;
+        for (int i = 0; i < 5; ++i)
+            royal.AddToZakres(royal.GetOsobaItem(i, false)->Id);
+        return royal.Zakres;
+    }
+
     KVBaza royal;
     KVBaza kennedy;
 };
@@ -237,12 +249,7 @@ TEST_F(WebsiteGolden, ARunLeavesTheIdScopeOfItsDatabaseAlone)
     // royal92 is in use with an id scope of five persons (a tree view's
     // export leaves one on) when its own site is made: the site is the whole
     // of royal92's, and the scope is the same while the run lasts and after.
-    gBaza = &royal;
-    royal.GetZakres();
-    royal.ZakresAktywny = true;
-    for (int i = 0; i < 5; ++i)
-        royal.AddToZakres(royal.GetOsobaItem(i, false)->Id);
-    const IdList zakres = royal.Zakres;
+    const IdList zakres = royal92WUzyciuZZakresem();
     bool wTrakcie = false;
     const QStringList r = site(QStringLiteral("royal92"), root.filePath(QStringLiteral("www-r")),
                                [&] { wTrakcie = royal.ZakresAktywny && royal.Zakres == zakres; });
@@ -257,14 +264,9 @@ TEST_F(WebsiteGolden, ARunOfOneDatabaseWhileAnotherIsInUse)
     // The database in use is royal92, with an id scope and list orders of
     // its own; the run of kennedy gives kennedy's site and leaves royal92's
     // scope and orders as they were.
-    gBaza = &royal;
-    royal.GetZakres();
-    royal.ZakresAktywny = true;
-    for (int i = 0; i < 5; ++i)
-        royal.AddToZakres(royal.GetOsobaItem(i, false)->Id);
+    const IdList zakres = royal92WUzyciuZZakresem();
     royal.SortSettingsOsoby.Set(4, 1, -1, 0, -1, 0);
     royal.SortSettingsZwiazki.Aktywne = false;
-    const IdList zakres = royal.Zakres;
     std::vector<KVSortSettings> porzadki;
     for (const auto& s : KVBaza::SortSettingsTable())
         porzadki.push_back(royal.*s.settings);
