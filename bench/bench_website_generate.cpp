@@ -38,6 +38,7 @@
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "foundation/Globals.h"
+#include "model/IndeksPoId.h"
 #include "model/KVBaza.h"
 #include "model/TWidok.h"
 #include "model/TZdarzenie.h"
@@ -97,8 +98,11 @@ void choose(int n)
     }
     for (const auto& w : baza.Widoki)
         w->Rodzina = w->cIdOsoby <= n ? wybrani : QString();
+    // The history's events by id, found once: a search of the list for each
+    // was half of this benchmark program's time at 100,000 persons.
+    const auto zdarzenia = IndeksPoId<TZdarzenie*>::Rekordow(baza.Zdarzenia, [](const TZdarzenie& e) { return e.ID; });
     for (int id : baza.Historia)
-        if (TZdarzenie* e = baza.FindZdarzenie(id))
+        if (TZdarzenie* e = zdarzenia.Pierwszy(id))
             e->Rodzina = wybrani;
     const qsizetype zdjecia = (baza.ZdjeciaGrupowe.Count() * n + orma::bench::OsobyCount - 1) / orma::bench::OsobyCount;
     for (qsizetype i = 0; i < baza.ZdjeciaGrupowe.Count(); ++i)
