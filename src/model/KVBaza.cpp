@@ -656,6 +656,13 @@ bool KVBaza::IsInZakres(int idOsoby) const
     return !ZakresAktywny || ZakresZawiera(idOsoby);
 }
 
+bool IsInZakres(const KVBaza* baza, const ZakresId* zakres, int id)
+{
+    if (zakres)
+        return zakres->Obejmuje(id);
+    return !baza || baza->IsInZakres(id);
+}
+
 void KVBaza::AddToZakres(int idOsoby)
 {
     if (!zakresIndexAktualny())

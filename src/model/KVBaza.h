@@ -492,6 +492,10 @@ private:
 // program end; gBaza normally points at it.
 KVBaza& ProgramDatabase();
 
+// Whether the id is in `zakres` when one is given (a website run's own
+// scope), else in the database's (every id when there is no database).
+bool IsInZakres(const KVBaza* baza, const ZakresId* zakres, int id);
+
 // The database every subsystem works on, so that the records' own operations
 // (sorting, texts, lookups of other records) need not be handed it. The main
 // window points it at the program-wide database; a few reports point it at a

@@ -35,8 +35,6 @@ public:
         m_ids.wyczysc();
     }
     bool Obejmuje(int id) const { return !m_aktywny || m_ids.zawiera(id); }
-    // The id is among those added, whether or not the scope is on.
-    bool Zawiera(int id) const { return m_ids.zawiera(id); }
     // Adds any id, as a tree view's marking does; true when it was not there.
     bool Dodaj(int id) { return m_ids.dodaj(id); }
     // Adds a record's id; -1 (no record) is left out.

@@ -5,7 +5,6 @@
 #include "reports/ReportCanvas.h"
 #include "reports/MultimediaHtml.h"
 
-#include "model/ZakresId.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/PersonTextServices.h"
 #include "foundation/MediaPaths.h"
@@ -77,7 +76,7 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
         return tekst;
     // On the website only the records it publishes have pages, and no page
     // of another record leads to a person it hides.
-    if (!raport && (zakres ? !zakres->Obejmuje(id) : baza && !baza->IsInZakres(id)))
+    if (!raport && !IsInZakres(baza, zakres, id))
         return tekst;
     if (!raport && (rodzaj == 1 || rodzaj == 3) && baza && opis.hideRestricted) {
         const TDaneOsoby* o = baza->FindOsoba(id);

@@ -276,7 +276,7 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, 
     if (rodzaj < 1 || rodzaj > 4 || !baza)
         return b.t;
     b.grupa(rodzaj == 1 ? 199 : rodzaj == 2 ? 119 : rodzaj == 3 ? 127 : 120);
-    const auto wZakresie = [baza, zakres](int id) { return zakres ? zakres->Obejmuje(id) : baza->IsInZakres(id); };
+    const auto wZakresie = [baza, zakres](int id) { return IsInZakres(baza, zakres, id); };
     if (rodzaj == 3) {
         // As with the persons: nothing of a restricted union, nor of one
         // whose spouse the privacy rules hide.

@@ -95,10 +95,7 @@ KVBaza* ReportCanvas::Baza() const
 
 bool ReportCanvas::WZakresie(int id) const
 {
-    if (m_zakres)
-        return m_zakres->Obejmuje(id);
-    const KVBaza* baza = Baza();
-    return !baza || baza->IsInZakres(id);
+    return IsInZakres(Baza(), m_zakres, id);
 }
 
 void ReportCanvas::DodajDoZakresu(int id)
