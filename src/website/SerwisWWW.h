@@ -433,8 +433,17 @@ private:
     const TZdjecie* zdjecie(int id);
     const TZdarzenie* zdarzenie(int id);
     QString listaOsob(bool imiona);
-    // The row `i` of a person list.
-    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);
+    // The row `i` of a person list; `wgNazwisk` for the lists by surname,
+    // whose rows of a person differ only in their number.
+    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis, bool wgNazwisk);
+    // The person's link, birth and death of such a row.
+    QString srodekWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis) const;
+    // That text of each person of the lists by surname, in UTF-8, while the
+    // person indexes and the chronological index are written: a person
+    // stands on four or five of them (his letter, everyone, his sex, living
+    // or deceased, his interval).
+    QHash<int, QByteArray> m_srodkiWierszy;
+    bool m_pamietajWiersze = false;
     // The persons of the indexes sorted once per run by surname (and once
     // by given name), each page taking its part of them.
     using ListaOsob = std::vector<std::pair<QString, TDaneOsoby*>>;

@@ -216,26 +216,46 @@ QString SerwisWWW::listaOsob(bool imiona)
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(static_cast<size_t>(std::max(0, doWpisu - od)));
     for (int i = od; i < doWpisu; ++i)
-        wiersze.emplace_back(-1, wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis));
+        wiersze.emplace_back(-1, wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis, !imiona));
     return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
-QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
+QString SerwisWWW::srodekWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis) const
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    const QString nazwa = o.GetDisplayName(opis);
-    QString h =
-        QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
-        QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os") + QString::number(o.Id) +
-        QStringLiteral(".html\">") + HtmlEscape(nazwa) + QStringLiteral("</A>&nbsp;</td><td >") +
-        HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0, p.UsunDaneZastrzezone,
-                                      QStringLiteral("*"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
-        QStringLiteral("&nbsp;</td><td >") +
-        HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, p.UsunDaneZastrzezone,
-                                 QStringLiteral("+"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
-        QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
-    if (IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone)
-        h += LinkMonografii(o.Id, nazwa, 1, QStringLiteral("../"));
+    return QString::number(o.Id) + QStringLiteral(".html\">") + HtmlEscape(o.GetDisplayName(opis)) +
+           QStringLiteral("</A>&nbsp;</td><td >") +
+           HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                         p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
+                                         m_kontekst.zyjaceJakZastrzezone)) +
+           QStringLiteral("&nbsp;</td><td >") +
+           HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, p.UsunDaneZastrzezone,
+                                    QStringLiteral("+"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
+           QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
+}
+
+QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis, bool wgNazwisk)
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    QString h = QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
+                QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os");
+    if (m_pamietajWiersze && wgNazwisk) {
+        auto it = m_srodkiWierszy.constFind(o.Id);
+        if (it == m_srodkiWierszy.cend()) {
+            const QString srodek = srodekWiersza(o, opis);
+            QByteArray utf8 = srodek.toUtf8();
+            utf8.squeeze();
+            m_srodkiWierszy.insert(o.Id, utf8);
+            h += srodek;
+        } else {
+            h += QString::fromUtf8(*it);
+        }
+    } else {
+        h += srodekWiersza(o, opis);
+    }
+    // The monograph's link names the person as the row does.
+    if ((IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone) && m_baza.HasMonografia(o.Id))
+        h += LinkMonografii(o.Id, o.GetDisplayName(opis), 1, QStringLiteral("../"));
     // The tree pages that show the person: one lookup a row.
     h += IkonyDrzew(o);
     return h + QStringLiteral("&nbsp;</td></tr>");
@@ -265,7 +285,13 @@ bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
 
 bool SerwisWWW::generujIndeksyOsob()
 {
+    // The rows' texts are kept for the chronological index when it follows.
+    m_srodkiWierszy.clear();
+    m_pamietajWiersze = true;
     const auto koniec = [this](bool ok) {
+        m_pamietajWiersze = false;
+        if (!ok || !m_u.IndeksChronologiczny)
+            m_srodkiWierszy = {};
         RodzajIndeksu = -1;
         IndeksImion = false;
         m_osobyNazwiska.clear();
@@ -402,13 +428,19 @@ QString SerwisWWW::ListaOsobLata()
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(lista.size());
     for (size_t i = 0; i < lista.size(); ++i)
-        wiersze.emplace_back(-1, wierszOsoby(static_cast<int>(i), *lista[i], opis));
+        wiersze.emplace_back(-1, wierszOsoby(static_cast<int>(i), *lista[i], opis, true));
     return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
 bool SerwisWWW::generujIndeksChronologiczny()
 {
+    // Those of the person indexes just written, if any.
+    if (!m_u.IndeksAlfabetyczny)
+        m_srodkiWierszy.clear();
+    m_pamietajWiersze = true;
     const auto koniec = [this](bool ok) {
+        m_pamietajWiersze = false;
+        m_srodkiWierszy = {};
         PrzedzialOd = -1;
         m_osobyLata.clear();
         m_osobyLata.shrink_to_fit();
