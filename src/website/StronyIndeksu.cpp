@@ -3,8 +3,42 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
+
+#include <numeric>
+
 namespace {
 constexpr int kTekstStrona = 340;
+}
+
+std::vector<size_t> PorzadekIndeksu(const std::vector<const QString*>& klucze)
+{
+    std::vector<size_t> porzadek(klucze.size());
+    std::iota(porzadek.begin(), porzadek.end(), size_t(0));
+    // Each text's collation key made once and compared as bytes: a sort of
+    // a hundred thousand names compares each some seventeen times, and the
+    // collation of two texts is their keys' order. The collator compares an
+    // empty text before any other, which its key need not say.
+    QCollator kolator = OwnTextCollator();
+    kolator.setCaseSensitivity(Qt::CaseInsensitive);
+    if (klucze.size() < 32 || kolator.locale().language() == QLocale::C) {
+        std::stable_sort(porzadek.begin(), porzadek.end(),
+                         [&](size_t a, size_t b) { return CompareTextNoCase(*klucze[a], *klucze[b]) < 0; });
+        return porzadek;
+    }
+    std::vector<QCollatorSortKey> k;
+    k.reserve(klucze.size());
+    for (const QString* tekst : klucze)
+        k.push_back(kolator.sortKey(*tekst));
+    std::stable_sort(porzadek.begin(), porzadek.end(), [&](size_t a, size_t b) {
+        const bool pustyA = klucze[a]->isEmpty();
+        const bool pustyB = klucze[b]->isEmpty();
+        if (pustyA || pustyB)
+            return pustyA && !pustyB;
+        return k[a].compare(k[b]) < 0;
+    });
+    return porzadek;
 }
 
 StronyIndeksu StronyIndeksu::Podziel(int wpisow, int limit)
