@@ -433,16 +433,16 @@ private:
     const TZdjecie* zdjecie(int id);
     const TZdarzenie* zdarzenie(int id);
     QString listaOsob(bool imiona);
-    // The row `i` of a person list; `wgNazwisk` for the lists by surname,
-    // whose rows of a person differ only in their number.
-    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis, bool wgNazwisk);
+    // The row `i` of a person list. `pozycja`: the person's place in the
+    // list by surname while the person indexes keep their rows' texts (a
+    // person's rows on those lists differ only in their number), else -1.
+    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis, qsizetype pozycja = -1);
     // The person's link, birth and death of such a row.
     QString srodekWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis) const;
-    // That text of each person of the lists by surname, in UTF-8, while the
-    // person indexes and the chronological index are written: a person
-    // stands on four or five of them (his letter, everyone, his sex, living
-    // or deceased, his interval).
-    QHash<int, QByteArray> m_srodkiWierszy;
+    // That text of each person of the list by surname, in UTF-8, by place,
+    // while the person indexes are written: a person stands on four of
+    // their lists (his letter, everyone, his sex, living or deceased).
+    std::vector<QByteArray> m_srodkiWierszy;
     bool m_pamietajWiersze = false;
     // The persons of the indexes sorted once per run by surname (and once
     // by given name), each page taking its part of them.

@@ -213,10 +213,15 @@ QString SerwisWWW::listaOsob(bool imiona)
 
     KV_OpisOsoby opis = m_canvas.OpisOsoby();
     opis.InitByType(imiona ? 1 : 2);
+    const std::pair<QString, TDaneOsoby*>* poczatek = posortowaneOsoby(imiona).data();
+    if (m_pamietajWiersze && !imiona)
+        m_srodkiWierszy.resize(posortowaneOsoby(false).size());
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(static_cast<size_t>(std::max(0, doWpisu - od)));
     for (int i = od; i < doWpisu; ++i)
-        wiersze.emplace_back(-1, wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis, !imiona));
+        wiersze.emplace_back(-1,
+                             wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis,
+                                         m_pamietajWiersze && !imiona ? lista[static_cast<size_t>(i)] - poczatek : -1));
     return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
@@ -234,21 +239,20 @@ QString SerwisWWW::srodekWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis) const
            QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
 }
 
-QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis, bool wgNazwisk)
+QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis, qsizetype pozycja)
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     QString h = QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
                 QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os");
-    if (m_pamietajWiersze && wgNazwisk) {
-        auto it = m_srodkiWierszy.constFind(o.Id);
-        if (it == m_srodkiWierszy.cend()) {
+    if (pozycja >= 0 && static_cast<size_t>(pozycja) < m_srodkiWierszy.size()) {
+        QByteArray& zapamietany = m_srodkiWierszy[static_cast<size_t>(pozycja)];
+        if (zapamietany.isEmpty()) {
             const QString srodek = srodekWiersza(o, opis);
-            QByteArray utf8 = srodek.toUtf8();
-            utf8.squeeze();
-            m_srodkiWierszy.insert(o.Id, utf8);
+            zapamietany = srodek.toUtf8();
+            zapamietany.squeeze();
             h += srodek;
         } else {
-            h += QString::fromUtf8(*it);
+            h += QString::fromUtf8(zapamietany);
         }
     } else {
         h += srodekWiersza(o, opis);
@@ -285,13 +289,11 @@ bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
 
 bool SerwisWWW::generujIndeksyOsob()
 {
-    // The rows' texts are kept for the chronological index when it follows.
-    m_srodkiWierszy.clear();
+    m_srodkiWierszy = {};
     m_pamietajWiersze = true;
     const auto koniec = [this](bool ok) {
         m_pamietajWiersze = false;
-        if (!ok || !m_u.IndeksChronologiczny)
-            m_srodkiWierszy = {};
+        m_srodkiWierszy = {};
         RodzajIndeksu = -1;
         IndeksImion = false;
         m_osobyNazwiska.clear();
@@ -428,19 +430,13 @@ QString SerwisWWW::ListaOsobLata()
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(lista.size());
     for (size_t i = 0; i < lista.size(); ++i)
-        wiersze.emplace_back(-1, wierszOsoby(static_cast<int>(i), *lista[i], opis, true));
+        wiersze.emplace_back(-1, wierszOsoby(static_cast<int>(i), *lista[i], opis));
     return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
 bool SerwisWWW::generujIndeksChronologiczny()
 {
-    // Those of the person indexes just written, if any.
-    if (!m_u.IndeksAlfabetyczny)
-        m_srodkiWierszy.clear();
-    m_pamietajWiersze = true;
     const auto koniec = [this](bool ok) {
-        m_pamietajWiersze = false;
-        m_srodkiWierszy = {};
         PrzedzialOd = -1;
         m_osobyLata.clear();
         m_osobyLata.shrink_to_fit();
