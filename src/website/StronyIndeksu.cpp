@@ -3,9 +3,6 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
-
 #include <numeric>
 
 namespace {
@@ -14,30 +11,41 @@ constexpr int kTekstStrona = 340;
 
 std::vector<size_t> PorzadekIndeksu(const std::vector<const QString*>& klucze)
 {
+    // Of two texts whose units all have a first-level rank, the first place
+    // where the ranks differ decides, as it does for the collation (letter
+    // case does not touch that level), and one that is the other's
+    // beginning comes first; the collator is asked only for texts alike at
+    // the first level or holding an unranked unit. Names mostly differ
+    // within their first letters, so most comparisons of a sort of many
+    // thousands are decided so.
+    const TextPrimaryRanks& rangi = TextPrimaryRanks::ForLists();
+    std::vector<char> wRangach(klucze.size());
+    for (size_t i = 0; i < klucze.size(); ++i) {
+        const char16_t* u = reinterpret_cast<const char16_t*>(klucze[i]->constData());
+        wRangach[i] = std::all_of(u, u + klucze[i]->size(), [&rangi](char16_t c) { return rangi.Rank(c) != 0; });
+    }
+    const auto przed = [&](size_t a, size_t b) {
+        const QString& ta = *klucze[a];
+        const QString& tb = *klucze[b];
+        if (wRangach[a] && wRangach[b]) {
+            const char16_t* ua = reinterpret_cast<const char16_t*>(ta.constData());
+            const char16_t* ub = reinterpret_cast<const char16_t*>(tb.constData());
+            const qsizetype n = std::min(ta.size(), tb.size());
+            // The same units have the same ranks.
+            for (qsizetype i = std::mismatch(ua, ua + n, ub).first - ua; i < n; ++i) {
+                const quint8 ra = rangi.Rank(ua[i]);
+                const quint8 rb = rangi.Rank(ub[i]);
+                if (ra != rb)
+                    return ra < rb;
+            }
+            if (ta.size() != tb.size())
+                return ta.size() < tb.size();
+        }
+        return CompareTextNoCase(ta, tb) < 0;
+    };
     std::vector<size_t> porzadek(klucze.size());
     std::iota(porzadek.begin(), porzadek.end(), size_t(0));
-    // Each text's collation key made once and compared as bytes: a sort of
-    // a hundred thousand names compares each some seventeen times, and the
-    // collation of two texts is their keys' order. The collator compares an
-    // empty text before any other, which its key need not say.
-    QCollator kolator = OwnTextCollator();
-    kolator.setCaseSensitivity(Qt::CaseInsensitive);
-    if (klucze.size() < 32 || kolator.locale().language() == QLocale::C) {
-        std::stable_sort(porzadek.begin(), porzadek.end(),
-                         [&](size_t a, size_t b) { return CompareTextNoCase(*klucze[a], *klucze[b]) < 0; });
-        return porzadek;
-    }
-    std::vector<QCollatorSortKey> k;
-    k.reserve(klucze.size());
-    for (const QString* tekst : klucze)
-        k.push_back(kolator.sortKey(*tekst));
-    std::stable_sort(porzadek.begin(), porzadek.end(), [&](size_t a, size_t b) {
-        const bool pustyA = klucze[a]->isEmpty();
-        const bool pustyB = klucze[b]->isEmpty();
-        if (pustyA || pustyB)
-            return pustyA && !pustyB;
-        return k[a].compare(k[b]) < 0;
-    });
+    std::stable_sort(porzadek.begin(), porzadek.end(), przed);
     return porzadek;
 }
 
