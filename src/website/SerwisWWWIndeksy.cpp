@@ -289,6 +289,8 @@ bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
 
 bool SerwisWWW::generujIndeksyOsob()
 {
+    // The persons are sorted again for this run's indexes.
+    m_osobyNazwiskaGotowe = m_osobyImionaGotowe = false;
     m_srodkiWierszy = {};
     m_pamietajWiersze = true;
     const auto koniec = [this](bool ok) {
@@ -296,11 +298,16 @@ bool SerwisWWW::generujIndeksyOsob()
         m_srodkiWierszy = {};
         RodzajIndeksu = -1;
         IndeksImion = false;
-        m_osobyNazwiska.clear();
-        m_osobyNazwiska.shrink_to_fit();
+        // The chronological index that follows takes the persons in the
+        // same order: the list by surname stays for it.
+        if (!ok || !m_u.IndeksChronologiczny) {
+            m_osobyNazwiska.clear();
+            m_osobyNazwiska.shrink_to_fit();
+            m_osobyNazwiskaGotowe = false;
+        }
         m_osobyImiona.clear();
         m_osobyImiona.shrink_to_fit();
-        m_osobyNazwiskaGotowe = m_osobyImionaGotowe = false;
+        m_osobyImionaGotowe = false;
         return ok;
     };
     RodzajIndeksu = -1;
