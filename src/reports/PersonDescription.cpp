@@ -115,7 +115,7 @@ std::vector<typename IndeksPoId<T>::Wpis> poNumerach(std::vector<typename Indeks
 template <class Lista>
 void wczesniej(const Lista& lista, int i)
 {
-    constexpr int kNaprzod = 8;
+    constexpr int kNaprzod = 32;
     if (i + kNaprzod < lista.Count())
         __builtin_prefetch(lista.At(i + kNaprzod));
 }
@@ -155,7 +155,14 @@ struct ReportCanvas::FamilyIndex
             std::vector<IndeksPoId<TRodzina*>::Wpis> wpisy;
             wpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()) * 2);
             for (int i = 0; i < baza->Zwiazki.Count(); ++i) {
+                // The union, its list of children and the children's
+                // entries, each asked for a little before it is read.
                 wczesniej(baza->Zwiazki, i);
+                if (const TRodzina* przed = baza->Zwiazki.At(i + 16))
+                    __builtin_prefetch(przed->Dzieci.data());
+                if (const TRodzina* przed = baza->Zwiazki.At(i + 8))
+                    for (const auto& d : przed->Dzieci)
+                        __builtin_prefetch(d.get());
                 TRodzina* z = baza->Zwiazki.At(i);
                 for (const auto& d : z->Dzieci)
                     wpisy.emplace_back(d->IdOsoby, z);
