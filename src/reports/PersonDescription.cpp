@@ -82,6 +82,60 @@ body::Dokument body::dokument(const TDaneOsoby& o, int n)
     }
 }
 
+namespace {
+
+// The entries in the order of their numbers, those of one number in the
+// order given: the order the index's own stable sort makes, by counting when
+// the numbers lie close together (ids of a database's records), which takes
+// a few passes instead of a sort of a hundred thousand entries.
+template <class T>
+std::vector<typename IndeksPoId<T>::Wpis> poNumerach(std::vector<typename IndeksPoId<T>::Wpis> wpisy)
+{
+    if (wpisy.empty())
+        return wpisy;
+    const auto [najmniejszy, najwiekszy] =
+        std::minmax_element(wpisy.begin(), wpisy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const qint64 od = najmniejszy->first;
+    const qint64 zakres = qint64(najwiekszy->first) - od + 1;
+    if (zakres > 4 * qint64(wpisy.size()) + 1024)
+        return wpisy;
+    std::vector<qsizetype> poczatek(static_cast<size_t>(zakres) + 1, 0);
+    for (const auto& w : wpisy)
+        ++poczatek[static_cast<size_t>(w.first - od) + 1];
+    for (size_t i = 1; i < poczatek.size(); ++i)
+        poczatek[i] += poczatek[i - 1];
+    std::vector<typename IndeksPoId<T>::Wpis> wynik(wpisy.size());
+    for (auto& w : wpisy)
+        wynik[static_cast<size_t>(poczatek[static_cast<size_t>(w.first - od)]++)] = std::move(w);
+    return wynik;
+}
+
+// The records of a list read one after another lie apart in memory: each
+// is asked for a few records ahead of its turn.
+template <class Lista>
+void wczesniej(const Lista& lista, int i)
+{
+    constexpr int kNaprzod = 32;
+    if (i + kNaprzod < lista.Count())
+        __builtin_prefetch(lista.At(i + kNaprzod));
+}
+
+// Each record of the list (null ones skipped) under its id.
+template <class T, class Lista>
+IndeksPoId<T*> rekordowPoId(const Lista& lista)
+{
+    std::vector<typename IndeksPoId<T*>::Wpis> wpisy;
+    wpisy.reserve(static_cast<size_t>(lista.Count()));
+    for (int i = 0; i < lista.Count(); ++i) {
+        wczesniej(lista, i);
+        if (T* r = lista.At(i))
+            wpisy.emplace_back(r->ID, r);
+    }
+    return IndeksPoId<T*>(poNumerach<T*>(std::move(wpisy)));
+}
+
+} // namespace
+
 // Each lookup made on its first use, by one walk over its list: a run that
 // never asks for a kind of record (a small site of a large database asks for
 // few) does not pay for indexing all of them.
@@ -99,10 +153,21 @@ struct ReportCanvas::FamilyIndex
     {
         if (!m_rodzice) {
             std::vector<IndeksPoId<TRodzina*>::Wpis> wpisy;
-            for (const auto& z : baza->Zwiazki)
+            wpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()) * 2);
+            for (int i = 0; i < baza->Zwiazki.Count(); ++i) {
+                // The union, its list of children and the children's
+                // entries, each asked for a little before it is read.
+                wczesniej(baza->Zwiazki, i);
+                if (const TRodzina* przed = baza->Zwiazki.At(i + 16))
+                    __builtin_prefetch(przed->Dzieci.data());
+                if (const TRodzina* przed = baza->Zwiazki.At(i + 8))
+                    for (const auto& d : przed->Dzieci)
+                        __builtin_prefetch(d.get());
+                TRodzina* z = baza->Zwiazki.At(i);
                 for (const auto& d : z->Dzieci)
-                    wpisy.emplace_back(d->IdOsoby, z.get());
-            m_rodzice.emplace(std::move(wpisy));
+                    wpisy.emplace_back(d->IdOsoby, z);
+            }
+            m_rodzice.emplace(poNumerach<TRodzina*>(std::move(wpisy)));
         }
         return *m_rodzice;
     }
@@ -115,32 +180,32 @@ struct ReportCanvas::FamilyIndex
             std::vector<IndeksPoId<std::pair<int, TRodzina*>>::Wpis> wpisy;
             wpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()));
             for (int i = 0; i < baza->Zwiazki.Count(); ++i) {
+                wczesniej(baza->Zwiazki, i);
                 TRodzina* z = baza->Zwiazki.At(i);
                 const int id = mezowie ? z->Maz : z->Zona;
                 if (id != -1)
                     wpisy.emplace_back(id, std::pair<int, TRodzina*>(i, z));
             }
-            m.emplace(std::move(wpisy));
+            m.emplace(poNumerach<std::pair<int, TRodzina*>>(std::move(wpisy)));
         }
         return *m;
     }
     TZdjecie* zdjecie(int id)
     {
         if (!m_zdjecia)
-            m_zdjecia = IndeksPoId<TZdjecie*>::Rekordow(baza->Zdjecia, [](const TZdjecie& z) { return z.ID; });
+            m_zdjecia = rekordowPoId<TZdjecie>(baza->Zdjecia);
         return m_zdjecia->Pierwszy(id);
     }
     TZdarzenie* zdarzenie(int id)
     {
         if (!m_zdarzenia)
-            m_zdarzenia = IndeksPoId<TZdarzenie*>::Rekordow(baza->Zdarzenia, [](const TZdarzenie& z) { return z.ID; });
+            m_zdarzenia = rekordowPoId<TZdarzenie>(baza->Zdarzenia);
         return m_zdarzenia->Pierwszy(id);
     }
     TZrodloOdwolanie* odwolanie(int id)
     {
         if (!m_odwolania)
-            m_odwolania = IndeksPoId<TZrodloOdwolanie*>::Rekordow(baza->Odwolania,
-                                                                  [](const TZrodloOdwolanie& o) { return o.ID; });
+            m_odwolania = rekordowPoId<TZrodloOdwolanie>(baza->Odwolania);
         return m_odwolania->Pierwszy(id);
     }
     // person -> the first grave card listing it

@@ -410,11 +410,16 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
             // A cell depends only on its column and its text, and a day
             // column's text is its code with a mark or a dash: each such
             // cell is made once per column, not once per row.
+            const QString miesiacRok =
+                QLatin1Char('-') + QString::number(miesiac) + QLatin1Char('-') + QString::number(rok);
+            const auto idKomorki = [&](int k) -> QString {
+                return QStringLiteral(" id=\"") + QString::number(k) + miesiacRok + QStringLiteral("\" ");
+            };
+            // The date column's cell around its text, the same in every row.
+            const QString przedData =
+                QStringLiteral("<td align=right ") + idKomorki(0) + QStringLiteral(" class=\"tabOpis\"  valign=top>");
             const auto komorka = [&](int k, const QString& sub) -> QString {
-                const QString id = QStringLiteral(" id=\"%1-%2-%3\" ").arg(k).arg(miesiac).arg(rok);
-                if (k == 0)
-                    return QStringLiteral("<td align=right ") + id + QStringLiteral(" class=\"tabOpis\"  valign=top>") +
-                           sub + QStringLiteral("</td>");
+                const QString id = idKomorki(k);
                 const QString kod = sub.left(2);
                 return QStringLiteral("<td align=middle ") + id + QStringLiteral(" class=\"tabOpis\" ") + kolor(kod) +
                        QStringLiteral(" valign=top>") + niebieski(kod, sub.mid(2, 10)) + QStringLiteral("</td>");
@@ -436,16 +441,21 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
                 if (w.sub.isEmpty())
                     continue;
                 ++n;
-                out += n % 2 ? QStringLiteral("<tr class=\"WierszNieParzysty\">")
-                             : QStringLiteral("<tr class=\"WierszParzysty\">");
-                out += QStringLiteral("<td align=right class=\"tabOpis\" valign=top>%1</td>").arg(n);
-                const QString cel = w.osoba ? QStringLiteral("../osoby/os%1.html").arg(w.id)
-                                            : QStringLiteral("../zwiazki/zw%1.html").arg(w.id);
-                out += QStringLiteral("<td class=\"tabOpis\" valign=top><A HREF=\"") + cel + QStringLiteral("\">") +
-                       w.caption + QStringLiteral("</A></td>");
-                for (int k = 0; k < w.sub.size(); ++k)
-                    out += k == 0 ? komorka(0, w.sub[0]) : komorkaDnia(k, w.sub[k]);
+                const qsizetype poczatek = out.size();
+                out += (n % 2 ? QStringLiteral("<tr class=\"WierszNieParzysty\">")
+                              : QStringLiteral("<tr class=\"WierszParzysty\">")) +
+                       QStringLiteral("<td align=right class=\"tabOpis\" valign=top>") + QString::number(n) +
+                       QStringLiteral("</td><td class=\"tabOpis\" valign=top><A HREF=\"") +
+                       (w.osoba ? QStringLiteral("../osoby/os") : QStringLiteral("../zwiazki/zw")) +
+                       QString::number(w.id) + QStringLiteral(".html\">") + w.caption + QStringLiteral("</A></td>") +
+                       przedData + w.sub[0] + QStringLiteral("</td>");
+                for (int k = 1; k < w.sub.size(); ++k)
+                    out += komorkaDnia(k, w.sub[k]);
                 out += QStringLiteral("</tr>\n");
+                // The rows are about as long as one another: room for all of
+                // them once the first is made, not a copy at every doubling.
+                if (n == 1)
+                    out.reserve(poczatek + (out.size() - poczatek) * (t.wiersze.size() + 1));
             }
             return out;
         }

@@ -433,8 +433,17 @@ private:
     const TZdjecie* zdjecie(int id);
     const TZdarzenie* zdarzenie(int id);
     QString listaOsob(bool imiona);
-    // The row `i` of a person list.
-    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);
+    // The row `i` of a person list. `pozycja`: the person's place in the
+    // list by surname while the person indexes keep their rows' texts (a
+    // person's rows on those lists differ only in their number), else -1.
+    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis, qsizetype pozycja = -1);
+    // The person's link, birth and death of such a row.
+    QString srodekWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis) const;
+    // That text of each person of the list by surname, in UTF-8, by place,
+    // while the person indexes are written: a person stands on four of
+    // their lists (his letter, everyone, his sex, living or deceased).
+    std::vector<QByteArray> m_srodkiWierszy;
+    bool m_pamietajWiersze = false;
     // The persons of the indexes sorted once per run by surname (and once
     // by given name), each page taking its part of them.
     using ListaOsob = std::vector<std::pair<QString, TDaneOsoby*>>;

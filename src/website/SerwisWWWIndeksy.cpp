@@ -213,29 +213,53 @@ QString SerwisWWW::listaOsob(bool imiona)
 
     KV_OpisOsoby opis = m_canvas.OpisOsoby();
     opis.InitByType(imiona ? 1 : 2);
+    const std::pair<QString, TDaneOsoby*>* poczatek = posortowaneOsoby(imiona).data();
+    if (m_pamietajWiersze && !imiona)
+        m_srodkiWierszy.resize(posortowaneOsoby(false).size());
     std::vector<std::pair<int, QString>> wiersze;
     wiersze.reserve(static_cast<size_t>(std::max(0, doWpisu - od)));
     for (int i = od; i < doWpisu; ++i)
-        wiersze.emplace_back(-1, wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis));
+        wiersze.emplace_back(-1,
+                             wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis,
+                                         m_pamietajWiersze && !imiona ? lista[static_cast<size_t>(i)] - poczatek : -1));
     return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
-QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
+QString SerwisWWW::srodekWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis) const
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    const QString nazwa = o.GetDisplayName(opis);
-    QString h =
-        QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
-        QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os") + QString::number(o.Id) +
-        QStringLiteral(".html\">") + HtmlEscape(nazwa) + QStringLiteral("</A>&nbsp;</td><td >") +
-        HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0, p.UsunDaneZastrzezone,
-                                      QStringLiteral("*"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
-        QStringLiteral("&nbsp;</td><td >") +
-        HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, p.UsunDaneZastrzezone,
-                                 QStringLiteral("+"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
-        QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
-    if (IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone)
-        h += LinkMonografii(o.Id, nazwa, 1, QStringLiteral("../"));
+    return QString::number(o.Id) + QStringLiteral(".html\">") + HtmlEscape(o.GetDisplayName(opis)) +
+           QStringLiteral("</A>&nbsp;</td><td >") +
+           HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                         p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
+                                         m_kontekst.zyjaceJakZastrzezone)) +
+           QStringLiteral("&nbsp;</td><td >") +
+           HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, p.UsunDaneZastrzezone,
+                                    QStringLiteral("+"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
+           QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
+}
+
+QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis, qsizetype pozycja)
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    QString h = QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
+                QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os");
+    if (pozycja >= 0 && static_cast<size_t>(pozycja) < m_srodkiWierszy.size()) {
+        QByteArray& zapamietany = m_srodkiWierszy[static_cast<size_t>(pozycja)];
+        if (zapamietany.isEmpty()) {
+            const QString srodek = srodekWiersza(o, opis);
+            zapamietany = srodek.toUtf8();
+            zapamietany.squeeze();
+            h += srodek;
+        } else {
+            h += QString::fromUtf8(zapamietany);
+        }
+    } else {
+        h += srodekWiersza(o, opis);
+    }
+    // The monograph's link names the person as the row does.
+    if ((IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone) && m_baza.HasMonografia(o.Id))
+        h += LinkMonografii(o.Id, o.GetDisplayName(opis), 1, QStringLiteral("../"));
     // The tree pages that show the person: one lookup a row.
     h += IkonyDrzew(o);
     return h + QStringLiteral("&nbsp;</td></tr>");
@@ -265,14 +289,25 @@ bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
 
 bool SerwisWWW::generujIndeksyOsob()
 {
+    // The persons are sorted again for this run's indexes.
+    m_osobyNazwiskaGotowe = m_osobyImionaGotowe = false;
+    m_srodkiWierszy = {};
+    m_pamietajWiersze = true;
     const auto koniec = [this](bool ok) {
+        m_pamietajWiersze = false;
+        m_srodkiWierszy = {};
         RodzajIndeksu = -1;
         IndeksImion = false;
-        m_osobyNazwiska.clear();
-        m_osobyNazwiska.shrink_to_fit();
+        // The chronological index that follows takes the persons in the
+        // same order: the list by surname stays for it.
+        if (!ok || !m_u.IndeksChronologiczny) {
+            m_osobyNazwiska.clear();
+            m_osobyNazwiska.shrink_to_fit();
+            m_osobyNazwiskaGotowe = false;
+        }
         m_osobyImiona.clear();
         m_osobyImiona.shrink_to_fit();
-        m_osobyNazwiskaGotowe = m_osobyImionaGotowe = false;
+        m_osobyImionaGotowe = false;
         return ok;
     };
     RodzajIndeksu = -1;

@@ -57,6 +57,10 @@ inline QString KlasaWiersza(int i)
     return i % 2 == 0 ? QStringLiteral("WierszParzysty") : QStringLiteral("WierszNieParzysty");
 }
 
+// The places of the texts in their order by CompareTextNoCase, those of
+// equal texts in the order given.
+std::vector<size_t> PorzadekIndeksu(const std::vector<const QString*>& klucze);
+
 // Orders index entries by their keys without regard to letter case in the
 // program's collation, every equal key kept and the entry added later coming
 // first: a stable sort over the entries in reversed order gives that without
@@ -65,7 +69,14 @@ template <class T>
 void SortujIndeks(std::vector<std::pair<QString, T>>& wpisy)
 {
     std::reverse(wpisy.begin(), wpisy.end());
-    std::stable_sort(wpisy.begin(), wpisy.end(), [](const std::pair<QString, T>& a, const std::pair<QString, T>& b) {
-        return CompareTextNoCase(a.first, b.first) < 0;
-    });
+    std::vector<const QString*> klucze;
+    klucze.reserve(wpisy.size());
+    for (const auto& w : wpisy)
+        klucze.push_back(&w.first);
+    const std::vector<size_t> porzadek = PorzadekIndeksu(klucze);
+    std::vector<std::pair<QString, T>> posortowane;
+    posortowane.reserve(wpisy.size());
+    for (size_t i : porzadek)
+        posortowane.push_back(std::move(wpisy[i]));
+    wpisy = std::move(posortowane);
 }
