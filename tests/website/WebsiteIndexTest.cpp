@@ -5,9 +5,13 @@
 
 #include <QTemporaryDir>
 
+#include <random>
+
 #include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "foundation/GenTeksty.h"
+#include "foundation/KVData.h"
+#include "foundation/TextOrder.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "model/TZdjecie.h"
@@ -91,6 +95,42 @@ TEST(WebsiteIndexPages, EntriesSortInPolishWithoutCaseAndTheLaterEqualKeyFirst)
     for (const auto& w : l)
         kolejnosc.push_back(w.second);
     EXPECT_EQ(kolejnosc, (std::vector<int>{9, 2, 1, 5, 6, 4, 3, 8, 7}));
+}
+
+TEST(WebsiteIndexPages, EntriesSortAsTheCollatorWhateverTheirLetters)
+{
+    // Names alike but for a late letter, letter case, marks, Polish letters,
+    // a name that begins another, signs, and units the first level does not
+    // rank (ß, a combining mark, a tab, a fraction), with repeats in other
+    // cases: the order is the collator's, equal keys the later first.
+    const QStringList nazwy = {
+        QStringLiteral("Kowalski"),   QStringLiteral("Kowalska"),    QStringLiteral("KOWALSKI"),
+        QStringLiteral("Kowal"),      QStringLiteral("Kowal-Nowak"), QStringLiteral("Kowal Nowak"),
+        QStringLiteral("Łoś"),        QStringLiteral("Los"),         QStringLiteral("łoś"),
+        QStringLiteral("Żak"),        QStringLiteral("Źrebiec"),     QStringLiteral("Zak"),
+        QStringLiteral("Straße"),     QStringLiteral("Strasse"),     QStringLiteral("Stras\u0301se"),
+        QStringLiteral("tab\tname"),  QStringLiteral("Jan \u00bd"),  QStringLiteral("Jan 1"),
+        QStringLiteral("Émile"),      QStringLiteral("Emile"),       QStringLiteral(""),
+        QStringLiteral("d'Artagnan"), QStringLiteral("de Gaulle"),   QStringLiteral("2 Jan"),
+    };
+    for (const char* language : {"PL", "EN"}) {
+        const QString previous = KVData::Language;
+        KVData::Language = QString::fromLatin1(language);
+        std::vector<std::pair<QString, int>> wpisy;
+        std::mt19937 rng(7);
+        for (int i = 0; i < 3000; ++i) {
+            QString t = nazwy[static_cast<qsizetype>(rng() % nazwy.size())];
+            if (rng() % 2 == 0)
+                t += QString::number(rng() % 50);
+            wpisy.emplace_back(rng() % 3 == 0 ? t.toUpper() : t, i);
+        }
+        std::vector<std::pair<QString, int>> oczekiwane(wpisy.rbegin(), wpisy.rend());
+        std::stable_sort(oczekiwane.begin(), oczekiwane.end(),
+                         [](const auto& a, const auto& b) { return CompareTextNoCase(a.first, b.first) < 0; });
+        SortujIndeks(wpisy);
+        EXPECT_EQ(wpisy, oczekiwane) << language;
+        KVData::Language = previous;
+    }
 }
 
 // The union index read straight from the run's producer.
