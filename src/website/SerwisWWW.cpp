@@ -942,15 +942,32 @@ bool SerwisWWW::kopiujStale()
 void SerwisWWW::listaPlikowMediow()
 {
     m_baza.ClearNazwyPlikow();
-    QStringList sciezki;
-    for (int i = 0; i < m_baza.Zdjecia.Count(); ++i)
-        sciezki << m_baza.Zdjecia.At(i)->GetFilePath(false);
-    for (const auto& o : m_baza.Odwolania) {
-        if (!o)
-            continue;
-        sciezki << o->GetPlik(1, false) << o->GetPlik(2, false);
-    }
-    m_baza.AddNazwyPlikow(sciezki);
+    // Every path of the database numbers the names, a small site's too. The
+    // records lie far apart in a large database and a walk of them all waits
+    // on memory more than it works: the records (and the pictures' paths) a
+    // few places ahead are asked for early, and each path goes into the list
+    // while it is at hand.
+    constexpr int ahead = 8;
+    m_baza.NazwyPlikow.AddEach([this](const auto& dodaj) {
+        const int zdjecia = m_baza.Zdjecia.Count();
+        for (int i = 0; i < zdjecia; ++i) {
+            if (i + 2 * ahead < zdjecia)
+                __builtin_prefetch(&m_baza.Zdjecia.At(i + 2 * ahead)->Plik);
+            if (i + ahead < zdjecia)
+                __builtin_prefetch(m_baza.Zdjecia.At(i + ahead)->Plik.constData());
+            dodaj(m_baza.Zdjecia.At(i)->GetFilePath(false));
+        }
+        const int odwolania = m_baza.Odwolania.Count();
+        for (int i = 0; i < odwolania; ++i) {
+            if (i + ahead < odwolania)
+                if (const TZrodloOdwolanie* dalej = m_baza.Odwolania.At(i + ahead))
+                    __builtin_prefetch(&dalej->Plik);
+            if (const TZrodloOdwolanie* o = m_baza.Odwolania.At(i)) {
+                dodaj(o->GetPlik(1, false));
+                dodaj(o->GetPlik(2, false));
+            }
+        }
+    });
 }
 
 void SerwisWWW::zakres()
