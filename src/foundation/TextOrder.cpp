@@ -84,7 +84,9 @@ namespace {
 // The units ranked, in the order they are placed: plain letters first, so
 // that they stand for their classes, then digits, the other signs of
 // US-ASCII, and Latin-1 and Latin Extended-A (the soft hyphen, which the
-// collation ignores, left out).
+// collation ignores, left out, and the fractions: each weighs as a digit and
+// more, and as a class of its own right beside "1" or "3" it would leave
+// that digit unranked, and with it every text holding the digit).
 std::vector<char16_t> rankedCandidates()
 {
     std::vector<char16_t> units;
@@ -97,7 +99,7 @@ std::vector<char16_t> rankedCandidates()
             units.push_back(u);
     }
     for (char16_t u = 0xA0; u < TextPrimaryRanks::Units; ++u) {
-        if (u != 0xAD)
+        if (u != 0xAD && !(u >= 0xBC && u <= 0xBE))
             units.push_back(u);
     }
     return units;

@@ -570,41 +570,13 @@ bool KVBaza::AddNazwaPliku(const QString& sciezka)
 {
     if (sciezka.isEmpty())
         return false;
-    NazwyPlikow.Add(sciezka.toLower());
+    NazwyPlikow.Add(sciezka);
     return true;
 }
 
-namespace {
-
-// The text in lower case. Most paths are plain ASCII: lowered here without
-// a lookup in the Unicode tables for each unit (their lower case is the
-// same), and not copied when already lower.
-QString malymiLiterami(const QString& s)
-{
-    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
-    const char16_t* koniec = u + s.size();
-    if (std::any_of(u, koniec, [](char16_t c) { return c >= 0x80; }))
-        return s.toLower();
-    const char16_t* duza = std::find_if(u, koniec, [](char16_t c) { return c >= u'A' && c <= u'Z'; });
-    if (duza == koniec)
-        return s;
-    QString m = s;
-    for (QChar *c = m.data() + (duza - u), *e = m.data() + m.size(); c != e; ++c)
-        if (c->unicode() >= u'A' && c->unicode() <= u'Z')
-            *c = QChar(c->unicode() + (u'a' - u'A'));
-    return m;
-}
-
-} // namespace
-
 void KVBaza::AddNazwyPlikow(const QStringList& sciezki)
 {
-    QStringList male;
-    male.reserve(sciezki.size());
-    for (const QString& s : sciezki)
-        if (!s.isEmpty())
-            male << malymiLiterami(s);
-    NazwyPlikow.AddAll(male);
+    NazwyPlikow.AddAll(sciezki);
 }
 
 QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka, bool poId) const

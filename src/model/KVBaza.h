@@ -405,7 +405,7 @@ public:
     // up thousands of ids in a row.
     std::unordered_map<int, TDaneOsoby*> MapaOsob;
     std::unordered_map<int, TRodzina*> MapaZwiazkow;
-    SortedStringList NazwyPlikow; // lower-case media paths for website file names
+    SortedPathList NazwyPlikow; // lower-case media paths for website file names
     bool Zmodyfikowana = false;
     bool JestDokumentacja = false;
     QStringList KoloryZaznaczenia; // colour marks in use, decimal, ascending as texts

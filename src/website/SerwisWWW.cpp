@@ -942,15 +942,32 @@ bool SerwisWWW::kopiujStale()
 void SerwisWWW::listaPlikowMediow()
 {
     m_baza.ClearNazwyPlikow();
-    QStringList sciezki;
-    for (int i = 0; i < m_baza.Zdjecia.Count(); ++i)
-        sciezki << m_baza.Zdjecia.At(i)->GetFilePath(false);
-    for (const auto& o : m_baza.Odwolania) {
-        if (!o)
-            continue;
-        sciezki << o->GetPlik(1, false) << o->GetPlik(2, false);
-    }
-    m_baza.AddNazwyPlikow(sciezki);
+    // Every path of the database numbers the names, a small site's too. The
+    // records lie far apart in a large database and a walk of them all waits
+    // on memory more than it works: the records (and the pictures' paths) a
+    // few places ahead are asked for early, and each path goes into the list
+    // while it is at hand.
+    constexpr int ahead = 8;
+    m_baza.NazwyPlikow.AddEach([this](const auto& dodaj) {
+        const int zdjecia = m_baza.Zdjecia.Count();
+        for (int i = 0; i < zdjecia; ++i) {
+            if (i + 2 * ahead < zdjecia)
+                __builtin_prefetch(&m_baza.Zdjecia.At(i + 2 * ahead)->Plik);
+            if (i + ahead < zdjecia)
+                __builtin_prefetch(m_baza.Zdjecia.At(i + ahead)->Plik.constData());
+            dodaj(m_baza.Zdjecia.At(i)->GetFilePath(false));
+        }
+        const int odwolania = m_baza.Odwolania.Count();
+        for (int i = 0; i < odwolania; ++i) {
+            if (i + ahead < odwolania)
+                if (const TZrodloOdwolanie* dalej = m_baza.Odwolania.At(i + ahead))
+                    __builtin_prefetch(&dalej->Plik);
+            if (const TZrodloOdwolanie* o = m_baza.Odwolania.At(i)) {
+                dodaj(o->GetPlik(1, false));
+                dodaj(o->GetPlik(2, false));
+            }
+        }
+    });
 }
 
 void SerwisWWW::zakres()
@@ -994,7 +1011,12 @@ bool SerwisWWW::kopiujMedia()
         const QString e = QFileInfo(sciezka).suffix();
         return e.isEmpty() ? QString() : QLatin1Char('.') + e.toLower();
     };
+    // A walk of every record: those a few places ahead are asked for early
+    // (see listaPlikowMediow).
+    constexpr int ahead = 8;
     for (int i = 0; i < n; ++i) {
+        if (i + ahead < n)
+            __builtin_prefetch(m_baza.Zdjecia.At(i + ahead));
         const TZdjecie* z = m_baza.Zdjecia.At(i);
         if (m_zakres.Obejmuje(z->ID) && IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB)) {
             const QString plik = z->GetFilePath(false);
@@ -1014,8 +1036,15 @@ bool SerwisWWW::kopiujMedia()
         if (przerwane())
             return false;
     }
-    for (const auto& o : m_baza.Odwolania) {
-        if (!o || !m_canvas.CzyOdwolanieWZakresie(o.get()) || !m_zakres.Obejmuje(o->IdObiektu))
+    const int odwolania = m_baza.Odwolania.Count();
+    for (int i = 0; i < odwolania; ++i) {
+        if (i + ahead < odwolania)
+            if (const TZrodloOdwolanie* dalej = m_baza.Odwolania.At(i + ahead))
+                __builtin_prefetch(&dalej->Plik);
+        const TZrodloOdwolanie* o = m_baza.Odwolania.At(i);
+        // Most citations have no scan: nothing to copy whatever else holds.
+        if (!o || (o->Plik.isEmpty() && o->Plik2.isEmpty()) || !m_canvas.CzyOdwolanieWZakresie(o) ||
+            !m_zakres.Obejmuje(o->IdObiektu))
             continue;
         for (int numer : {1, 2}) {
             const QString plik = o->GetPlik(numer, false);

@@ -63,6 +63,11 @@ TEST(TextPrimaryRanks, RankedTextsOrderAsTheCollatorSays)
         EXPECT_GT(ranked.size(), 290u) << l.name;
         for (char16_t u : {u'ß', u'æ', u'Æ', u'œ', u'Œ', u'ĳ', u'¼', char16_t(0xAD), char16_t(0x09), char16_t(0x0301)})
             EXPECT_EQ(ranks.Rank(u), 0) << l.name << " " << int(u);
+        // Every digit is ranked (a path or a name with a number is common).
+        for (char16_t u = u'0'; u <= u'9'; ++u)
+            EXPECT_NE(ranks.Rank(u), 0) << l.name << " " << int(u);
+        for (char16_t u : {u'½', u'¾'})
+            EXPECT_EQ(ranks.Rank(u), 0) << l.name << " " << int(u);
         EXPECT_EQ(ranks.Rank(u'a'), ranks.Rank(u'A')) << l.name;
         EXPECT_LT(ranks.Rank(u'a'), ranks.Rank(u'b')) << l.name;
         EXPECT_LT(ranks.Rank(u' '), ranks.Rank(u'0')) << l.name;

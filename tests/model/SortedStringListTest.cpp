@@ -113,3 +113,63 @@ TEST(SortedStringList, WebsiteFileNamesNumberThePathsIgnoringCase)
     EXPECT_EQ(baza.GetNazwaPlikuWWW(7, QStringLiteral("_2"), QStringLiteral("/zdjecia/a.jpg"), true),
               QStringLiteral("7_2"));
 }
+
+// The paths' list numbers the website's files as a sorted list of the paths
+// in lower case does: repeats in other letter cases, Polish letters, units
+// the collation ignores or weighs as two (a soft hyphen, "ß", "½") and
+// digits, empty paths, added at once or one by one after some were there.
+TEST(SortedPathList, NumbersThePathsAsTheSortedListOfThemInLowerCase)
+{
+    const QStringList paths = {
+        QStringLiteral("/home/Jan/skan_13.jpg"),
+        QStringLiteral("/home/jan/SKAN_13.JPG"),
+        QStringLiteral("/home/jan/skan_3.jpg"),
+        QStringLiteral("/home/jan/skan_½.jpg"),
+        QStringLiteral("/home/jan/skan_1.jpg"),
+        QString(),
+        QStringLiteral("/ZDJĘCIA/Ślub.JPG"),
+        QStringLiteral("/zdjecia/slub.jpg"),
+        QStringLiteral("/zdjęcia/ślub.jpg"),
+        QStringLiteral("/a/stra\u00DFe.png"),
+        QStringLiteral("/a/strasse.png"),
+        QStringLiteral("/a/ab.png"),
+        QStringLiteral("/a/a\u00ADb.png"),
+        QStringLiteral("C:\\Zdjecia\\Kot.Png"),
+        QStringLiteral("/a/"),
+        QStringLiteral("/a"),
+        QStringLiteral("/Ą/ż"),
+        QStringLiteral("/home/jan/skan_13.jpg"),
+    };
+    QStringList male;
+    for (const QString& p : paths)
+        if (!p.isEmpty())
+            male << p.toLower();
+    SortedStringList wzor;
+    wzor.AddAll(male);
+
+    SortedPathList razem;
+    razem.AddAll(paths);
+    SortedPathList poKolei;
+    for (qsizetype i = 0; i < 5; ++i)
+        if (!paths[i].isEmpty())
+            poKolei.Add(paths[i]);
+    poKolei.AddAll(paths.mid(5));
+    SortedPathList pojedynczo;
+    for (const QString& p : paths)
+        if (!p.isEmpty())
+            pojedynczo.Add(p);
+
+    for (const SortedPathList* l : {&razem, &poKolei, &pojedynczo}) {
+        EXPECT_EQ(l->Items(), wzor.Items());
+        ASSERT_EQ(l->Count(), wzor.Count());
+        for (const QString& p :
+             paths + QStringList{QStringLiteral("/nie/ma.jpg"), QStringLiteral("/HOME/JAN/SKAN_1.JPG"),
+                                 QStringLiteral("/a/a\u00ADb\u00AD.png"), QStringLiteral("/zz")})
+            EXPECT_EQ(l->IndexOf(p), wzor.IndexOf(p)) << p.toStdString();
+    }
+    EXPECT_FALSE(razem.Add(QStringLiteral("/HOME/jan/skan_3.JPG")));
+    EXPECT_EQ(razem.Items(), wzor.Items());
+    razem.Clear();
+    EXPECT_EQ(razem.Count(), 0);
+    EXPECT_EQ(razem.IndexOf(QStringLiteral("/a/ab.png")), -1);
+}
