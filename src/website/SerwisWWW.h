@@ -31,7 +31,6 @@ class TDaneOsoby;
 class TRodzina;
 class TZdarzenie;
 class TWidok;
-class TWidokChart;
 class TZdjecie;
 
 // Where the run finds what it needs besides the data and the settings.
@@ -403,9 +402,9 @@ private:
     QString nazwanyObrazDrzewa(const QString& tresc);
     QHash<QString, QString> m_obrazyPlikow;
     std::mutex m_obrazyPlikowStraz; // the trees' threads look names up while one names
-    // A graphic tree page on its way: its chart laid out on the run's
-    // thread, drawn and its HTML written on a thread of its own while the
-    // run lays out the next tree, then the page made and written, the
+    // A graphic tree page on its way: its chart drawn on the run's thread,
+    // its HTML written from the drawing alone on a thread of its own while
+    // the run draws the next tree, then the page made and written, the
     // trees' files in the order of the trees (see SerwisWWWDrzewa.cpp).
     struct DrzewoWToku;
     std::shared_ptr<DrzewoWToku> m_drzewoWToku; // drawn by StronaDrzewa, for generujStronyDrzew
@@ -414,10 +413,6 @@ private:
     // page made and written with its pictures.
     void zapiszDrzewo(DrzewoWToku& d);
     void zakonczDrzewo(DrzewoWToku& d);
-    // The chart of a tree drawn into its output, here or on the tree's
-    // thread; the pictures the trees share are read by one drawing at a time.
-    void rysujDrzewo(DrzewoWToku& d, TWidokChart& widok);
-    std::mutex m_rysowanieDrzew;
     // A tree page too large even so, written in parts across the chart's
     // width; which part shows each person (by view and person) and the
     // number of parts of each such view.

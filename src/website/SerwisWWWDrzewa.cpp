@@ -7,7 +7,6 @@
 
 #include "chart/BudujWidok.h"
 #include "chart/DrawingPrimitives.h"
-#include "chart/ObiektGraficzny.h"
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
@@ -54,7 +53,6 @@ namespace {
 
 constexpr int kTrybPrzodkow = 2;
 constexpr int kTrybWachlarz = 4;
-constexpr int kTrybWszystkoWJednym = 5;
 constexpr int kWidokRamki = 1;
 constexpr int kWidokLiniowy = 2;
 // What the tree pages' shared pictures may hold before they are let go.
@@ -169,8 +167,6 @@ struct SerwisWWW::DrzewoWToku
     QString nazwa;        // escaped
     bool rysunek = false; // the view has a chart (a person)
     ChartOutput out;
-    // The laid-out chart while it waits to be drawn on the tree's thread.
-    std::unique_ptr<TWidokChart> widok;
     ChartScene scena;
     QString otwarcieKanwy;
     std::vector<std::pair<QString, QByteArray>> obrazy; // the pictures the page shows first
@@ -210,24 +206,8 @@ QString SerwisWWW::adresObrazuDrzewa(const QString& tresc, std::vector<std::pair
     return plik;
 }
 
-void SerwisWWW::rysujDrzewo(DrzewoWToku& d, TWidokChart& widok)
-{
-    const std::lock_guard<std::mutex> jedno(m_rysowanieDrzew);
-    d.out.Obrazy.restartSharingPictures(m_obrazyDrzew);
-    d.scena = RysujHtmlGraficzny(d.out, widok, true, d.otwarcieKanwy);
-    if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
-        m_obrazyDrzew.clear();
-}
-
 void SerwisWWW::zapiszDrzewo(DrzewoWToku& d)
 {
-    if (d.widok) {
-        // The chart's settings are this thread's current ones, as they were
-        // where it was laid out, until the chart goes.
-        BiezaceUstawieniaWidoku = &d.widok->Widok.Ustawienia;
-        rysujDrzewo(d, *d.widok);
-        d.widok.reset();
-    }
     ZapiszHtmlGraficzny(d.out, d.scena, d.otwarcieKanwy);
     d.scena = ChartScene();
 }
@@ -531,8 +511,7 @@ QString SerwisWWW::StronaDrzewa()
                QStringLiteral("</b><BR></CENTER><HR>");
 
     // A working copy: the saved view is never changed.
-    auto kopia = std::make_unique<TWidokChart>(*zapisany, &m_baza);
-    TWidokChart& widok = *kopia;
+    TWidokChart widok(*zapisany, &m_baza);
     widok.ZnajdzZdjecie = [this](int id) { return zdjecie(id); };
     widok.Serwis = &m_kontekst;
     widok.SetBitmapSize(100, 100);
@@ -591,6 +570,7 @@ QString SerwisWWW::StronaDrzewa()
     d->rysunek = true;
     ChartOutput& out = d->out;
     out.Serwis = true;
+    out.Obrazy.restartSharingPictures(m_obrazyDrzew);
     // A tree of more boxes than a browser draws at once in good time (the
     // canvas block counts as one): the boxes' styles as classes of a style
     // block ahead of them, each written once, and its embedded pictures as
@@ -610,24 +590,11 @@ QString SerwisWWW::StronaDrzewa()
     };
     // Where each box and drawing stands, for a page split across its width.
     out.MiejscaHTMLZapisz = true;
-    // The drawing reads the laid-out chart, its persons' records and the
-    // program's pictures, and goes on the tree's thread; a title block (its
-    // fields from the database and the run's describer) or an all-in-one
-    // chart (the persons' media looked up as it draws) is drawn here.
-    const bool naWatku = m_drzewaWPotoku && !u.MetrykaPokaz && u.Tryb != kTrybWszystkoWJednym;
-    if (!naWatku)
-        rysujDrzewo(*d, widok);
-    // The persons counted are those laid out: the drawing changes none of
-    // what is counted, and only a title block shows the counts.
+    d->scena = RysujHtmlGraficzny(out, widok, true, d->otwarcieKanwy);
+    if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
+        m_obrazyDrzew.clear();
     widok.ComputeStatystyka();
     wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
-    if (naWatku) {
-        // Here the chart's settings stop being the current ones, as its end
-        // would have made them.
-        if (BiezaceUstawieniaWidoku == &u)
-            BiezaceUstawieniaWidoku = nullptr;
-        d->widok = std::move(kopia);
-    }
     if (m_drzewaWPotoku) {
         m_drzewoWToku = std::move(d);
     } else {
@@ -705,12 +672,10 @@ bool SerwisWWW::generujStronyDrzew()
                 return true;
         return false;
     };
-    // Each tree is drawn (most of them, see StronaDrzewa) and its HTML
-    // written from its drawing on a thread of its own while this one lays
-    // out the next trees: the drawing reads the laid-out chart, its persons'
-    // records and the pictures the trees share, one drawing at a time; the
-    // writing reads nothing of the database or of the run but the pictures'
-    // names, which are given out in the order of the trees (see DrzewoWToku). Each tree's files then go
+    // Each tree's HTML is written from its drawing on a thread of its own
+    // while this one draws the next trees: the writing reads nothing of the
+    // database or of the run but the pictures' names, which are given out in
+    // the order of the trees (see DrzewoWToku). Each tree's files then go
     // out from here in the order of the trees, as they would one tree after
     // the other.
     // At most this many trees written at once, and this many drawn ahead
