@@ -227,8 +227,14 @@ public:
     // the rest, which boxes share.
     static void split(QStringView css, QString& shared, QString& place)
     {
-        for (const QStringView d : css.split(QLatin1Char(';'))) {
-            const QStringView t = d.trimmed();
+        // Walked in place: a large tree has a style for each of its boxes.
+        shared.reserve(css.size());
+        for (qsizetype od = 0; od <= css.size();) {
+            qsizetype koniec = css.indexOf(QLatin1Char(';'), od);
+            if (koniec < 0)
+                koniec = css.size();
+            const QStringView t = css.mid(od, koniec - od).trimmed();
+            od = koniec + 1;
             if (t.isEmpty())
                 continue;
             QString& into =

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <utility>
 #include <vector>
@@ -397,7 +398,10 @@ private:
     // A picture met for the first time goes into `nowe` (its name, its
     // bytes), to be written with its page.
     QString adresObrazuDrzewa(const QString& tresc, std::vector<std::pair<QString, QByteArray>>& nowe);
+    // The address an earlier tree gave the picture, empty while none has.
+    QString nazwanyObrazDrzewa(const QString& tresc);
     QHash<QString, QString> m_obrazyPlikow;
+    std::mutex m_obrazyPlikowStraz; // the trees' threads look names up while one names
     // A graphic tree page on its way: its chart drawn on the run's thread,
     // its HTML written from the drawing alone on a thread of its own while
     // the run draws the next tree, then the page made and written, the

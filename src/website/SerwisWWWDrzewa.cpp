@@ -172,7 +172,7 @@ struct SerwisWWW::DrzewoWToku
     std::vector<std::pair<QString, QByteArray>> obrazy; // the pictures the page shows first
     QString liniowa;                                    // the view's linear page
     // The writing of the tree drawn before this one: the pictures get their
-    // names in the order of the trees, so this tree names its first picture
+    // names in the order of the trees, so this tree names its first new picture
     // once that one is written.
     std::shared_future<void> poprzednie;
     // The writing of this tree's HTML. The next tree's `poprzednie` shares
@@ -189,8 +189,15 @@ struct SerwisWWW::DrzewoWToku
     }
 };
 
+QString SerwisWWW::nazwanyObrazDrzewa(const QString& tresc)
+{
+    const std::lock_guard<std::mutex> straz(m_obrazyPlikowStraz);
+    return m_obrazyPlikow.value(tresc);
+}
+
 QString SerwisWWW::adresObrazuDrzewa(const QString& tresc, std::vector<std::pair<QString, QByteArray>>& nowe)
 {
+    const std::lock_guard<std::mutex> straz(m_obrazyPlikowStraz);
     QString& plik = m_obrazyPlikow[tresc];
     if (plik.isEmpty()) {
         plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
@@ -572,6 +579,10 @@ QString SerwisWWW::StronaDrzewa()
     DrzewoWToku* wToku = d.get();
     out.AdresObrazuHTML = [this, wToku](const QString& tresc) {
         if (wToku->poprzednie.valid()) {
+            // A picture an earlier tree named keeps its name, found without
+            // waiting: the trees after this one name none before it is done.
+            if (QString plik = nazwanyObrazDrzewa(tresc); !plik.isEmpty())
+                return plik;
             wToku->poprzednie.wait();
             wToku->poprzednie = {};
         }
