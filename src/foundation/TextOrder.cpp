@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -220,4 +221,33 @@ const TextPrimaryRanks& TextPrimaryRanks::ForLists()
     }
     static const TextPrimaryRanks pl(makeCollator(false, Qt::CaseSensitive));
     return pl;
+}
+
+bool TextPrimaryRanks::AllRanked(const QString& text) const
+{
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.constData());
+    return std::all_of(u, u + text.size(), [this](char16_t c) { return Rank(c) != 0; });
+}
+
+int CompareTextNoCaseByRanks(const QString& a, bool aRanked, const QString& b, bool bRanked,
+                             const TextPrimaryRanks& ranks)
+{
+    if (aRanked && bRanked) {
+        const qsizetype na = a.size();
+        const qsizetype nb = b.size();
+        const char16_t* ua = reinterpret_cast<const char16_t*>(a.constData());
+        const char16_t* ub = reinterpret_cast<const char16_t*>(b.constData());
+        const qsizetype n = std::min(na, nb);
+        // The same units have the same ranks.
+        const qsizetype wspolne = std::mismatch(ua, ua + n, ub).first - ua;
+        for (qsizetype i = wspolne; i < n; ++i) {
+            const quint8 ra = ranks.Rank(ua[i]);
+            const quint8 rb = ranks.Rank(ub[i]);
+            if (ra != rb)
+                return ra < rb ? -1 : 1;
+        }
+        if (na != nb)
+            return na < nb ? -1 : 1;
+    }
+    return CompareTextNoCase(a, b);
 }

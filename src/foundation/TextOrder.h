@@ -46,7 +46,20 @@ public:
 
     // 1 to 255, or 0 for a unit left to the collator.
     quint8 Rank(char16_t unit) const { return unit < Units ? m_ranks[unit] : 0; }
+    // Every unit of the text has a rank.
+    bool AllRanked(const QString& text) const;
 
 private:
     std::array<quint8, Units> m_ranks{};
 };
+
+// CompareTextNoCase. Of two texts whose units are all ranked (`aRanked`,
+// `bRanked`: AllRanked of each, found once per text by a sort), the first
+// place where the ranks differ decides, as it does for the collation (the
+// ranks are the first level's, which letter case does not touch), and one
+// that is the other's beginning comes first; the collator is asked only for
+// texts alike at the first level, or holding an unranked unit. A sort of many
+// thousands of names or paths so mostly goes without a collation per
+// comparison.
+int CompareTextNoCaseByRanks(const QString& a, bool aRanked, const QString& b, bool bRanked,
+                             const TextPrimaryRanks& ranks);

@@ -2,7 +2,9 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/TextOrder.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -11,37 +13,14 @@ constexpr int kTekstStrona = 340;
 
 std::vector<size_t> PorzadekIndeksu(const std::vector<const QString*>& klucze)
 {
-    // Of two texts whose units all have a first-level rank, the first place
-    // where the ranks differ decides, as it does for the collation (letter
-    // case does not touch that level), and one that is the other's
-    // beginning comes first; the collator is asked only for texts alike at
-    // the first level or holding an unranked unit. Names mostly differ
-    // within their first letters, so most comparisons of a sort of many
-    // thousands are decided so.
+    // Names mostly differ within their first letters: most comparisons of a
+    // sort of many thousands are decided by the first-level ranks.
     const TextPrimaryRanks& rangi = TextPrimaryRanks::ForLists();
     std::vector<char> wRangach(klucze.size());
-    for (size_t i = 0; i < klucze.size(); ++i) {
-        const char16_t* u = reinterpret_cast<const char16_t*>(klucze[i]->constData());
-        wRangach[i] = std::all_of(u, u + klucze[i]->size(), [&rangi](char16_t c) { return rangi.Rank(c) != 0; });
-    }
+    for (size_t i = 0; i < klucze.size(); ++i)
+        wRangach[i] = rangi.AllRanked(*klucze[i]);
     const auto przed = [&](size_t a, size_t b) {
-        const QString& ta = *klucze[a];
-        const QString& tb = *klucze[b];
-        if (wRangach[a] && wRangach[b]) {
-            const char16_t* ua = reinterpret_cast<const char16_t*>(ta.constData());
-            const char16_t* ub = reinterpret_cast<const char16_t*>(tb.constData());
-            const qsizetype n = std::min(ta.size(), tb.size());
-            // The same units have the same ranks.
-            for (qsizetype i = std::mismatch(ua, ua + n, ub).first - ua; i < n; ++i) {
-                const quint8 ra = rangi.Rank(ua[i]);
-                const quint8 rb = rangi.Rank(ub[i]);
-                if (ra != rb)
-                    return ra < rb;
-            }
-            if (ta.size() != tb.size())
-                return ta.size() < tb.size();
-        }
-        return CompareTextNoCase(ta, tb) < 0;
+        return CompareTextNoCaseByRanks(*klucze[a], wRangach[a], *klucze[b], wRangach[b], rangi) < 0;
     };
     std::vector<size_t> porzadek(klucze.size());
     std::iota(porzadek.begin(), porzadek.end(), size_t(0));
