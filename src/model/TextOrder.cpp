@@ -94,9 +94,9 @@ QString SortedPathList::text(const Entry& e) const
     return QString::fromRawData(reinterpret_cast<const QChar*>(m_units.data() + e.offset), e.size);
 }
 
-// As porownaj above: of two paths of ranked units, the first place where the
-// ranks differ decides, and one that is the other's beginning comes first;
-// the collator decides the rest.
+// CompareTextNoCaseByRanks on the ranks kept beside the units: of two paths
+// of ranked units, the first place where the ranks differ decides, and one
+// that is the other's beginning comes first; the collator decides the rest.
 int SortedPathList::compare(const Entry& a, const Entry& b) const
 {
     if (a.ranked && b.ranked) {
