@@ -109,12 +109,24 @@ std::pair<size_t, int> syncAll(const std::vector<QByteArray>& paths, bool folder
 // thousands of pictures otherwise first fills memory, then waits for all of
 // it). Smaller files wait for the commit, which writes them out together.
 constexpr off_t kWriteBackFrom = 64 * 1024;
+// Small files as well, once the batch holds this much of them not yet on its
+// way: the commit's one sync writes a few megabytes out faster than a hint
+// per file would, but a batch of thousands of pages would leave the disk
+// idle while they are composed and then keep the commit waiting for
+// hundreds of megabytes.
+constexpr qint64 kWriteBackBatchFrom = 32 * 1024 * 1024;
 
-void startWriteBack(int fd)
+// Starts the written file on its way to the disk when it or the batch is
+// large; `waiting` counts the batch's bytes not yet started.
+void startWriteBack(int fd, qint64& waiting)
 {
     struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_size >= kWriteBackFrom)
+    if (::fstat(fd, &st) != 0)
+        return;
+    if (st.st_size >= kWriteBackFrom || waiting >= kWriteBackBatchFrom)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the commit syncs whatever it did
+    else
+        waiting += st.st_size;
 }
 
 // A batch of this many files or more is synced a file system at a time.
@@ -215,6 +227,7 @@ void AtomicBatchWriter::removeTemporary(size_t from)
     for (size_t i = from; i < m_files.size(); ++i)
         ::unlink(m_files[i].temp.constData());
     m_files.clear();
+    m_waitingBytes = 0;
 }
 
 bool AtomicBatchWriter::Write(const QString& path, const QByteArray& bytes)
@@ -343,7 +356,7 @@ bool AtomicBatchWriter::writeOpened(int fd, File file, const QString& path,
     if (reason.isEmpty() && injected(Step::Write, path))
         reason = QStringLiteral("injected failure");
     if (reason.isEmpty())
-        startWriteBack(fd);
+        startWriteBack(fd, m_waitingBytes);
     // Some file systems (network ones) report a failed write only when the
     // file is closed.
     if (::close(fd) != 0 && reason.isEmpty())
@@ -412,8 +425,10 @@ bool AtomicBatchWriter::Commit()
             folders.push_back(folder);
         }
     }
-    if (ok)
+    if (ok) {
         m_files.clear();
+        m_waitingBytes = 0;
+    }
 
     // 3. The renames on disk: the folders that hold the new names.
     const auto [failed, error] = syncAll(folders, true);
@@ -437,6 +452,7 @@ bool AtomicBatchWriter::commitInPlace()
         }
     }
     m_files.clear();
+    m_waitingBytes = 0;
     const auto [failed, error] = syncAll(folders, true);
     if (failed != size_t(-1))
         return fail(QFile::decodeName(folders[failed]), systemError(error));

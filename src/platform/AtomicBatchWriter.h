@@ -105,6 +105,7 @@ private:
     bool commitInPlace();
 
     std::vector<File> m_files;
+    qint64 m_waitingBytes = 0; // of small files written and not yet started to disk
     QString m_error;
     FaultHook m_faultHook;
     bool m_staging = false;
