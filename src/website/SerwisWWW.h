@@ -443,7 +443,10 @@ private:
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis, qsizetype pozycja = -1);
     // The person's link, birth and death of such a row.
     QString srodekWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis) const;
-    // That text of each person of the list by surname, in UTF-8, by place,
+    // The row after the person's link mark: his link, dates, monograph and
+    // tree icons and the row's end.
+    QString koniecWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis);
+    // The end of each person's row on the lists by surname, in UTF-8, by place,
     // while the person indexes are written: a person stands on four of
     // their lists (his letter, everyone, his sex, living or deceased).
     std::vector<QByteArray> m_srodkiWierszy;
