@@ -276,10 +276,16 @@ public:
         QString kotwica;
         QString nazwa;
         QString html;
+        // With `osobno` given: the table's rows, html holding their mark
+        // once between the text before and after them.
+        std::vector<std::pair<QByteArray, qsizetype>> wiersze;
+        bool osobno = false;
     };
     std::vector<MiesiacRocznic> miesiaceRocznic();
-    // The same month by month, each handed over as soon as it is made.
-    void miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac);
+    // The same month by month, each handed over as soon as it is made;
+    // `osobno`: with the rows apart wherever the template lets them be
+    // told from the text around them.
+    void miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac, bool osobno = false);
     QStringList czesciRocznic(const std::vector<MiesiacRocznic>& miesiace);
     // The months as a list in parts when their rows pass the limit (a row
     // of anniversaries is a line of day cells: it counts twice), else ""
