@@ -34,6 +34,7 @@
 #include "reports/ReportCanvas.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -449,6 +450,32 @@ void wierszeOsobno(const TabelaRocznic& t, int rok, int miesiac, WierszeRocznic&
     }
 }
 
+// The rows by their captions (trimmed) in the lists' order, each caption
+// trimmed once: most of a large month's comparisons are decided by the
+// captions' first-level ranks, not by a collation each.
+void sortujWiersze(QList<TabelaRocznic::Wiersz>& wiersze)
+{
+    const TextPrimaryRanks& rangi = TextPrimaryRanks::ForLists();
+    std::vector<QString> klucze;
+    std::vector<char> wRangach;
+    klucze.reserve(size_t(wiersze.size()));
+    wRangach.reserve(size_t(wiersze.size()));
+    for (const TabelaRocznic::Wiersz& w : std::as_const(wiersze)) {
+        klucze.push_back(w.caption.trimmed());
+        wRangach.push_back(rangi.AllRanked(klucze.back()));
+    }
+    std::vector<size_t> porzadek(klucze.size());
+    std::iota(porzadek.begin(), porzadek.end(), size_t(0));
+    std::stable_sort(porzadek.begin(), porzadek.end(), [&](size_t a, size_t b) {
+        return CompareTextByRanks(klucze[a], wRangach[a], klucze[b], wRangach[b], rangi) < 0;
+    });
+    QList<TabelaRocznic::Wiersz> posortowane;
+    posortowane.reserve(wiersze.size());
+    for (size_t i : porzadek)
+        posortowane.append(std::move(wiersze[qsizetype(i)]));
+    wiersze = std::move(posortowane);
+}
+
 } // namespace
 
 const QString& WierszeRocznic::Znak()
@@ -466,10 +493,7 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
     TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, baza, zakres);
     if (t.wiersze.size() <= 1)
         return QString();
-    std::stable_sort(t.wiersze.begin(), t.wiersze.end(),
-                     [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {
-                         return CompareText(a.caption.trimmed(), b.caption.trimmed()) < 0;
-                     });
+    sortujWiersze(t.wiersze);
 
     QString folder = folderSzablonow;
     if (!folder.endsWith(QLatin1Char('/')))
