@@ -229,25 +229,39 @@ bool TextPrimaryRanks::AllRanked(const QString& text) const
     return std::all_of(u, u + text.size(), [this](char16_t c) { return Rank(c) != 0; });
 }
 
+namespace {
+// -1 or 1 as the first-level ranks of two ranked texts order them, 0 when
+// they leave it to the collator.
+int rankOrder(const QString& a, bool aRanked, const QString& b, bool bRanked, const TextPrimaryRanks& ranks)
+{
+    if (!aRanked || !bRanked)
+        return 0;
+    const qsizetype na = a.size();
+    const qsizetype nb = b.size();
+    const char16_t* ua = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* ub = reinterpret_cast<const char16_t*>(b.constData());
+    const qsizetype n = std::min(na, nb);
+    // The same units have the same ranks.
+    const qsizetype wspolne = std::mismatch(ua, ua + n, ub).first - ua;
+    for (qsizetype i = wspolne; i < n; ++i) {
+        const quint8 ra = ranks.Rank(ua[i]);
+        const quint8 rb = ranks.Rank(ub[i]);
+        if (ra != rb)
+            return ra < rb ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+} // namespace
+
 int CompareTextNoCaseByRanks(const QString& a, bool aRanked, const QString& b, bool bRanked,
                              const TextPrimaryRanks& ranks)
 {
-    if (aRanked && bRanked) {
-        const qsizetype na = a.size();
-        const qsizetype nb = b.size();
-        const char16_t* ua = reinterpret_cast<const char16_t*>(a.constData());
-        const char16_t* ub = reinterpret_cast<const char16_t*>(b.constData());
-        const qsizetype n = std::min(na, nb);
-        // The same units have the same ranks.
-        const qsizetype wspolne = std::mismatch(ua, ua + n, ub).first - ua;
-        for (qsizetype i = wspolne; i < n; ++i) {
-            const quint8 ra = ranks.Rank(ua[i]);
-            const quint8 rb = ranks.Rank(ub[i]);
-            if (ra != rb)
-                return ra < rb ? -1 : 1;
-        }
-        if (na != nb)
-            return na < nb ? -1 : 1;
-    }
-    return CompareTextNoCase(a, b);
+    const int r = rankOrder(a, aRanked, b, bRanked, ranks);
+    return r != 0 ? r : CompareTextNoCase(a, b);
+}
+
+int CompareTextByRanks(const QString& a, bool aRanked, const QString& b, bool bRanked, const TextPrimaryRanks& ranks)
+{
+    const int r = rankOrder(a, aRanked, b, bRanked, ranks);
+    return r != 0 ? r : CompareText(a, b);
 }

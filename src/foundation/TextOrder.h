@@ -63,3 +63,6 @@ private:
 // comparison.
 int CompareTextNoCaseByRanks(const QString& a, bool aRanked, const QString& b, bool bRanked,
                              const TextPrimaryRanks& ranks);
+// The same for CompareText: the first level does not see letter case, so
+// texts alike there (as "Ala" and "ala") go to the collator.
+int CompareTextByRanks(const QString& a, bool aRanked, const QString& b, bool bRanked, const TextPrimaryRanks& ranks);

@@ -34,6 +34,7 @@
 #include "reports/ReportCanvas.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -330,18 +331,169 @@ QString RaportRocznicLogika::DomyslnySzablon()
         "</table>\n");
 }
 
+namespace {
+
+QString kolorKomorki(const QString& kod)
+{
+    if (kod.startsWith(QLatin1Char('G')))
+        return QStringLiteral("bgcolor=\"#DCDCDC\"");
+    if (kod.startsWith(QLatin1Char('R')))
+        return QStringLiteral("bgcolor=\"#FFB6C1\"");
+    return QString();
+}
+
+QString niebieski(const QString& kod, const QString& s)
+{
+    return kod.mid(1, 1) == QLatin1String("B")
+               ? QStringLiteral("<font color=blue><big>") + s + QStringLiteral("</big></font>")
+               : s;
+}
+
+// The rows of a month's HTML table. A cell depends only on its column and
+// its text, and a day column's text is its code with a mark or a dash: each
+// such cell is made once per column, not once per row.
+class WierszeHtml
+{
+public:
+    WierszeHtml(int rok, int miesiac)
+        : m_miesiacRok(QLatin1Char('-') + QString::number(miesiac) + QLatin1Char('-') + QString::number(rok)),
+          m_przedData(QStringLiteral("<td align=right ") + idKomorki(0) +
+                      QStringLiteral(" class=\"tabOpis\"  valign=top>"))
+    {
+    }
+    // The row `n` (counted from 1) up to the end of its date cell: what
+    // differs from row to row.
+    QString poczatek(int n, const TabelaRocznic::Wiersz& w) const
+    {
+        return (n % 2 ? QStringLiteral("<tr class=\"WierszNieParzysty\">")
+                      : QStringLiteral("<tr class=\"WierszParzysty\">")) +
+               QStringLiteral("<td align=right class=\"tabOpis\" valign=top>") + QString::number(n) +
+               QStringLiteral("</td><td class=\"tabOpis\" valign=top><A HREF=\"") +
+               (w.osoba ? QStringLiteral("../osoby/os") : QStringLiteral("../zwiazki/zw")) + QString::number(w.id) +
+               QStringLiteral(".html\">") + w.caption + QStringLiteral("</A></td>") + m_przedData + w.sub[0] +
+               QStringLiteral("</td>");
+    }
+    // The cell of day column `k` (1 for the first day) with its text, and
+    // the same in UTF-8.
+    const std::pair<QString, QByteArray>& komorkaDnia(int k, const QString& sub)
+    {
+        if (m_gotowe.size() <= size_t(k))
+            m_gotowe.resize(size_t(k) + 1);
+        auto& kolumna = m_gotowe[size_t(k)];
+        for (const auto& [tekst, html] : kolumna)
+            if (tekst == sub)
+                return html;
+        const QString kod = sub.left(2);
+        const QString h = QStringLiteral("<td align=middle ") + idKomorki(k) + QStringLiteral(" class=\"tabOpis\" ") +
+                          kolorKomorki(kod) + QStringLiteral(" valign=top>") + niebieski(kod, sub.mid(2, 10)) +
+                          QStringLiteral("</td>");
+        kolumna.emplace_back(sub, std::pair<QString, QByteArray>(h, h.toUtf8()));
+        return kolumna.back().second;
+    }
+
+private:
+    QString idKomorki(int k) const
+    {
+        return QStringLiteral(" id=\"") + QString::number(k) + m_miesiacRok + QStringLiteral("\" ");
+    }
+    QString m_miesiacRok;
+    QString m_przedData;
+    std::vector<std::vector<std::pair<QString, std::pair<QString, QByteArray>>>> m_gotowe;
+};
+
+QString wierszeTabeli(const TabelaRocznic& t, int rok, int miesiac)
+{
+    WierszeHtml komorki(rok, miesiac);
+    QString out;
+    int n = 0;
+    for (const TabelaRocznic::Wiersz& w : t.wiersze) {
+        if (w.sub.isEmpty())
+            continue;
+        ++n;
+        const qsizetype poczatek = out.size();
+        out += komorki.poczatek(n, w);
+        for (int k = 1; k < w.sub.size(); ++k)
+            out += komorki.komorkaDnia(k, w.sub[k]).first;
+        out += QStringLiteral("</tr>\n");
+        // The rows are about as long as one another: room for all of
+        // them once the first is made, not a copy at every doubling.
+        if (n == 1)
+            out.reserve(poczatek + (out.size() - poczatek) * (t.wiersze.size() + 1));
+    }
+    return out;
+}
+
+// The same rows one by one in UTF-8, as the row text above would encode.
+void wierszeOsobno(const TabelaRocznic& t, int rok, int miesiac, WierszeRocznic& osobno)
+{
+    WierszeHtml komorki(rok, miesiac);
+    QByteArray bufor;
+    int n = 0;
+    for (const TabelaRocznic::Wiersz& w : t.wiersze) {
+        if (w.sub.isEmpty())
+            continue;
+        ++n;
+        const QString poczatek = komorki.poczatek(n, w);
+        qsizetype znaki = poczatek.size();
+        bufor.resize(0);
+        bufor += poczatek.toUtf8();
+        for (int k = 1; k < w.sub.size(); ++k) {
+            const auto& [html, bajty] = komorki.komorkaDnia(k, w.sub[k]);
+            bufor += bajty;
+            znaki += html.size();
+        }
+        bufor += "</tr>\n";
+        znaki += 6;
+        // A copy of its own size: a large family's year of rows is held
+        // until its page is written.
+        osobno.wiersze.emplace_back(QByteArray(bufor.constData(), bufor.size()), znaki);
+    }
+}
+
+// The rows by their captions (trimmed) in the lists' order, each caption
+// trimmed once: most of a large month's comparisons are decided by the
+// captions' first-level ranks, not by a collation each.
+void sortujWiersze(QList<TabelaRocznic::Wiersz>& wiersze)
+{
+    const TextPrimaryRanks& rangi = TextPrimaryRanks::ForLists();
+    std::vector<QString> klucze;
+    std::vector<char> wRangach;
+    klucze.reserve(size_t(wiersze.size()));
+    wRangach.reserve(size_t(wiersze.size()));
+    for (const TabelaRocznic::Wiersz& w : std::as_const(wiersze)) {
+        klucze.push_back(w.caption.trimmed());
+        wRangach.push_back(rangi.AllRanked(klucze.back()));
+    }
+    std::vector<size_t> porzadek(klucze.size());
+    std::iota(porzadek.begin(), porzadek.end(), size_t(0));
+    std::stable_sort(porzadek.begin(), porzadek.end(), [&](size_t a, size_t b) {
+        return CompareTextByRanks(klucze[a], wRangach[a], klucze[b], wRangach[b], rangi) < 0;
+    });
+    QList<TabelaRocznic::Wiersz> posortowane;
+    posortowane.reserve(wiersze.size());
+    for (size_t i : porzadek)
+        posortowane.append(std::move(wiersze[qsizetype(i)]));
+    wiersze = std::move(posortowane);
+}
+
+} // namespace
+
+const QString& WierszeRocznic::Znak()
+{
+    // A control sign no template or record text brings in.
+    static const QString znak = QStringLiteral("\x01WIERSZE_ROCZNIC\x01");
+    return znak;
+}
+
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                          const QString& tytul, bool zyjaceJakZastrzezone,
                                          const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis, KVBaza* baza,
-                                         const ZakresId* zakres)
+                                         const ZakresId* zakres, WierszeRocznic* osobno)
 {
     TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, baza, zakres);
     if (t.wiersze.size() <= 1)
         return QString();
-    std::stable_sort(t.wiersze.begin(), t.wiersze.end(),
-                     [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {
-                         return CompareText(a.caption.trimmed(), b.caption.trimmed()) < 0;
-                     });
+    sortujWiersze(t.wiersze);
 
     QString folder = folderSzablonow;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -364,18 +516,6 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
     }
     const QString szablon = QString::fromUtf8(f.readAll());
 
-    const auto kolor = [](const QString& kod) {
-        if (kod.startsWith(QLatin1Char('G')))
-            return QStringLiteral("bgcolor=\"#DCDCDC\"");
-        if (kod.startsWith(QLatin1Char('R')))
-            return QStringLiteral("bgcolor=\"#FFB6C1\"");
-        return QString();
-    };
-    const auto niebieski = [](const QString& kod, const QString& s) {
-        return kod.mid(1, 1) == QLatin1String("B")
-                   ? QStringLiteral("<font color=blue><big>") + s + QStringLiteral("</big></font>")
-                   : s;
-    };
     return ReplaceTemplateTags(szablon, [&](const QString& name, const QMap<QString, QString>& params) -> QString {
         if (name == QLatin1String("RaportNazwa"))
             return HtmlEscape(tytul);
@@ -401,63 +541,16 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
                     h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + szer + QLatin1Char('>') +
                          HtmlEscape(cap) + QStringLiteral("</td>");
                 else
-                    h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + kolor(cap) + QLatin1Char(' ') + szer +
-                         QLatin1Char('>') + niebieski(cap, cap.mid(2, 2)) + QStringLiteral("</td>");
+                    h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + kolorKomorki(cap) + QLatin1Char(' ') +
+                         szer + QLatin1Char('>') + niebieski(cap, cap.mid(2, 2)) + QStringLiteral("</td>");
             }
             return h;
         }
         if (name == QLatin1String("RaportWiersz")) {
-            // A cell depends only on its column and its text, and a day
-            // column's text is its code with a mark or a dash: each such
-            // cell is made once per column, not once per row.
-            const QString miesiacRok =
-                QLatin1Char('-') + QString::number(miesiac) + QLatin1Char('-') + QString::number(rok);
-            const auto idKomorki = [&](int k) -> QString {
-                return QStringLiteral(" id=\"") + QString::number(k) + miesiacRok + QStringLiteral("\" ");
-            };
-            // The date column's cell around its text, the same in every row.
-            const QString przedData =
-                QStringLiteral("<td align=right ") + idKomorki(0) + QStringLiteral(" class=\"tabOpis\"  valign=top>");
-            const auto komorka = [&](int k, const QString& sub) -> QString {
-                const QString id = idKomorki(k);
-                const QString kod = sub.left(2);
-                return QStringLiteral("<td align=middle ") + id + QStringLiteral(" class=\"tabOpis\" ") + kolor(kod) +
-                       QStringLiteral(" valign=top>") + niebieski(kod, sub.mid(2, 10)) + QStringLiteral("</td>");
-            };
-            std::vector<std::vector<std::pair<QString, QString>>> gotowe;
-            const auto komorkaDnia = [&](int k, const QString& sub) -> const QString& {
-                if (gotowe.size() <= size_t(k))
-                    gotowe.resize(size_t(k) + 1);
-                auto& kolumna = gotowe[size_t(k)];
-                for (const auto& [tekst, html] : kolumna)
-                    if (tekst == sub)
-                        return html;
-                kolumna.emplace_back(sub, komorka(k, sub));
-                return kolumna.back().second;
-            };
-            QString out;
-            int n = 0;
-            for (const TabelaRocznic::Wiersz& w : std::as_const(t.wiersze)) {
-                if (w.sub.isEmpty())
-                    continue;
-                ++n;
-                const qsizetype poczatek = out.size();
-                out += (n % 2 ? QStringLiteral("<tr class=\"WierszNieParzysty\">")
-                              : QStringLiteral("<tr class=\"WierszParzysty\">")) +
-                       QStringLiteral("<td align=right class=\"tabOpis\" valign=top>") + QString::number(n) +
-                       QStringLiteral("</td><td class=\"tabOpis\" valign=top><A HREF=\"") +
-                       (w.osoba ? QStringLiteral("../osoby/os") : QStringLiteral("../zwiazki/zw")) +
-                       QString::number(w.id) + QStringLiteral(".html\">") + w.caption + QStringLiteral("</A></td>") +
-                       przedData + w.sub[0] + QStringLiteral("</td>");
-                for (int k = 1; k < w.sub.size(); ++k)
-                    out += komorkaDnia(k, w.sub[k]);
-                out += QStringLiteral("</tr>\n");
-                // The rows are about as long as one another: room for all of
-                // them once the first is made, not a copy at every doubling.
-                if (n == 1)
-                    out.reserve(poczatek + (out.size() - poczatek) * (t.wiersze.size() + 1));
-            }
-            return out;
+            if (!osobno)
+                return wierszeTabeli(t, rok, miesiac);
+            wierszeOsobno(t, rok, miesiac, *osobno);
+            return WierszeRocznic::Znak();
         }
         return QString();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "model/KV_OpisOsoby.h"
@@ -49,6 +51,15 @@ struct TabelaRocznic
     QList<Wiersz> wiersze;
 };
 
+// The rows of a website month's table given apart from its page: each row
+// in UTF-8 with its length in characters, in the order of the table. The
+// page then holds the mark in their place.
+struct WierszeRocznic
+{
+    static const QString& Znak();
+    std::vector<std::pair<QByteArray, qsizetype>> wiersze;
+};
+
 // The choices of the anniversaries window.
 struct OpcjeRocznic
 {
@@ -83,12 +94,14 @@ public:
     // records are taken from it; the page is the same. The spouses of the
     // unions are named in the format `opis`. The records are those of
     // `baza`, none the database in use, within the id scope `zakres` (a
-    // website run's own), none the database's.
+    // website run's own), none the database's. With `osobno` the rows go
+    // there and the page has WierszeRocznic::Znak() wherever the template
+    // names them.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
                                const RocznicePoMiesiacach* miesiace = nullptr,
                                const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr,
-                               const ZakresId* zakres = nullptr);
+                               const ZakresId* zakres = nullptr, WierszeRocznic* osobno = nullptr);
     // The table of GenerujHtml before sorting and templating.
     static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
                                     const RocznicePoMiesiacach* miesiace = nullptr,

@@ -276,10 +276,16 @@ public:
         QString kotwica;
         QString nazwa;
         QString html;
+        // With `osobno` given: the table's rows, html holding their mark
+        // once between the text before and after them.
+        std::vector<std::pair<QByteArray, qsizetype>> wiersze;
+        bool osobno = false;
     };
     std::vector<MiesiacRocznic> miesiaceRocznic();
-    // The same month by month, each handed over as soon as it is made.
-    void miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac);
+    // The same month by month, each handed over as soon as it is made;
+    // `osobno`: with the rows apart wherever the template lets them be
+    // told from the text around them.
+    void miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac, bool osobno = false);
     QStringList czesciRocznic(const std::vector<MiesiacRocznic>& miesiace);
     // The months as a list in parts when their rows pass the limit (a row
     // of anniversaries is a line of day cells: it counts twice), else ""
@@ -443,7 +449,10 @@ private:
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis, qsizetype pozycja = -1);
     // The person's link, birth and death of such a row.
     QString srodekWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis) const;
-    // That text of each person of the list by surname, in UTF-8, by place,
+    // The row after the person's link mark: his link, dates, monograph and
+    // tree icons and the row's end.
+    QString koniecWiersza(TDaneOsoby& osoba, const KV_OpisOsoby& opis);
+    // The end of each person's row on the lists by surname, in UTF-8, by place,
     // while the person indexes are written: a person stands on four of
     // their lists (his letter, everyone, his sex, living or deceased).
     std::vector<QByteArray> m_srodkiWierszy;

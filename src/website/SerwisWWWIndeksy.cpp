@@ -239,30 +239,39 @@ QString SerwisWWW::srodekWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis) const
            QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
 }
 
-QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis, qsizetype pozycja)
+QString SerwisWWW::koniecWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis)
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    QString h = QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
-                QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os");
-    if (pozycja >= 0 && static_cast<size_t>(pozycja) < m_srodkiWierszy.size()) {
-        QByteArray& zapamietany = m_srodkiWierszy[static_cast<size_t>(pozycja)];
-        if (zapamietany.isEmpty()) {
-            const QString srodek = srodekWiersza(o, opis);
-            zapamietany = srodek.toUtf8();
-            zapamietany.squeeze();
-            h += srodek;
-        } else {
-            h += QString::fromUtf8(zapamietany);
-        }
-    } else {
-        h += srodekWiersza(o, opis);
-    }
+    QString h = srodekWiersza(o, opis);
     // The monograph's link names the person as the row does.
     if ((IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone) && m_baza.HasMonografia(o.Id))
         h += LinkMonografii(o.Id, o.GetDisplayName(opis), 1, QStringLiteral("../"));
     // The tree pages that show the person: one lookup a row.
     h += IkonyDrzew(o);
-    return h + QStringLiteral("&nbsp;</td></tr>");
+    h += QStringLiteral("&nbsp;</td></tr>");
+    return h;
+}
+
+QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis, qsizetype pozycja)
+{
+    // Only the number and the stripe differ between the lists that name a
+    // person: the rest of the row (the monograph's page and the tree icons
+    // looked up with it) is made once for all of them.
+    QString koniec;
+    if (pozycja >= 0 && static_cast<size_t>(pozycja) < m_srodkiWierszy.size()) {
+        QByteArray& zapamietany = m_srodkiWierszy[static_cast<size_t>(pozycja)];
+        if (zapamietany.isEmpty()) {
+            koniec = koniecWiersza(o, opis);
+            zapamietany = koniec.toUtf8();
+            zapamietany.squeeze();
+        } else {
+            koniec = QString::fromUtf8(zapamietany);
+        }
+    } else {
+        koniec = koniecWiersza(o, opis);
+    }
+    return QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
+           QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os") + koniec;
 }
 
 bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
@@ -600,9 +609,21 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
     }
     for (int c = 0; c < czesci; ++c) {
         const QString pasek = CzesciStrony::Nawigacja(plik, c, czesci);
+        // Room for the whole part at once: a row of an anniversary table
+        // runs to some thousands of characters, and a part's text grown by
+        // doubling would be copied over and over. A row's UTF-8 bytes are
+        // never fewer than its characters.
+        qsizetype dlugosc =
+            ramkaPrzed.size() + ramkaPo.size() + lista.przed.size() + lista.po.size() + 2 * pasek.size();
+        for (int i = podzial.Od(c), g = -1; i < podzial.Do(c); ++i) {
+            dlugosc += utf8 ? lista.wierszeUtf8[static_cast<size_t>(i)].second.size()
+                            : lista.wiersze[static_cast<size_t>(i)].second.size();
+            if (grupaWiersza(i) != g && (g = grupaWiersza(i)) >= 0)
+                dlugosc += lista.grupy[static_cast<size_t>(g)].first.size() +
+                           lista.grupy[static_cast<size_t>(g)].second.size();
+        }
         QString t;
-        t.reserve(ramkaPrzed.size() + ramkaPo.size() + lista.przed.size() + lista.po.size() + 2 * pasek.size() +
-                  (podzial.Do(c) - podzial.Od(c)) * 512);
+        t.reserve(dlugosc);
         t += ramkaPrzed;
         t += lista.przed;
         t += pasek;

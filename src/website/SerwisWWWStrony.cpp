@@ -40,6 +40,8 @@ namespace {
 // The mark of the month list inside an anniversary page being composed: a
 // control sign no template or record text brings in.
 const QString kZnakRocznic = QStringLiteral("\x01ROCZNICE\x01");
+// How every row of a month's anniversary table begins.
+const QString kWierszRocznic = QStringLiteral("<tr class=\"Wiersz");
 
 // A text in UTF-8 that holds no more than its bytes (the conversion makes
 // room for three bytes a character).
@@ -217,7 +219,21 @@ std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
     return miesiace;
 }
 
-void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac)
+namespace {
+// The rows of a table stand apart when the mark stands once, nothing before
+// it looks like a row and nothing after it goes on with one: the page is
+// then cut at the same places as the whole table's text would be.
+bool wierszeOsobno(const QString& html, const WierszeRocznic& w, const QString& wiersz)
+{
+    const qsizetype znak = html.indexOf(WierszeRocznic::Znak());
+    if (znak < 0 || w.wiersze.empty() || html.indexOf(WierszeRocznic::Znak(), znak + 1) >= 0)
+        return false;
+    return !QStringView(html).left(znak).contains(wiersz) &&
+           !QStringView(html).mid(znak + WierszeRocznic::Znak().size()).startsWith(wiersz);
+}
+} // namespace
+
+void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naMiesiac, bool osobno)
 {
     int miesiac = m_u.PierwszyMiesiacRocznic + 1;
     int rok = Clock::Today().year();
@@ -228,10 +244,24 @@ void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naM
     const RocznicePoMiesiacach poMiesiacach =
         RaportRocznicLogika::PoMiesiacach(RodzajRocznic, osobyZakresu(), zwiazkiZakresu());
     for (int n = 0; n < liczba; ++n) {
-        naMiesiac({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
-                   RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
+        const auto html = [&](WierszeRocznic* w) {
+            return RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
                                                     m_kontekst.zyjaceJakZastrzezone, &poMiesiacach,
-                                                    m_canvas.OpisOsoby(), &m_baza, &m_zakres)});
+                                                    m_canvas.OpisOsoby(), &m_baza, &m_zakres, w);
+        };
+        MiesiacRocznic m{QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac), {}, {}, false};
+        if (osobno) {
+            WierszeRocznic w;
+            m.html = html(&w);
+            m.osobno = wierszeOsobno(m.html, w, kWierszRocznic);
+            if (m.osobno)
+                m.wiersze = std::move(w.wiersze);
+            else if (!m.html.isEmpty())
+                m.html = html(nullptr);
+        } else {
+            m.html = html(nullptr);
+        }
+        naMiesiac(std::move(m));
         if (miesiac == 12) {
             miesiac = 1;
             ++rok;
@@ -277,7 +307,7 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
     // and what follows them. A template whose rows cannot be told apart
     // keeps its month whole. Each month is cut into its rows as soon as it
     // is made and its text let go, so a long list is never held twice.
-    static const QString kWiersz = QStringLiteral("<tr class=\"Wiersz");
+    const QString& kWiersz = kWierszRocznic;
     static const QString kKoniec = QStringLiteral("</tr>\n");
     struct Pocieta
     {
@@ -293,12 +323,26 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
     std::vector<std::pair<int, QByteArray>> wiersze;
     qint64 znaki = 0;
     qsizetype liczba = 0;
-    miesiaceRocznic([&](MiesiacRocznic&& m) {
+    const auto tnij = [&](MiesiacRocznic&& m) {
         if (m.html.isEmpty())
             return;
-        liczba += m.html.count(kWiersz);
         const int g = static_cast<int>(pociete.size());
         Pocieta p{std::move(m.kotwica), std::move(m.nazwa), {}, {}, wiersze.size()};
+        if (m.osobno) {
+            // Each row holds the row's beginning once: the rows and what
+            // follows them count as the whole table's text would.
+            const qsizetype znak = m.html.indexOf(WierszeRocznic::Znak());
+            p.glowa = m.html.left(znak);
+            p.reszta = m.html.mid(znak + WierszeRocznic::Znak().size());
+            liczba += static_cast<qsizetype>(m.wiersze.size()) + p.reszta.count(kWiersz);
+            for (auto& [bajty, dlugosc] : m.wiersze) {
+                znaki += dlugosc;
+                wiersze.emplace_back(g, std::move(bajty));
+            }
+            pociete.push_back(std::move(p));
+            return;
+        }
+        liczba += m.html.count(kWiersz);
         qsizetype poz = m.html.indexOf(kWiersz);
         if (poz < 0) {
             znaki += m.html.size();
@@ -317,7 +361,8 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
         }
         p.reszta = m.html.mid(poz);
         pociete.push_back(std::move(p));
-    });
+    };
+    miesiaceRocznic(tnij, true);
     const int limit = std::max(1, m_sr.wierszyNaStronie / 2);
     if (liczba <= limit) {
         // A short list: each month's table again as it was made.
@@ -328,7 +373,7 @@ QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& krotkie)
             for (size_t i = p.od; i < doW; ++i)
                 html += QString::fromUtf8(wiersze[i].second);
             html += p.reszta;
-            krotkie.push_back({std::move(p.kotwica), std::move(p.nazwa), std::move(html)});
+            krotkie.push_back({std::move(p.kotwica), std::move(p.nazwa), std::move(html), {}, false});
         }
         return {};
     }

@@ -124,3 +124,35 @@ TEST(TextPrimaryRanks, NoneForCollatorsThatWeighRunsOfUnits)
             ASSERT_EQ(ranks.Rank(u), 0) << int(u);
     }
 }
+
+// The comparisons by ranks give what the lists' collation gives, with and
+// without letter case: texts alike but for case, marks or their length,
+// and texts with a unit left to the collator.
+TEST(TextPrimaryRanks, ComparisonsByRanksAgreeWithTheCollation)
+{
+    const TextPrimaryRanks& ranks = TextPrimaryRanks::ForLists();
+    const char16_t* const kPary[][2] = {
+        {u"Ala", u"ala"},
+        {u"ala", u"Ala"},
+        {u"Kowal Jan", u"Kowalski Jan"},
+        {u"Łąka", u"Laka"},
+        {u"Żółć", u"Zolc"},
+        {u"Nowak", u"Nowak"},
+        {u"Nowak", u"Nowak "},
+        {u"Strauß", u"Strauss"},
+        {u"", u"A"},
+        {u"Ćma", u"Cma"},
+        {u"O'Brien", u"OBrien"},
+        {u"Zenon", u"Adam"},
+        {u"Kowalska Ewa", u"kowalska ewa"},
+    };
+    for (const auto& p : kPary) {
+        const QString a = QString::fromUtf16(p[0]);
+        const QString b = QString::fromUtf16(p[1]);
+        SCOPED_TRACE(a.toStdString() + " / " + b.toStdString());
+        const bool ra = ranks.AllRanked(a);
+        const bool rb = ranks.AllRanked(b);
+        EXPECT_EQ(sign(CompareTextByRanks(a, ra, b, rb, ranks)), sign(CompareText(a, b)));
+        EXPECT_EQ(sign(CompareTextNoCaseByRanks(a, ra, b, rb, ranks)), sign(CompareTextNoCase(a, b)));
+    }
+}

@@ -466,6 +466,61 @@ TEST_F(Bodies, AnniversariesByMonthGiveThePagesOfTheWholeWalk)
     EXPECT_GE(pages, 8);
 }
 
+// A website month's rows given apart are the table's rows: in the mark's
+// place, joined, they make the page the whole table makes, each row as long
+// as its text; a template naming the rows twice gets the mark and the rows
+// twice.
+TEST_F(Bodies, AnniversaryRowsApartMakeTheWholeTable)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Żółć <Kowal>"), 1, QStringLiteral("12-05-1950"),
+           QStringLiteral("03-05-2001"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Nowak"), 0, QStringLiteral("05-1952"));
+    person(3, QStringLiteral("Ewa"), QStringLiteral("Łąka"), 0, QStringLiteral("31-05-1960"));
+    person(4, QStringLiteral("Adam"), QStringLiteral("Łąka"), 1, QStringLiteral("1958"));
+    baza.FindOsoba(2)->SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("26-05"));
+    zwiazek(7, 4, 3, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("20-05-1975")); });
+    for (int id : {1, 2, 3, 4, 7})
+        baza.AddToZakres(id);
+    const QString folder = dir.path() + QStringLiteral("/HTMLSzablony");
+    const QString plik = folder + QStringLiteral("/r_rocznice.htm");
+    const struct
+    {
+        const char* szablon; // none: the built-in one
+        int razy;
+    } kSzablony[] = {{nullptr, 1}, {"<table><#RaportWiersz></table>\n<p><#RaportWiersz></p>", 2}, {"<p>-</p>", 0}};
+    for (const auto& s : kSzablony) {
+        QDir().mkpath(folder);
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s.szablon ? QByteArray(s.szablon) : RaportRocznicLogika::DomyslnySzablon().toUtf8());
+        f.close();
+        for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
+            SCOPED_TRACE(testing::Message() << (s.szablon ? s.szablon : "built-in") << " " << rodzaj);
+            const QString whole = RaportRocznicLogika::GenerujHtml(2024, 5, rodzaj, folder);
+            WierszeRocznic osobno;
+            QString strona = RaportRocznicLogika::GenerujHtml(2024, 5, rodzaj, folder, QString(), false, nullptr,
+                                                              OpisOsobyRaportu, nullptr, nullptr, &osobno);
+            ASSERT_FALSE(whole.isEmpty());
+            EXPECT_EQ(strona.count(WierszeRocznic::Znak()), s.razy);
+            EXPECT_EQ(osobno.wiersze.size() % std::max(1, s.razy), 0u);
+            const size_t naRaz = osobno.wiersze.size() / static_cast<size_t>(std::max(1, s.razy));
+            for (int r = 0; r < s.razy; ++r) {
+                QString wiersze;
+                for (size_t i = 0; i < naRaz; ++i) {
+                    const auto& [bajty, dlugosc] = osobno.wiersze[static_cast<size_t>(r) * naRaz + i];
+                    const QString w = QString::fromUtf8(bajty);
+                    EXPECT_EQ(w.size(), dlugosc);
+                    EXPECT_TRUE(w.startsWith(QLatin1String("<tr class=\"Wiersz")) &&
+                                w.endsWith(QLatin1String("</tr>\n")));
+                    wiersze += w;
+                }
+                strona.replace(strona.indexOf(WierszeRocznic::Znak()), WierszeRocznic::Znak().size(), wiersze);
+            }
+            EXPECT_EQ(strona, whole);
+        }
+    }
+}
+
 TEST_F(Bodies, AnniversaryCalendarDropsPastRowsAndColumns)
 {
     PlanerRocznic p;

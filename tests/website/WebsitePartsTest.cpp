@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -186,6 +188,60 @@ TEST_F(WebsiteParts, APartHoldsNoMoreRowsThanTheirTextAllows)
             EXPECT_EQ(najwiecej, p.naCzesc);
             EXPECT_EQ(czesci.size(), (razem + p.naCzesc - 1) / p.naCzesc);
         }
+        const WynikSprawdzenia w = SprawdzSerwis(site());
+        EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// An anniversary template whose rows stand among other lines like rows is
+// cut as its whole tables are: a line like a row just before or after the
+// rows is one more row of its month, in one part only; rows named twice are
+// all on the page.
+TEST_F(WebsiteParts, AnniversaryTemplatesWithRowLikeLinesKeepThemAsRows)
+{
+    QTemporaryDir program;
+    for (const QString& s : SerwisWWW::Szablony()) {
+        QDir().mkpath(QFileInfo(program.filePath(s)).absolutePath());
+        ASSERT_TRUE(QFile::copy(sr.folderProgramu + s, program.filePath(s))) << s.toStdString();
+    }
+    sr.folderProgramu = program.path() + QLatin1Char('/');
+    sr.wierszyNaStronie = 3;
+    const struct
+    {
+        const char* szablon;
+        int wierszy;      // at least, on all the parts
+        const char* obcy; // the line like a row, once a month
+    } kSzablony[] = {
+        {"<table><#RaportWiersz></table>", 7, nullptr},
+        {"<table><#RaportWiersz></table><table><#RaportWiersz></table>", 14, nullptr},
+        {"<table><tr class=\"WierszGlowa\"><td>g</td></tr>\n<#RaportWiersz></table>", 7, "WierszGlowa"},
+        {"<table><#RaportWiersz><tr class=\"WierszStopka\"><td>s</td></tr>\n</table>", 7, "WierszStopka"},
+    };
+    for (const auto& s : kSzablony) {
+        SCOPED_TRACE(s.szablon);
+        QFile f(program.filePath(QStringLiteral("HTMLSzablony/r_rocznice.htm")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s.szablon);
+        f.close();
+        ASSERT_TRUE(generate()) << error.toStdString();
+        const QString pierwsza = QStringLiteral("indeksy/rocz_ur.html");
+        const QStringList czesci = QStringList{pierwsza} + further(pierwsza);
+        EXPECT_GE(czesci.size(), 2);
+        int wierszy = 0;
+        int obcych = 0;
+        QString razem;
+        for (const QString& c : czesci) {
+            const QString t = read(c);
+            wierszy += rows(t);
+            razem += t;
+            if (s.obcy)
+                obcych += static_cast<int>(t.count(QLatin1String(s.obcy)));
+        }
+        EXPECT_GE(wierszy, s.wierszy);
+        for (int id = 1001; id <= 1007; ++id)
+            EXPECT_TRUE(razem.contains(QStringLiteral("../osoby/os%1.html\"").arg(id))) << id;
+        if (s.obcy)
+            EXPECT_EQ(obcych, 2);
         const WynikSprawdzenia w = SprawdzSerwis(site());
         EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
     }
