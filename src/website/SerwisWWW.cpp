@@ -453,8 +453,11 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
-    if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, m_strona.osoba, m_u.KopiujMultimedia, true, false);
+    if (tag == QLatin1String("OSOBA")) {
+        QString t = QStringLiteral("<BR>");
+        DodajOpisOsobyWWW(t, m_canvas, m_strona.osoba, m_u.KopiujMultimedia, true, false);
+        return t;
+    }
     if (tag == QLatin1String("ZWIAZEK"))
         return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, m_strona.zwiazek, m_u.KopiujMultimedia, true, false);
     return {};
