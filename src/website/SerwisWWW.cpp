@@ -453,8 +453,11 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
-    if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, m_strona.osoba, m_u.KopiujMultimedia, true, false);
+    if (tag == QLatin1String("OSOBA")) {
+        QString t = QStringLiteral("<BR>");
+        DodajOpisOsobyWWW(t, m_canvas, m_strona.osoba, m_u.KopiujMultimedia, true, false);
+        return t;
+    }
     if (tag == QLatin1String("ZWIAZEK"))
         return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, m_strona.zwiazek, m_u.KopiujMultimedia, true, false);
     return {};
@@ -970,12 +973,23 @@ void SerwisWWW::listaPlikowMediow()
     });
 }
 
-void SerwisWWW::zakres()
+void SerwisWWW::zakres(IdyZakresu& idy)
 {
     const bool usun = m_canvas.ProfilWyswietlania.UsunDaneZastrzezone;
-    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
+    // A walk of every record of a large database for a small site: each
+    // record is asked for a few places ahead of its turn. The ids read are
+    // kept by position, so that the collecting walk reads no record again.
+    constexpr int osobaNaprzod = 16;
+    const int osob = m_baza.GetOsobaCount(false);
+    idy.osoby.assign(static_cast<size_t>(osob), IdyZakresu::brak);
+    for (int i = 0; i < osob; ++i) {
+        if (i + osobaNaprzod < osob)
+            __builtin_prefetch(m_baza.Osoby.At(i + osobaNaprzod));
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (!o || !m_u.CzyWybraneRodziny(o->Grupa()))
+        if (!o)
+            continue;
+        idy.osoby[static_cast<size_t>(i)] = o->Id;
+        if (!m_u.CzyWybraneRodziny(o->Grupa()))
             continue;
         m_zakres.Dodaj(o->Id);
         if (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone))
@@ -985,10 +999,15 @@ void SerwisWWW::zakres()
         for (int id : o->Zdarzenia)
             m_zakres.DodajRekord(id);
     }
-    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+    const int zwiazkow = m_baza.GetZwiazekCount(false);
+    idy.zwiazki.assign(static_cast<size_t>(zwiazkow), {IdyZakresu::brak, -1, -1});
+    for (int i = 0; i < zwiazkow; ++i) {
+        if (i + osobaNaprzod < zwiazkow)
+            __builtin_prefetch(m_baza.Zwiazki.At(i + osobaNaprzod));
         TRodzina* z = m_baza.GetZwiazekItem(i, false);
         if (!z)
             continue;
+        idy.zwiazki[static_cast<size_t>(i)] = {z->ID, z->Maz.value(), z->Zona.value()};
         if (!m_zakres.Obejmuje(z->ID) && !m_u.CzyWybraneRodziny(z->GRUPA))
             continue;
         if ((z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
@@ -1273,25 +1292,29 @@ bool SerwisWWW::rozpocznijZakres()
 
 bool SerwisWWW::zakresRodzin()
 {
-    zakres();
-    zbierzZakres();
+    IdyZakresu idy;
+    zakres(idy);
+    zbierzZakres(idy);
     return true;
 }
 
-void SerwisWWW::zbierzZakres()
+void SerwisWWW::zbierzZakres(const IdyZakresu& idy)
 {
     m_osobyZakresu.clear();
     m_zwiazkiZakresu.clear();
-    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (o && m_zakres.Obejmuje(o->Id))
-            m_osobyZakresu.push_back(o);
+    // The scope is whole now: the records are tested by the ids the scope's
+    // walk read, in the same order, and only those it holds are read.
+    for (size_t i = 0; i < idy.osoby.size(); ++i) {
+        const qint64 id = idy.osoby[i];
+        if (id != IdyZakresu::brak && m_zakres.Obejmuje(static_cast<int>(id)))
+            m_osobyZakresu.push_back(m_baza.GetOsobaItem(static_cast<int>(i), false));
     }
-    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
-        TRodzina* z = m_baza.GetZwiazekItem(i, false);
-        if (z && (m_zakres.Obejmuje(z->ID) ||
-                  ((z->Maz == -1 || m_zakres.Obejmuje(z->Maz)) && (z->Zona == -1 || m_zakres.Obejmuje(z->Zona)))))
-            m_zwiazkiZakresu.push_back(z);
+    for (size_t i = 0; i < idy.zwiazki.size(); ++i) {
+        const auto& [id, maz, zona] = idy.zwiazki[i];
+        if (id != IdyZakresu::brak &&
+            (m_zakres.Obejmuje(static_cast<int>(id)) ||
+             ((maz == -1 || m_zakres.Obejmuje(maz)) && (zona == -1 || m_zakres.Obejmuje(zona)))))
+            m_zwiazkiZakresu.push_back(m_baza.GetZwiazekItem(static_cast<int>(i), false));
     }
     m_zakresZebrany = true;
 }

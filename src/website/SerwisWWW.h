@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -352,7 +354,14 @@ private:
     // whose spouses it holds, listed too) instead of the database's whole
     // lists, which a small site of a large database would walk a dozen
     // times over; before it and outside a run, every person and union.
-    void zbierzZakres();
+    // The scope's walk keeps the ids it read (brak: no record there) for it.
+    struct IdyZakresu
+    {
+        static constexpr qint64 brak = std::numeric_limits<qint64>::min();
+        std::vector<qint64> osoby;
+        std::vector<std::tuple<qint64, int, int>> zwiazki; // id, husband, wife
+    };
+    void zbierzZakres(const IdyZakresu& idy);
     std::vector<TDaneOsoby*> osobyZakresu() const;
     std::vector<TRodzina*> zwiazkiZakresu() const;
     std::vector<TDaneOsoby*> m_osobyZakresu;
@@ -383,7 +392,7 @@ private:
     bool kopiujStale();
     bool kopiujMedia();
     void listaPlikowMediow();
-    void zakres();
+    void zakres(IdyZakresu& idy);
     bool generujIndeksZwiazkow();
     QString nazwaMalzonka(const TRodzina* zwiazek, bool maz, const KV_OpisOsoby& opis);
     bool generujStronyMultimediow();

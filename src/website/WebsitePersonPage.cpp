@@ -95,15 +95,15 @@ QString linieZwiazku(const StronaOsoby& s, TRodzina& z)
     return t;
 }
 
-// The person's unions with their children.
-QString zwiazkiOsoby(const StronaOsoby& s)
+// The person's unions with their children, added to `t`.
+void zwiazkiOsoby(const StronaOsoby& s, QString& t)
 {
     TDaneOsoby* osoba = &s.osoba;
     const FiltrDanych& p = s.p;
     const bool linki = s.linki;
     const bool raport = s.raport;
-    QString t = QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
-                QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
+    t += QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
+         QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
     for (int idZwiazku : osoba->Zwiazki) {
         TRodzina* z = s.c.Baza()->FindZwiazek(idZwiazku);
         if (!z)
@@ -127,18 +127,18 @@ QString zwiazkiOsoby(const StronaOsoby& s)
              (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport, s.c) : QString()) +
              QStringLiteral("</td></tr>");
     }
-    return t + QStringLiteral("</table></div></td></tr>");
+    t += QStringLiteral("</table></div></td></tr>");
 }
 
-// The picture, birth and death, parents and unions.
-QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
+// The picture, birth and death, parents and unions, added to `h`.
+void daneOsoby(const StronaOsoby& s, TRodzina* rodzice, QString& h)
 {
     ReportCanvas& c = s.c;
     TDaneOsoby* osoba = &s.osoba;
     const FiltrDanych& p = s.p;
     const bool linki = s.linki;
     const bool raport = s.raport;
-    QString h = QStringLiteral("<tr><td><table width=\"100%\" border=\"0\"><tr>");
+    h += QStringLiteral("<tr><td><table width=\"100%\" border=\"0\"><tr>");
     if (osoba->IdZdjecieDomyslne != -1)
         h += QStringLiteral("<td valign=\"top\" align=\"center\" width=150>") +
              c.KomorkaZdjeciaOsoby(osoba, s.kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
@@ -148,7 +148,8 @@ QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
         return QStringLiteral("<tr><td class=\"podpis\" style=\"color:#AEB991;border-top:solid 1px  #AEB991\">(") +
                body::tekstHtml(id) + QStringLiteral(")</td></tr> ");
     };
-    QString t = QStringLiteral("<table border=\"0\" width=\"100%\">");
+    QString& t = h;
+    t += QStringLiteral("<table border=\"0\" width=\"100%\">");
     t += QStringLiteral("<tr><td >") +
          HtmlEscape(osoba->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0, false,
                                             QStringLiteral("*"), QStringLiteral(" "))) +
@@ -173,16 +174,15 @@ QString daneOsoby(const StronaOsoby& s, TRodzina* rodzice)
     }
 
     if (!osoba->Zwiazki.isEmpty() && p.Zwiazki)
-        t += zwiazkiOsoby(s);
-    return h + t + QStringLiteral("</table>") + QStringLiteral("</td></tr>") + QStringLiteral("</table></td></tr>");
+        zwiazkiOsoby(s, t);
+    t += QStringLiteral("</table>") + QStringLiteral("</td></tr>") + QStringLiteral("</table></td></tr>");
 }
 
-// The siblings and the half-siblings.
-QString rodzenstwoOsoby(const StronaOsoby& s, TRodzina* rodzice)
+// The siblings and the half-siblings, added to `h`.
+void rodzenstwoOsoby(const StronaOsoby& s, TRodzina* rodzice, QString& h)
 {
     ReportCanvas& c = s.c;
     const FiltrDanych& p = s.p;
-    QString h;
     const auto wierszRodzenstwa = [&](const QString& numer, TDaneOsoby& o, const TDziecko& d) -> QString {
         return QStringLiteral("<tr><td width=40 align=\"right\">") + numer +
                QStringLiteral(".</td><td width=\"5\"></td><td align=\"left\">") + s.linkOsoby(o) +
@@ -191,33 +191,36 @@ QString rodzenstwoOsoby(const StronaOsoby& s, TRodzina* rodzice)
                QStringLiteral("</td></tr>");
     };
     if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
-        QString w = QStringLiteral("<table width=\"100%\">");
-        c.Rodzenstwo(s.osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
-            w += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
-        });
         h += QStringLiteral("<tr><td>") + body::tekstHtml(137) + QStringLiteral(":") +
-             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + w + QStringLiteral("</table>") +
-             QStringLiteral("</div>") + QStringLiteral("</td></tr>");
+             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + QStringLiteral("<table width=\"100%\">");
+        c.Rodzenstwo(s.osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+            h += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
+        });
+        h += QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
     }
 
     if (p.RodzenstwoPrzyrodnie && rodzice) {
-        QString wiersze;
+        // The heading goes with the rows only: it is taken back when no row came.
+        const qsizetype przed = h.size();
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(179) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + QStringLiteral("<table width=\"100%\">");
+        const qsizetype wiersze = h.size();
         c.RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
-            wiersze += wierszRodzenstwa(QString::number(numer), o, d);
+            h += wierszRodzenstwa(QString::number(numer), o, d);
         });
-        if (!wiersze.isEmpty())
-            h += QStringLiteral("<tr><td>") + body::tekstHtml(179) + QStringLiteral(":") +
-                 QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + QStringLiteral("<table width=\"100%\">") +
-                 wiersze + QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
+        if (h.size() == wiersze)
+            h.truncate(przed);
+        else
+            h += QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
     }
-    return h;
 }
 
 // The profile's fields of the person. The fields that tell of another
 // person (the godparents, the parents' first names, the spouse and the
 // wedding) say nothing of one the profile hides: a godparent is named as
-// the lists name him, without a link, the other texts stay out.
-QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
+// the lists name him, without a link, the other texts stay out. Added to
+// `h`.
+void atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice, QString& h)
 {
     ReportCanvas& c = s.c;
     TDaneOsoby* osoba = &s.osoba;
@@ -231,7 +234,11 @@ QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
         return c.CzyOsobaUkryta(osoba->WspOsoba) ||
                (slub && osoba->WspZwiazek && c.CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
     };
-    QString wiersze;
+    // The heading goes with the rows only: it is taken back when no row came.
+    const qsizetype przed = h.size();
+    h += QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+         QStringLiteral("<table width=\"100%\" border=\"0\">");
+    const qsizetype wiersze = h.size();
     for (int pole : p.KodAtrybutow) {
         if (pole == 80) // the notes have a section of their own
             continue;
@@ -259,22 +266,21 @@ QString atrybutyOsoby(const StronaOsoby& s, TRodzina* rodzice)
             html = HtmlEscape(wartosc);
         else
             html = pole == 302 || pole == 303 ? rodzicChrzestny(c, *osoba, pole, wartosc) : TextToHtml(wartosc);
-        wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
-                   HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
-                   QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
-                                  "valign=\"top\">") +
-                   html + QStringLiteral("</td></tr>\r\n");
+        h += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
+             HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
+             QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
+                            "valign=\"top\">") +
+             html + QStringLiteral("</td></tr>\r\n");
     }
-    if (wiersze.isEmpty())
-        return {};
-    return QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
-           QStringLiteral("<table width=\"100%\" border=\"0\">") + wiersze + QStringLiteral("</table>") +
-           QStringLiteral("</div></td></tr>");
+    if (h.size() == wiersze)
+        h.truncate(przed);
+    else
+        h += QStringLiteral("</table>") + QStringLiteral("</div></td></tr>");
 }
 
 // The events, the documentation, the multimedia, the notes, the sources and
-// the grave card.
-QString sekcjeOsoby(const StronaOsoby& s)
+// the grave card, added to `h`.
+void sekcjeOsoby(const StronaOsoby& s, QString& h)
 {
     ReportCanvas& c = s.c;
     TDaneOsoby* osoba = &s.osoba;
@@ -282,7 +288,6 @@ QString sekcjeOsoby(const StronaOsoby& s)
     const bool kopiujMedia = s.kopiujMedia;
     const bool linki = s.linki;
     const bool raport = s.raport;
-    QString h;
     if (p.Zdarzenia > 0) {
         const QString zdarzenia = c.TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
         if (!zdarzenia.isEmpty())
@@ -333,26 +338,33 @@ QString sekcjeOsoby(const StronaOsoby& s)
             h += QStringLiteral("<tr><td>") + body::tekstHtml(292) +
                  QStringLiteral(": <div class=\"opisTekstowyTabela\">") + karta + QStringLiteral("</div></td></tr>");
     }
-
-    return h;
 }
 
 } // namespace
 
-QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+void DodajOpisOsobyWWW(QString& h, ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
 {
     if (!osoba || !c.Baza())
-        return {};
+        return;
     const StronaOsoby s{c, *osoba, c.ProfilWyswietlania, c.OpisOsoby(), kopiujMedia, linki, raport};
-    QString h =
-        QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
+    // The parts are written one after another into the page's text, which
+    // a page of a large family outgrows a few times only.
+    h.reserve(h.size() + 8192);
+    h += QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW + QStringLiteral("\" border=\"0\"><tr><td>");
     if (!naglowekOsoby(s, h))
-        return h;
+        return;
     TRodzina* rodzice = c.RodzinaDziecka(osoba->Id);
-    h += daneOsoby(s, rodzice);
-    h += rodzenstwoOsoby(s, rodzice);
+    daneOsoby(s, rodzice, h);
+    rodzenstwoOsoby(s, rodzice, h);
     if (!s.p.KodAtrybutow.isEmpty())
-        h += atrybutyOsoby(s, rodzice);
-    h += sekcjeOsoby(s);
-    return h + QStringLiteral("</table></center>");
+        atrybutyOsoby(s, rodzice, h);
+    sekcjeOsoby(s, h);
+    h += QStringLiteral("</table></center>");
+}
+
+QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+{
+    QString h;
+    DodajOpisOsobyWWW(h, c, osoba, kopiujMedia, linki, raport);
+    return h;
 }

@@ -12,4 +12,7 @@ class TRodzina;
 // (ReportCanvas::Serwis). Without a run (no Serwis.kontekst) no monograph is
 // asked for and no godparent is linked.
 QString OpisOsobyWWW(ReportCanvas& canvas, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
+// The same body added to the end of `text` (a page's text begun before it).
+void DodajOpisOsobyWWW(QString& text, ReportCanvas& canvas, TDaneOsoby* osoba, bool kopiujMedia, bool linki,
+                       bool raport);
 QString OpisZwiazkuWWW(ReportCanvas& canvas, TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);
