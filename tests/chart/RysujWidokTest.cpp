@@ -523,7 +523,7 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
 }
 
 // A drawing for HTML alone (as the website and the HTML export draw) leaves
-// out what only the painted outputs and SVG show, and
+// out and lays out nothing of what only the painted outputs and SVG show, and
 // writes the same HTML as the drawing for every output.
 TEST_F(RysujWidokTest, DrawingForHtmlAloneWritesTheSameHtml)
 {
@@ -559,8 +559,12 @@ TEST_F(RysujWidokTest, DrawingForHtmlAloneWritesTheSameHtml)
         scene.writeOnly(SceneTarget::Html);
         RysujWidokDo(scene, w, out, 0, 0, 1.0, true);
         ASSERT_FALSE(scene.isEmpty());
-        for (const SceneItem& item : scene.items)
+        for (const SceneItem& item : scene.items) {
             EXPECT_NE(TargetsOf(item) & SceneTarget::Html, 0);
+            // A text for HTML and SVG alone is not laid out into lines.
+            if (const auto* t = std::get_if<SceneText>(&item); t && (t->targets & SceneTarget::Flat) == t->targets)
+                EXPECT_TRUE(t->lines.isEmpty()) << t->text.toStdString();
+        }
         HtmlSink(out).write(scene);
         EXPECT_EQ(html(out), html(wszystko));
     }
