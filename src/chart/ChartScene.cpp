@@ -65,6 +65,8 @@ void ChartScene::add(SceneItem item)
         if (TargetsOf(item) == 0)
             return;
     }
+    if ((TargetsOf(item) & m_written) == 0)
+        return;
     items.push_back(std::move(item));
 }
 

@@ -209,6 +209,8 @@ public:
 
     // Appends an item; while a TargetScope is open the item is for its
     // outputs only (one left for no output is not added).
+    // An item for none of the outputs the scene is written to is not added
+    // either.
     void add(SceneItem item);
     // The same for one kind of item, built in place in the list.
     template <class Item, class = std::enable_if_t<!std::is_same_v<Item, SceneItem>>>
@@ -219,8 +221,17 @@ public:
             if (item.targets == 0)
                 return;
         }
+        if ((item.targets & m_written) == 0)
+            return;
         items.emplace_back(std::in_place_type<Item>, std::move(item));
     }
+    // The scene is written to these outputs only (all unless told): what
+    // only the others show is left out, and a drawing need not make it (see
+    // keeps). Kept when the scene is restarted for a new drawing.
+    void writeOnly(SceneTargets outputs) { m_written = outputs; }
+    // Whether an item for `targets` added now would be kept: a drawing skips
+    // the work of a form no output of the scene writes.
+    bool keeps(SceneTargets targets) const { return (targets & m_targets & m_written) != 0; }
     bool isEmpty() const { return items.empty(); }
     // The items and the pictures (a file read again afterwards is loaded anew).
     void clear();
@@ -284,6 +295,7 @@ private:
     using Pictures = QHash<QString, std::shared_ptr<const QImage>>;
     std::shared_ptr<Pictures> m_pictures = std::make_shared<Pictures>();
     SceneTargets m_targets = SceneTarget::All;
+    SceneTargets m_written = SceneTarget::All;
 };
 
 // The path of the octagon whose corners are cut by 0.2 × width (pictures of

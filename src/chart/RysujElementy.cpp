@@ -80,7 +80,7 @@ void byForm(ChartScene& scene, bool curves, Draw draw)
         draw(false);
         return;
     }
-    {
+    if (scene.keeps(SceneTarget::Painted)) {
         const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
         draw(true);
     }
@@ -214,7 +214,7 @@ struct PartDraw
         // The painted outputs size the text by the band; HTML and SVG write
         // it at 12, the HTML paragraph as high as its line.
         const auto bandText = [&](const QString& t, int top, int lineHeight, double size) {
-            {
+            if (scene.keeps(SceneTarget::Painted)) {
                 const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
                 RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, size, t,
                            s5.TytulCzcionka, true, w, lineHeight);
@@ -275,8 +275,8 @@ struct PartDraw
         }
         // 11. The other outputs: the title, then the description under it. A PDF
         // page stands both 4 lower; SVG places the description by the title's
-        // size rather than its lines.
-        {
+        // size rather than its lines. A drawing for HTML alone lays out neither.
+        if (scene.keeps(SceneTarget::Painted | SceneTarget::Svg)) {
             const ChartScene::TargetScope bezHtml(scene, SceneTarget::Painted | SceneTarget::Svg);
             const double rozmiarTytulu = hTytul * 0.95;
             const size_t przed = scene.items.size();
@@ -434,7 +434,7 @@ void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGra
         } else if (z.TypWZ == 4) {
             znak(0x271E, QStringLiteral("DejaVu Sans"));
         } else {
-            {
+            if (scene.keeps(SceneTarget::Painted)) {
                 const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
                 znak(0x271D, QStringLiteral("DejaVu Sans"));
             }

@@ -117,6 +117,8 @@ void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPoint
 {
     const bool ends = !view || view->Skala > 40;
     const ChartScene::TargetScope decorations(scene, ends ? SceneTarget::Painted : SceneTarget::Pdf);
+    if (!scene.keeps(SceneTarget::All))
+        return;
     const bool path = curve || polyline;
     const int sd = startDecoration(type);
     const int ed = endDecoration(type);
@@ -184,7 +186,7 @@ void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, doub
         addEnds(scene, view, {}, {}, {}, x1, y1, x2, y2, colour, width, lineType, false, false);
         return;
     }
-    {
+    if (scene.keeps(SceneTarget::Painted)) {
         const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
         linePainted(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline);
     }

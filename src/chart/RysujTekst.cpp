@@ -226,9 +226,16 @@ double RysujTekst(ChartScene& scene, int x, int y, double scale, int hAlign, int
     const double px = x * scale;
     const double py = y * scale;
     item.rect = inRect ? QRectF(px, py, width, height) : QRectF(px, py, 0, 0);
-    const Layout l = layOut(item, px, py, width, height, false, !noWrap);
-    const double wynik =
-        wynikTekstu(scene.currentTargets(), item, l, size, x, y, width, height, fontLineHeight, measure);
+    // The screen's lines are laid out where an output the scene is written
+    // to places the text by them, or where the result is their height: HTML
+    // places its block by the request alone.
+    const SceneTargets cele = scene.currentTargets();
+    const bool wynikZLinii = inRect && (cele & SceneTarget::Flat) != cele && cele != SceneTarget::Pdf &&
+                             (cele != SceneTarget::Screen || measure);
+    Layout l;
+    if (wynikZLinii || scene.keeps(SceneTarget::Painted | SceneTarget::Svg))
+        l = layOut(item, px, py, width, height, false, !noWrap);
+    const double wynik = wynikTekstu(cele, item, l, size, x, y, width, height, fontLineHeight, measure);
     if (draw)
         scene.add(std::move(item));
     return wynik;

@@ -144,7 +144,11 @@ ChartScene RysujHtmlGraficzny(ChartOutput& out, TWidokChart& w, bool tlo, QStrin
     WszystkoNaRaz stan(w, out);
     const QString tekstura = tlo ? TeksturaWidokuPng(w) : QString();
     out.ListaRysowania.append(QStringLiteral("<script type=\"text/javascript\">"));
-    ChartScene scena = RysujWidok(w, out, 0, 0, 1.0, true);
+    // Only the HTML is written from this drawing: what the painted outputs
+    // and SVG alone show is neither laid out nor kept.
+    ChartScene scena;
+    scena.writeOnly(SceneTarget::Html);
+    RysujWidokDo(scena, w, out, 0, 0, 1.0, true);
     // The canvas block as it would close the output's blocks, taken apart.
     ChartOutput kanwa;
     HtmlCanvasDiv(kanwa, w, w.SzerokoscWykresu, w.WysokoscWykresu, tlo, tekstura);

@@ -718,6 +718,19 @@ TEST_F(DrawingTest, TheResultIsWhatEachOutputGives)
                     c.expected, 1e-9)
             << c.name;
         EXPECT_TRUE(none.isEmpty());
+        // Drawn into a scene written to HTML alone, the same; the text is
+        // kept there only if HTML writes it, and one for HTML and SVG alone
+        // is not laid out into lines.
+        ChartScene html;
+        html.writeOnly(SceneTarget::Html);
+        const ChartScene::TargetScope htmlScope(html, c.scope);
+        EXPECT_NEAR(RysujTekst(html, 10, 20, c.scale, 0, 0, 0, 0, c.size, two, tahoma, c.inRect, 200, 100, c.fontGap,
+                               true, c.measure),
+                    c.expected, 1e-9)
+            << c.name;
+        ASSERT_EQ(html.items.size(), (c.scope & SceneTarget::Html) ? 1U : 0U) << c.name;
+        if (!html.isEmpty() && (c.scope & SceneTarget::Flat) == c.scope)
+            EXPECT_TRUE(std::get<SceneText>(html.items[0]).lines.isEmpty()) << c.name;
     }
 }
 

@@ -522,6 +522,54 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
     }
 }
 
+// A drawing for HTML alone (as the website and the HTML export draw) leaves
+// out and lays out nothing of what only the painted outputs and SVG show, and
+// writes the same HTML as the drawing for every output.
+TEST_F(RysujWidokTest, DrawingForHtmlAloneWritesTheSameHtml)
+{
+    struct Case
+    {
+        const char* name;
+        int tryb;
+        int orientacja;
+        bool lustro;
+        bool liniowy;
+        bool serwis;
+    };
+    const Case cases[] = {
+        {"descendants-o5", 1, 5, false, false, false},   {"descendants-o2-mirror", 1, 2, true, false, true},
+        {"ancestors-o1", 2, 1, false, false, false},     {"both-o5-website", 3, 5, false, false, true},
+        {"linear-descendants", 1, 5, false, true, true},
+    };
+    const auto html = [](const ChartOutput& out) -> QString {
+        return out.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n") +
+               out.ListaRysowania.join(QLatin1Char('\n'));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWidokChart& w = laidOut(c.tryb, c.orientacja, c.lustro, [&c](TWidok& v) {
+            if (c.liniowy)
+                v.TypZob = 2;
+        });
+        const ChartOutput wszystko = written(w, SceneTarget::Html, c.serwis);
+        ChartOutput out;
+        out.SetHtmlMode();
+        out.Serwis = c.serwis;
+        ChartScene scene;
+        scene.writeOnly(SceneTarget::Html);
+        RysujWidokDo(scene, w, out, 0, 0, 1.0, true);
+        ASSERT_FALSE(scene.isEmpty());
+        for (const SceneItem& item : scene.items) {
+            EXPECT_NE(TargetsOf(item) & SceneTarget::Html, 0);
+            // A text for HTML and SVG alone is not laid out into lines.
+            if (const auto* t = std::get_if<SceneText>(&item); t && (t->targets & SceneTarget::Flat) == t->targets)
+                EXPECT_TRUE(t->lines.isEmpty()) << t->text.toStdString();
+        }
+        HtmlSink(out).write(scene);
+        EXPECT_EQ(html(out), html(wszystko));
+    }
+}
+
 // Two views drawn at once on two threads, one to a PDF page and one to HTML,
 // each with its own output value: the same bytes as drawn one after the
 // other. Nothing the drawing keeps is shared between the two.
