@@ -21,11 +21,8 @@ public:
     IndeksPoId() = default;
     // The entries in list order; sorted here.
     explicit IndeksPoId(std::vector<Wpis> wpisy)
-        : m_wpisy(std::move(wpisy))
+        : m_wpisy(poNumerach(std::move(wpisy)))
     {
-        const auto mniejszy = [](const Wpis& a, const Wpis& b) { return a.first < b.first; };
-        if (!std::is_sorted(m_wpisy.begin(), m_wpisy.end(), mniejszy))
-            std::stable_sort(m_wpisy.begin(), m_wpisy.end(), mniejszy);
     }
 
     // Each record of the list (null ones skipped) under the number klucz(record).
@@ -67,5 +64,32 @@ public:
     }
 
 private:
+    // The entries in the order of their numbers, those of one number in the
+    // order given (a stable sort's order). Numbers that lie close together
+    // (ids of a database's records) are put in place by counting them, a
+    // few passes instead of a sort of a hundred thousand entries.
+    static std::vector<Wpis> poNumerach(std::vector<Wpis> wpisy)
+    {
+        const auto mniejszy = [](const Wpis& a, const Wpis& b) { return a.first < b.first; };
+        if (std::is_sorted(wpisy.begin(), wpisy.end(), mniejszy))
+            return wpisy;
+        const auto [najmniejszy, najwiekszy] = std::minmax_element(wpisy.begin(), wpisy.end(), mniejszy);
+        const long long od = najmniejszy->first;
+        const long long zakres = static_cast<long long>(najwiekszy->first) - od + 1;
+        if (zakres > 4 * static_cast<long long>(wpisy.size()) + 1024) {
+            std::stable_sort(wpisy.begin(), wpisy.end(), mniejszy);
+            return wpisy;
+        }
+        std::vector<size_t> poczatek(static_cast<size_t>(zakres) + 1, 0);
+        for (const Wpis& w : wpisy)
+            ++poczatek[static_cast<size_t>(w.first - od) + 1];
+        for (size_t i = 1; i < poczatek.size(); ++i)
+            poczatek[i] += poczatek[i - 1];
+        std::vector<Wpis> wynik(wpisy.size());
+        for (Wpis& w : wpisy)
+            wynik[poczatek[static_cast<size_t>(w.first - od)]++] = std::move(w);
+        return wynik;
+    }
+
     std::vector<Wpis> m_wpisy;
 };

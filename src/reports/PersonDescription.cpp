@@ -84,32 +84,6 @@ body::Dokument body::dokument(const TDaneOsoby& o, int n)
 
 namespace {
 
-// The entries in the order of their numbers, those of one number in the
-// order given: the order the index's own stable sort makes, by counting when
-// the numbers lie close together (ids of a database's records), which takes
-// a few passes instead of a sort of a hundred thousand entries.
-template <class T>
-std::vector<typename IndeksPoId<T>::Wpis> poNumerach(std::vector<typename IndeksPoId<T>::Wpis> wpisy)
-{
-    if (wpisy.empty())
-        return wpisy;
-    const auto [najmniejszy, najwiekszy] =
-        std::minmax_element(wpisy.begin(), wpisy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const qint64 od = najmniejszy->first;
-    const qint64 zakres = qint64(najwiekszy->first) - od + 1;
-    if (zakres > 4 * qint64(wpisy.size()) + 1024)
-        return wpisy;
-    std::vector<qsizetype> poczatek(static_cast<size_t>(zakres) + 1, 0);
-    for (const auto& w : wpisy)
-        ++poczatek[static_cast<size_t>(w.first - od) + 1];
-    for (size_t i = 1; i < poczatek.size(); ++i)
-        poczatek[i] += poczatek[i - 1];
-    std::vector<typename IndeksPoId<T>::Wpis> wynik(wpisy.size());
-    for (auto& w : wpisy)
-        wynik[static_cast<size_t>(poczatek[static_cast<size_t>(w.first - od)]++)] = std::move(w);
-    return wynik;
-}
-
 // The records of a list read one after another lie apart in memory: each
 // is asked for a few records ahead of its turn.
 template <class Lista>
@@ -131,7 +105,7 @@ IndeksPoId<T*> rekordowPoId(const Lista& lista)
         if (T* r = lista.At(i))
             wpisy.emplace_back(r->ID, r);
     }
-    return IndeksPoId<T*>(poNumerach<T*>(std::move(wpisy)));
+    return IndeksPoId<T*>(std::move(wpisy));
 }
 
 } // namespace
@@ -167,7 +141,7 @@ struct ReportCanvas::FamilyIndex
                 for (const auto& d : z->Dzieci)
                     wpisy.emplace_back(d->IdOsoby, z);
             }
-            m_rodzice.emplace(poNumerach<TRodzina*>(std::move(wpisy)));
+            m_rodzice.emplace(std::move(wpisy));
         }
         return *m_rodzice;
     }
@@ -186,7 +160,7 @@ struct ReportCanvas::FamilyIndex
                 if (id != -1)
                     wpisy.emplace_back(id, std::pair<int, TRodzina*>(i, z));
             }
-            m.emplace(poNumerach<std::pair<int, TRodzina*>>(std::move(wpisy)));
+            m.emplace(std::move(wpisy));
         }
         return *m;
     }
