@@ -114,3 +114,20 @@ QString ParsedTemplate::Fill(const TemplateTagHandler& handler) const
     out += m_texts.last();
     return out;
 }
+
+QStringList ParsedTemplate::FillParts(const TemplateTagHandler& handler) const
+{
+    QStringList czesci;
+    czesci.reserve(2 * static_cast<qsizetype>(m_tags.size()) + 1);
+    const auto dodaj = [&czesci](QString t) {
+        if (!t.isEmpty())
+            czesci.append(std::move(t));
+    };
+    for (size_t i = 0; i < m_tags.size(); ++i) {
+        dodaj(m_texts[static_cast<qsizetype>(i)]);
+        if (handler)
+            dodaj(handler(m_tags[i].name, m_tags[i].params));
+    }
+    dodaj(m_texts.last());
+    return czesci;
+}

@@ -25,6 +25,9 @@ public:
     ParsedTemplate() = default;
     explicit ParsedTemplate(const QString& templateText);
     QString Fill(const TemplateTagHandler& handler) const;
+    // The same page as the parts it is put together from, in order (the
+    // empty ones left out): a page handed on in parts is never copied whole.
+    QStringList FillParts(const TemplateTagHandler& handler) const;
 
 private:
     struct Tag

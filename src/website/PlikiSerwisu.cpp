@@ -35,6 +35,11 @@ constexpr int kWsad = 20000;
 // What the composing may run ahead of the disk: pages waiting to be written
 // hold at most about this many bytes.
 constexpr qint64 kKolejkaBajtow = 32 * 1024 * 1024;
+// A writer asleep is woken once this many files wait for it, not for each
+// (a wake-up costs the composing more than a small page's writing): the
+// files of a writer left asleep stay few and small, as the queue is woken
+// for each file once it holds half its bytes.
+constexpr size_t kBudzOd = 8;
 
 // Writers for the processors the composing leaves, at most four: beyond
 // that the file system's own locks take the gain.
@@ -211,7 +216,8 @@ bool PlikiSerwisu::dodaj(const QString& nazwa, Zadanie zadanie, bool czekaj)
         m_wKolejce += zadanie.rozmiar();
         Pisarz& pisarz = m_pisarze[qHash(sciezka) % m_pisarze.size()];
         pisarz.kolejka.push_back(std::move(zadanie));
-        pisarz.praca->notify_one();
+        if (czekaj || pisarz.kolejka.size() >= kBudzOd || m_wKolejce >= kKolejkaBajtow / 2)
+            pisarz.praca->notify_one();
         if (czekaj)
             m_zmiana.wait(zamek, wolne);
         if (!m_bladPisania.isEmpty())
@@ -304,6 +310,15 @@ bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QString& tekst)
 {
     Zadanie z;
     z.czesci << tekst;
+    return dodaj(nazwa, std::move(z));
+}
+
+bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QStringList& czesci)
+{
+    Zadanie z;
+    z.czesci = czesci;
+    if (z.czesci.isEmpty())
+        z.czesci << QString();
     return dodaj(nazwa, std::move(z));
 }
 

@@ -63,6 +63,9 @@ public:
     // with a byte-order mark and CR LF line ends, encoded on the writing
     // thread.
     bool ZapiszTekst(const QString& nazwa, const QString& tekst);
+    // The same for the parts the page's text is put together from, in
+    // order: the page is joined only as it is encoded.
+    bool ZapiszTekst(const QString& nazwa, const QStringList& czesci);
     // The same for a page given as parts of its text (in order), encoded a
     // part at a time: a page too large to hold twice. It returns once the
     // page is on its way to the disk, so the caller may let go of its parts

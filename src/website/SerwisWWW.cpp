@@ -218,6 +218,11 @@ bool SerwisWWW::ZapiszStrone(const QString& tekst, const QString& nazwa)
     return m_pliki && m_pliki->ZapiszTekst(nazwa, tekst);
 }
 
+bool SerwisWWW::ZapiszStrone(const QStringList& czesci, const QString& nazwa)
+{
+    return m_pliki && m_pliki->ZapiszTekst(nazwa, czesci);
+}
+
 bool SerwisWWW::MiniaturaWWW(const QString& obraz, const QString& nazwa, int wysokosc)
 {
     if (!m_pliki)
@@ -486,17 +491,13 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
     return {};
 }
 
-QString SerwisWWW::RenderujStrone(Strona strona)
+std::shared_ptr<const ParsedTemplate> SerwisWWW::ramkaStrony()
 {
-    // A producer may render another page while its own is filled: its own
-    // is current again after that one.
-    Strona poprzednia = std::exchange(m_strona, std::move(strona));
-    const RodzajStrony rodzaj = m_strona.rodzaj;
     // The frame depends on the page's kind, its way to the root and whether
     // a record of the kind is current, not on the record itself: the pages
     // of one kind share their first pass.
     const QString klucz =
-        QString::number(static_cast<int>(rodzaj)) + QLatin1Char('|') + m_strona.top + QLatin1Char('|') +
+        QString::number(static_cast<int>(m_strona.rodzaj)) + QLatin1Char('|') + m_strona.top + QLatin1Char('|') +
         QLatin1Char(m_strona.widok != -1 ? '1' : '0') + QLatin1Char(m_strona.historia != -1 ? '1' : '0') +
         QLatin1Char(m_strona.zdjecieGrupowe != -1 ? '1' : '0') + QLatin1Char(m_strona.zrodlo != -1 ? '1' : '0');
     std::shared_ptr<const ParsedTemplate>& wpis = m_ramki[klucz];
@@ -505,32 +506,56 @@ QString SerwisWWW::RenderujStrone(Strona strona)
             ReplaceTemplateTags(m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
                 return PageProducerSerwisHTMLTag(tag, p);
             }));
+    return wpis;
+}
+
+QString SerwisWWW::znacznikStrony(RodzajStrony rodzaj, const QString& tag, const QMap<QString, QString>& p)
+{
+    if (rodzaj == RodzajStrony::IndeksAlfabetyczny || rodzaj == RodzajStrony::ListaOsob)
+        return PageProducerIndeksAlfaHTMLTag(tag, p);
+    if (rodzaj == RodzajStrony::Multimedia)
+        return PageProducerMultimediaHTMLTag(tag);
+    if (rodzaj == RodzajStrony::IndeksChronologiczny || rodzaj == RodzajStrony::PrzedzialLat)
+        return PageProducerIndeksChronologiaHTMLTag(tag);
+    if (rodzaj == RodzajStrony::Rocznice)
+        return PageProducerRoczniceHTMLTag(tag);
+    if (rodzaj == RodzajStrony::Statystyka)
+        return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
+    if (rodzaj == RodzajStrony::Drzewa && m_strona.widok != -1)
+        return PageProducerWidokHTMLTag(tag);
+    if (rodzaj == RodzajStrony::Historia && m_strona.historia != -1)
+        return PageProducerHistoriaHTMLTag(tag);
+    if (rodzaj == RodzajStrony::DrzewoGraficzne ||
+        (rodzaj == RodzajStrony::ZdjeciaGrupowe && m_strona.zdjecieGrupowe != -1) ||
+        (rodzaj == RodzajStrony::Zrodla && m_strona.zrodlo != -1))
+        return PageProducerBezposredniHTMLTag(tag);
+    return rodzaj == RodzajStrony::Osoba || rodzaj == RodzajStrony::Zwiazek ? PageProducerOsobyHTMLTag(tag)
+                                                                            : PageProducerHomePageHTMLTag(tag);
+}
+
+QString SerwisWWW::RenderujStrone(Strona strona)
+{
+    // A producer may render another page while its own is filled: its own
+    // is current again after that one.
+    Strona poprzednia = std::exchange(m_strona, std::move(strona));
+    const RodzajStrony rodzaj = m_strona.rodzaj;
     // Kept while the page is filled: a producer may render another page.
-    const std::shared_ptr<const ParsedTemplate> ramka = wpis;
-    QString tekst = ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
-        if (rodzaj == RodzajStrony::IndeksAlfabetyczny || rodzaj == RodzajStrony::ListaOsob)
-            return PageProducerIndeksAlfaHTMLTag(tag, p);
-        if (rodzaj == RodzajStrony::Multimedia)
-            return PageProducerMultimediaHTMLTag(tag);
-        if (rodzaj == RodzajStrony::IndeksChronologiczny || rodzaj == RodzajStrony::PrzedzialLat)
-            return PageProducerIndeksChronologiaHTMLTag(tag);
-        if (rodzaj == RodzajStrony::Rocznice)
-            return PageProducerRoczniceHTMLTag(tag);
-        if (rodzaj == RodzajStrony::Statystyka)
-            return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
-        if (rodzaj == RodzajStrony::Drzewa && m_strona.widok != -1)
-            return PageProducerWidokHTMLTag(tag);
-        if (rodzaj == RodzajStrony::Historia && m_strona.historia != -1)
-            return PageProducerHistoriaHTMLTag(tag);
-        if (rodzaj == RodzajStrony::DrzewoGraficzne ||
-            (rodzaj == RodzajStrony::ZdjeciaGrupowe && m_strona.zdjecieGrupowe != -1) ||
-            (rodzaj == RodzajStrony::Zrodla && m_strona.zrodlo != -1))
-            return PageProducerBezposredniHTMLTag(tag);
-        return rodzaj == RodzajStrony::Osoba || rodzaj == RodzajStrony::Zwiazek ? PageProducerOsobyHTMLTag(tag)
-                                                                                : PageProducerHomePageHTMLTag(tag);
-    });
+    const std::shared_ptr<const ParsedTemplate> ramka = ramkaStrony();
+    QString tekst = ramka->Fill(
+        [this, rodzaj](const QString& tag, const QMap<QString, QString>& p) { return znacznikStrony(rodzaj, tag, p); });
     m_strona = std::move(poprzednia);
     return tekst;
+}
+
+QStringList SerwisWWW::RenderujCzesci(Strona strona)
+{
+    Strona poprzednia = std::exchange(m_strona, std::move(strona));
+    const RodzajStrony rodzaj = m_strona.rodzaj;
+    const std::shared_ptr<const ParsedTemplate> ramka = ramkaStrony();
+    QStringList czesci = ramka->FillParts(
+        [this, rodzaj](const QString& tag, const QMap<QString, QString>& p) { return znacznikStrony(rodzaj, tag, p); });
+    m_strona = std::move(poprzednia);
+    return czesci;
 }
 
 SerwisWWW::Strona SerwisWWW::stronaGraficzna(QString tresc) const
@@ -1395,7 +1420,7 @@ bool SerwisWWW::generujStronyOsob()
         if (!o || !m_zakres.Obejmuje(o->Id))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Osoba, .top = QStringLiteral("../"), .osoba = o};
-        if (!ZapiszStrone(RenderujStrone(strona),
+        if (!ZapiszStrone(RenderujCzesci(strona),
                           QStringLiteral("osoby/os") + QString::number(o->Id) + QStringLiteral(".html")))
             return false;
         if (przerwane())
@@ -1417,7 +1442,7 @@ bool SerwisWWW::generujStronyZwiazkow()
         if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};
-        if (!ZapiszStrone(RenderujStrone(strona),
+        if (!ZapiszStrone(RenderujCzesci(strona),
                           QStringLiteral("zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html")))
             return false;
         if (m_ustawPostep)

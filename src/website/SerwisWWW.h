@@ -197,9 +197,13 @@ public:
     // The page rendered through the frame and the producer of its kind; the
     // page that was being rendered before is current again after it.
     QString RenderujStrone(Strona strona);
+    // The same page as the parts it is put together from, for ZapiszStrone:
+    // the page is not copied whole on the composing thread.
+    QStringList RenderujCzesci(Strona strona);
     // Writes a page (UTF-8 with a byte-order mark, CR LF line ends) under
     // its name; false when the run's files take no more.
     bool ZapiszStrone(const QString& tekst, const QString& nazwa);
+    bool ZapiszStrone(const QStringList& czesci, const QString& nazwa);
 
     // The monograph icon of a record, with the page written and registered
     // the first time; "" when the record has no published monograph (and
@@ -336,6 +340,10 @@ public:
     static QStringList Szablony();
 
 private:
+    // The frame of the current page's kind, parsed once per run.
+    std::shared_ptr<const ParsedTemplate> ramkaStrony();
+    // The value of a tag of the current page, of the kind `rodzaj`.
+    QString znacznikStrony(RodzajStrony rodzaj, const QString& tag, const QMap<QString, QString>& p);
     // One step of the run after its preparation: the option that asks for
     // it, its page and the file the page goes to, the pages it makes below
     // that page (or, with no file, every page of the step) and where the bar
