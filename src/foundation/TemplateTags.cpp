@@ -79,11 +79,40 @@ QString ReplaceTemplateTags(const QString& text, const TemplateTagHandler& handl
 ParsedTemplate::ParsedTemplate(const QString& text)
 {
     parseTemplate(
-        text, [this](QStringView part) { m_texts.last() += part; },
+        text,
+        [this](QStringView part) {
+            m_texts.last() += part;
+            m_size += part.size();
+        },
         [this](QString name, QMap<QString, QString> params) {
             m_tags.push_back({std::move(name), std::move(params)});
             m_texts.append(QString());
         });
+}
+
+QString ParsedTemplate::Fill(const TemplateTagHandler& handler) const
+{
+    // The tags' texts first, in order, then the page made at its full size
+    // at once: a page whose tag brings megabytes (a tree, an index) is not
+    // grown and copied again and again.
+    QStringList wartosci;
+    qsizetype rozmiar = m_size;
+    if (handler) {
+        wartosci.reserve(static_cast<qsizetype>(m_tags.size()));
+        for (const Tag& tag : m_tags) {
+            wartosci.append(handler(tag.name, tag.params));
+            rozmiar += wartosci.constLast().size();
+        }
+    }
+    QString out;
+    out.reserve(rozmiar);
+    for (size_t i = 0; i < m_tags.size(); ++i) {
+        out += m_texts[static_cast<qsizetype>(i)];
+        if (handler)
+            out += wartosci[static_cast<qsizetype>(i)];
+    }
+    out += m_texts.last();
+    return out;
 }
 
 QStringList ParsedTemplate::FillParts(const TemplateTagHandler& handler) const

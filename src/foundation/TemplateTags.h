@@ -24,9 +24,9 @@ class ParsedTemplate
 public:
     ParsedTemplate() = default;
     explicit ParsedTemplate(const QString& templateText);
-    // The page as the parts it is put together from, in order (the empty
-    // ones left out), which joined are the filled page: a page handed on in
-    // parts is never copied whole.
+    QString Fill(const TemplateTagHandler& handler) const;
+    // The same page as the parts it is put together from, in order (the
+    // empty ones left out): a page handed on in parts is never copied whole.
     QStringList FillParts(const TemplateTagHandler& handler) const;
 
 private:
@@ -37,4 +37,5 @@ private:
     };
     QStringList m_texts{QString()}; // one more than the tags: before, between and after them
     std::vector<Tag> m_tags;
+    qsizetype m_size = 0; // of the texts
 };

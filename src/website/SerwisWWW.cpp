@@ -535,16 +535,22 @@ QString SerwisWWW::znacznikStrony(RodzajStrony rodzaj, const QString& tag, const
 
 QString SerwisWWW::RenderujStrone(Strona strona)
 {
-    return RenderujCzesci(std::move(strona)).join(QString());
-}
-
-QStringList SerwisWWW::RenderujCzesci(Strona strona)
-{
     // A producer may render another page while its own is filled: its own
     // is current again after that one.
     Strona poprzednia = std::exchange(m_strona, std::move(strona));
     const RodzajStrony rodzaj = m_strona.rodzaj;
     // Kept while the page is filled: a producer may render another page.
+    const std::shared_ptr<const ParsedTemplate> ramka = ramkaStrony();
+    QString tekst = ramka->Fill(
+        [this, rodzaj](const QString& tag, const QMap<QString, QString>& p) { return znacznikStrony(rodzaj, tag, p); });
+    m_strona = std::move(poprzednia);
+    return tekst;
+}
+
+QStringList SerwisWWW::RenderujCzesci(Strona strona)
+{
+    Strona poprzednia = std::exchange(m_strona, std::move(strona));
+    const RodzajStrony rodzaj = m_strona.rodzaj;
     const std::shared_ptr<const ParsedTemplate> ramka = ramkaStrony();
     QStringList czesci = ramka->FillParts(
         [this, rodzaj](const QString& tag, const QMap<QString, QString>& p) { return znacznikStrony(rodzaj, tag, p); });

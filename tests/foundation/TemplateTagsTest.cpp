@@ -1,6 +1,6 @@
-// A template parsed once fills as the one-pass replacement does: the same
-// text, the same tags handed over in the same order, however the tags are
-// written or broken.
+// A template parsed once fills as the one-pass replacement does, whole or
+// in parts: the same text, the same tags handed over in the same order,
+// however the tags are written or broken.
 
 #include <gtest/gtest.h>
 
@@ -36,15 +36,20 @@ TEST(TemplateTags, ParsedTemplateFillsAsTheReplacementDoes)
         };
         const QString once = ReplaceTemplateTags(text, handler(seenOnce));
         const ParsedTemplate parsed(text);
-        // The parts joined are the page; none is empty.
-        const QStringList parts = parsed.FillParts(handler(seenParsed));
-        EXPECT_EQ(parts.join(QString()), once) << t;
+        EXPECT_EQ(parsed.Fill(handler(seenParsed)), once) << t;
         EXPECT_EQ(seenParsed, seenOnce) << t;
-        EXPECT_FALSE(parts.contains(QString())) << t;
         // Filled again, with a handler that changes nothing.
-        EXPECT_EQ(parsed.FillParts(handler(seenParsed)).join(QString()), once) << t;
+        EXPECT_EQ(parsed.Fill(handler(seenParsed)), once) << t;
+        // In parts: the same page and calls, no part empty.
+        QStringList seenParts;
+        const QStringList parts = parsed.FillParts(handler(seenParts));
+        EXPECT_EQ(parts.join(QString()), once) << t;
+        EXPECT_EQ(seenParts, seenOnce) << t;
+        EXPECT_FALSE(parts.contains(QString())) << t;
     }
     EXPECT_EQ(ReplaceTemplateTags(QStringLiteral("a<#B c=\"1\">d"), {}), QStringLiteral("ad"));
+    EXPECT_EQ(ParsedTemplate(QStringLiteral("a<#B c=\"1\">d")).Fill({}), QStringLiteral("ad"));
+    EXPECT_EQ(ParsedTemplate().Fill({}), QString());
     EXPECT_EQ(ParsedTemplate(QStringLiteral("a<#B c=\"1\">d")).FillParts({}),
               QStringList({QStringLiteral("a"), QStringLiteral("d")}));
     EXPECT_TRUE(ParsedTemplate().FillParts({}).isEmpty());
