@@ -313,22 +313,23 @@ bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QString& tekst)
     return dodaj(nazwa, std::move(z));
 }
 
-bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QStringList& czesci)
+bool PlikiSerwisu::dodajCzesci(const QString& nazwa, const QStringList& czesci, bool czekaj)
 {
     Zadanie z;
     z.czesci = czesci;
-    if (z.czesci.isEmpty())
+    if (z.czesci.isEmpty()) // still a text file: its byte-order mark
         z.czesci << QString();
-    return dodaj(nazwa, std::move(z));
+    return dodaj(nazwa, std::move(z), czekaj);
+}
+
+bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QStringList& czesci)
+{
+    return dodajCzesci(nazwa, czesci, false);
 }
 
 bool PlikiSerwisu::ZapiszCzesci(const QString& nazwa, const QStringList& czesci)
 {
-    Zadanie z;
-    z.czesci = czesci;
-    if (z.czesci.isEmpty())
-        z.czesci << QString();
-    return dodaj(nazwa, std::move(z), true);
+    return dodajCzesci(nazwa, czesci, true);
 }
 
 bool PlikiSerwisu::Kopiuj(const QString& nazwa, const QString& zrodlo)

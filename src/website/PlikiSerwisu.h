@@ -110,6 +110,8 @@ private:
     // czekaj: returns only once the file is written when it is larger than
     // the queue's bound.
     bool dodaj(const QString& nazwa, Zadanie zadanie, bool czekaj = false);
+    // A page's text in parts, with or without waiting as dodaj does.
+    bool dodajCzesci(const QString& nazwa, const QStringList& czesci, bool czekaj);
     void pisz(size_t pisarz);
     bool zakonczPisanie(bool porzuc);
     bool blad(const QString& tekst);
