@@ -329,6 +329,8 @@ public:
         KVBaza& m_baza;
         std::shared_ptr<const IndeksPoId<std::pair<TRodzina*, TRodzina*>>> m_poprzedni;
     };
+    // One is held now: FindRodzinaByDziecko costs a lookup, not a walk.
+    bool MaIndeksDzieci() const { return m_indeksDzieci != nullptr; }
     // A monograph is registered for the object id (any record kind).
     bool HasMonografia(int idObiektu) const;
     // --- end filter ---

@@ -146,23 +146,27 @@ struct ReportCanvas::FamilyIndex
         return *m_rodzice;
     }
     // husband (wife) -> his (her) unions with their places in the union
-    // list, in its order
+    // list, in its order; both made by one walk, as a union's other parent
+    // is asked for next.
     const IndeksPoId<std::pair<int, TRodzina*>>& malzonkowie(bool mezowie)
     {
-        std::optional<IndeksPoId<std::pair<int, TRodzina*>>>& m = mezowie ? m_mezowie : m_zony;
-        if (!m) {
-            std::vector<IndeksPoId<std::pair<int, TRodzina*>>::Wpis> wpisy;
-            wpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()));
+        if (!m_mezowie) {
+            std::vector<IndeksPoId<std::pair<int, TRodzina*>>::Wpis> mezowieWpisy, zonyWpisy;
+            mezowieWpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()));
+            zonyWpisy.reserve(static_cast<size_t>(baza->Zwiazki.Count()));
             for (int i = 0; i < baza->Zwiazki.Count(); ++i) {
                 wczesniej(baza->Zwiazki, i);
                 TRodzina* z = baza->Zwiazki.At(i);
-                const int id = mezowie ? z->Maz : z->Zona;
-                if (id != -1)
-                    wpisy.emplace_back(id, std::pair<int, TRodzina*>(i, z));
+                const int maz = z->Maz, zona = z->Zona;
+                if (maz != -1)
+                    mezowieWpisy.emplace_back(maz, std::pair<int, TRodzina*>(i, z));
+                if (zona != -1)
+                    zonyWpisy.emplace_back(zona, std::pair<int, TRodzina*>(i, z));
             }
-            m.emplace(std::move(wpisy));
+            m_mezowie.emplace(std::move(mezowieWpisy));
+            m_zony.emplace(std::move(zonyWpisy));
         }
-        return *m;
+        return mezowie ? *m_mezowie : *m_zony;
     }
     TZdjecie* zdjecie(int id)
     {
@@ -231,7 +235,9 @@ TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
 {
     if (!Baza())
         return nullptr;
-    if (!indeksRodzin())
+    // The database's own index of the children, when a run holds one, is the
+    // same lookup: no second walk over every union.
+    if (!indeksRodzin() || Baza()->MaIndeksDzieci())
         return Baza()->FindRodzinaByDziecko(idOsoby, true);
     return m_rodziny->rodzice().Pierwszy(idOsoby);
 }
