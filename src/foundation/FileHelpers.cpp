@@ -134,6 +134,26 @@ bool TextFileBytesInParts(const QStringList& parts, const std::function<bool(con
     return end.isEmpty() || out(end);
 }
 
+bool Utf8TextFileBytesInParts(const QByteArrayList& parts, const std::function<bool(const QByteArray&)>& out)
+{
+    if (!out(QByteArray("\xEF\xBB\xBF", 3)))
+        return false;
+    constexpr qsizetype kPlaster = qsizetype(1) << 20;
+    CrLfBytes crlf;
+    QByteArray bytes;
+    bytes.reserve(kPlaster + kPlaster / 8);
+    for (const QByteArray& part : parts) {
+        crlf.append(part, bytes);
+        if (bytes.size() >= kPlaster) {
+            if (!out(bytes))
+                return false;
+            bytes.resize(0);
+        }
+    }
+    crlf.finish(bytes);
+    return bytes.isEmpty() || out(bytes);
+}
+
 bool WriteTextFile(const QString& text, const QString& path, bool ansi)
 {
     return WriteFileAtomically(NormalizePath(path), TextFileBytes(text, ansi));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,10 @@ QByteArray TextFileBytes(const QString& text, bool ansi);
 // held whole as bytes. The parts meet between whole characters. Stops at the
 // first false from `out` and returns false.
 bool TextFileBytesInParts(const QStringList& parts, const std::function<bool(const QByteArray&)>& out);
+// The same for a text whose parts are already UTF-8 (the parts meet between
+// whole characters): only the line ends are mended, and the bytes reach
+// `out` about a megabyte at a time however small the parts are.
+bool Utf8TextFileBytesInParts(const QByteArrayList& parts, const std::function<bool(const QByteArray&)>& out);
 
 // The last part of a "/" path.
 QString FileNameOf(const QString& path);

@@ -185,6 +185,8 @@ qint64 PlikiSerwisu::Zadanie::rozmiar() const
     qint64 n = 256 + bajty.size() + (zrodlo ? 64 * 1024 : 0);
     for (const QString& c : czesci)
         n += c.size() * qint64(sizeof(QChar));
+    for (const QByteArray& c : czesciUtf8)
+        n += c.size();
     return n;
 }
 
@@ -252,6 +254,11 @@ void PlikiSerwisu::pisz(size_t pisarz)
             const QStringList& czesci = z.czesci;
             ok = wsad.Write(z.sciezka, [&czesci](QIODevice& f, QString*) {
                 return TextFileBytesInParts(czesci, [&f](const QByteArray& b) { return f.write(b) == b.size(); });
+            });
+        } else if (!z.czesciUtf8.isEmpty()) {
+            const QByteArrayList& czesci = z.czesciUtf8;
+            ok = wsad.Write(z.sciezka, [&czesci](QIODevice& f, QString*) {
+                return Utf8TextFileBytesInParts(czesci, [&f](const QByteArray& b) { return f.write(b) == b.size(); });
             });
         } else {
             ok = wsad.Write(z.sciezka, z.bajty);
@@ -330,6 +337,15 @@ bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QStringList& czesci)
 bool PlikiSerwisu::ZapiszCzesci(const QString& nazwa, const QStringList& czesci)
 {
     return dodajCzesci(nazwa, czesci, true);
+}
+
+bool PlikiSerwisu::ZapiszTekstUtf8(const QString& nazwa, QByteArrayList czesci)
+{
+    Zadanie z;
+    z.czesciUtf8 = std::move(czesci);
+    if (z.czesciUtf8.isEmpty()) // still a text file: its byte-order mark
+        z.czesciUtf8 << QByteArray();
+    return dodaj(nazwa, std::move(z));
 }
 
 bool PlikiSerwisu::Kopiuj(const QString& nazwa, const QString& zrodlo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -71,6 +72,10 @@ public:
     // page is on its way to the disk, so the caller may let go of its parts
     // before making the next.
     bool ZapiszCzesci(const QString& nazwa, const QStringList& czesci);
+    // A page's text given as its UTF-8 bytes in parts, in order, written as
+    // ZapiszTekst writes a text: rows made in UTF-8 are not decoded to be
+    // encoded again.
+    bool ZapiszTekstUtf8(const QString& nazwa, QByteArrayList czesci);
     // A copy of a file of the disk under the name.
     bool Kopiuj(const QString& nazwa, const QString& zrodlo);
     bool Zawiera(const QString& nazwa) const { return m_zapisane.contains(nazwa); }
@@ -103,7 +108,8 @@ private:
     {
         QString sciezka;
         QByteArray bajty;
-        QStringList czesci; // a text file when not empty
+        QStringList czesci;        // a text file when not empty
+        QByteArrayList czesciUtf8; // a text file in UTF-8 when not empty
         std::unique_ptr<class QFile> zrodlo;
         qint64 rozmiar() const;
     };

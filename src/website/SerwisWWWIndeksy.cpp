@@ -566,22 +566,11 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
     const QString ramkaPrzed = strona.left(znak);
     QString ramkaPo = strona.mid(znak + kZnakCzesci.size());
     ramkaPo.remove(kZnakCzesci);
-    // The rows of either kind: a row's group, and the row appended to a
-    // part's text and let go of (each row is on one part only).
+    // The rows of either kind: a row's group (each row is on one part only,
+    // and is let go of once it is in its part).
     const bool utf8 = lista.wiersze.empty();
     const auto grupaWiersza = [&lista, utf8](int i) {
         return utf8 ? lista.wierszeUtf8[static_cast<size_t>(i)].first : lista.wiersze[static_cast<size_t>(i)].first;
-    };
-    const auto dopiszWiersz = [&lista, utf8](QString& t, int i) {
-        if (utf8) {
-            QByteArray& w = lista.wierszeUtf8[static_cast<size_t>(i)].second;
-            t += QString::fromUtf8(w);
-            w = QByteArray();
-        } else {
-            QString& w = lista.wiersze[static_cast<size_t>(i)].second;
-            t += w;
-            w = QString();
-        }
     };
     // As many parts as the rows need, and as their text needs.
     qint64 znaki = lista.znakiUtf8;
@@ -607,17 +596,50 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
         for (size_t g = 0; g < czescGrupy.size(); ++g)
             lista.przed.replace(znakGrupy(g), CzesciStrony::Nazwa(plik, czescGrupy[g]));
     }
+    if (utf8) {
+        // Rows made in UTF-8 go to the writer as they are, each part a list
+        // of its pieces: no part is joined, decoded or encoded again, and
+        // only the text around the rows is encoded, once for the page.
+        const QByteArray przed = ramkaPrzed.toUtf8() + lista.przed.toUtf8();
+        const QByteArray po = lista.po.toUtf8();
+        const QByteArray koniec = ramkaPo.toUtf8();
+        std::vector<std::pair<QByteArray, QByteArray>> grupy;
+        grupy.reserve(lista.grupy.size());
+        for (const auto& [glowa, stopka] : lista.grupy)
+            grupy.emplace_back(glowa.toUtf8(), stopka.toUtf8());
+        for (int c = 0; c < czesci; ++c) {
+            const QByteArray pasek = CzesciStrony::Nawigacja(plik, c, czesci).toUtf8();
+            QByteArrayList t;
+            t.reserve(podzial.Do(c) - podzial.Od(c) + 8);
+            t << przed << pasek;
+            int grupa = -1;
+            for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
+                if (grupaWiersza(i) != grupa) {
+                    if (grupa >= 0)
+                        t << grupy[static_cast<size_t>(grupa)].second;
+                    grupa = grupaWiersza(i);
+                    if (grupa >= 0)
+                        t << grupy[static_cast<size_t>(grupa)].first;
+                }
+                t << std::exchange(lista.wierszeUtf8[static_cast<size_t>(i)].second, QByteArray());
+            }
+            if (grupa >= 0)
+                t << grupy[static_cast<size_t>(grupa)].second;
+            t << po << pasek << koniec;
+            if (!m_pliki || !m_pliki->ZapiszTekstUtf8(CzesciStrony::Nazwa(nazwa, c), std::move(t)))
+                return false;
+        }
+        return true;
+    }
     for (int c = 0; c < czesci; ++c) {
         const QString pasek = CzesciStrony::Nawigacja(plik, c, czesci);
         // Room for the whole part at once: a row of an anniversary table
         // runs to some thousands of characters, and a part's text grown by
-        // doubling would be copied over and over. A row's UTF-8 bytes are
-        // never fewer than its characters.
+        // doubling would be copied over and over.
         qsizetype dlugosc =
             ramkaPrzed.size() + ramkaPo.size() + lista.przed.size() + lista.po.size() + 2 * pasek.size();
         for (int i = podzial.Od(c), g = -1; i < podzial.Do(c); ++i) {
-            dlugosc += utf8 ? lista.wierszeUtf8[static_cast<size_t>(i)].second.size()
-                            : lista.wiersze[static_cast<size_t>(i)].second.size();
+            dlugosc += lista.wiersze[static_cast<size_t>(i)].second.size();
             if (grupaWiersza(i) != g && (g = grupaWiersza(i)) >= 0)
                 dlugosc += lista.grupy[static_cast<size_t>(g)].first.size() +
                            lista.grupy[static_cast<size_t>(g)].second.size();
@@ -636,7 +658,7 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
                 if (grupa >= 0)
                     t += lista.grupy[static_cast<size_t>(grupa)].first;
             }
-            dopiszWiersz(t, i);
+            t += std::exchange(lista.wiersze[static_cast<size_t>(i)].second, QString());
         }
         if (grupa >= 0)
             t += lista.grupy[static_cast<size_t>(grupa)].second;

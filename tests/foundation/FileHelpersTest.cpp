@@ -69,8 +69,9 @@ TEST(FileHelpers, WriteTextFileLinesAndEncodings)
     }
 }
 
-// A page handed over in parts gives the bytes of the whole page, wherever the
-// parts meet: inside CR LF, after a lone CR, in an empty part, at the end.
+// A page handed over in parts, as texts or already in UTF-8, gives the bytes
+// of the whole page, wherever the parts meet: inside CR LF, after a lone CR,
+// in an empty part, at the end.
 TEST(FileHelpers, TextInPartsGivesTheBytesOfTheWholeText)
 {
     const QString texts[] = {
@@ -89,6 +90,15 @@ TEST(FileHelpers, TextInPartsGivesTheBytesOfTheWholeText)
                     return true;
                 }));
                 EXPECT_EQ(joined, whole) << text.toStdString() << " cut at " << a << ", " << b;
+                QByteArrayList utf8;
+                for (const QString& part : parts)
+                    utf8 << part.toUtf8();
+                QByteArray joinedUtf8;
+                ASSERT_TRUE(Utf8TextFileBytesInParts(utf8, [&joinedUtf8](const QByteArray& bytes) {
+                    joinedUtf8 += bytes;
+                    return true;
+                }));
+                EXPECT_EQ(joinedUtf8, whole) << text.toStdString() << " in UTF-8 cut at " << a << ", " << b;
             }
         }
     }
@@ -99,6 +109,9 @@ TEST(FileHelpers, TextInPartsGivesTheBytesOfTheWholeText)
         return calls < 2;
     }));
     EXPECT_EQ(calls, 2);
+    calls = 0;
+    EXPECT_FALSE(Utf8TextFileBytesInParts({"a", "b"}, [&calls](const QByteArray&) { return ++calls > 1; }));
+    EXPECT_EQ(calls, 1) << "the byte-order mark refused: nothing more";
 }
 
 // A part of megabytes is encoded in slices: the bytes are still those of the
