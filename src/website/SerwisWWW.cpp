@@ -974,28 +974,54 @@ void SerwisWWW::listaPlikowMediow()
     // records lie far apart in a large database and a walk of them all waits
     // on memory more than it works: the records (and the pictures' paths) a
     // few places ahead are asked for early, and each path goes into the list
-    // while it is at hand.
+    // while it is at hand, as do the ids the run's later walks test.
     constexpr int ahead = 8;
+    m_mediaBazy.clear();
+    m_odwolaniaBazy.clear();
     m_baza.NazwyPlikow.AddEach([this](const auto& dodaj) {
         const int zdjecia = m_baza.Zdjecia.Count();
+        m_mediaBazy.reserve(static_cast<size_t>(zdjecia));
         for (int i = 0; i < zdjecia; ++i) {
             if (i + 2 * ahead < zdjecia)
                 __builtin_prefetch(&m_baza.Zdjecia.At(i + 2 * ahead)->Plik);
             if (i + ahead < zdjecia)
                 __builtin_prefetch(m_baza.Zdjecia.At(i + ahead)->Plik.constData());
-            dodaj(m_baza.Zdjecia.At(i)->GetFilePath(false));
+            const TZdjecie* z = m_baza.Zdjecia.At(i);
+            dodaj(z->GetFilePath(false));
+            m_mediaBazy.push_back({z->ID, z});
         }
         const int odwolania = m_baza.Odwolania.Count();
+        m_odwolaniaBazy.reserve(static_cast<size_t>(odwolania));
         for (int i = 0; i < odwolania; ++i) {
             if (i + ahead < odwolania)
                 if (const TZrodloOdwolanie* dalej = m_baza.Odwolania.At(i + ahead))
                     __builtin_prefetch(&dalej->Plik);
-            if (const TZrodloOdwolanie* o = m_baza.Odwolania.At(i)) {
+            if (TZrodloOdwolanie* o = m_baza.Odwolania.At(i)) {
                 dodaj(o->GetPlik(1, false));
                 dodaj(o->GetPlik(2, false));
+                m_odwolaniaBazy.push_back({o->ID, o->IdObiektu, !o->Plik.isEmpty() || !o->Plik2.isEmpty(), o});
             }
         }
     });
+    m_spisMediow = true;
+}
+
+IndeksPoId<TZrodloOdwolanie*> SerwisWWW::odwolaniaWZakresie() const
+{
+    // A small site of a large database then looks among the few citations
+    // it can show, and the citations of other records that each source
+    // lists are never reached one by one.
+    std::vector<IndeksPoId<TZrodloOdwolanie*>::Wpis> wpisy;
+    if (m_spisMediow) {
+        for (const OdwolanieBazy& o : m_odwolaniaBazy)
+            if (m_zakres.Obejmuje(o.idObiektu))
+                wpisy.emplace_back(o.id, o.rekord);
+    } else {
+        for (const auto& o : m_baza.Odwolania)
+            if (o && m_zakres.Obejmuje(o->IdObiektu))
+                wpisy.emplace_back(o->ID, o.get());
+    }
+    return IndeksPoId<TZrodloOdwolanie*>(std::move(wpisy));
 }
 
 void SerwisWWW::zakres(IdyZakresu& idy)
@@ -1050,19 +1076,17 @@ void SerwisWWW::zakres(IdyZakresu& idy)
 bool SerwisWWW::kopiujMedia()
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    const int n = m_baza.Zdjecia.Count();
     const auto rozszerzenie = [](const QString& sciezka) -> QString {
         const QString e = QFileInfo(sciezka).suffix();
         return e.isEmpty() ? QString() : QLatin1Char('.') + e.toLower();
     };
-    // A walk of every record: those a few places ahead are asked for early
-    // (see listaPlikowMediow).
-    constexpr int ahead = 8;
+    // The ids as the run's first walk read them: only the records the site
+    // publishes are reached.
+    const int n = static_cast<int>(m_mediaBazy.size());
     for (int i = 0; i < n; ++i) {
-        if (i + ahead < n)
-            __builtin_prefetch(m_baza.Zdjecia.At(i + ahead));
-        const TZdjecie* z = m_baza.Zdjecia.At(i);
-        if (m_zakres.Obejmuje(z->ID) && IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB)) {
+        const MediumBazy& m = m_mediaBazy[static_cast<size_t>(i)];
+        if (m_zakres.Obejmuje(m.id) && IsZdjecieIncluded(*m.rekord, p.Multimedia, p.LimitMultimediowMB)) {
+            const TZdjecie* z = m.rekord;
             const QString plik = z->GetFilePath(false);
             if (FileExistsEx(plik)) {
                 const QString cel =
@@ -1080,15 +1104,10 @@ bool SerwisWWW::kopiujMedia()
         if (przerwane())
             return false;
     }
-    const int odwolania = m_baza.Odwolania.Count();
-    for (int i = 0; i < odwolania; ++i) {
-        if (i + ahead < odwolania)
-            if (const TZrodloOdwolanie* dalej = m_baza.Odwolania.At(i + ahead))
-                __builtin_prefetch(&dalej->Plik);
-        const TZrodloOdwolanie* o = m_baza.Odwolania.At(i);
+    for (const OdwolanieBazy& wpis : m_odwolaniaBazy) {
         // Most citations have no scan: nothing to copy whatever else holds.
-        if (!o || (o->Plik.isEmpty() && o->Plik2.isEmpty()) || !m_canvas.CzyOdwolanieWZakresie(o) ||
-            !m_zakres.Obejmuje(o->IdObiektu))
+        const TZrodloOdwolanie* o = wpis.rekord;
+        if (!wpis.zPlikiem || !m_zakres.Obejmuje(wpis.idObiektu) || !m_canvas.CzyOdwolanieWZakresie(o))
             continue;
         for (int numer : {1, 2}) {
             const QString plik = o->GetPlik(numer, false);
@@ -1199,6 +1218,9 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_zwiazkiZakresu = {};
         m_obrazyDrzew.clear();
         m_obrazyPlikow.clear();
+        m_spisMediow = false;
+        m_mediaBazy = {};
+        m_odwolaniaBazy = {};
         m_ustawPostep = nullptr;
         m_przerwij = nullptr;
         if (!zapisane || Przerwano) {

@@ -19,6 +19,7 @@
 #include "chart/ChartScene.h"
 #include "foundation/TemplateTags.h"
 #include "model/IdLists.h"
+#include "model/IndeksPoId.h"
 #include "model/KontekstSerwisu.h"
 #include "model/ZakresId.h"
 #include "reports/ReportCanvas.h"
@@ -34,6 +35,7 @@ class TRodzina;
 class TZdarzenie;
 class TWidok;
 class TZdjecie;
+class TZrodloOdwolanie;
 
 // Where the run finds what it needs besides the data and the settings.
 struct SrodowiskoSerwisu
@@ -400,6 +402,9 @@ private:
     bool kopiujStale();
     bool kopiujMedia();
     void listaPlikowMediow();
+    // The citations of the records the run publishes, by id, in the order
+    // of the database's citations.
+    IndeksPoId<TZrodloOdwolanie*> odwolaniaWZakresie() const;
     void zakres(IdyZakresu& idy);
     bool generujIndeksZwiazkow();
     QString nazwaMalzonka(const TRodzina* zwiazek, bool maz, const KV_OpisOsoby& opis);
@@ -498,6 +503,26 @@ private:
     // run can neither copy nor link it), and the items of those already
     // counted as left out.
     QHash<int, bool> m_bezPliku;
+    // The media and the citations of the whole database as the run's first
+    // walk over them (listaPlikowMediow) read them: the later walks (the
+    // media to copy, the citations of the published records) test these
+    // and reach only the records they keep, not every record of a large
+    // database once more.
+    struct MediumBazy
+    {
+        int id;
+        const TZdjecie* rekord;
+    };
+    struct OdwolanieBazy
+    {
+        int id;
+        int idObiektu;
+        bool zPlikiem; // a scan named, first or second
+        TZrodloOdwolanie* rekord;
+    };
+    std::vector<MediumBazy> m_mediaBazy;
+    std::vector<OdwolanieBazy> m_odwolaniaBazy;
+    bool m_spisMediow = false;
     QSet<int> m_pominieteMultimedia;
     // The name of a tree view as the website shows it: its stored name, or,
     // for a view whose root person the profile hides, a caption of its kind

@@ -982,19 +982,6 @@ QString tytulZrodla(const TZrodlo& z)
     return z.Tytul.isEmpty() ? z.Nazwa : z.Tytul;
 }
 
-// The citations of the records the run publishes, by id, from one walk over
-// the database's citations in their order: a small site of a large database
-// then looks among the few it can show, and the citations of other records
-// that each source lists are never reached one by one.
-IndeksPoId<TZrodloOdwolanie*> odwolaniaWZakresie(const KVBaza& baza, const ZakresId& zakres)
-{
-    std::vector<IndeksPoId<TZrodloOdwolanie*>::Wpis> wpisy;
-    for (const auto& o : baza.Odwolania)
-        if (o && zakres.Obejmuje(o->IdObiektu))
-            wpisy.emplace_back(o->ID, o.get());
-    return IndeksPoId<TZrodloOdwolanie*>(std::move(wpisy));
-}
-
 } // namespace
 
 QString SerwisWWW::ListaZrodel()
@@ -1007,7 +994,7 @@ QString SerwisWWW::ListaZrodel()
                 HtmlEscape(GetTekst(337)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
                 HtmlEscape(GetTekst(138)) + QStringLiteral("</td></tr>");
     int licznik = 0;
-    const IndeksPoId<TZrodloOdwolanie*> odwolania = odwolaniaWZakresie(m_baza, m_zakres);
+    const IndeksPoId<TZrodloOdwolanie*> odwolania = odwolaniaWZakresie();
     for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
         int n = 0;
         for (int id : z->Odwolania) {
@@ -1033,7 +1020,7 @@ bool SerwisWWW::generujStronyZrodel()
     const auto komorka = [](const QString& t) -> QString {
         return QStringLiteral("<td class=\"tabela_naglowek\" width=100>") + HtmlEscape(t) + QStringLiteral("</td>");
     };
-    const IndeksPoId<TZrodloOdwolanie*> odwolania = odwolaniaWZakresie(m_baza, m_zakres);
+    const IndeksPoId<TZrodloOdwolanie*> odwolania = odwolaniaWZakresie();
     for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
