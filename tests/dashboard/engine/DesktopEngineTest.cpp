@@ -197,6 +197,13 @@ int main(int argc, char** argv)
     InitProcessEnvironment();
     const std::string home = orma::test::makeTemporaryHome();
     orma::test::setTestHome(QString::fromStdString(home));
+    // The test's own session bus address, where nothing listens: without
+    // one, and with a display set, the D-Bus library (asked for the session
+    // bus when the window is first shown) starts a bus on its own, forking
+    // from its thread in a process of many threads. Under the sanitizer the
+    // child can stop for ever on the allocator's lock, held by another thread
+    // at the fork, before its exec, and the show waits for it without end.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/runtime/bus").c_str(), 1);
     bool listing = false;
     for (int i = 1; i < argc; ++i)
         listing = listing || std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0;
