@@ -11,6 +11,7 @@
 #include "shell/ui/PreviewBrowser.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
@@ -20,10 +21,15 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,42 +40,120 @@ namespace {
 
 pid_t g_xvfb = -1;
 bool g_display = false;
+// Why there is no display although Xvfb is installed; the test fails with it.
+std::string g_noDisplay;
+
+// Ends our Xvfb and reaps it, waiting a bounded time: one that ignores
+// SIGTERM is killed rather than waited for without end.
+void StopXvfb()
+{
+    const pid_t pid = g_xvfb;
+    g_xvfb = -1;
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0)
+            return;
+        usleep(50000);
+    }
+    std::fprintf(stderr, "Xvfb (pid %d) did not end on SIGTERM within 10 s; killed\n", static_cast<int>(pid));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Reads what Xvfb writes to its -displayfd pipe up to the newline: the
+// display number once it accepts connections; "" when it ended first (the
+// number was taken) or sent nothing before the deadline (timedOut).
+std::string ReadDisplayNumber(int fd, const QDeadlineTimer& deadline, bool& timedOut)
+{
+    std::string number;
+    timedOut = false;
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        const int r = poll(&ready, 1, static_cast<int>(deadline.remainingTime()));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            timedOut = r == 0;
+            return {};
+        }
+        char c = 0;
+        const ssize_t k = read(fd, &c, 1);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0)
+            return {};
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+}
 
 // Starts Xvfb on the first free display of our own numbers (:670-:679, so
-// it never takes one another program counts on); the number, or -1.
+// it never takes one another program counts on); the number, or -1 with
+// g_noDisplay saying why.
+//
+// A number is ours only when our own Xvfb says it is ready on it through its
+// -displayfd pipe. Two copies of the test can find the same number free and
+// both start a server on it; the one that loses ends at once, and while it
+// ended the winner's socket could already be there, which a check for the
+// socket took for the loser's own display: that copy then ran on the other's
+// server and broke when the other ended it. The pipe also ends when our Xvfb
+// does, so a lost number is known at once and the next one tried.
 int StartXvfb(const std::string& binary)
 {
+    const QDeadlineTimer deadline(60000);
+    const pid_t parent = getpid();
     for (int n = 670; n <= 679; ++n) {
         const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         std::error_code ec;
+        // A server with -displayfd writes no lock file and does not look at
+        // one either: a number with a lock or a socket is left alone.
         if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
             continue;
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            g_noDisplay = "no pipe for Xvfb's display number";
+            return -1;
+        }
+        // Everything the child needs is made before the fork: it only execs.
         const std::string display = ":" + std::to_string(n);
-        g_xvfb = fork();
-        if (g_xvfb == 0) {
-            execl(binary.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+        const std::string fd = std::to_string(fds[1]);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // The display goes with the test program however that ends (a
+            // sanitizer's report, ctest's time limit).
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(127);
+            close(fds[0]);
+            // The write end stays open across the exec for Xvfb.
+            fcntl(fds[1], F_SETFD, 0);
+            execl(binary.c_str(), "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
-        if (g_xvfb < 0)
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            g_noDisplay = "Xvfb could not be started (fork failed)";
             return -1;
-        // Ready once its socket is there; gone when another took the number.
-        for (int i = 0; i < 200; ++i) {
-            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb) {
-                g_xvfb = -1;
-                break;
-            }
-            if (std::filesystem::exists(socket, ec))
-                return n;
-            usleep(50000);
         }
-        if (g_xvfb > 0) {
-            kill(g_xvfb, SIGTERM);
-            waitpid(g_xvfb, nullptr, 0);
-            g_xvfb = -1;
+        g_xvfb = pid;
+        bool timedOut = false;
+        const std::string number = ReadDisplayNumber(fds[0], deadline, timedOut);
+        close(fds[0]);
+        if (number == std::to_string(n))
+            return n;
+        StopXvfb();
+        if (timedOut) {
+            g_noDisplay = "Xvfb " + display + " gave no display number in the 60 s allowed for starting";
+            return -1;
         }
     }
+    g_noDisplay = "no display of :670-:679 free (lock or socket files in /tmp, or every Xvfb started ended)";
     return -1;
 }
 
@@ -103,8 +187,9 @@ class DesktopEngine : public DashboardTest
 
 TEST_F(DesktopEngine, ThePagesScriptRunsAndItsLinksRunTheirCommands)
 {
-    if (!g_display)
+    if (!g_display && g_noDisplay.empty())
         GTEST_SKIP() << "no Xvfb binary: the embedded web engine needs a display";
+    ASSERT_TRUE(g_display) << g_noDisplay;
     TDaneOsoby* o = Osoba(7, "Kowalski");
     o->Dataur = Data(1950, 6, 15);
     o->Datawstawienia = DateToDayNumber(Dzis());
@@ -235,10 +320,7 @@ int main(int argc, char** argv)
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
     }
-    if (g_xvfb > 0) {
-        kill(g_xvfb, SIGTERM);
-        waitpid(g_xvfb, nullptr, 0);
-    }
+    StopXvfb();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return rc;
