@@ -21,16 +21,21 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dashboard_fixtures;
@@ -38,7 +43,7 @@ using namespace orma::pulpit;
 
 namespace {
 
-pid_t g_xvfb = -1;
+std::atomic<pid_t> g_xvfb{-1};
 bool g_display = false;
 // Why there is no display although Xvfb is installed; the test fails with it.
 std::string g_noDisplay;
@@ -47,8 +52,7 @@ std::string g_noDisplay;
 // SIGTERM is killed rather than waited for without end.
 void StopXvfb()
 {
-    const pid_t pid = g_xvfb;
-    g_xvfb = -1;
+    const pid_t pid = g_xvfb.exchange(-1);
     if (pid <= 0)
         return;
     kill(pid, SIGTERM);
@@ -156,6 +160,49 @@ int StartXvfb(const std::string& binary)
     g_noDisplay = "no display of :670-:679 free (lock or socket files in /tmp, or every Xvfb started ended)";
     return -1;
 }
+
+// Ends the program with a message when the test has not ended in its time,
+// before ctest's limit (180 s) kills it and its Xvfb without a word: a call
+// into the engine or the display that never returns is a failure then, and
+// the display ends with it.
+class Watchdog
+{
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_ended.wait_for(lock, limit, [this] { return m_done; }))
+                  return;
+              std::fprintf(stderr,
+                           "The test has not ended in %d s: a call into the web engine or the display "
+                           "does not return (attach gdb to see where); ended.\n",
+                           static_cast<int>(limit.count()));
+              std::fflush(stderr);
+              const pid_t xvfb = g_xvfb.load();
+              if (xvfb > 0)
+                  kill(xvfb, SIGTERM);
+              _exit(1);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 bool WaitFor(const std::function<bool()>& done, int ms)
 {
@@ -315,6 +362,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int rc = 0;
     {
+        const Watchdog watchdog(std::chrono::seconds(150));
         QApplication app(argc, argv);
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         ::testing::InitGoogleTest(&argc, argv);
