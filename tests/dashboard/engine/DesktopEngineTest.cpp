@@ -94,8 +94,10 @@ std::string ReadDisplayNumber(int fd, const QDeadlineTimer& deadline, bool& time
     }
 }
 
-// Starts Xvfb on the first free display of our own numbers (:670-:679, so
-// it never takes one another program counts on); the number, or -1 with
+enum class Start { Ready, Taken, Failed };
+
+// Starts Xvfb on display n and waits until it is ready (Ready); Taken when
+// it ended first, another server having the number; Failed with
 // g_noDisplay saying why.
 //
 // A number is ours only when our own Xvfb says it is ready on it through its
@@ -104,60 +106,76 @@ std::string ReadDisplayNumber(int fd, const QDeadlineTimer& deadline, bool& time
 // ended the winner's socket could already be there, which a check for the
 // socket took for the loser's own display: that copy then ran on the other's
 // server and broke when the other ended it. The pipe also ends when our Xvfb
-// does, so a lost number is known at once and the next one tried.
+// does, so a lost number is known at once.
+Start StartXvfbOn(const std::string& binary, int n, const QDeadlineTimer& deadline)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        g_noDisplay = "no pipe for Xvfb's display number";
+        return Start::Failed;
+    }
+    // Everything the child needs is made before the fork: it only execs.
+    const pid_t parent = getpid();
+    const std::string display = ":" + std::to_string(n);
+    const std::string fd = std::to_string(fds[1]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The display goes with the test program however that ends (a
+        // sanitizer's report, ctest's time limit).
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+        close(fds[0]);
+        // The write end stays open across the exec for Xvfb.
+        fcntl(fds[1], F_SETFD, 0);
+        execl(binary.c_str(), "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+              "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        g_noDisplay = "Xvfb could not be started (fork failed)";
+        return Start::Failed;
+    }
+    g_xvfb = pid;
+    bool timedOut = false;
+    const std::string number = ReadDisplayNumber(fds[0], deadline, timedOut);
+    close(fds[0]);
+    if (number == std::to_string(n))
+        return Start::Ready;
+    StopXvfb();
+    if (!timedOut)
+        return Start::Taken;
+    g_noDisplay = "Xvfb " + display + " gave no display number in the 60 s allowed for starting";
+    return Start::Failed;
+}
+
+// Starts Xvfb on the first free display of our own numbers (:670-:679, so
+// it never takes one another program counts on); the number, or -1 with
+// g_noDisplay saying why. With every number in use, by other copies of the
+// test most likely, it waits for one to come free.
 int StartXvfb(const std::string& binary)
 {
     const QDeadlineTimer deadline(60000);
-    const pid_t parent = getpid();
-    for (int n = 670; n <= 679; ++n) {
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        std::error_code ec;
-        // A server with -displayfd writes no lock file and does not look at
-        // one either: a number with a lock or a socket is left alone.
-        if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
-            continue;
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            g_noDisplay = "no pipe for Xvfb's display number";
-            return -1;
+    do {
+        for (int n = 670; n <= 679; ++n) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            std::error_code ec;
+            // A server with -displayfd writes no lock file and does not look
+            // at one either: a number with a lock or a socket is left alone.
+            if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
+                continue;
+            const Start start = StartXvfbOn(binary, n, deadline);
+            if (start == Start::Ready)
+                return n;
+            if (start == Start::Failed)
+                return -1;
         }
-        // Everything the child needs is made before the fork: it only execs.
-        const std::string display = ":" + std::to_string(n);
-        const std::string fd = std::to_string(fds[1]);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // The display goes with the test program however that ends (a
-            // sanitizer's report, ctest's time limit).
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent)
-                _exit(127);
-            close(fds[0]);
-            // The write end stays open across the exec for Xvfb.
-            fcntl(fds[1], F_SETFD, 0);
-            execl(binary.c_str(), "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            g_noDisplay = "Xvfb could not be started (fork failed)";
-            return -1;
-        }
-        g_xvfb = pid;
-        bool timedOut = false;
-        const std::string number = ReadDisplayNumber(fds[0], deadline, timedOut);
-        close(fds[0]);
-        if (number == std::to_string(n))
-            return n;
-        StopXvfb();
-        if (timedOut) {
-            g_noDisplay = "Xvfb " + display + " gave no display number in the 60 s allowed for starting";
-            return -1;
-        }
-    }
-    g_noDisplay = "no display of :670-:679 free (lock or socket files in /tmp, or every Xvfb started ended)";
+        usleep(250000);
+    } while (!deadline.hasExpired());
+    g_noDisplay = "no display of :670-:679 came free in 60 s (lock or socket files in /tmp)";
     return -1;
 }
 
@@ -336,6 +354,8 @@ int main(int argc, char** argv)
     // child can stop for ever on the allocator's lock, held by another thread
     // at the fork, before its exec, and the show waits for it without end.
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/runtime/bus").c_str(), 1);
+    // From here: the display's start, the test and the engine's teardown.
+    const Watchdog watchdog(std::chrono::seconds(150));
     bool listing = false;
     for (int i = 1; i < argc; ++i)
         listing = listing || std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0;
@@ -362,7 +382,6 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int rc = 0;
     {
-        const Watchdog watchdog(std::chrono::seconds(150));
         QApplication app(argc, argv);
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         ::testing::InitGoogleTest(&argc, argv);
