@@ -11,6 +11,7 @@
 #include "shell/ui/PreviewBrowser.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
@@ -20,11 +21,21 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dashboard_fixtures;
@@ -32,46 +43,184 @@ using namespace orma::pulpit;
 
 namespace {
 
-pid_t g_xvfb = -1;
+std::atomic<pid_t> g_xvfb{-1};
 bool g_display = false;
+// Why there is no display although Xvfb is installed; the test fails with it.
+std::string g_noDisplay;
+
+// Ends our Xvfb and reaps it, waiting a bounded time: one that ignores
+// SIGTERM is killed rather than waited for without end.
+void StopXvfb()
+{
+    const pid_t pid = g_xvfb.exchange(-1);
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0)
+            return;
+        usleep(50000);
+    }
+    std::fprintf(stderr, "Xvfb (pid %d) did not end on SIGTERM within 10 s; killed\n", static_cast<int>(pid));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Reads what Xvfb writes to its -displayfd pipe up to the newline: the
+// display number once it accepts connections; "" when it ended first (the
+// number was taken) or sent nothing before the deadline (timedOut).
+std::string ReadDisplayNumber(int fd, const QDeadlineTimer& deadline, bool& timedOut)
+{
+    std::string number;
+    timedOut = false;
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        const int r = poll(&ready, 1, static_cast<int>(deadline.remainingTime()));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            timedOut = r == 0;
+            return {};
+        }
+        char c = 0;
+        const ssize_t k = read(fd, &c, 1);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k <= 0)
+            return {};
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+}
+
+enum class Start { Ready, Taken, Failed };
+
+// Starts Xvfb on display n and waits until it is ready (Ready); Taken when
+// it ended first, another server having the number; Failed with
+// g_noDisplay saying why.
+//
+// A number is ours only when our own Xvfb says it is ready on it through its
+// -displayfd pipe. Two copies of the test can find the same number free and
+// both start a server on it; the one that loses ends at once, and while it
+// ended the winner's socket could already be there, which a check for the
+// socket took for the loser's own display: that copy then ran on the other's
+// server and broke when the other ended it. The pipe also ends when our Xvfb
+// does, so a lost number is known at once.
+Start StartXvfbOn(const std::string& binary, int n, const QDeadlineTimer& deadline)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        g_noDisplay = "no pipe for Xvfb's display number";
+        return Start::Failed;
+    }
+    // Everything the child needs is made before the fork: it only execs.
+    const pid_t parent = getpid();
+    const std::string display = ":" + std::to_string(n);
+    const std::string fd = std::to_string(fds[1]);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The display goes with the test program however that ends (a
+        // sanitizer's report, ctest's time limit).
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+        close(fds[0]);
+        // The write end stays open across the exec for Xvfb.
+        fcntl(fds[1], F_SETFD, 0);
+        execl(binary.c_str(), "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+              "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        g_noDisplay = "Xvfb could not be started (fork failed)";
+        return Start::Failed;
+    }
+    g_xvfb = pid;
+    bool timedOut = false;
+    const std::string number = ReadDisplayNumber(fds[0], deadline, timedOut);
+    close(fds[0]);
+    if (number == std::to_string(n))
+        return Start::Ready;
+    StopXvfb();
+    if (!timedOut)
+        return Start::Taken;
+    g_noDisplay = "Xvfb " + display + " gave no display number in the 60 s allowed for starting";
+    return Start::Failed;
+}
 
 // Starts Xvfb on the first free display of our own numbers (:670-:679, so
-// it never takes one another program counts on); the number, or -1.
+// it never takes one another program counts on); the number, or -1 with
+// g_noDisplay saying why. With every number in use, by other copies of the
+// test most likely, it waits for one to come free.
 int StartXvfb(const std::string& binary)
 {
-    for (int n = 670; n <= 679; ++n) {
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        std::error_code ec;
-        if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
-            continue;
-        const std::string display = ":" + std::to_string(n);
-        g_xvfb = fork();
-        if (g_xvfb == 0) {
-            execl(binary.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (g_xvfb < 0)
-            return -1;
-        // Ready once its socket is there; gone when another took the number.
-        for (int i = 0; i < 200; ++i) {
-            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb) {
-                g_xvfb = -1;
-                break;
-            }
-            if (std::filesystem::exists(socket, ec))
+    const QDeadlineTimer deadline(60000);
+    do {
+        for (int n = 670; n <= 679; ++n) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            std::error_code ec;
+            // A server with -displayfd writes no lock file and does not look
+            // at one either: a number with a lock or a socket is left alone.
+            if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
+                continue;
+            const Start start = StartXvfbOn(binary, n, deadline);
+            if (start == Start::Ready)
                 return n;
-            usleep(50000);
+            if (start == Start::Failed)
+                return -1;
         }
-        if (g_xvfb > 0) {
-            kill(g_xvfb, SIGTERM);
-            waitpid(g_xvfb, nullptr, 0);
-            g_xvfb = -1;
-        }
-    }
+        usleep(250000);
+    } while (!deadline.hasExpired());
+    g_noDisplay = "no display of :670-:679 came free in 60 s (lock or socket files in /tmp)";
     return -1;
 }
+
+// Ends the program with a message when the test has not ended in its time,
+// before ctest's limit (180 s) kills it and its Xvfb without a word: a call
+// into the engine or the display that never returns is a failure then, and
+// the display ends with it.
+class Watchdog
+{
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_ended.wait_for(lock, limit, [this] { return m_done; }))
+                  return;
+              std::fprintf(stderr,
+                           "The test has not ended in %d s: a call into the web engine or the display "
+                           "does not return (attach gdb to see where); ended.\n",
+                           static_cast<int>(limit.count()));
+              std::fflush(stderr);
+              const pid_t xvfb = g_xvfb.load();
+              if (xvfb > 0)
+                  kill(xvfb, SIGTERM);
+              _exit(1);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 bool WaitFor(const std::function<bool()>& done, int ms)
 {
@@ -103,8 +252,9 @@ class DesktopEngine : public DashboardTest
 
 TEST_F(DesktopEngine, ThePagesScriptRunsAndItsLinksRunTheirCommands)
 {
-    if (!g_display)
+    if (!g_display && g_noDisplay.empty())
         GTEST_SKIP() << "no Xvfb binary: the embedded web engine needs a display";
+    ASSERT_TRUE(g_display) << g_noDisplay;
     TDaneOsoby* o = Osoba(7, "Kowalski");
     o->Dataur = Data(1950, 6, 15);
     o->Datawstawienia = DateToDayNumber(Dzis());
@@ -197,6 +347,15 @@ int main(int argc, char** argv)
     InitProcessEnvironment();
     const std::string home = orma::test::makeTemporaryHome();
     orma::test::setTestHome(QString::fromStdString(home));
+    // The test's own session bus address, where nothing listens: without
+    // one, and with a display set, the D-Bus library (asked for the session
+    // bus when the window is first shown) starts a bus on its own, forking
+    // from its thread in a process of many threads. Under the sanitizer the
+    // child can stop for ever on the allocator's lock, held by another thread
+    // at the fork, before its exec, and the show waits for it without end.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/runtime/bus").c_str(), 1);
+    // From here: the display's start, the test and the engine's teardown.
+    const Watchdog watchdog(std::chrono::seconds(150));
     bool listing = false;
     for (int i = 1; i < argc; ++i)
         listing = listing || std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0;
@@ -228,10 +387,7 @@ int main(int argc, char** argv)
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
     }
-    if (g_xvfb > 0) {
-        kill(g_xvfb, SIGTERM);
-        waitpid(g_xvfb, nullptr, 0);
-    }
+    StopXvfb();
     std::error_code ec;
     std::filesystem::remove_all(home, ec);
     return rc;
