@@ -30,6 +30,14 @@ inline std::string makeTemporaryHome()
     }
     std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
+    // The test's own session bus address, where nothing listens: without
+    // one, and with a display set, the D-Bus library (asked for the session
+    // bus when a window is first shown on it) starts a bus on its own,
+    // forking from its thread in a process of many threads. Under the
+    // sanitizer the child can stop for ever on the allocator's lock, held by
+    // another thread at the fork, before its exec, and the show waits for it
+    // without end. Nor does a test reach the session bus of whoever runs it.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (home / "runtime" / "bus").string()).c_str(), 1);
     return pattern;
 }
 

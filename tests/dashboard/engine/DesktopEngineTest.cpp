@@ -347,13 +347,8 @@ int main(int argc, char** argv)
     InitProcessEnvironment();
     const std::string home = orma::test::makeTemporaryHome();
     orma::test::setTestHome(QString::fromStdString(home));
-    // The test's own session bus address, where nothing listens: without
-    // one, and with a display set, the D-Bus library (asked for the session
-    // bus when the window is first shown) starts a bus on its own, forking
-    // from its thread in a process of many threads. Under the sanitizer the
-    // child can stop for ever on the allocator's lock, held by another thread
-    // at the fork, before its exec, and the show waits for it without end.
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home + "/runtime/bus").c_str(), 1);
+    // The temporary home also gives the test its own session bus address
+    // (no bus started for the window's first show: see makeTemporaryHome).
     // From here: the display's start, the test and the engine's teardown.
     const Watchdog watchdog(std::chrono::seconds(150));
     bool listing = false;
