@@ -186,6 +186,16 @@ struct ReportCanvas::FamilyIndex
             m_odwolania = rekordowPoId<TZrodloOdwolanie>(baza->Odwolania);
         return m_odwolania->Pierwszy(id);
     }
+    // Every lookup a run of descriptions asks for but the children's, which
+    // the database's own index may answer (see RodzinaDziecka).
+    void wszystkie()
+    {
+        malzonkowie(true);
+        zdjecie(-1);
+        zdarzenie(-1);
+        odwolanie(-1);
+        karta(-1);
+    }
     // person -> the first grave card listing it
     TKartaGrobu* karta(int idOsoby)
     {
@@ -223,6 +233,12 @@ ReportCanvas::IndeksRodzin::IndeksRodzin(ReportCanvas& canvas)
       m_poprzedni(std::exchange(canvas.m_indeksRodzin, true))
 {
     m_canvas.m_rodziny.reset();
+}
+
+void ReportCanvas::IndeksRodzin::Przygotuj()
+{
+    if (m_canvas.indeksRodzin())
+        m_canvas.m_rodziny->wszystkie();
 }
 
 ReportCanvas::IndeksRodzin::~IndeksRodzin()

@@ -302,6 +302,11 @@ public:
         ~IndeksRodzin();
         IndeksRodzin(const IndeksRodzin&) = delete;
         IndeksRodzin& operator=(const IndeksRodzin&) = delete;
+        // Makes every lookup of the index now rather than on its first use:
+        // work that asks for every kind of record may then make them on
+        // another thread while it prepares the rest, so long as nothing
+        // asks the canvas for a record until this returns.
+        void Przygotuj();
 
     private:
         ReportCanvas& m_canvas;

@@ -29,6 +29,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <thread>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -1024,24 +1025,47 @@ IndeksPoId<TZrodloOdwolanie*> SerwisWWW::odwolaniaWZakresie() const
     return IndeksPoId<TZrodloOdwolanie*>(std::move(wpisy));
 }
 
-void SerwisWWW::zakres(IdyZakresu& idy)
+SerwisWWW::IdyZakresu SerwisWWW::odczytajZakres() const
 {
-    const bool usun = m_canvas.ProfilWyswietlania.UsunDaneZastrzezone;
+    IdyZakresu idy;
     // A walk of every record of a large database for a small site: each
-    // record is asked for a few places ahead of its turn. The ids read are
-    // kept by position, so that the collecting walk reads no record again.
-    constexpr int osobaNaprzod = 16;
+    // record is asked for a few places ahead of its turn.
+    constexpr int naprzod = 16;
     const int osob = m_baza.GetOsobaCount(false);
     idy.osoby.assign(static_cast<size_t>(osob), IdyZakresu::brak);
+    idy.wybraneOsoby.assign(static_cast<size_t>(osob), 0);
     for (int i = 0; i < osob; ++i) {
-        if (i + osobaNaprzod < osob)
-            __builtin_prefetch(m_baza.Osoby.At(i + osobaNaprzod));
-        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (!o)
+        if (i + naprzod < osob)
+            __builtin_prefetch(m_baza.Osoby.At(i + naprzod));
+        if (const TDaneOsoby* o = m_baza.GetOsobaItem(i, false)) {
+            idy.osoby[static_cast<size_t>(i)] = o->Id;
+            idy.wybraneOsoby[static_cast<size_t>(i)] = m_u.CzyWybraneRodziny(o->Grupa()) ? 1 : 0;
+        }
+    }
+    const int zwiazkow = m_baza.GetZwiazekCount(false);
+    idy.zwiazki.assign(static_cast<size_t>(zwiazkow), {IdyZakresu::brak, -1, -1});
+    idy.wybraneZwiazki.assign(static_cast<size_t>(zwiazkow), 0);
+    for (int i = 0; i < zwiazkow; ++i) {
+        if (i + naprzod < zwiazkow)
+            __builtin_prefetch(m_baza.Zwiazki.At(i + naprzod));
+        if (const TRodzina* z = m_baza.GetZwiazekItem(i, false)) {
+            idy.zwiazki[static_cast<size_t>(i)] = {z->ID, z->Maz.value(), z->Zona.value()};
+            idy.wybraneZwiazki[static_cast<size_t>(i)] = m_u.CzyWybraneRodziny(z->GRUPA) ? 1 : 0;
+        }
+    }
+    return idy;
+}
+
+void SerwisWWW::zakres(const IdyZakresu& idy)
+{
+    const bool usun = m_canvas.ProfilWyswietlania.UsunDaneZastrzezone;
+    // Only the records of the chosen families are read again, in the
+    // database's order, and the scope is tested as it grows, as by a walk of
+    // every record.
+    for (size_t i = 0; i < idy.osoby.size(); ++i) {
+        if (!idy.wybraneOsoby[i])
             continue;
-        idy.osoby[static_cast<size_t>(i)] = o->Id;
-        if (!m_u.CzyWybraneRodziny(o->Grupa()))
-            continue;
+        TDaneOsoby* o = m_baza.GetOsobaItem(static_cast<int>(i), false);
         m_zakres.Dodaj(o->Id);
         if (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone))
             continue;
@@ -1050,19 +1074,13 @@ void SerwisWWW::zakres(IdyZakresu& idy)
         for (int id : o->Zdarzenia)
             m_zakres.DodajRekord(id);
     }
-    const int zwiazkow = m_baza.GetZwiazekCount(false);
-    idy.zwiazki.assign(static_cast<size_t>(zwiazkow), {IdyZakresu::brak, -1, -1});
-    for (int i = 0; i < zwiazkow; ++i) {
-        if (i + osobaNaprzod < zwiazkow)
-            __builtin_prefetch(m_baza.Zwiazki.At(i + osobaNaprzod));
-        TRodzina* z = m_baza.GetZwiazekItem(i, false);
-        if (!z)
+    for (size_t i = 0; i < idy.zwiazki.size(); ++i) {
+        const auto& [id, maz, zona] = idy.zwiazki[i];
+        if (id == IdyZakresu::brak || (!m_zakres.Obejmuje(static_cast<int>(id)) && !idy.wybraneZwiazki[i]))
             continue;
-        idy.zwiazki[static_cast<size_t>(i)] = {z->ID, z->Maz.value(), z->Zona.value()};
-        if (!m_zakres.Obejmuje(z->ID) && !m_u.CzyWybraneRodziny(z->GRUPA))
+        if ((maz != -1 && !m_zakres.Obejmuje(maz)) || (zona != -1 && !m_zakres.Obejmuje(zona)))
             continue;
-        if ((z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
-            continue;
+        TRodzina* z = m_baza.GetZwiazekItem(static_cast<int>(i), false);
         m_zakres.DodajRekord(z->ID);
         if (m_canvas.CzyDaneZwiazkuUkryte(*z))
             continue;
@@ -1159,8 +1177,18 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     }
 
     // The family lookups of the pages and the parents' unions the tree pages
-    // look up, indexed for the run.
-    const ReportCanvas::IndeksRodzin indeksRodzin(m_canvas);
+    // look up, indexed for the run. Each index, like the media list and the
+    // ids of the scope, walks every record of its kind in the database and
+    // waits on memory more than it works: the media list, the family
+    // lookups and the scope's ids are made on threads of their own beside
+    // the children's index and the rest of the preparations, and are done
+    // before the first page. Each reads the database and writes only its
+    // own lists until it is joined.
+    ReportCanvas::IndeksRodzin indeksRodzin(m_canvas);
+    std::jthread spisMediow([this] { listaPlikowMediow(); });
+    std::jthread indeksyRodzin([&indeksRodzin] { indeksRodzin.Przygotuj(); });
+    m_idyOdczytane = false;
+    std::jthread idyZakresu([this] { m_idyZakresu = odczytajZakres(); });
     const KVBaza::IndeksDzieci indeksDzieci(m_baza);
     // The profile the website's presets or the user stored for it.
     const int numer = m_u.ProfilDanych + 10;
@@ -1219,6 +1247,8 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_obrazyDrzew.clear();
         m_obrazyPlikow.clear();
         m_spisMediow = false;
+        m_idyOdczytane = false;
+        m_idyZakresu = {};
         m_mediaBazy = {};
         m_odwolaniaBazy = {};
         m_ustawPostep = nullptr;
@@ -1241,8 +1271,12 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     // The canvas's index (held for the run above) answers for them.
     m_poIdGotowe = true;
 
-    listaPlikowMediow();
-    if (!kopiujStale())
+    const bool stale = kopiujStale();
+    spisMediow.join();
+    indeksyRodzin.join();
+    idyZakresu.join();
+    m_idyOdczytane = true;
+    if (!stale)
         return koniec(false);
     return koniec(generujKroki());
 }
@@ -1339,9 +1373,12 @@ bool SerwisWWW::rozpocznijZakres()
 
 bool SerwisWWW::zakresRodzin()
 {
-    IdyZakresu idy;
-    zakres(idy);
-    zbierzZakres(idy);
+    if (!m_idyOdczytane)
+        m_idyZakresu = odczytajZakres();
+    zakres(m_idyZakresu);
+    zbierzZakres(m_idyZakresu);
+    m_idyZakresu = {};
+    m_idyOdczytane = false;
     return true;
 }
 

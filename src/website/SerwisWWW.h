@@ -365,12 +365,20 @@ private:
     // lists, which a small site of a large database would walk a dozen
     // times over; before it and outside a run, every person and union.
     // The scope's walk keeps the ids it read (brak: no record there) for it.
+    // They are read, with whether the settings choose the record's family,
+    // before the run's first page (odczytajZakres, beside the run's other
+    // preparations): the scope's own walk then reaches only the records
+    // they choose.
     struct IdyZakresu
     {
         static constexpr qint64 brak = std::numeric_limits<qint64>::min();
         std::vector<qint64> osoby;
         std::vector<std::tuple<qint64, int, int>> zwiazki; // id, husband, wife
+        std::vector<char> wybraneOsoby, wybraneZwiazki;    // in a chosen family
     };
+    IdyZakresu odczytajZakres() const;
+    IdyZakresu m_idyZakresu;
+    bool m_idyOdczytane = false;
     void zbierzZakres(const IdyZakresu& idy);
     std::vector<TDaneOsoby*> osobyZakresu() const;
     std::vector<TRodzina*> zwiazkiZakresu() const;
@@ -405,7 +413,7 @@ private:
     // The citations of the records the run publishes, by id, in the order
     // of the database's citations.
     IndeksPoId<TZrodloOdwolanie*> odwolaniaWZakresie() const;
-    void zakres(IdyZakresu& idy);
+    void zakres(const IdyZakresu& idy);
     bool generujIndeksZwiazkow();
     QString nazwaMalzonka(const TRodzina* zwiazek, bool maz, const KV_OpisOsoby& opis);
     bool generujStronyMultimediow();
