@@ -21,6 +21,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -68,6 +70,22 @@ QByteArray resourceBytes(const QTextDocument& doc, const QString& name)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return out;
+}
+
+// A document's file may name any size for a picture. One that is no number,
+// or whose canvas would be larger than a picture may be when it is read, is
+// taken as no size (0): the picture is written at its own size, which was
+// read under that same limit.
+QSize shownSize(qreal width, qreal height)
+{
+    const auto side = [](qreal v) {
+        return std::isfinite(v) && v >= 0.5 && v <= std::numeric_limits<int>::max() / 8 ? qRound(v) : 0;
+    };
+    const QSize size(side(width), side(height));
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
+        return {};
+    return size;
 }
 
 QImage resourceImage(const QTextDocument& doc, const QString& name)
@@ -419,7 +437,7 @@ QString HtmlFragmentOfDocument(const QTextDocument& doc,
         // 300 x 300, one with a width or height of 0 at its own size.
         QSize size(300, 300);
         if (p.format.hasProperty(QTextFormat::ImageWidth) || p.format.hasProperty(QTextFormat::ImageHeight)) {
-            size = QSize(qRound(p.format.width()), qRound(p.format.height()));
+            size = shownSize(p.format.width(), p.format.height());
             if (size.width() <= 0 || size.height() <= 0)
                 size = image.size();
         }

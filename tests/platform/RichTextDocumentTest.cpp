@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <utility>
 
 #include <QBuffer>
 #include <QDir>
@@ -292,6 +295,30 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     EXPECT_TRUE(text.contains(QStringLiteral("&lt;główna&gt; &amp; więcej")));
     for (int n = 1; n <= 4; ++n)
         EXPECT_TRUE(text.contains(QStringLiteral("src=\"index.php?show=zdj&amp;zoom=1&amp;name=_%1.jpg\"").arg(n)));
+
+    // A size the file may name but no picture can be shown at (no number,
+    // beyond any int, a canvas of gigabytes) is written at the picture's own.
+    {
+        const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+        const qreal inf = std::numeric_limits<qreal>::infinity();
+        const std::pair<qreal, qreal> absurd[] = {{1.07778e78, 20}, {20, -1e78},    {nan, 10},
+                                                  {inf, inf},       {40000, 40000}, {-3, 7}};
+        QTextDocument odd;
+        QTextCursor oc(&odd);
+        for (const auto& [w, h] : absurd) {
+            QTextImageFormat f;
+            f.setName(AddRichTextPicture(odd, pictureBytes(Qt::yellow, {12, 8}, "PNG")));
+            f.setWidth(w);
+            f.setHeight(h);
+            oc.insertImage(f);
+        }
+        HtmlFragmentResult oddResult;
+        ASSERT_TRUE(
+            ExportHtmlFragment(odd, dir.filePath(QStringLiteral("dziwne.txt")), QStringLiteral("d"), oddResult));
+        ASSERT_EQ(oddResult.written.size(), std::size(absurd));
+        for (int i = 0; i < oddResult.written.size(); ++i)
+            EXPECT_EQ(QImage(oddResult.written[i]).size(), QSize(12, 8)) << i;
+    }
 
     // Again from 1, with a prefix; the caller's list grows by four.
     QStringList listed = result.written;
