@@ -1012,6 +1012,7 @@ IndeksPoId<TZrodloOdwolanie*> SerwisWWW::odwolaniaWZakresie() const
     // A small site of a large database then looks among the few citations
     // it can show, and the citations of other records that each source
     // lists are never reached one by one.
+    // A page's list asked for outside a run walks the database's citations.
     std::vector<IndeksPoId<TZrodloOdwolanie*>::Wpis> wpisy;
     if (m_spisMediow) {
         for (const OdwolanieBazy& o : m_odwolaniaBazy)
@@ -1187,7 +1188,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     ReportCanvas::IndeksRodzin indeksRodzin(m_canvas);
     std::jthread spisMediow([this] { listaPlikowMediow(); });
     std::jthread indeksyRodzin([&indeksRodzin] { indeksRodzin.Przygotuj(); });
-    m_idyOdczytane = false;
     std::jthread idyZakresu([this] { m_idyZakresu = odczytajZakres(); });
     const KVBaza::IndeksDzieci indeksDzieci(m_baza);
     // The profile the website's presets or the user stored for it.
@@ -1247,7 +1247,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_obrazyDrzew.clear();
         m_obrazyPlikow.clear();
         m_spisMediow = false;
-        m_idyOdczytane = false;
         m_idyZakresu = {};
         m_mediaBazy = {};
         m_odwolaniaBazy = {};
@@ -1275,7 +1274,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     spisMediow.join();
     indeksyRodzin.join();
     idyZakresu.join();
-    m_idyOdczytane = true;
     if (!stale)
         return koniec(false);
     return koniec(generujKroki());
@@ -1373,12 +1371,10 @@ bool SerwisWWW::rozpocznijZakres()
 
 bool SerwisWWW::zakresRodzin()
 {
-    if (!m_idyOdczytane)
-        m_idyZakresu = odczytajZakres();
+    // The ids were read before the run's first page (GenerujStrony).
     zakres(m_idyZakresu);
     zbierzZakres(m_idyZakresu);
     m_idyZakresu = {};
-    m_idyOdczytane = false;
     return true;
 }
 

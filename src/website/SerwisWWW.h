@@ -378,7 +378,6 @@ private:
     };
     IdyZakresu odczytajZakres() const;
     IdyZakresu m_idyZakresu;
-    bool m_idyOdczytane = false;
     void zbierzZakres(const IdyZakresu& idy);
     std::vector<TDaneOsoby*> osobyZakresu() const;
     std::vector<TRodzina*> zwiazkiZakresu() const;
@@ -411,7 +410,7 @@ private:
     bool kopiujMedia();
     void listaPlikowMediow();
     // The citations of the records the run publishes, by id, in the order
-    // of the database's citations.
+    // of the database's citations (from the run's media list).
     IndeksPoId<TZrodloOdwolanie*> odwolaniaWZakresie() const;
     void zakres(const IdyZakresu& idy);
     bool generujIndeksZwiazkow();
@@ -530,7 +529,7 @@ private:
     };
     std::vector<MediumBazy> m_mediaBazy;
     std::vector<OdwolanieBazy> m_odwolaniaBazy;
-    bool m_spisMediow = false;
+    bool m_spisMediow = false; // the two lists above are the run's
     QSet<int> m_pominieteMultimedia;
     // The name of a tree view as the website shows it: its stored name, or,
     // for a view whose root person the profile hides, a caption of its kind
