@@ -1009,10 +1009,10 @@ void SerwisWWW::listaPlikowMediow()
 
 IndeksPoId<TZrodloOdwolanie*> SerwisWWW::odwolaniaWZakresie() const
 {
-    // A small site of a large database then looks among the few citations
-    // it can show, and the citations of other records that each source
-    // lists are never reached one by one.
-    // A page's list asked for outside a run walks the database's citations.
+    // From the run's media list: a small site of a large database looks
+    // among the few citations it can show, and the citations of other
+    // records that each source lists are never reached one by one. A page's
+    // list asked for outside a run walks the database's citations.
     std::vector<IndeksPoId<TZrodloOdwolanie*>::Wpis> wpisy;
     if (m_spisMediow) {
         for (const OdwolanieBazy& o : m_odwolaniaBazy)

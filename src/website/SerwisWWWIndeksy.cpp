@@ -566,17 +566,22 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
     const QString ramkaPrzed = strona.left(znak);
     QString ramkaPo = strona.mid(znak + kZnakCzesci.size());
     ramkaPo.remove(kZnakCzesci);
-    // The rows of either kind: a row's group (each row is on one part only,
-    // and is let go of once it is in its part).
-    const bool utf8 = lista.wiersze.empty();
-    const auto grupaWiersza = [&lista, utf8](int i) {
-        return utf8 ? lista.wierszeUtf8[static_cast<size_t>(i)].first : lista.wiersze[static_cast<size_t>(i)].first;
-    };
     // As many parts as the rows need, and as their text needs.
     qint64 znaki = lista.znakiUtf8;
     for (const auto& w : lista.wiersze)
         znaki += w.second.size();
-    const qint64 wierszy = static_cast<qint64>(utf8 ? lista.wierszeUtf8.size() : lista.wiersze.size());
+    // Rows made as text are encoded here, each once, and then go the way of
+    // rows made in UTF-8.
+    if (!lista.wiersze.empty()) {
+        lista.wierszeUtf8.reserve(lista.wiersze.size());
+        for (auto& [grupa, wiersz] : lista.wiersze)
+            lista.wierszeUtf8.emplace_back(grupa, std::exchange(wiersz, QString()).toUtf8());
+        lista.wiersze.clear();
+    }
+    // A row's group (each row is on one part only, and is let go of once it
+    // is in its part).
+    const auto grupaWiersza = [&lista](int i) { return lista.wierszeUtf8[static_cast<size_t>(i)].first; };
+    const qint64 wierszy = static_cast<qint64>(lista.wierszeUtf8.size());
     const qint64 naTekst = std::max<qint64>(1, m_sr.znakowCzesciListy);
     const qint64 czesciTekstu = std::clamp<qint64>((znaki + naTekst - 1) / naTekst, 1, wierszy);
     const int naCzesc = static_cast<int>(std::min<qint64>(lista.naCzesc, (wierszy + czesciTekstu - 1) / czesciTekstu));
@@ -596,76 +601,36 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
         for (size_t g = 0; g < czescGrupy.size(); ++g)
             lista.przed.replace(znakGrupy(g), CzesciStrony::Nazwa(plik, czescGrupy[g]));
     }
-    if (utf8) {
-        // Rows made in UTF-8 go to the writer as they are, each part a list
-        // of its pieces: no part is joined, decoded or encoded again, and
-        // only the text around the rows is encoded, once for the page.
-        const QByteArray przed = ramkaPrzed.toUtf8() + lista.przed.toUtf8();
-        const QByteArray po = lista.po.toUtf8();
-        const QByteArray koniec = ramkaPo.toUtf8();
-        std::vector<std::pair<QByteArray, QByteArray>> grupy;
-        grupy.reserve(lista.grupy.size());
-        for (const auto& [glowa, stopka] : lista.grupy)
-            grupy.emplace_back(glowa.toUtf8(), stopka.toUtf8());
-        for (int c = 0; c < czesci; ++c) {
-            const QByteArray pasek = CzesciStrony::Nawigacja(plik, c, czesci).toUtf8();
-            QByteArrayList t;
-            t.reserve(podzial.Do(c) - podzial.Od(c) + 8);
-            t << przed << pasek;
-            int grupa = -1;
-            for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
-                if (grupaWiersza(i) != grupa) {
-                    if (grupa >= 0)
-                        t << grupy[static_cast<size_t>(grupa)].second;
-                    grupa = grupaWiersza(i);
-                    if (grupa >= 0)
-                        t << grupy[static_cast<size_t>(grupa)].first;
-                }
-                t << std::exchange(lista.wierszeUtf8[static_cast<size_t>(i)].second, QByteArray());
-            }
-            if (grupa >= 0)
-                t << grupy[static_cast<size_t>(grupa)].second;
-            t << po << pasek << koniec;
-            if (!m_pliki || !m_pliki->ZapiszTekstUtf8(CzesciStrony::Nazwa(nazwa, c), std::move(t)))
-                return false;
-        }
-        return true;
-    }
+    // The rows go to the writer as they are, each part a list of its pieces:
+    // no part is joined, decoded or encoded again, and only the text around
+    // the rows is encoded, once for the page.
+    const QByteArray przed = ramkaPrzed.toUtf8() + lista.przed.toUtf8();
+    const QByteArray po = lista.po.toUtf8();
+    const QByteArray koniec = ramkaPo.toUtf8();
+    std::vector<std::pair<QByteArray, QByteArray>> grupy;
+    grupy.reserve(lista.grupy.size());
+    for (const auto& [glowa, stopka] : lista.grupy)
+        grupy.emplace_back(glowa.toUtf8(), stopka.toUtf8());
     for (int c = 0; c < czesci; ++c) {
-        const QString pasek = CzesciStrony::Nawigacja(plik, c, czesci);
-        // Room for the whole part at once: a row of an anniversary table
-        // runs to some thousands of characters, and a part's text grown by
-        // doubling would be copied over and over.
-        qsizetype dlugosc =
-            ramkaPrzed.size() + ramkaPo.size() + lista.przed.size() + lista.po.size() + 2 * pasek.size();
-        for (int i = podzial.Od(c), g = -1; i < podzial.Do(c); ++i) {
-            dlugosc += lista.wiersze[static_cast<size_t>(i)].second.size();
-            if (grupaWiersza(i) != g && (g = grupaWiersza(i)) >= 0)
-                dlugosc += lista.grupy[static_cast<size_t>(g)].first.size() +
-                           lista.grupy[static_cast<size_t>(g)].second.size();
-        }
-        QString t;
-        t.reserve(dlugosc);
-        t += ramkaPrzed;
-        t += lista.przed;
-        t += pasek;
+        const QByteArray pasek = CzesciStrony::Nawigacja(plik, c, czesci).toUtf8();
+        QByteArrayList t;
+        t.reserve(podzial.Do(c) - podzial.Od(c) + 8);
+        t << przed << pasek;
         int grupa = -1;
         for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
             if (grupaWiersza(i) != grupa) {
                 if (grupa >= 0)
-                    t += lista.grupy[static_cast<size_t>(grupa)].second;
+                    t << grupy[static_cast<size_t>(grupa)].second;
                 grupa = grupaWiersza(i);
                 if (grupa >= 0)
-                    t += lista.grupy[static_cast<size_t>(grupa)].first;
+                    t << grupy[static_cast<size_t>(grupa)].first;
             }
-            t += std::exchange(lista.wiersze[static_cast<size_t>(i)].second, QString());
+            t << std::exchange(lista.wierszeUtf8[static_cast<size_t>(i)].second, QByteArray());
         }
         if (grupa >= 0)
-            t += lista.grupy[static_cast<size_t>(grupa)].second;
-        t += lista.po;
-        t += pasek;
-        t += ramkaPo;
-        if (!ZapiszStrone(t, CzesciStrony::Nazwa(nazwa, c)))
+            t << grupy[static_cast<size_t>(grupa)].second;
+        t << po << pasek << koniec;
+        if (!m_pliki || !m_pliki->ZapiszTekstUtf8(CzesciStrony::Nazwa(nazwa, c), std::move(t)))
             return false;
     }
     return true;
