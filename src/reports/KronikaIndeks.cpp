@@ -81,19 +81,16 @@ struct WierszListy
     QString opis;
 };
 
-// zOpisem: the additional text under the name; numerZOpisu: the additional
-// text, when there is one, stands for the row's number (the contents give
-// each chapter's own label there).
-void tabelaListy(ReportDocument& d, const std::vector<WierszListy>& wiersze, bool zOpisem, bool numerZOpisu = false)
+// zOpisem: the additional text under the name. Every list, the contents
+// too, numbers its rows by their place; the references column says where.
+void tabelaListy(ReportDocument& d, const std::vector<WierszListy>& wiersze, bool zOpisem)
 {
     if (wiersze.empty())
         return;
     ReportTable& t = d.AddTable(static_cast<int>(wiersze.size()), 3);
     stylListy(t);
     for (int r = 0; r < static_cast<int>(wiersze.size()); ++r) {
-        const QString numer =
-            numerZOpisu && !wiersze[r].opis.isEmpty() ? wiersze[r].opis : QString::number(r + 1) + QLatin1Char('.');
-        ReportDocument::addParagraph(t.cell(r, 0).blocks, numer, 11, 8);
+        ReportDocument::addParagraph(t.cell(r, 0).blocks, QString::number(r + 1) + QLatin1Char('.'), 11, 8);
         ReportDocument::addParagraph(t.cell(r, 1).blocks, wiersze[r].nazwa, 11, 7);
         if (zOpisem)
             ReportDocument::addParagraph(t.cell(r, 1).blocks, wiersze[r].opis, 18, 7);
@@ -153,7 +150,7 @@ void IndeksKroniki(ReportCanvas& canvas, const KR_Indeks& indeks, int rodzaj)
         for (const KR_IndeksItem& item : indeks.Items)
             if (!item.Wpisy.empty())
                 w.push_back({item.Wpisy.front().Nazwa, item.Wpisy.front().Strony, item.Wpisy.front().Opis});
-        tabelaListy(d, w, rodzaj == 8, rodzaj == 3);
+        tabelaListy(d, w, rodzaj == 8);
         return;
     }
 

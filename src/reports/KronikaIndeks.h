@@ -41,7 +41,5 @@ void KRIndexSort(KR_Indeks& indeks);
 
 // Appends the index chapter of the kind (2 attachments, 3 contents, 4 group
 // photos, 5 family history, 6 monographs, 7 grave cards, 8 sources, any
-// other the alphabetical person index) to the canvas's document. A row of
-// the contents is numbered by its entry's third text (the chapter's label)
-// when it has one, else by its place.
+// other the alphabetical person index) to the canvas's document.
 void IndeksKroniki(ReportCanvas& canvas, const KR_Indeks& indeks, int rodzaj);

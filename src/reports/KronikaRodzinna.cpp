@@ -496,6 +496,18 @@ bool Kronika::maZdjeciaGrupowe() const
     return zdjecieGrupowe && gBaza && !gBaza->ZdjeciaGrupowe.IsEmpty();
 }
 
+// Whether one of the listed attachments is a PDF file the run will append:
+// only then do the attachments take their second number.
+bool Kronika::zalacznikDoDolaczenia() const
+{
+    for (const Zalacznik& z : U.PlikiZalacznikow) {
+        const QString plik = PlikZalacznika(z.plik);
+        if (!plik.isEmpty() && QFileInfo(plik).isFile() && PdfLib::PageCount(plik) > 0)
+            return true;
+    }
+    return false;
+}
+
 int Kronika::LiczbaMonografii() const
 {
     int n = 0;
@@ -548,13 +560,15 @@ void Kronika::ZbierzMonografie()
 }
 
 // One numbered chapter: whether the options and the data give it, its title
-// in the contents and the function that makes it. The contents and the run
-// both walk this one table, so a chapter has the same number in both.
+// in the contents, how many numbers it takes and the function that makes it.
+// The contents and the run both walk this one table, so a chapter has the
+// same numbers in both.
 struct Kronika::OpisRozdzialu
 {
     RodzajRozdzialu rodzaj;
     const char* tytul;
     bool (*jest)(const Kronika& k);
+    int (*liczby)(const Kronika& k);
     void (Kronika::*tworz)(const WpisSpisu& w);
 };
 
@@ -562,30 +576,37 @@ std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
 {
     using R = RodzajRozdzialu;
     using K = const Kronika&;
+    // One number, or two for a chapter with a list at its head.
+    constexpr auto jeden = [](K) { return 1; };
+    constexpr auto dwa = [](K) { return 2; };
     static constexpr OpisRozdzialu tabela[] = {
-        {R::OdAutora, QT_TR_NOOP("Od autora"), [](K k) { return k.U.OdAutora; }, &Kronika::TworzOdAutora},
-        {R::Wstep, QT_TR_NOOP("Wstęp"), [](K k) { return k.U.Wstep; }, &Kronika::TworzWstep},
+        {R::OdAutora, QT_TR_NOOP("Od autora"), [](K k) { return k.U.OdAutora; }, jeden, &Kronika::TworzOdAutora},
+        {R::Wstep, QT_TR_NOOP("Wstęp"), [](K k) { return k.U.Wstep; }, jeden, &Kronika::TworzWstep},
         {R::Historia, QT_TR_NOOP("Historia rodziny"),
-         [](K k) { return k.U.HistoriaRodziny && k.LiczbaZdarzenHistorii() > 0; }, &Kronika::TworzHistorieRodziny},
-        {R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"), [](K k) { return k.U.WstepDoOsob; },
+         [](K k) { return k.U.HistoriaRodziny && k.LiczbaZdarzenHistorii() > 0; }, dwa, &Kronika::TworzHistorieRodziny},
+        {R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"), [](K k) { return k.U.WstepDoOsob; }, jeden,
          &Kronika::TworzWstepDoOsob},
-        {R::Osoby, QT_TR_NOOP("Wykaz osób"), [](K k) { return k.U.WykazOsob; }, &Kronika::TworzWykazOsob},
-        {R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"), [](K k) { return k.U.WstepDoZwiazkow; },
+        {R::Osoby, QT_TR_NOOP("Wykaz osób"), [](K k) { return k.U.WykazOsob; }, jeden, &Kronika::TworzWykazOsob},
+        {R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"), [](K k) { return k.U.WstepDoZwiazkow; }, jeden,
          &Kronika::TworzWstepDoZwiazkow},
-        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k) { return k.U.WykazZwiazkow; }, &Kronika::TworzWykazZwiazkow},
-        {R::Monografie, QT_TR_NOOP("Monografie"), [](K k) { return k.U.Monografie && k.LiczbaMonografii() > 0; },
+        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k) { return k.U.WykazZwiazkow; }, jeden,
+         &Kronika::TworzWykazZwiazkow},
+        {R::Monografie, QT_TR_NOOP("Monografie"), [](K k) { return k.U.Monografie && k.LiczbaMonografii() > 0; }, dwa,
          &Kronika::TworzMonografie},
         {R::ZdjeciaGrupowe, QT_TR_NOOP("Zdjęcia grupowe"),
-         [](K k) { return k.U.ZdjeciaGrupowe && k.maZdjeciaGrupowe(); }, &Kronika::TworzZdjeciaGrupowe},
+         [](K k) { return k.U.ZdjeciaGrupowe && k.maZdjeciaGrupowe(); }, dwa, &Kronika::TworzZdjeciaGrupowe},
         {R::KartyGrobow, QT_TR_NOOP("Karty grobów"),
-         [](K k) { return k.U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(); }, &Kronika::TworzKartyGrobow},
-        {R::Zrodla, QT_TR_NOOP("Źródła"), [](K k) { return k.U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(); },
+         [](K k) { return k.U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(); }, dwa,
+         &Kronika::TworzKartyGrobow},
+        {R::Zrodla, QT_TR_NOOP("Źródła"), [](K k) { return k.U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(); }, dwa,
          &Kronika::TworzZrodla},
         {R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"), [](K k) { return k.U.IndeksOsob && k.U.WykazOsob; },
-         &Kronika::TworzIndeksOsob},
+         jeden, &Kronika::TworzIndeksOsob},
+        // The attachments take their second number only when a file goes in.
         {R::Zalaczniki, QT_TR_NOOP("Załączniki"), [](K k) { return k.U.Zalaczniki && !k.U.PlikiZalacznikow.isEmpty(); },
-         &Kronika::TworzZalaczniki},
-        {R::Zakonczenie, QT_TR_NOOP("Zakończenie"), [](K k) { return k.U.Zakonczenie; }, &Kronika::TworzZakonczenie},
+         [](K k) { return k.zalacznikDoDolaczenia() ? 2 : 1; }, &Kronika::TworzZalaczniki},
+        {R::Zakonczenie, QT_TR_NOOP("Zakończenie"), [](K k) { return k.U.Zakonczenie; }, jeden,
+         &Kronika::TworzZakonczenie},
     };
     // A row's place is its kind: the run finds a chapter's function so.
     static_assert([] {
@@ -600,11 +621,13 @@ std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
 QList<Kronika::WpisSpisu> Kronika::SpisRozdzialow() const
 {
     QList<WpisSpisu> spis;
+    int numer = 1; // the next free chapter number
     for (const OpisRozdzialu& r : TabelaRozdzialow()) {
         if (!r.jest(*this))
             continue;
-        const int numer = static_cast<int>(spis.size()) + 1;
+        const int liczby = r.liczby(*this);
         spis.append({r.rodzaj, tr(r.tytul), numer, Etykieta(numer) + QLatin1Char('1')});
+        numer += liczby;
     }
     return spis;
 }
@@ -924,8 +947,8 @@ void Kronika::TworzStroneTytulowa()
         true);
 }
 
-// The contents: each chapter under its own number, the row's number being
-// the chapter's label.
+// The contents: a row per chapter under its running number, pointing to the
+// chapter's first part.
 void Kronika::TworzSpisTresci(const QList<WpisSpisu>& spis)
 {
     if (Przerwano || !U.SpisTresci)
@@ -933,7 +956,7 @@ void Kronika::TworzSpisTresci(const QList<WpisSpisu>& spis)
     m_indeksRoboczy = KR_Indeks();
     int i = 1;
     for (const WpisSpisu& w : spis)
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, Etykieta(w.numer));
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, QString());
     indeksRozdzialu(m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0, false,
                     QString(), tr("Spis treści"));
 }
@@ -950,13 +973,13 @@ void Kronika::TworzWstep(const WpisSpisu& w)
     rozdzialZOpisu(w, tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
 }
 
-// The list of events is part 1, the events parts 2, 3, ...
+// The list of events is chapter n, the events the parts of chapter n + 1.
 void Kronika::TworzHistorieRodziny(const WpisSpisu& w)
 {
     const KVBaza& baza = *gBaza;
     ReportCanvas& kanwa = ReportCanvas::instance();
     const FiltrDanych& profil = kanwa.ProfilWyswietlania;
-    const QString l = Etykieta(w.numer);
+    const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     QList<int> zdarzenia;
     for (int i = 0; i < baza.Historia.size(); ++i) {
@@ -964,15 +987,15 @@ void Kronika::TworzHistorieRodziny(const WpisSpisu& w)
         if (!z || z->IDDotyczy != -1)
             continue;
         zdarzenia.append(z->ID);
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa, l + QString::number(zdarzenia.size() + 1),
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa, l + QString::number(zdarzenia.size()),
                         QString());
     }
     const QString tytul = tr("Historia rodziny");
     indeksRozdzialu(m_indeksRoboczy, 5, tr("generowanie: ") + tr("indeks historii rodziny..."),
-                    QStringLiteral("indeksHistoriiRodziny"), 1, true, l, tytul);
+                    QStringLiteral("indeksHistoriiRodziny"), 1, true, Etykieta(w.numer), tytul);
     const bool mono = profil.MonografieStatus == 1 || profil.MonografieStatus == 2;
     plikRozdzialu(QStringLiteral("historia"), [&](Rozdzial& r) {
-        int k = 1;
+        int k = 0;
         for (const int id : std::as_const(zdarzenia)) {
             ++k;
             const QString plik = rvf(QStringLiteral("historia"));
@@ -1047,25 +1070,26 @@ void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
     });
 }
 
-// The list is part 1, the monographs parts 2, 3, ...
+// The list is chapter n, the monographs the parts of chapter n + 1, numbered
+// across the groups.
 void Kronika::TworzMonografie(const WpisSpisu& w)
 {
     static const char* const grupy[] = {
         QT_TR_NOOP("Monografie dotyczące zdarzeń z historii rodziny"), QT_TR_NOOP("Monografie dotyczące osób"),
         QT_TR_NOOP("Monografie dotyczące związków"), QT_TR_NOOP("Monografie dotyczące widoków drzew"),
         QT_TR_NOOP("Monografie dotyczące miejsc")};
-    const QString l = Etykieta(w.numer);
+    const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
-    int k = 1;
+    int k = 0;
     for (int g = 0; g < 5; ++g) {
         for (int j = 0; j < m_monografie[g].size(); ++j)
             KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), l + QString::number(++k),
                             m_monografie[g][j].nazwa);
     }
     indeksRozdzialu(m_indeksRoboczy, 6, tr("generowanie: ") + tr("indeks monografii..."), QStringLiteral("monografie"),
-                    1, true, l, tr("Monografie"));
+                    1, true, Etykieta(w.numer), tr("Monografie"));
     plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
-        int kk = 1;
+        int kk = 0;
         for (const auto& grupa : m_monografie) {
             for (const Monografia& m : grupa) {
                 if (Przerwano)
@@ -1076,22 +1100,22 @@ void Kronika::TworzMonografie(const WpisSpisu& w)
     });
 }
 
-// The list is part 1, the photos parts 2, 3, ..., each a PDF of its own from
-// the group-photo output.
+// The list is chapter n, the photos the parts of chapter n + 1, each a PDF
+// of its own from the group-photo output.
 void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
 {
     const KVBaza& baza = *gBaza;
-    const QString l = Etykieta(w.numer);
+    const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa, l + QString::number(k + 2),
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa, l + QString::number(k + 1),
                         QString());
     indeksRozdzialu(m_indeksRoboczy, 4, tr("generowanie: ") + tr("indeks zdjęć grupowych..."),
-                    QStringLiteral("indeksZG"), 1, true, l, tr("Zdjęcia grupowe"));
+                    QStringLiteral("indeksZG"), 1, true, Etykieta(w.numer), tr("Zdjęcia grupowe"));
     for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
         ZdjecieGrupowePdf o;
         o.polowaA4 = U.ZdjeciaGrupowePolowaA4;
-        o.stopka = stopka(l + QString::number(k + 2));
+        o.stopka = stopka(l + QString::number(k + 1));
         o.naglowek = naglowek(tr("Zdjęcia grupowe"));
         o.marginesLewy = U.MarginesLewy;
         o.marginesPrawy = U.MarginesPrawy;
@@ -1108,40 +1132,40 @@ void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
             Bieg::Plik p;
             p.sciezka = plik;
             for (int j = 1; j <= strony; ++j)
-                p.etykiety.append(PreviewLogic::ChapterLabel(l, k + 2, strony, j));
+                p.etykiety.append(PreviewLogic::ChapterLabel(l, k + 1, strony, j));
             m_bieg->ksiazka.push_back(std::move(p));
         }
     }
 }
 
-// The list is part 1, the cards parts 2, 3, ...
+// The list is chapter n, the cards the parts of chapter n + 1.
 void Kronika::TworzKartyGrobow(const WpisSpisu& w)
 {
     const KVBaza& baza = *gBaza;
     ReportCanvas& kanwa = ReportCanvas::instance();
-    const QString l = Etykieta(w.numer);
+    const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa, l + QString::number(k + 2),
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa, l + QString::number(k + 1),
                         QString());
     indeksRozdzialu(m_indeksRoboczy, 7, tr("generowanie: ") + tr("indeks kart grobów..."),
-                    QStringLiteral("indekKartGrobow"), 1, true, l, tr("Karty grobów"));
+                    QStringLiteral("indekKartGrobow"), 1, true, Etykieta(w.numer), tr("Karty grobów"));
     plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
         for (int k = 0; k < baza.KartyGrobow.Count(); ++k) {
             const QString plik = rvf(QStringLiteral("kartaGrobu"));
             if (kanwa.ZapiszKarteGrobuRvf(baza.KartyGrobow[k]->ID, plik))
-                r.czesc(tr("generowanie: Karta grobu..."), plik, k + 2, true, l, tr("Karty grobów"));
+                r.czesc(tr("generowanie: Karta grobu..."), plik, k + 1, true, l, tr("Karty grobów"));
         }
     });
 }
 
-// The list is part 1, the sources parts 2, 3, ... (each headed by its own
-// number in the list)
+// The list is chapter n, the sources the parts of chapter n + 1 (each
+// headed by its part number).
 void Kronika::TworzZrodla(const WpisSpisu& w)
 {
     const KVBaza& baza = *gBaza;
     ReportCanvas& kanwa = ReportCanvas::instance();
-    const QString l = Etykieta(w.numer);
+    const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     QHash<int, int> odwolania;
     for (const auto& o : baza.Odwolania)
@@ -1154,15 +1178,15 @@ void Kronika::TworzZrodla(const WpisSpisu& w)
         opis = JoinTextTrim(opis, QStringLiteral(", "), z->Typ);
         opis = JoinTextTrim(opis, QStringLiteral(", "),
                             GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 2), opis);
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 1), opis);
     }
     indeksRozdzialu(m_indeksRoboczy, 8, tr("generowanie: ") + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1,
-                    true, l, tr("Źródła"));
+                    true, Etykieta(w.numer), tr("Źródła"));
     plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
         for (int k = 0; k < baza.Zrodla.Count(); ++k) {
             const QString plik = rvf(QStringLiteral("zrodlo"));
             if (kanwa.ZapiszZrodloRvf(k + 1, baza.Zrodla[k]->ID, plik))
-                r.czesc(tr("generowanie: Źródła..."), plik, k + 2, true, l, tr("Źródła"));
+                r.czesc(tr("generowanie: Źródła..."), plik, k + 1, true, l, tr("Źródła"));
         }
     });
 }
@@ -1175,16 +1199,17 @@ void Kronika::TworzIndeksOsob(const WpisSpisu& w)
                     Etykieta(w.numer), tr("Indeks osób"));
 }
 
-// The list is part 1; the files follow as they are.
+// The list is chapter n, the files the parts of chapter n + 1; they follow
+// as they are, without header or labels.
 void Kronika::TworzZalaczniki(const WpisSpisu& w)
 {
-    const QString l = Etykieta(w.numer);
+    const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < U.PlikiZalacznikow.size(); ++k)
-        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.PlikiZalacznikow[k].nazwa, l + QString::number(k + 2),
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.PlikiZalacznikow[k].nazwa, l + QString::number(k + 1),
                         QString());
-    indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true, l,
-                    tr("Załączniki"));
+    indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true,
+                    Etykieta(w.numer), tr("Załączniki"));
     for (const Zalacznik& z : std::as_const(U.PlikiZalacznikow)) {
         if (Przerwano)
             break;

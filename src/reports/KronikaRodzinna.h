@@ -189,17 +189,19 @@ public:
         Zalaczniki,
         Zakonczenie,
     };
-    // The chapters the run will make, in order, each numbered once: the
+    // The chapters the run will make, in order, with their numbers: the
     // table of contents lists them, the run makes exactly these with these
     // numbers. A chapter with a list at its head (history, monographs, group
-    // photos, grave cards, sources, attachments) keeps its list as part 1
-    // and its items as parts 2, 3, ... of the same number.
+    // photos, grave cards, sources, attachments) takes two numbers: the list
+    // is chapter numer, its items are the parts 1, 2, ... of chapter
+    // numer + 1 (the attachments take the second only when a listed file
+    // can be appended).
     struct WpisSpisu
     {
         RodzajRozdzialu rodzaj;
         QString tytul;
-        int numer = 0;
-        QString etykieta; // the label of the chapter's first part (IV.1)
+        int numer = 0;    // its first number
+        QString etykieta; // the label of the chapter's first part (III.1)
     };
     QList<WpisSpisu> SpisRozdzialow() const;
 
@@ -239,6 +241,7 @@ private:
     bool blad(const QString& krok, const QString& plik);
     int LiczbaZdarzenHistorii() const;
     bool maZdjeciaGrupowe() const;
+    bool zalacznikDoDolaczenia() const;
     void ZbierzMonografie();
     int LiczbaMonografii() const;
     QString naglowek(const QString& tytul) const;

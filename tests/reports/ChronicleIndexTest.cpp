@@ -108,12 +108,12 @@ TEST(KronikaIndeks, EveryChapterKind)
             << c.rodzaj;
         const ReportTable& t = canvas.RVR->blocks[2].asTable();
         EXPECT_EQ(t.rows[0].cells[1].blocks.size(), c.rodzaj == 8 ? 2u : 1u); // sources add the description
-        // The contents number a row by its entry's third text, the chapter's
-        // label; the other lists by the row's place.
-        EXPECT_EQ(t.rows[1].cells[0].blocks[0].plainText(),
-                  c.rodzaj == 3 ? QStringLiteral("opis 3") : QStringLiteral("2."));
+        // Every list, the contents too, numbers a row by its place; the
+        // third text never stands for the number.
+        EXPECT_EQ(t.rows[1].cells[0].blocks[0].plainText(), QStringLiteral("2.")) << c.rodzaj;
+        EXPECT_EQ(t.rows[1].cells[2].blocks[0].plainText(), QStringLiteral("I.3")) << c.rodzaj;
     }
-    // Contents without a label: the row's place.
+    // Contents without a third text: the row's place.
     KR_Indeks bez;
     KRIndexAddEntry(bez, QStringLiteral("1"), QStringLiteral("Wstęp"), QStringLiteral("I.1"), QString());
     ReportCanvas spis;

@@ -73,6 +73,32 @@ QStringList pageLabels(const QString& pdf)
     return out;
 }
 
+// The rows of a table of contents as "number title label", in order,
+// joined by "|".
+std::string contentsRows(const QString& page)
+{
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\.\\s*(\\S.*?)\\s+([IVXLC]+\\.\\d+)\\s*$"),
+                                        QRegularExpression::MultilineOption);
+    QStringList out;
+    for (auto it = row.globalMatch(page); it.hasNext();) {
+        const auto m = it.next();
+        out << m.captured(1) + QLatin1Char(' ') + m.captured(2) + QLatin1Char(' ') + m.captured(3);
+    }
+    return out.join(QLatin1Char('|')).toStdString();
+}
+
+// The text of the first page labelled so; empty when none is.
+QString pageLabelled(const QStringList& pages, const QStringList& labels, const QString& label)
+{
+    const qsizetype i = labels.indexOf(label);
+    return i >= 0 ? pages.value(i) : QString();
+}
+
+bool matches(const QString& text, const QString& pattern)
+{
+    return QRegularExpression(pattern).match(text).hasMatch();
+}
+
 class Chronicle : public orma::test::ModelTest
 {
 protected:
@@ -126,9 +152,10 @@ protected:
         baza.Historia.append(id);
         return z;
     }
-    // Persons, unions, three history events (the third one long), a grave
-    // card, a source with a citation, a group photo and a person monograph.
-    void fillEverything()
+    // Persons, unions, three history events (the third one long), and with
+    // the extras a grave card, a source with a citation, a group photo and a
+    // person monograph.
+    void fillEverything(bool extras = true)
     {
         person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
         person(2, QStringLiteral("Anna"), QStringLiteral("Kowal"), 0);
@@ -138,6 +165,9 @@ protected:
         historia(20, QStringLiteral("Przeprowadzka"));
         historia(21, QStringLiteral("Wojna"));
         historia(22, QStringLiteral("Budowa domu"), longEvent);
+        baza.ID = 100;
+        if (!extras)
+            return;
         auto* karta = new TKartaGrobu;
         karta->ID = 30;
         karta->Nazwa = QStringLiteral("Grób rodziny Nowaków");
@@ -166,7 +196,6 @@ protected:
         zg->Znaczniki.append(znacznik);
         baza.AddZdjecieGrupowe(zg);
         AddMonografia(baza, 4, 1, 0);
-        baza.ID = 100;
     }
     void save()
     {
@@ -244,11 +273,12 @@ TEST(ChronicleLabels, RomanAndDecimalChapterNumbers)
     EXPECT_EQ(Kronika::LiczbaRzymska(17, false, true), QStringLiteral("XVII"));
 }
 
-// The numbering of a chronicle with every chapter and all data: each
-// chapter takes one number, and the contents list it under that number,
-// pointing to its first part; a chapter with a list at its head keeps its
-// list as part 1 and its items as the parts after it. Without grave cards
-// their entry goes and the later chapters move up.
+// The numbering of a chronicle with every chapter and all data: a chapter
+// with a list at its head takes two numbers, the list the first and its
+// items the parts of the second; the contents number their rows 1, 2, ...
+// and point to each chapter's first part; the lists, the index of persons
+// and the descriptions refer to the parts by those numbers. Without grave
+// cards their entry and their two numbers go and the later chapters move up.
 TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
 {
     fillEverything();
@@ -261,54 +291,96 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     EXPECT_EQ(orma::MessageScript::texts(), QStringList());
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
-    const QString all = pages.join(QChar(0x0C));
-    // The contents (second page): a row per chapter, numbered by the
-    // chapter's own label and pointing to its first part.
+    ASSERT_GE(pages.size(), 2);
+    // The contents (second page): their own running numbers, each chapter's
+    // title and the label of its first part.
+    EXPECT_EQ(contentsRows(pages[1]), "1 Od autora I.1|2 Wstęp II.1|3 Historia rodziny III.1|"
+                                      "4 Wstęp do wykazu osób V.1|5 Wykaz osób VI.1|"
+                                      "6 Wstęp do wykazu związków VII.1|7 Wykaz związków VIII.1|8 Monografie IX.1|"
+                                      "9 Zdjęcia grupowe XI.1|10 Karty grobów XIII.1|11 Źródła XV.1|"
+                                      "12 Alfabetyczny indeks osób XVII.1|13 Załączniki XVIII.1|14 Zakończenie XX.1")
+        << pages[1].toStdString();
+    // Every page's label: the events in IV after their list in III, the
+    // persons VI, the unions VIII, the monograph X, the photo XII, the card
+    // XIV, the source XVI after their lists, the index of persons XVII, the
+    // attached file (no label) after its list XVIII, the ending XX.
+    EXPECT_EQ(labels, (QStringList{QString(),
+                                   QString(),
+                                   QStringLiteral("I.1"),
+                                   QStringLiteral("II.1"),
+                                   QStringLiteral("III.1"),
+                                   QStringLiteral("IV.1"),
+                                   QStringLiteral("IV.2"),
+                                   QStringLiteral("IV.3"),
+                                   QStringLiteral("V.1"),
+                                   QStringLiteral("VI.1"),
+                                   QStringLiteral("VI.2"),
+                                   QStringLiteral("VI.3"),
+                                   QStringLiteral("VI.4"),
+                                   QStringLiteral("VII.1"),
+                                   QStringLiteral("VIII.1"),
+                                   QStringLiteral("IX.1"),
+                                   QStringLiteral("X.1"),
+                                   QStringLiteral("XI.1"),
+                                   QStringLiteral("XII.1"),
+                                   QStringLiteral("XIII.1"),
+                                   QStringLiteral("XIV.1"),
+                                   QStringLiteral("XV.1"),
+                                   QStringLiteral("XVI.1"),
+                                   QStringLiteral("XVII.1"),
+                                   QStringLiteral("XVIII.1"),
+                                   QString(),
+                                   QString(),
+                                   QStringLiteral("XX.1")}))
+        << labels.join(u' ').toStdString();
+    ASSERT_EQ(pages.size(), labels.size());
+    // The printed labels are the viewer's.
+    for (int i = 2; i < pages.size(); ++i) {
+        if (!labels[i].isEmpty())
+            EXPECT_TRUE(matches(pages[i], QStringLiteral("\\b") + QRegularExpression::escape(labels[i]) +
+                                              QStringLiteral("(?![.\\d])")))
+                << labels[i].toStdString() << "\n"
+                << pages[i].toStdString();
+    }
+    // The lists at the chapters' heads point to the parts of the next
+    // chapter, each part holding what its row names.
     const struct
     {
-        const char* label;
-        const char* title;
-    } contents[] = {{"I", "Od autora"},
-                    {"II", "Wstęp"},
-                    {"III", "Historia rodziny"},
-                    {"IV", "Wstęp do wykazu osób"},
-                    {"V", "Wykaz osób"},
-                    {"VI", "Wstęp do wykazu związków"},
-                    {"VII", "Wykaz związków"},
-                    {"VIII", "Monografie"},
-                    {"IX", "Zdjęcia grupowe"},
-                    {"X", "Karty grobów"},
-                    {"XI", "Źródła"},
-                    {"XII", "Alfabetyczny indeks osób"},
-                    {"XIII", "Załączniki"},
-                    {"XIV", "Zakończenie"}};
-    ASSERT_GE(pages.size(), 2);
-    for (const auto& c : contents) {
-        const QString label = QString::fromUtf8(c.label);
-        const QRegularExpression row(QStringLiteral("(^|\\n)\\s*") + label + QStringLiteral("\\.\\s*") +
-                                     QString::fromUtf8(c.title) + QStringLiteral("\\s+") + label +
-                                     QStringLiteral("\\.1\\s*(\\n|$)"));
-        EXPECT_TRUE(row.match(pages[1]).hasMatch()) << c.label << "\n" << pages[1].toStdString();
-        // The chapter's first part is where the contents point.
-        EXPECT_TRUE(labels.contains(label + QStringLiteral(".1")) || labels.contains(label + QStringLiteral(".1.1")))
-            << c.label;
+        const char* list;
+        const char* row; // a pattern
+        const char* part;
+        const char* holds;
+    } lists[] = {
+        {"III.1", "Przeprowadzka\\s+IV\\.1\\b", "IV.1", "Przeprowadzka"},
+        {"III.1", "Wojna\\s+IV\\.2\\b", "IV.2", "Wojna"},
+        {"III.1", "Budowa domu\\s+IV\\.3\\b", "IV.3", "Budowa domu"},
+        {"IX.1", "\\bX\\.1\\b", "X.1", "Monografia Piotra"},
+        {"XI.1", "Wesele\\s+XII\\.1\\b", "XII.1", "Wesele"},
+        {"XIII.1", "Grób rodziny Nowaków\\s+XIV\\.1\\b", "XIV.1", "Grób rodziny Nowaków"},
+        {"XV.1", "Księga parafialna\\s+XVI\\.1\\b", "XVI.1", "Księga parafialna"},
+        {"XVIII.1", "dodatek\\s+XIX\\.1\\b", nullptr, nullptr},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.row);
+        const QString list = pageLabelled(pages, labels, QLatin1String(l.list));
+        EXPECT_TRUE(matches(list, QString::fromUtf8(l.row))) << list.toStdString();
+        if (l.part)
+            EXPECT_TRUE(pageLabelled(pages, labels, QLatin1String(l.part)).contains(QString::fromUtf8(l.holds)));
     }
-    EXPECT_FALSE(pages[1].contains(QStringLiteral("XV.")));
-    // Each chapter's parts carry its number: the events after their list,
-    // the persons, the unions, the monograph, the photo, the card, the
-    // source, each after its chapter's list, and the ending.
-    for (const char* label :
-         {"III.2", "III.3", "III.4", "V.1", "V.4", "VII.1", "VIII.2", "IX.2", "X.2", "XI.2", "XIV.1"})
-        EXPECT_TRUE(labels.contains(QLatin1String(label))) << label << "\n" << labels.join(u' ').toStdString();
-    // The lists at the chapters' heads point to those parts.
-    for (const char* reference : {"III.2", "VIII.2", "IX.2", "X.2", "XI.2", "XIII.2"})
-        EXPECT_TRUE(all.contains(QLatin1String(reference))) << reference;
-    const int zrodlo = static_cast<int>(labels.indexOf(QStringLiteral("XI.2")));
-    ASSERT_GE(zrodlo, 0);
-    EXPECT_TRUE(pages[zrodlo].contains(QStringLiteral("Księga parafialna")));
-    // The index of persons: the two Jan Nowak under one entry.
-    EXPECT_TRUE(all.contains(QStringLiteral("Alfabetyczny indeks osób")));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("V\\.\\d, V\\.\\d")).match(all).hasMatch());
+    // The index of persons (XVII): the two Jan Nowak (VI.2 and VI.3) under
+    // one entry.
+    const QString index = pageLabelled(pages, labels, QStringLiteral("XVII.1"));
+    EXPECT_TRUE(index.contains(QStringLiteral("Alfabetyczny indeks osób"))) << index.toStdString();
+    for (const char* entry : {"Anna\\s+VI\\.1\\b", "Jan\\s+VI\\.2, VI\\.3\\b", "Piotr\\s+VI\\.4\\b"})
+        EXPECT_TRUE(matches(index, QString::fromUtf8(entry))) << entry << "\n" << index.toStdString();
+    // The descriptions name persons by the persons' chapter VI and unions by
+    // the unions' chapter VIII: Anna's husband is VI.2; the union's page
+    // names both spouses.
+    const QString anna = pageLabelled(pages, labels, QStringLiteral("VI.1"));
+    EXPECT_TRUE(matches(anna, QStringLiteral("Nowak Jan\\s+VI\\.2\\b"))) << anna.toStdString();
+    const QString zwiazek = pageLabelled(pages, labels, QStringLiteral("VIII.1"));
+    EXPECT_TRUE(matches(zwiazek, QStringLiteral("Jan Nowak\\s+VI\\.2\\b"))) << zwiazek.toStdString();
+    EXPECT_TRUE(matches(zwiazek, QStringLiteral("Anna Kowal\\s+VI\\.1\\b"))) << zwiazek.toStdString();
     // qpdf finds the book sound; the title is set.
     int code = 0;
     runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), book()}, &code);
@@ -321,30 +393,114 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     EXPECT_TRUE(pages[ending - 2].contains(QStringLiteral("Dodatek strona 1")));
     EXPECT_TRUE(pages[ending - 1].contains(QStringLiteral("Dodatek strona 2")));
     EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("Kronika Nowaków")));
-    EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("XIII")));
-    EXPECT_EQ(labels.value(ending - 1), QString());
+    EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("XIX")));
 
     // Without grave cards (pruned away with their person gone is not the
-    // point: the file simply has none) the numbers after them move up.
+    // point: the file simply has none) their entry and both their numbers
+    // go; the sources take XIII and XIV and the chapters after them move up.
     baza.KartyGrobow.Clear();
     save();
     orma::MessageScript::push(orma::Button::Yes); // replace the book
     ASSERT_TRUE(k->Generuj());
-    const QString contentsPage = pdfPages(book()).value(1);
-    EXPECT_FALSE(contentsPage.contains(QStringLiteral("Karty grobów")));
-    for (const char* label : {"X.1", "XI.1", "XII.1", "XIII.1"})
-        EXPECT_TRUE(contentsPage.contains(QLatin1String(label))) << label;
-    EXPECT_FALSE(contentsPage.contains(QStringLiteral("XIV.")));
-    const QStringList after = pageLabels(book());
-    EXPECT_TRUE(after.contains(QStringLiteral("X.2")));
-    EXPECT_TRUE(after.contains(QStringLiteral("XIII.1")));
-    EXPECT_FALSE(after.contains(QStringLiteral("XIV.1")));
+    const QStringList after = pdfPages(book());
+    const QStringList afterLabels = pageLabels(book());
+    EXPECT_EQ(contentsRows(after.value(1)), "1 Od autora I.1|2 Wstęp II.1|3 Historia rodziny III.1|"
+                                            "4 Wstęp do wykazu osób V.1|5 Wykaz osób VI.1|"
+                                            "6 Wstęp do wykazu związków VII.1|7 Wykaz związków VIII.1|"
+                                            "8 Monografie IX.1|9 Zdjęcia grupowe XI.1|10 Źródła XIII.1|"
+                                            "11 Alfabetyczny indeks osób XV.1|12 Załączniki XVI.1|"
+                                            "13 Zakończenie XVIII.1");
+    EXPECT_EQ(afterLabels.mid(19),
+              (QStringList{QStringLiteral("XIII.1"), QStringLiteral("XIV.1"), QStringLiteral("XV.1"),
+                           QStringLiteral("XVI.1"), QString(), QString(), QStringLiteral("XVIII.1")}))
+        << afterLabels.join(u' ').toStdString();
+    EXPECT_TRUE(matches(pageLabelled(after, afterLabels, QStringLiteral("XIII.1")),
+                        QStringLiteral("Księga parafialna\\s+XIV\\.1\\b")));
+    EXPECT_TRUE(matches(pageLabelled(after, afterLabels, QStringLiteral("XVI.1")), QStringLiteral("\\bXVII\\.1\\b")));
 }
 
-// Page labels: the fourth part of chapter III (the history's third event
-// after its list), three pages long, reads III.4.1 to III.4.3 printed and in
-// the viewer's labels; a one-page part reads III.2; decimal numbering gives
-// 3.4.1. The title page has no header, only the date, centred; no page
+// A chronicle without monographs, group photos, grave cards and sources:
+// those chapters take no number and the index of persons follows the
+// unions; the attachments take two numbers while a listed file goes into
+// the book and one when none can (missing, or no PDF), the ending after them.
+TEST_F(Chronicle, ChaptersWithoutDataTakeNoNumbers)
+{
+    fillEverything(false);
+    save();
+    photosWritten();
+    auto k = chronicle();
+    writePdf(dir.path() + QStringLiteral("/dodatek.pdf"), 1, QStringLiteral("Dodatek strona"));
+    ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
+    const QString kopia = k->FolderPdf() + QStringLiteral("dodatek.pdf");
+    const std::string head =
+        "1 Od autora I.1|2 Wstęp II.1|3 Historia rodziny III.1|4 Wstęp do wykazu osób V.1|5 Wykaz osób VI.1|"
+        "6 Wstęp do wykazu związków VII.1|7 Wykaz związków VIII.1|8 Alfabetyczny indeks osób IX.1|9 Załączniki X.1|";
+    const QStringList headLabels{QString(),
+                                 QString(),
+                                 QStringLiteral("I.1"),
+                                 QStringLiteral("II.1"),
+                                 QStringLiteral("III.1"),
+                                 QStringLiteral("IV.1"),
+                                 QStringLiteral("IV.2"),
+                                 QStringLiteral("IV.3"),
+                                 QStringLiteral("V.1"),
+                                 QStringLiteral("VI.1"),
+                                 QStringLiteral("VI.2"),
+                                 QStringLiteral("VI.3"),
+                                 QStringLiteral("VI.4"),
+                                 QStringLiteral("VII.1"),
+                                 QStringLiteral("VIII.1"),
+                                 QStringLiteral("IX.1"),
+                                 QStringLiteral("X.1")};
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::string ending; // the ending's row of the contents
+        QStringList tail;   // the labels after the attachments' list
+        int messages;       // besides the question to replace the book
+    } cases[] = {
+        {"a file appended", [] {}, "10 Zakończenie XII.1", {QString(), QStringLiteral("XII.1")}, 0},
+        {"the file missing", [&] { QFile::remove(kopia); }, "10 Zakończenie XI.1", {QStringLiteral("XI.1")}, 0},
+        {"the file no PDF",
+         [&] {
+             QFile f(kopia);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("no PDF");
+         },
+         "10 Zakończenie XI.1",
+         {QStringLiteral("XI.1")},
+         1},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        orma::MessageScript::reset();
+        if (!first)
+            orma::MessageScript::push(orma::Button::Yes); // replace the book
+        ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(orma::MessageScript::texts().size(), c.messages + (first ? 0 : 1))
+            << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        first = false;
+        const QStringList pages = pdfPages(book());
+        const QStringList labels = pageLabels(book());
+        EXPECT_EQ(contentsRows(pages.value(1)), head + c.ending) << pages.value(1).toStdString();
+        EXPECT_EQ(labels, headLabels + c.tail) << labels.join(u' ').toStdString();
+        // The index of persons is chapter IX, the persons still VI; the
+        // attachments' list points to chapter XI whether or not the file
+        // went in.
+        EXPECT_TRUE(
+            matches(pageLabelled(pages, labels, QStringLiteral("IX.1")), QStringLiteral("Jan\\s+VI\\.2, VI\\.3\\b")));
+        EXPECT_TRUE(
+            matches(pageLabelled(pages, labels, QStringLiteral("X.1")), QStringLiteral("dodatek\\s+XI\\.1\\b")));
+    }
+}
+
+// Page labels: the third part of chapter IV (the history's third event, its
+// list being chapter III), three pages long, reads IV.3.1 to IV.3.3 printed
+// and in the viewer's labels; a one-page part reads IV.1; decimal numbering
+// gives 4.3.1. The title page has no header, only the date, centred; no page
 // carries a footer text of its own.
 TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
 {
@@ -358,16 +514,16 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
     ASSERT_EQ(labels.size(), pages.size());
-    // title, I.1, II.1, III.1 (the list of events), III.2, III.3, III.4.1 .. III.4.3
+    // title, I.1, II.1, III.1 (the list of events), IV.1, IV.2, IV.3.1 .. IV.3.3
     const QStringList expected{QString(),
                                QStringLiteral("I.1"),
                                QStringLiteral("II.1"),
                                QStringLiteral("III.1"),
-                               QStringLiteral("III.2"),
-                               QStringLiteral("III.3"),
-                               QStringLiteral("III.4.1"),
-                               QStringLiteral("III.4.2"),
-                               QStringLiteral("III.4.3")};
+                               QStringLiteral("IV.1"),
+                               QStringLiteral("IV.2"),
+                               QStringLiteral("IV.3.1"),
+                               QStringLiteral("IV.3.2"),
+                               QStringLiteral("IV.3.3")};
     EXPECT_EQ(labels, expected);
     for (int i = 1; i < pages.size() && i < expected.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(expected[i])) << i << pages[i].toStdString();
@@ -385,9 +541,9 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     orma::MessageScript::push(orma::Button::Yes);
     ASSERT_TRUE(k->Generuj());
     const QStringList decimal = pdfPages(book());
-    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 3.4.1")))
+    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 4.3.1")))
         << decimal.value(6).toStdString();
-    EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("3.4.1"));
+    EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("4.3.1"));
 }
 
 // A description names a related person with the person's reference (the
