@@ -379,6 +379,8 @@ private:
     IdyZakresu odczytajZakres() const;
     IdyZakresu m_idyZakresu;
     void zbierzZakres(const IdyZakresu& idy);
+    // Whether a union's spouse (by id) keeps the union in the scope.
+    bool malzonekWZakresie(int id) const;
     std::vector<TDaneOsoby*> osobyZakresu() const;
     std::vector<TRodzina*> zwiazkiZakresu() const;
     std::vector<TDaneOsoby*> m_osobyZakresu;
