@@ -590,6 +590,9 @@ private:
         std::vector<std::pair<int, QByteArray>> wierszeUtf8;
         qint64 znakiUtf8 = 0;
         int naCzesc = 0;
+        // Of a list of one row a part (the places map): what each part's
+        // entry in the bar says of it (HTML).
+        std::vector<QString> opisyCzesci;
         bool puste() const { return wiersze.empty() && wierszeUtf8.empty(); }
     };
     bool m_wCzesciach = false;
