@@ -130,6 +130,13 @@ QString HtmlEscape(const QString& text)
         const char16_t u = znaki[i].unicode();
         if (u == '&' || u == '<' || u == '>' || u == '"' || u == '\'')
             break;
+        if (u < 0x20 || u == 0x7F || (u >= 0xD800 && u <= 0xDFFF)) {
+            const int d = PublishedCharLength(znaki, n, i);
+            if (d == 0)
+                break;
+            i += d;
+            continue;
+        }
         ++i;
     }
     if (i == n)
@@ -156,7 +163,16 @@ QString HtmlEscape(const QString& text)
             out += QLatin1String("&#39;");
             break;
         default:
-            out += c;
+            switch (PublishedCharLength(znaki, n, i)) {
+            case 0:
+                break;
+            case 2:
+                out += c;
+                out += znaki[++i];
+                break;
+            default:
+                out += c;
+            }
         }
     }
     return out;

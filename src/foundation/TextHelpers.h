@@ -49,9 +49,26 @@ QString FoldPolishLetters(const QString& text, bool fold);
 // of \ / : * ? " < > | in the base becomes " - ".
 QString TextToFileName(const QString& text);
 
+// How many UTF-16 units from `i` of the n of `text` make one character that
+// published HTML and script text may hold: 1, or 2 for a surrogate pair; 0
+// for what such text leaves out: a C0 control other than tab, line feed and
+// carriage return, DEL, and a lone surrogate (HTML counts each as an error
+// and browsers show them differently). `i` must be below n.
+inline int PublishedCharLength(const QChar* text, qsizetype n, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
+    if (u < 0x20)
+        return u == '\t' || u == '\n' || u == '\r' ? 1 : 0;
+    if (u == 0x7F)
+        return 0;
+    if (u < 0xD800 || u > 0xDFFF)
+        return 1;
+    return u < 0xDC00 && i + 1 < n && text[i + 1].isLowSurrogate() ? 2 : 0;
+}
+
 // A record text made safe inside HTML element content and attribute values:
-// & < > " ' become character references. Markup the program builds itself
-// stays outside it.
+// & < > " ' become character references, and what PublishedCharLength leaves
+// out is left out. Markup the program builds itself stays outside it.
 QString HtmlEscape(const QString& text);
 
 // HtmlEscape, then CR LF and lone LF turned into "<BR>"; lone CRs are kept.

@@ -34,7 +34,10 @@ QString podpisWarstwy(const ZG_Zdjecie& z, const ZG_Element& e, bool zNumerem, b
     QString podpis = HtmlEscape(e.GetCaption(zNumerem, opis, baza));
     if (podpis.isEmpty())
         podpis = QStringLiteral("?");
-    if (linkiOsob && e.IdOsoby != -1 && (!z.LinkPersonIdsOnly || z.LinkPersonIds.contains(e.IdOsoby)))
+    // An id that names no person has no page to lead to.
+    const KVBaza* b = baza ? baza : gBaza;
+    if (linkiOsob && e.IdOsoby != -1 && b && b->FindOsoba(e.IdOsoby) &&
+        (!z.LinkPersonIdsOnly || z.LinkPersonIds.contains(e.IdOsoby)))
         podpis = QStringLiteral("<a href=\"../osoby/os") + liczba(e.IdOsoby) + QStringLiteral(".html\">") + podpis +
                  QStringLiteral("</a>");
     return podpis;

@@ -78,7 +78,12 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
     // of another record leads to a person it hides.
     if (!raport && !IsInZakres(baza, zakres, id))
         return tekst;
-    if (!raport && (rodzaj == 1 || rodzaj == 3) && baza && opis.hideRestricted) {
+    // Nor is there a page of an id that names no record: such a person is
+    // taken as a hidden one.
+    const bool osoba = rodzaj == 1 || rodzaj == 3;
+    if (!raport && baza && (osoba ? !baza->FindOsoba(id) : (rodzaj == 2 || rodzaj == 4) && !baza->FindZwiazek(id)))
+        return tekst;
+    if (!raport && osoba && baza && opis.hideRestricted) {
         const TDaneOsoby* o = baza->FindOsoba(id);
         if (o && IsOsobaHidden(*o, opis.hideLiving))
             return tekst;

@@ -142,6 +142,9 @@ setTimeout(load, 500);
 
 const char* const kBiblioteka = "<style type=\"text/css\">\r\n#KV_LEAFLET_CSS#\r\n</style>\r\n"
                                 "<script type=\"text/javascript\">\r\n#KV_LEAFLET_JS#\r\n</script>\r\n";
+// The library as files of the site.
+const char* const kBibliotekaWPlikach = "<link rel=\"stylesheet\" type=\"text/css\" href=\"#KV_LEAFLET_CSS#\" />\r\n"
+                                        "<script type=\"text/javascript\" src=\"#KV_LEAFLET_JS#\"></script>\r\n";
 
 const char* const kMapa =
     "<td style=\"padding: 4px;\" valign=\"top\">"
@@ -151,7 +154,7 @@ const char* const kMapa =
     "40%; text-align: center; font-family: Tahoma; font-size: 10pt; background: #ffffe0; padding: 8px\">"
     "#KV_OFFLINE#</div></div></td>";
 
-QString SzablonMapy()
+QString SzablonMapy(const char* biblioteka)
 {
     return QStringLiteral(
                "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
@@ -169,7 +172,7 @@ QString SzablonMapy()
                ".hintInfo {text-align: left; font-weight: normal}\r\n"
                "h1 {font-family: Tahoma; font-size: 16pt; color: #003651}\r\n"
                "</style>\r\n") +
-           QLatin1String(kBiblioteka) +
+           QLatin1String(biblioteka) +
            QStringLiteral("</head>\r\n<body>\r\n<div style=\"text-align: center\">#KV_PLACE_HEADER#\r\n"
                           "<table style=\"margin: 0 auto\"><tr>#KV_PLACE_LIST#") +
            QLatin1String(kMapa) + QStringLiteral("</tr></table>\r\n</div>\r\n") + QLatin1String(kSkrypt) +
@@ -178,9 +181,9 @@ QString SzablonMapy()
 
 // The website's form: the same links, script and body content without the
 // document around it. Its links never leave the page.
-QString SzablonMapyWWW()
+QString SzablonMapyWWW(const char* biblioteka)
 {
-    return QLatin1String(kBiblioteka) +
+    return QLatin1String(biblioteka) +
            QStringLiteral("<div style=\"text-align: center\">#KV_PLACE_HEADER#\r\n"
                           "<table style=\"margin: 0 auto\"><tr>#KV_PLACE_LIST#") +
            QLatin1String(kMapa) + QStringLiteral("</tr></table>\r\n</div>\r\n") + QLatin1String(kSkrypt) +
@@ -255,7 +258,10 @@ QString TextToJs(const QString& text)
 {
     QString w;
     w.reserve(text.size() + 8);
-    for (const QChar c : text) {
+    const QChar* const znaki = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = znaki[i];
         switch (c.unicode()) {
         case '\\':
             w += QLatin1String("\\\\");
@@ -288,10 +294,18 @@ QString TextToJs(const QString& text)
             w += QLatin1String("\\u2029");
             break;
         default:
-            if (c.unicode() < 0x20)
-                w += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
+            // What published text leaves out (other controls, DEL, lone
+            // surrogates) the script's data leaves out too.
+            switch (PublishedCharLength(znaki, n, i)) {
+            case 0:
+                break;
+            case 2:
                 w += c;
+                w += znaki[++i];
+                break;
+            default:
+                w += c;
+            }
         }
     }
     return w;
@@ -331,9 +345,12 @@ std::vector<const TMiejsce*> miejscaPoNazwie(const KVBaza& baza)
 }
 
 // The uses of the place's name, kind by kind, as numbered lists; R the
-// number of uses listed.
-template <class Tekst>
-QString odwolaniaMiejsca(const TMiejsce& m, const UstawieniaStronyMapy& u, const Tekst& tekstOdwolania, int& R)
+// number of uses listed. The website lists no use whose page would not be
+// there: one whose person, union or history event names no record is taken
+// as one of a hidden record.
+template <class Tekst, class Istnieje>
+QString odwolaniaMiejsca(const TMiejsce& m, const UstawieniaStronyMapy& u, const Tekst& tekstOdwolania,
+                         const Istnieje& celIstnieje, int& R)
 {
     static const int kRodzaje[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 21, 22, 23};
     QString odwolania;
@@ -344,7 +361,7 @@ QString odwolaniaMiejsca(const TMiejsce& m, const UstawieniaStronyMapy& u, const
         for (const TMiejsceOdw& odw : m.Odwolania) {
             if (odw.Rodzaj != rodzaj || !odw.MatchesKind(u.typMiejsc))
                 continue;
-            if (u.trybWWW && u.wZakresie && !u.wZakresie(odw))
+            if (u.trybWWW && ((u.wZakresie && !u.wZakresie(odw)) || !celIstnieje(odw)))
                 continue;
             QString tekst = HtmlEscape(tekstOdwolania(odw));
             if (u.trybWWW)
@@ -371,17 +388,23 @@ QString stronaMapy(const UstawieniaStronyMapy& u, const QString& lista, const QS
     if (!u.trybKarty && !u.trybWWW && !u.tytul.isEmpty())
         naglowek = QStringLiteral("<H1>") + HtmlEscape(u.tytul) + QStringLiteral("</H1>");
 
-    QString szablon = u.trybWWW ? SzablonMapyWWW() : SzablonMapy();
+    const bool wPlikach = !u.biblioteka.adresSkryptu.isEmpty();
+    const char* const biblioteka = wPlikach ? kBibliotekaWPlikach : kBiblioteka;
+    QString szablon = u.trybWWW ? SzablonMapyWWW(biblioteka) : SzablonMapy(biblioteka);
     if (!u.trybKarty)
         szablon.remove(QStringLiteral("//REMOVIE_WHEN_HTML"));
 
     QString adres = AdresKafelkowZUstawienia(u.biblioteka.adresKafelkow);
     const QString atrybucja = u.biblioteka.atrybucja.isEmpty() ? DomyslnaAtrybucjaKafelkow() : u.biblioteka.atrybucja;
     // The library's own text must not close the blocks it sits in.
-    QString skrypt = u.biblioteka.skrypt;
-    skrypt.replace(QLatin1String("</script"), QLatin1String("<\\/script"), Qt::CaseInsensitive);
-    QString styl = u.biblioteka.styl;
-    styl.replace(QLatin1String("</style"), QLatin1String("<\\/style"), Qt::CaseInsensitive);
+    QString skrypt;
+    QString styl;
+    if (!wPlikach) {
+        skrypt = u.biblioteka.skrypt;
+        skrypt.replace(QLatin1String("</script"), QLatin1String("<\\/script"), Qt::CaseInsensitive);
+        styl = u.biblioteka.styl;
+        styl.replace(QLatin1String("</style"), QLatin1String("<\\/style"), Qt::CaseInsensitive);
+    }
 
     QHash<QString, QString> znaczniki;
     znaczniki.insert(QStringLiteral("#KV_PLACE_HEADER#"), naglowek);
@@ -402,8 +425,8 @@ QString stronaMapy(const UstawieniaStronyMapy& u, const QString& lista, const QS
     znaczniki.insert(QStringLiteral("#KV_OFFLINE#"),
                      HtmlEscape(QCoreApplication::translate(
                          "PlacesMapPage", "Mapa wymaga połączenia z internetem. Lista miejsc działa bez niego.")));
-    znaczniki.insert(QStringLiteral("#KV_LEAFLET_CSS#"), styl);
-    znaczniki.insert(QStringLiteral("#KV_LEAFLET_JS#"), skrypt);
+    znaczniki.insert(QStringLiteral("#KV_LEAFLET_CSS#"), wPlikach ? HtmlEscape(u.biblioteka.adresStylu) : styl);
+    znaczniki.insert(QStringLiteral("#KV_LEAFLET_JS#"), wPlikach ? HtmlEscape(u.biblioteka.adresSkryptu) : skrypt);
     return ZastapZnaczniki(szablon, znaczniki);
 }
 
@@ -417,14 +440,31 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
     // which a page naming hundreds of thousands of events cannot afford.
     // Made when the first event's use is listed (of an id twice, the last).
     std::optional<IndeksPoId<const TZdarzenie*>> zdarzenia;
+    const auto zdarzenie = [&](int id) {
+        if (!zdarzenia)
+            zdarzenia =
+                IndeksPoId<const TZdarzenie*>::Rekordow(baza.Zdarzenia, [](const TZdarzenie& z) { return z.ID; });
+        return zdarzenia->Ostatni(id);
+    };
     const auto tekstOdwolania = [&](const TMiejsceOdw& odw) {
-        if (odw.Rodzaj > 20 && odw.Rodzaj < 30) {
-            if (!zdarzenia)
-                zdarzenia =
-                    IndeksPoId<const TZdarzenie*>::Rekordow(baza.Zdarzenia, [](const TZdarzenie& z) { return z.ID; });
-            return GetZdarzenieDotyczyText(baza, zdarzenia->Ostatni(odw.IdObiektu), *u.opisOsoby);
-        }
+        if (odw.Rodzaj > 20 && odw.Rodzaj < 30)
+            return GetZdarzenieDotyczyText(baza, zdarzenie(odw.IdObiektu), *u.opisOsoby);
         return GetMiejsceOdwText(baza, odw, *u.opisOsoby, 0);
+    };
+    // The record the website's link of a use leads to (LinkWWW).
+    const auto celIstnieje = [&](const TMiejsceOdw& odw) {
+        const int r = odw.Rodzaj;
+        if (r >= 1 && r <= 6)
+            return baza.FindOsoba(odw.IdObiektu) != nullptr;
+        if (r == 21)
+            return baza.FindOsoba(odw.IdDrugie) != nullptr;
+        if (r >= 11 && r <= 14)
+            return baza.FindZwiazek(odw.IdObiektu) != nullptr;
+        if (r == 22)
+            return baza.FindZwiazek(odw.IdDrugie) != nullptr;
+        if (r == 23)
+            return zdarzenie(odw.IdDrugie) != nullptr;
+        return true;
     };
 
     const QString liczbaOdwolan = HtmlEscape(GetTekst(555));
@@ -448,6 +488,13 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         // A caller taking the places one by one numbers their markers itself.
         const QString kText = u.miejsce ? kZnakNumeruMiejsca : QString::number(k);
 
+        int R = 0;
+        const QString odwolania = odwolaniaMiejsca(m, u, tekstOdwolania, celIstnieje, R);
+        // The website leaves out a place none of whose uses it publishes:
+        // its monograph page and its pictures' pages are not even asked for,
+        // as asking writes them.
+        if (u.trybWWW && R == 0)
+            continue;
         QString monografia;
         if (u.trybWWW) {
             monografia = u.linkMonografii ? u.linkMonografii(m) : QString();
@@ -464,9 +511,6 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
             komorkaNazwy = nazwa;
         if (u.trybKarty)
             komorkaNazwy += QStringLiteral(" <A HREF=\"em") + idText + QStringLiteral("\">(...)</A>");
-
-        int R = 0;
-        const QString odwolania = odwolaniaMiejsca(m, u, tekstOdwolania, R);
 
         const QString zdjecia =
             u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4);
@@ -506,19 +550,22 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         }
 
         if (wspolrzedne && (!u.trybWWW || R >= 1)) {
+            // The marker's number stands in the hint as it is (digits, or the
+            // caller's mark), beside the escaped text around it.
             const QString podpowiedz =
-                QStringLiteral("<div class=\"hintInfo\"><B>") + nazwa + QStringLiteral("</B><BR>") + liczbaOdwolan +
-                QString::number(R) + QStringLiteral("<BR><BR><a href=\"#\" onClick=\"clickElement('p") + iText +
-                QStringLiteral("','sp") + iText + QStringLiteral("',") + kText + QLatin1Char(',') + idText +
-                QStringLiteral(")\">") + wskaz + QStringLiteral("</a>");
+                TextToJs(QStringLiteral("<div class=\"hintInfo\"><B>") + nazwa + QStringLiteral("</B><BR>") +
+                         liczbaOdwolan + QString::number(R) +
+                         QStringLiteral("<BR><BR><a href=\"#\" onClick=\"clickElement('p") + iText +
+                         QStringLiteral("','sp") + iText + QStringLiteral("',")) +
+                kText + TextToJs(QLatin1Char(',') + idText + QStringLiteral(")\">") + wskaz + QStringLiteral("</a>"));
             pozycja = QStringLiteral("items[") + kText + QStringLiteral("] = new adressInfo('") + TextToJs(m.Nazwa) +
-                      QStringLiteral("','") + fi + QStringLiteral("','") + la + QStringLiteral("','") +
-                      TextToJs(podpowiedz) + QStringLiteral("',") + QString::number(R) + QStringLiteral(",0);") + kCrLf;
+                      QStringLiteral("','") + fi + QStringLiteral("','") + la + QStringLiteral("','") + podpowiedz +
+                      QStringLiteral("',") + QString::number(R) + QStringLiteral(",0);") + kCrLf;
             ++k;
         }
         if (u.miejsce) {
             if (!wpis.isEmpty())
-                u.miejsce(wpis, pozycja, R);
+                u.miejsce(wpis, pozycja, R, m);
         } else {
             lista += wpis;
             pozycje += pozycja;

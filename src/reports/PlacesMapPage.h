@@ -28,6 +28,11 @@ struct BibliotekaMapy
     // Tile address with {z}, {x}, {y} (and maybe {s}); attribution as HTML.
     QString adresKafelkow;
     QString atrybucja;
+    // When set, the page loads the script and the style sheet from these
+    // addresses of its site instead of holding them (the parts of a
+    // website's places page share one copy).
+    QString adresSkryptu;
+    QString adresStylu;
 };
 
 // The default tile layer (OpenStreetMap).
@@ -59,17 +64,18 @@ struct UstawieniaStronyMapy
     std::function<QString(const TMiejsce&)> linkMonografii;
     // Website only: when set, each listed place goes here instead of into
     // the page, as its list entry, its marker's script line (empty for a
-    // place without coordinates) and its number of uses, the marker's
+    // place without coordinates), its number of uses and the place, the marker's
     // number in both standing as "\x03K\x03" for the caller to fill in; the
     // page is then not made (StronaMapyMiejsc makes it of the caller's
     // places).
-    std::function<void(const QString& wpis, const QString& pozycja, int uzycia)> miejsce;
+    std::function<void(const QString& wpis, const QString& pozycja, int uzycia, const TMiejsce& m)> miejsce;
 };
 
 // The text made safe inside a single- or double-quoted JavaScript string in
-// a script block: backslash, quotes and line ends escaped, "<" and ">" as
-// \x3C and \x3E (no "</script>" can end the block), other control
-// characters and U+2028/U+2029 as escapes.
+// a script block: backslash, quotes, tab and line ends escaped, "<" and ">"
+// as \x3C and \x3E (no "</script>" can end the block), U+2028/U+2029 as
+// escapes; other control characters, DEL and lone surrogates are left out,
+// as HtmlEscape leaves them out of a page.
 QString TextToJs(const QString& text);
 
 // A coordinate as the script gets it: a decimal number ("," taken for ".")

@@ -588,7 +588,7 @@ QString SerwisWWW::IndeksZwiazkow()
         const std::vector<TRodzina*> zwiazki = zwiazkiZakresu();
         m_listaZwiazkow.reserve(zwiazki.size());
         for (TRodzina* z : zwiazki) {
-            if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
+            if (!z || !malzonekWZakresie(z->Maz) || !malzonekWZakresie(z->Zona))
                 continue;
             m_zakres.DodajRekord(z->ID);
             // A union hidden as a restricted one is not listed; one whose
@@ -1079,7 +1079,7 @@ void SerwisWWW::zakres(const IdyZakresu& idy)
         const auto& [id, maz, zona] = idy.zwiazki[i];
         if (id == IdyZakresu::brak || (!m_zakres.Obejmuje(static_cast<int>(id)) && !idy.wybraneZwiazki[i]))
             continue;
-        if ((maz != -1 && !m_zakres.Obejmuje(maz)) || (zona != -1 && !m_zakres.Obejmuje(zona)))
+        if (!malzonekWZakresie(maz) || !malzonekWZakresie(zona))
             continue;
         TRodzina* z = m_baza.GetZwiazekItem(static_cast<int>(i), false);
         m_zakres.DodajRekord(z->ID);
@@ -1392,11 +1392,17 @@ void SerwisWWW::zbierzZakres(const IdyZakresu& idy)
     for (size_t i = 0; i < idy.zwiazki.size(); ++i) {
         const auto& [id, maz, zona] = idy.zwiazki[i];
         if (id != IdyZakresu::brak &&
-            (m_zakres.Obejmuje(static_cast<int>(id)) ||
-             ((maz == -1 || m_zakres.Obejmuje(maz)) && (zona == -1 || m_zakres.Obejmuje(zona)))))
+            (m_zakres.Obejmuje(static_cast<int>(id)) || (malzonekWZakresie(maz) && malzonekWZakresie(zona))))
             m_zwiazkiZakresu.push_back(m_baza.GetZwiazekItem(static_cast<int>(i), false));
     }
     m_zakresZebrany = true;
+}
+
+bool SerwisWWW::malzonekWZakresie(int id) const
+{
+    // A spouse id that names no person keeps no union out: such a spouse is
+    // none, named as the union names a missing one and linked nowhere.
+    return id == -1 || m_zakres.Obejmuje(id) || !m_baza.FindOsoba(id);
 }
 
 std::vector<TDaneOsoby*> SerwisWWW::osobyZakresu() const
@@ -1494,7 +1500,7 @@ bool SerwisWWW::generujStronyZwiazkow()
     const int n = static_cast<int>(zwiazki.size());
     for (int i = 0; i < n; ++i) {
         TRodzina* z = zwiazki[static_cast<size_t>(i)];
-        if (!z || (z->Maz != -1 && !m_zakres.Obejmuje(z->Maz)) || (z->Zona != -1 && !m_zakres.Obejmuje(z->Zona)))
+        if (!z || !malzonekWZakresie(z->Maz) || !malzonekWZakresie(z->Zona))
             continue;
         const Strona strona{.rodzaj = RodzajStrony::Zwiazek, .top = QStringLiteral("../"), .zwiazek = z};
         if (!ZapiszStrone(RenderujCzesci(strona),

@@ -379,6 +379,8 @@ private:
     IdyZakresu odczytajZakres() const;
     IdyZakresu m_idyZakresu;
     void zbierzZakres(const IdyZakresu& idy);
+    // Whether a union's spouse (by id) keeps the union in the scope.
+    bool malzonekWZakresie(int id) const;
     std::vector<TDaneOsoby*> osobyZakresu() const;
     std::vector<TRodzina*> zwiazkiZakresu() const;
     std::vector<TDaneOsoby*> m_osobyZakresu;
@@ -588,6 +590,9 @@ private:
         std::vector<std::pair<int, QByteArray>> wierszeUtf8;
         qint64 znakiUtf8 = 0;
         int naCzesc = 0;
+        // Of a list of one row a part (the places map): what each part's
+        // entry in the bar says of it (HTML).
+        std::vector<QString> opisyCzesci;
         bool puste() const { return wiersze.empty() && wierszeUtf8.empty(); }
     };
     bool m_wCzesciach = false;

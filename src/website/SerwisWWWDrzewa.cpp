@@ -1120,10 +1120,11 @@ QString SerwisWWW::TrescMapyMiejsc()
         QString wpis;
         QString pozycja;
         int uzycia;
+        QString nazwa;
     };
     std::vector<Miejsce> miejsca;
-    u.miejsce = [&miejsca](const QString& wpis, const QString& pozycja, int uzycia) {
-        miejsca.push_back({wpis, pozycja, uzycia});
+    u.miejsce = [&miejsca](const QString& wpis, const QString& pozycja, int uzycia, const TMiejsce& m) {
+        miejsca.push_back({wpis, pozycja, uzycia, m.Nazwa});
     };
     // The page lies in the website's root: its pictures' addresses too.
     const bool mapa = std::exchange(m_kontekst.stronaWKorzeniu, true);
@@ -1132,9 +1133,6 @@ QString SerwisWWW::TrescMapyMiejsc()
     u.miejsce = nullptr;
     // A page of the places [od, do): their markers numbered from 0.
     static const QString kNumer = QStringLiteral("\x03K\x03");
-    // The marker's hint is a text of the script: the mark stands there as
-    // the script writes it.
-    static const QString kNumerSkryptu = TextToJs(kNumer);
     const auto strona = [&](size_t od, size_t doMiejsca) -> QString {
         QString lista;
         QString pozycje;
@@ -1145,7 +1143,6 @@ QString SerwisWWW::TrescMapyMiejsc()
                 const QString numer = QString::number(k++);
                 m.wpis.replace(kNumer, numer);
                 m.pozycja.replace(kNumer, numer);
-                m.pozycja.replace(kNumerSkryptu, numer);
             }
             lista += m.wpis;
             pozycje += m.pozycja;
@@ -1164,18 +1161,45 @@ QString SerwisWWW::TrescMapyMiejsc()
         wierszy += 1 + m.uzycia;
     if (!m_wCzesciach || wierszy <= limit)
         return naglowek + strona(0, miejsca.size());
-    std::vector<std::pair<int, QString>> czesci;
-    size_t od = 0;
+    // Where each part begins.
+    std::vector<size_t> poczatki{0};
     qint64 suma = 0;
     for (size_t i = 0; i < miejsca.size(); ++i) {
         const qint64 w = 1 + miejsca[i].uzycia;
-        if (i > od && suma + w > limit) {
-            czesci.emplace_back(-1, strona(od, i));
-            od = i;
+        if (i > poczatki.back() && suma + w > limit) {
+            poczatki.push_back(i);
             suma = 0;
         }
         suma += w;
     }
-    czesci.emplace_back(-1, strona(od, miejsca.size()));
-    return wierszeListy(std::move(naglowek), std::move(czesci), QString(), 1);
+    if (poczatki.size() < 2)
+        return naglowek + strona(0, miejsca.size());
+    // Every part loads the one copy of the library the site holds.
+    if (m_pliki && !u.biblioteka.skrypt.isEmpty()) {
+        const QString skrypt = QStringLiteral("mapa/leaflet.js");
+        const QString styl = QStringLiteral("mapa/leaflet.css");
+        if (!m_pliki->Zawiera(skrypt))
+            m_pliki->Zapisz(skrypt, u.biblioteka.skrypt.toUtf8());
+        if (!m_pliki->Zawiera(styl))
+            m_pliki->Zapisz(styl, u.biblioteka.styl.toUtf8());
+        u.biblioteka.adresSkryptu = skrypt;
+        u.biblioteka.adresStylu = styl;
+        u.biblioteka.skrypt.clear();
+        u.biblioteka.styl.clear();
+    }
+    // The bar names each part's first and last place.
+    std::vector<QString> opisy;
+    std::vector<std::pair<int, QString>> czesci;
+    for (size_t c = 0; c < poczatki.size(); ++c) {
+        const size_t od = poczatki[c];
+        const size_t doMiejsca = c + 1 < poczatki.size() ? poczatki[c + 1] : miejsca.size();
+        QString opis = HtmlEscape(miejsca[od].nazwa);
+        if (doMiejsca - od > 1)
+            opis += QStringLiteral(" &ndash; ") + HtmlEscape(miejsca[doMiejsca - 1].nazwa);
+        opisy.push_back(std::move(opis));
+        czesci.emplace_back(-1, strona(od, doMiejsca));
+    }
+    QString wynik = wierszeListy(std::move(naglowek), std::move(czesci), QString(), 1);
+    m_lista.opisyCzesci = std::move(opisy);
+    return wynik;
 }

@@ -612,7 +612,7 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
     for (const auto& [glowa, stopka] : lista.grupy)
         grupy.emplace_back(glowa.toUtf8(), stopka.toUtf8());
     for (int c = 0; c < czesci; ++c) {
-        const QByteArray pasek = CzesciStrony::Nawigacja(plik, c, czesci).toUtf8();
+        const QByteArray pasek = CzesciStrony::Nawigacja(plik, c, czesci, &lista.opisyCzesci).toUtf8();
         QByteArrayList t;
         t.reserve(podzial.Do(c) - podzial.Od(c) + 8);
         t << przed << pasek;

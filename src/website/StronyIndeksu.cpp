@@ -74,7 +74,7 @@ QString CzesciStrony::Nazwa(const QString& plik, int numer)
     return rdzen + QLatin1Char('_') + QString::number(numer + 1) + QStringLiteral(".html");
 }
 
-QString CzesciStrony::Nawigacja(const QString& plik, int numer, int liczba)
+QString CzesciStrony::Nawigacja(const QString& plik, int numer, int liczba, const std::vector<QString>* opisy)
 {
     if (liczba < 2)
         return {};
@@ -90,10 +90,14 @@ QString CzesciStrony::Nawigacja(const QString& plik, int numer, int liczba)
         l += odnosnik(numer - 1, QStringLiteral("&lt;&lt; ") + strona + QLatin1Char(' ') + QString::number(numer)) +
              QStringLiteral("&nbsp;&nbsp;&nbsp;");
     l += strona + QLatin1Char(':');
-    for (int i = 0; i < liczba; ++i)
+    const bool zOpisami = opisy && static_cast<int>(opisy->size()) == liczba;
+    for (int i = 0; i < liczba; ++i) {
         l += QLatin1Char(' ') + (i == numer
                                      ? QString(QStringLiteral("<b>") + QString::number(i + 1) + QStringLiteral("</b>"))
                                      : odnosnik(i, QString::number(i + 1)));
+        if (zOpisami)
+            l += QStringLiteral("&nbsp;(") + (*opisy)[static_cast<size_t>(i)] + QLatin1Char(')');
+    }
     if (numer + 1 < liczba)
         l += QStringLiteral("&nbsp;&nbsp;&nbsp;") +
              odnosnik(numer + 1, strona + QLatin1Char(' ') + QString::number(numer + 2) + QStringLiteral(" &gt;&gt;"));

@@ -47,8 +47,9 @@ struct CzesciStrony
     static QString Nazwa(const QString& plik, int numer);
     // The bar of part `numer` of `liczba`: the previous part, the list of the
     // parts (this one in bold) and the next part, linked by file name (the
-    // parts lie in one folder); empty for a page of one part.
-    static QString Nawigacja(const QString& plik, int numer, int liczba);
+    // parts lie in one folder); empty for a page of one part. With `opisy`
+    // (HTML, one for each part) each part's number is followed by its own.
+    static QString Nawigacja(const QString& plik, int numer, int liczba, const std::vector<QString>* opisy = nullptr);
 };
 
 // The row class of the row `i` of a whole list.

@@ -109,6 +109,37 @@ TEST(TextHelpers, HtmlEscapeAtEveryPlace)
     EXPECT_FALSE(HtmlEscape(QString()).isNull());
 }
 
+TEST(TextHelpers, HtmlEscapeLeavesOutWhatAPageMayNotHold)
+{
+    const QChar nul(0);
+    const QChar wysoki(0xD83D);
+    const QChar niski(0xDE00);
+    const QString usmiech = QString(wysoki) + niski;
+    const struct
+    {
+        QString text;
+        QString html;
+    } cases[] = {
+        // C0 controls but tab and line breaks, DEL and lone surrogates go,
+        // before, among and after what is escaped.
+        {QStringLiteral("a") + nul + QStringLiteral("b"), QStringLiteral("ab")},
+        {QStringLiteral("\x1b[31mJan\x0b\x0c\x7f"), QStringLiteral("[31mJan")},
+        {QStringLiteral("<\x01>"), QStringLiteral("&lt;&gt;")},
+        {QStringLiteral("\x01&"), QStringLiteral("&amp;")},
+        {QStringLiteral("x") + wysoki, QStringLiteral("x")},
+        {QString(niski) + QStringLiteral("y&"), QStringLiteral("y&amp;")},
+        {QString(wysoki) + wysoki + niski, usmiech},
+        {QString(niski) + wysoki, QString()},
+        // Kept: tab, line feed, carriage return, a pair, the direction marks.
+        {QStringLiteral("a\tb\nc\rd"), QStringLiteral("a\tb\nc\rd")},
+        {usmiech + QStringLiteral("&") + usmiech, usmiech + QStringLiteral("&amp;") + usmiech},
+        {QString(QChar(0x202E)) + QStringLiteral("abc"), QString(QChar(0x202E)) + QStringLiteral("abc")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlEscape(c.text), c.html) << c.text.toStdString();
+    EXPECT_EQ(TextToHtml(QStringLiteral("a\x02\r\nb")), QStringLiteral("a<BR>b"));
+}
+
 TEST(TextHelpers, JoinFamily)
 {
     const QString sep = QStringLiteral("\r\n");

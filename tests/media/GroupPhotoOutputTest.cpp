@@ -13,6 +13,8 @@
 
 #include <QProcess>
 
+#include <climits>
+
 #include <gumbo.h>
 #include <QMap>
 #include <QRegularExpression>
@@ -245,17 +247,27 @@ TEST_F(GroupPhotoOutputTest, WebsiteLinksOnlyThePersonsItMayLink)
 {
     ZG_Zdjecie z = photo(400, 300);
     for (int id : {5, 6}) {
-        ZG_Element e = marker(QString::number(id), QStringLiteral("Osoba"), 10 * id, 10);
+        auto* o = new TDaneOsoby;
+        o->Id = id;
+        baza.AddOsoba(o);
+    }
+    // 8 and the others name no person.
+    int x = 0;
+    for (int id : {5, 6, 8, 0, -5, INT_MAX}) {
+        ZG_Element e = marker(QString::number(id), QStringLiteral("Osoba"), x += 40, 10);
         e.IdOsoby = id;
         z.AddElement(e);
     }
     const QString szablon = QStringLiteral("<#ZDJECIE_LISTA_OSOB>");
     EXPECT_FALSE(groupPhotoToHtml(z, szablon, false).contains(QStringLiteral("<a href=\"../osoby/")));
     z.LinkPersonIdsOnly = true;
-    z.LinkPersonIds = {6};
+    z.LinkPersonIds = {6, 8};
     const QString html = groupPhotoToHtml(z, szablon, true);
     EXPECT_FALSE(html.contains(QStringLiteral("../osoby/os5.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"../osoby/os6.html\">")));
+    EXPECT_EQ(html.count(QStringLiteral("../osoby/os")), 1);
+    z.LinkPersonIdsOnly = false;
+    EXPECT_EQ(groupPhotoToHtml(z, szablon, true).count(QStringLiteral("../osoby/os")), 2);
 }
 
 TEST_F(GroupPhotoOutputTest, SavedPageHoldsThePictureItself)

@@ -407,7 +407,10 @@ TEST_F(HtmlBodies, LabelledRows)
 
 TEST_F(HtmlBodies, LinksToPagesAndToThePanesCommands)
 {
-    scope({5});
+    osoba(5);
+    zwiazek(5, -1, -1);
+    // 7 is in the scope but names no record.
+    scope({5, 7});
     struct Case
     {
         int id;
@@ -421,6 +424,10 @@ TEST_F(HtmlBodies, LinksToPagesAndToThePanesCommands)
         {-1, 1, true, true, "T"},
         {5, 1, false, true, "T"},
         {6, 1, true, false, "T"}, // outside the scope: no page
+        {7, 1, true, false, "T"}, // no record: no page
+        {7, 2, true, false, "T"},
+        {7, 3, true, false, "T"},
+        {7, 4, true, false, "T"},
         {5, 1, true, false, "<a href=\"os5.html\">T</a>"},
         {5, 2, true, false, "<a href=\"../zwiazki/zw5.html\">T</a>"},
         {5, 3, true, false, "<a href=\"../osoby/os5.html\">T</a>"},

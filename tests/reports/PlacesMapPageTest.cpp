@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include "FamilyBuilder.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -224,4 +226,123 @@ TEST_F(PlacesMapPage, WrittenInUtf8AndAFailedWriteKeepsNothingHalfDone)
     QString error;
     EXPECT_FALSE(ZapiszStroneMapy(s, dir.filePath(QStringLiteral("brak/mapa.html")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PlacesMapPage, TheWebsiteAsksNothingOfAPlaceItLeavesOut)
+{
+    // A place whose only use is out of the site's scope, one with a use in
+    // it and one with no use: only the listed one is asked for its monograph
+    // and its pictures, since asking writes their pages.
+    miejsce(1, QStringLiteral("Ukryte"), QStringLiteral("50"), QStringLiteral("20"))->AddOdw(1, 2, -1);
+    miejsce(2, QStringLiteral("Jawne"), QStringLiteral("51"), QStringLiteral("21"))->AddOdw(1, 1, -1);
+    miejsce(3, QStringLiteral("Puste"), QString(), QString());
+    QList<int> monografie;
+    QList<int> zdjecia;
+    UstawieniaStronyMapy u;
+    u.trybWWW = true;
+    u.wZakresie = [](const TMiejsceOdw& odw) { return odw.IdObiektu != 2; };
+    u.linkMonografii = [&](const TMiejsce& m) {
+        monografie << m.ID;
+        return QStringLiteral("<a href=\"monografie/m_%1.html\">M</a>").arg(m.ID);
+    };
+    u.zdjecia = [&](const TMiejsce& m) {
+        zdjecia << m.ID;
+        return QString();
+    };
+    const QString s = GenerujMapeMiejsc(b, u);
+    EXPECT_EQ(monografie, QList<int>{2});
+    EXPECT_EQ(zdjecia, QList<int>{2});
+    EXPECT_TRUE(s.contains(QStringLiteral("monografie/m_2.html")));
+    EXPECT_FALSE(s.contains(QStringLiteral("Ukryte")));
+    EXPECT_FALSE(s.contains(QStringLiteral("Puste")));
+    // The places tab lists every place and asks for the pictures of each.
+    zdjecia.clear();
+    u.trybWWW = false;
+    GenerujMapeMiejsc(b, u);
+    EXPECT_EQ(zdjecia, (QList<int>{2, 3, 1}));
+}
+
+TEST_F(PlacesMapPage, TheWebsiteListsNoUseOfAnIdThatNamesNoRecord)
+{
+    Zwiazek(b, 10, 1, 2);
+    auto* z = new TZdarzenie;
+    z->ID = 50;
+    z->Dotyczy = TZdarzenie::DotyczyOsoba;
+    z->IDDotyczy = 1;
+    z->Nazwa = QStringLiteral("Chrzest");
+    b.AddZdarzenie(z);
+    TMiejsce* m = miejsce(5, QStringLiteral("Gdzieś"), QStringLiteral("50"), QStringLiteral("20"));
+    // The real uses: a person's, a union's, a person's event.
+    m->AddOdw(1, 1, -1);
+    m->AddOdw(11, 10, -2);
+    m->AddOdw(21, 50, 1);
+    for (int id : {-5, 0, 99999, INT_MIN, INT_MAX}) {
+        m->AddOdw(1, id, -1);
+        m->AddOdw(11, id, -2);
+        m->AddOdw(21, 50, id);
+        m->AddOdw(22, 50, id);
+        m->AddOdw(23, 50, id);
+    }
+    UstawieniaStronyMapy u;
+    u.trybWWW = true;
+    u.zdjecia = [](const TMiejsce&) { return QString(); };
+    const QString s = GenerujMapeMiejsc(b, u);
+    static const QRegularExpression link(QStringLiteral("href=\"(osoby/os|zwiazki/zw|historia/his_)(-?\\d+)\\.html"));
+    QStringList cele;
+    for (auto it = link.globalMatch(s); it.hasNext();) {
+        const auto l = it.next();
+        cele << l.captured(1) + l.captured(2);
+    }
+    EXPECT_EQ(cele,
+              (QStringList{QStringLiteral("osoby/os1"), QStringLiteral("zwiazki/zw10"), QStringLiteral("osoby/os1")}));
+    EXPECT_TRUE(s.contains(QStringLiteral("<b>3</b></td>")));
+}
+
+TEST_F(PlacesMapPage, ScriptDataLeavesOutWhatAPageMayNotHold)
+{
+    const QString zle = QStringLiteral("a") + QChar(0) +
+                        QStringLiteral("b\x1b"
+                                       "c\x7f"
+                                       "d") +
+                        QChar(0xD800) + QStringLiteral("e");
+    EXPECT_EQ(TextToJs(zle), QStringLiteral("abcde"));
+    EXPECT_EQ(TextToJs(QStringLiteral("x\ty\r\n'")), QStringLiteral("x\\ty\\r\\n\\'"));
+    const QString para = QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(TextToJs(para + QChar(0x202E)), para + QChar(0x202E));
+    miejsce(5, QStringLiteral("Kra") + zle, QStringLiteral("50.06"), QStringLiteral("19.94"))->AddOdw(1, 1, -1);
+    const QString s = strona();
+    EXPECT_TRUE(
+        s.contains(QStringLiteral("new adressInfo('Kraabcde','50.06','19.94','\\x3Cdiv class=\\\"hintInfo\\\"\\x3E"
+                                  "\\x3CB\\x3EKraabcde\\x3C/B\\x3E")))
+        << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral(">Kraabcde</A>")));
+}
+
+TEST_F(PlacesMapPage, TheLibraryCanBeLoadedFromFilesOfTheSite)
+{
+    miejsce(5, QStringLiteral("Kraków"), QStringLiteral("50.06"), QStringLiteral("19.94"))->AddOdw(1, 1, -1);
+    UstawieniaStronyMapy u;
+    u.trybWWW = true;
+    u.zdjecia = [](const TMiejsce&) { return QString(); };
+    u.biblioteka.skrypt = QStringLiteral("var BIBLIOTEKA = 1;");
+    u.biblioteka.styl = QStringLiteral(".STYL {}");
+    const QString wTresci = GenerujMapeMiejsc(b, u);
+    EXPECT_TRUE(wTresci.contains(QStringLiteral("var BIBLIOTEKA = 1;")));
+    EXPECT_TRUE(wTresci.contains(QStringLiteral(".STYL {}")));
+    u.biblioteka.adresSkryptu = QStringLiteral("mapa/leaflet.js");
+    u.biblioteka.adresStylu = QStringLiteral("mapa/leaflet.css");
+    const QString wPlikach = GenerujMapeMiejsc(b, u);
+    EXPECT_FALSE(wPlikach.contains(QStringLiteral("BIBLIOTEKA")));
+    EXPECT_FALSE(wPlikach.contains(QStringLiteral("STYL")));
+    EXPECT_TRUE(
+        wPlikach.contains(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"mapa/leaflet.css\" />\r\n"
+                                         "<script type=\"text/javascript\" src=\"mapa/leaflet.js\"></script>\r\n")));
+    // The rest of the page is the same.
+    QString bez = wTresci;
+    bez.remove(QStringLiteral("<style type=\"text/css\">\r\n.STYL {}\r\n</style>\r\n"
+                              "<script type=\"text/javascript\">\r\nvar BIBLIOTEKA = 1;\r\n</script>\r\n"));
+    QString bezPlikow = wPlikach;
+    bezPlikow.remove(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"mapa/leaflet.css\" />\r\n"
+                                    "<script type=\"text/javascript\" src=\"mapa/leaflet.js\"></script>\r\n"));
+    EXPECT_EQ(bez, bezPlikow);
 }

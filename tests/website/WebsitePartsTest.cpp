@@ -579,3 +579,73 @@ TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces
 }
 
 } // namespace
+
+TEST_F(WebsiteTreeClasses, ThePartsOfThePlacesListLoadOneCopyOfTheMapLibraryAndNameTheirPlaces)
+{
+    // The library the run finds where the program looks (the system's copy
+    // here, installed with the build's packages).
+    QFile biblioteka(QStringLiteral("/usr/share/javascript/leaflet/leaflet.js"));
+    ASSERT_TRUE(biblioteka.open(QIODevice::ReadOnly));
+    const QByteArray skrypt = biblioteka.readAll();
+    ASSERT_GT(skrypt.size(), 100000);
+    for (int i = 0; i < 6; ++i) {
+        auto* m = new TMiejsce;
+        m->ID = 810 + i;
+        m->Nazwa = QStringLiteral("Miejsce <%1>").arg(QChar(u'A' + i));
+        m->Szerokosc = QStringLiteral("50.1");
+        m->Dlugosc = QStringLiteral("19.9");
+        m->AddOdw(1, 2, -1);
+        m->AddOdw(1, 3, -1);
+        baza.Miejsca.Append(m);
+    }
+
+    // One page: the library inside it, as before, and no file of it.
+    ASSERT_TRUE(generate()) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("indeks_miejsc_2.html"))));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("mapa/leaflet.js"))));
+    EXPECT_GT(read(QStringLiteral("indeks_miejsc.html")).toUtf8().size(), skrypt.size());
+
+    sr.wierszyNaStronie = 3;
+    ASSERT_TRUE(generate()) << error.toStdString();
+    QFile plik(at(QStringLiteral("mapa/leaflet.js")));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plik.readAll(), skrypt);
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("mapa/leaflet.css"))));
+    QStringList czesci{QStringLiteral("indeks_miejsc.html")};
+    for (int n = 1; QFile::exists(at(CzesciStrony::Nazwa(czesci.first(), n))); ++n)
+        czesci << CzesciStrony::Nazwa(czesci.first(), n);
+    ASSERT_GE(czesci.size(), 6);
+    // Each part's places by name, in the order of the parts.
+    static const QRegularExpression nazwa(QStringLiteral("<b><a name=\"\\d+\">(?:<A [^>]*>)?([^<]*)</A>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    std::vector<QStringList> nazwy;
+    for (const QString& c : czesci) {
+        QStringList l;
+        for (auto it = nazwa.globalMatch(read(c)); it.hasNext();)
+            l << it.next().captured(1);
+        ASSERT_FALSE(l.isEmpty()) << c.toStdString();
+        nazwy.push_back(l);
+    }
+    for (int k = 0; k < czesci.size(); ++k) {
+        SCOPED_TRACE(czesci[k].toStdString());
+        const QString t = read(czesci[k]);
+        // The part loads the library and holds no copy of it: it is far
+        // smaller than the library.
+        EXPECT_TRUE(t.contains(QStringLiteral("<script type=\"text/javascript\" src=\"mapa/leaflet.js\"></script>")));
+        EXPECT_TRUE(t.contains(QStringLiteral("href=\"mapa/leaflet.css\"")));
+        EXPECT_LT(t.toUtf8().size(), skrypt.size() / 10);
+        // The bar names every part's first and last place, escaped.
+        for (int j = 0; j < czesci.size(); ++j) {
+            const QStringList& l = nazwy[static_cast<size_t>(j)];
+            QString opis = l.first();
+            if (l.size() > 1)
+                opis += QStringLiteral(" &ndash; ") + l.last();
+            const QString numer = j == k ? QStringLiteral("<b>%1</b>").arg(j + 1)
+                                         : QStringLiteral("<A HREF=\"%1\">%2</A>").arg(czesci[j]).arg(j + 1);
+            EXPECT_TRUE(t.contains(numer + QStringLiteral("&nbsp;(") + opis + QLatin1Char(')'))) << opis.toStdString();
+        }
+    }
+    EXPECT_TRUE(read(czesci[1]).contains(QStringLiteral("Miejsce &lt;")));
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+}
