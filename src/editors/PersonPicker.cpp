@@ -540,9 +540,16 @@ QString PersonPicker::PodgladHtml(TDaneOsoby& osoba)
 {
     // The record texts are escaped; the paragraph, bold and line breaks are
     // ours. The birth and death texts are made with a marker in place of the
-    // break between date and place, which becomes the break after escaping.
+    // break between date and place, which becomes a line break.
     const QString znacznik(QChar(0x1));
-    const auto html = [&](const QString& t) { return HtmlEscape(t).replace(znacznik, QStringLiteral("<BR>")); };
+    // Each piece is escaped apart: escaping leaves control characters out,
+    // the marker among them.
+    const auto html = [&](const QString& t) {
+        QStringList czesci = t.split(znacznik);
+        for (QString& c : czesci)
+            c = HtmlEscape(c);
+        return czesci.join(QStringLiteral("<BR>"));
+    };
     QString imiona =
         QString(osoba.ImiePierwsze + QLatin1Char(' ') + osoba.ImieDrugie + QLatin1Char(' ') + osoba.Nazwisko).trimmed();
     while (imiona.contains(QStringLiteral("  ")))
