@@ -762,3 +762,48 @@ TEST(WebsiteTreeLinks, OnePerViewInTheScope)
                              "src=\"../media/drzewo.gif\" title=\"A &amp; B &lt;&quot;x&quot;&gt;\"></a> "));
     EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, ZakresId()).count(QStringLiteral("<a ")), 3);
 }
+
+TEST_F(WebsiteRun, ACycleAndIdsThatNameNoRecordLeaveNoLinkWithoutItsTarget)
+{
+    // Cyklus is his own father: trees of every kind of him. Views, place
+    // uses, unions and group-photo markers name ids of no record.
+    orma::test::Osoba(baza, 20, QStringLiteral("Kolowy"), QStringLiteral("Cyklus"), 1);
+    orma::test::Osoba(baza, 21, QStringLiteral("Kolowa"), QStringLiteral("Matka"), 0);
+    orma::test::Dziecko(*orma::test::Zwiazek(baza, 120, 20, 21), 20);
+    const auto widok = [this](int id, int korzen, int tryb, int typ) {
+        auto* w = new TWidok;
+        w->ID = id;
+        w->Nazwa = QStringLiteral("Widok%1").arg(id);
+        w->cIdOsoby = korzen;
+        w->Ustawienia.Tryb = tryb;
+        w->TypZob = typ;
+        baza.Widoki.Append(w);
+    };
+    int id = 221;
+    for (int tryb : {1, 2, 3, 4, 5})
+        widok(id++, 20, tryb, 1);
+    widok(id++, 20, 3, 2);
+    for (int tryb : {1, 5})
+        widok(id++, 99999, tryb, 1);
+    auto* m = new TMiejsce;
+    m->ID = 820;
+    m->Nazwa = QStringLiteral("Nigdzie");
+    m->AddOdw(1, 99999, -1);
+    m->AddOdw(11, 99998, -2);
+    m->AddOdw(21, 99997, 99999);
+    baza.Miejsca.Append(m);
+    baza.FindOsoba(20)->Miejsceur = QStringLiteral("Nigdzie");
+
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+    // The views of no person are listed under their kind, linked to their
+    // pages' tops; the cycle's person is linked into the trees that hold him.
+    const QString drzewa = read(QStringLiteral("drzewa.html"));
+    EXPECT_FALSE(drzewa.contains(QStringLiteral("#99999")));
+    EXPECT_FALSE(drzewa.contains(QStringLiteral("Widok228")));
+    EXPECT_TRUE(drzewa.contains(QStringLiteral("drzewa/h_drzewo_228.html\"")));
+    const QString osoba = read(QStringLiteral("osoby/os20.html"));
+    for (const char* drzewo : {"h_drzewo_221.html#20", "h_drzewo_223.html#20"})
+        EXPECT_TRUE(osoba.contains(QString::fromLatin1(drzewo))) << drzewo;
+}
