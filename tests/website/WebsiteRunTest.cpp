@@ -770,6 +770,13 @@ TEST_F(WebsiteRun, ACycleAndIdsThatNameNoRecordLeaveNoLinkWithoutItsTarget)
     orma::test::Osoba(baza, 20, QStringLiteral("Kolowy"), QStringLiteral("Cyklus"), 1);
     orma::test::Osoba(baza, 21, QStringLiteral("Kolowa"), QStringLiteral("Matka"), 0);
     orma::test::Dziecko(*orma::test::Zwiazek(baza, 120, 20, 21), 20);
+    // Petla is his own grandfather, through his son Syn.
+    orma::test::Osoba(baza, 22, QStringLiteral("Kolowy"), QStringLiteral("Petla"), 1);
+    orma::test::Osoba(baza, 23, QStringLiteral("Kolowa"), QStringLiteral("Zona"), 0);
+    orma::test::Osoba(baza, 24, QStringLiteral("Kolowy"), QStringLiteral("Syn"), 1);
+    orma::test::Osoba(baza, 25, QStringLiteral("Kolowa"), QStringLiteral("Synowa"), 0);
+    orma::test::Dziecko(*orma::test::Zwiazek(baza, 122, 22, 23), 24);
+    orma::test::Dziecko(*orma::test::Zwiazek(baza, 123, 24, 25), 22);
     const auto widok = [this](int id, int korzen, int tryb, int typ) {
         auto* w = new TWidok;
         w->ID = id;
@@ -783,6 +790,8 @@ TEST_F(WebsiteRun, ACycleAndIdsThatNameNoRecordLeaveNoLinkWithoutItsTarget)
     for (int tryb : {1, 2, 3, 4, 5})
         widok(id++, 20, tryb, 1);
     widok(id++, 20, 3, 2);
+    for (int tryb : {1, 2, 3, 5})
+        widok(id++, 22, tryb, 1);
     for (int tryb : {1, 5})
         widok(id++, 99999, tryb, 1);
     auto* m = new TMiejsce;
@@ -801,8 +810,8 @@ TEST_F(WebsiteRun, ACycleAndIdsThatNameNoRecordLeaveNoLinkWithoutItsTarget)
     // pages' tops; the cycle's person is linked into the trees that hold him.
     const QString drzewa = read(QStringLiteral("drzewa.html"));
     EXPECT_FALSE(drzewa.contains(QStringLiteral("#99999")));
-    EXPECT_FALSE(drzewa.contains(QStringLiteral("Widok228")));
-    EXPECT_TRUE(drzewa.contains(QStringLiteral("drzewa/h_drzewo_228.html\"")));
+    EXPECT_FALSE(drzewa.contains(QStringLiteral("Widok232")));
+    EXPECT_TRUE(drzewa.contains(QStringLiteral("drzewa/h_drzewo_232.html\"")));
     const QString osoba = read(QStringLiteral("osoby/os20.html"));
     for (const char* drzewo : {"h_drzewo_221.html#20", "h_drzewo_223.html#20"})
         EXPECT_TRUE(osoba.contains(QString::fromLatin1(drzewo))) << drzewo;
