@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "FamilyBuilder.h"
 #include "WebsiteRunFixture.h"
 #include "chart/BudujWidok.h"
@@ -27,6 +29,7 @@
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/WebMediaContext.h"
+#include "model/ZG_Zdjecie.h"
 #include "reports/ReportCanvas.h"
 #include "website/SerwisWWW.h"
 
@@ -815,4 +818,21 @@ TEST_F(WebsiteRun, ACycleAndIdsThatNameNoRecordLeaveNoLinkWithoutItsTarget)
     const QString osoba = read(QStringLiteral("osoby/os20.html"));
     for (const char* drzewo : {"h_drzewo_221.html#20", "h_drzewo_223.html#20"})
         EXPECT_TRUE(osoba.contains(QString::fromLatin1(drzewo))) << drzewo;
+}
+
+TEST_F(WebsiteRun, UnionsAndGroupPhotoMarkersNamingNoPersonLinkNoPage)
+{
+    // Jan's unions with spouses and a group photo with markers of ids that
+    // name no person, the int limits among them.
+    const int brak[] = {-5, 0, 99999, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    ZG_Zdjecie* zg = baza.FindZdjecieGrupowe(701);
+    ASSERT_NE(zg, nullptr);
+    int id = 130;
+    for (int osoba : brak) {
+        orma::test::Zwiazek(baza, id++, 1, osoba);
+        zg->AddElement(ZG_Element::Make(QStringLiteral("Nikt"), QString(), osoba, 300, 200, 20, 20, 1, 2));
+    }
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
 }
