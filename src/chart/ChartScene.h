@@ -156,6 +156,8 @@ struct SceneText
     int linkPersonId = -1;
     int linkFrom = 0;
     int linkLength = 0;
+    // The person's anchor only, no link: a person the website keeps back.
+    bool linkAnchorOnly = false;
     SceneTargets targets = SceneTarget::All;
 };
 

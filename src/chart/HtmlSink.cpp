@@ -410,12 +410,16 @@ struct HtmlWriter
         const QRect& r = t.request;
         QString markup;
         int person = -1;
-        if (out.Serwis && t.linkPersonId != -1) {
+        if (out.Serwis && t.linkPersonId != -1 && t.linkAnchorOnly) {
             person = t.linkPersonId;
-            markup = ChartHtmlText(t.text.left(t.linkFrom)) + personAnchor(person) +
-                     QStringLiteral("<a id = \"divos_") + QString::number(person) + QStringLiteral("\" href=\"") +
-                     personPage(person) + QStringLiteral("\">") + ChartHtmlText(t.text.mid(t.linkFrom, t.linkLength)) +
-                     QStringLiteral("</a>") + ChartHtmlText(t.text.mid(t.linkFrom + t.linkLength));
+            markup = personAnchor(person) + textMarkup(t.text);
+        } else if (out.Serwis && t.linkPersonId != -1) {
+            // A box's label runs over several lines, a row's name over one.
+            person = t.linkPersonId;
+            markup = textMarkup(t.text.left(t.linkFrom)) + personAnchor(person) + QStringLiteral("<a id = \"divos_") +
+                     QString::number(person) + QStringLiteral("\" href=\"") + personPage(person) +
+                     QStringLiteral("\">") + textMarkup(t.text.mid(t.linkFrom, t.linkLength)) + QStringLiteral("</a>") +
+                     textMarkup(t.text.mid(t.linkFrom + t.linkLength));
         } else {
             markup = textMarkup(t.text);
         }
@@ -578,6 +582,20 @@ void HtmlSink::write(const ChartScene& scene)
         if ((TargetsOf(item) & SceneTarget::Html) && !writtenFirst(m_output, item))
             std::visit(w, item);
     }
+}
+
+QSet<int> OsobyZKotwicaHTML(const ChartScene& scene)
+{
+    QSet<int> osoby;
+    for (const SceneItem& item : scene.items) {
+        if (!(TargetsOf(item) & SceneTarget::Html))
+            continue;
+        if (const auto* t = std::get_if<SceneText>(&item); t && t->linkPersonId != -1)
+            osoby.insert(t->linkPersonId);
+        else if (const auto* b = std::get_if<SceneHtmlBlock>(&item); b && b->personId != -1)
+            osoby.insert(b->personId);
+    }
+    return osoby;
 }
 
 void SvgSink::write(const ChartScene& scene)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class ChartOutput;
@@ -23,6 +24,10 @@ public:
 private:
     ChartOutput& m_output;
 };
+
+// The persons whose anchors the HTML of the scene holds when written for a
+// website, so that what links into the page links only them.
+QSet<int> OsobyZKotwicaHTML(const ChartScene& scene);
 
 // Writes a scene as SVG elements into the output's ListaRysowania.
 class SvgSink

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -241,6 +242,17 @@ struct KVStanZwiazku
     int via = 0; // below 1: not set yet; -100 through several persons
 };
 
+// How the boxes of a graph drawn for a website run show the persons the
+// run keeps back: as the view's settings make the boxes of the other tree
+// kinds show them. A graph without it (on screen, in the tree window's own
+// outputs) shows every person in full.
+struct KVDrzewoUkrycie
+{
+    bool zyjaceJakZastrzezone = false; // the living are kept back as the restricted are
+    bool imiona = false;               // a kept-back person shows his names, never his dates
+    bool zdjecie = false;              // ... and his own picture, else a lock stands for it
+};
+
 class KVDrzewo
 {
 public:
@@ -265,6 +277,13 @@ public:
     void Przeindeksuj();
     bool JestWykluczony(const QString& name) const { return WykluczoneZbior.contains(name); }
     void Wyklucz(const QString& name);
+    // The person is kept back by the graph's rule (Ukrycie).
+    bool OsobaUkryta(const TDaneOsoby* osoba) const;
+    // The labels of the boxes, as the rule leaves them: the node sizes and
+    // the drawing take the same texts, so no box's size tells of a text
+    // it does not show.
+    QString EtykietaOsoby(const TDaneOsoby& osoba) const;
+    QString EtykietaZwiazku(const TRodzina& zwiazek) const;
 
     double Szerokosc = 0, Wysokosc = 0; // inches
     KVBaza* Baza = nullptr;
@@ -287,6 +306,8 @@ public:
     QHash<int, int> GrupyOsob;
     // The title picture that found no room has been reported for this layout.
     bool ZgloszonoBrakMiejsca = false;
+    // The rule of the website run the graph is drawn for; none elsewhere.
+    std::optional<KVDrzewoUkrycie> Ukrycie;
 
 private:
     QHash<QString, int> m_osoby, m_rodziny;

@@ -121,6 +121,28 @@ void KVDrzewo::Wyklucz(const QString& name)
     WykluczoneZbior.insert(name);
 }
 
+bool KVDrzewo::OsobaUkryta(const TDaneOsoby* osoba) const
+{
+    return Ukrycie && osoba && IsOsobaHidden(*osoba, Ukrycie->zyjaceJakZastrzezone);
+}
+
+QString KVDrzewo::EtykietaOsoby(const TDaneOsoby& osoba) const
+{
+    if (!OsobaUkryta(&osoba))
+        return GetOsobaLabelGraphviz(osoba);
+    return GetOsobaLabelGraphviz(osoba, Ukrycie->imiona ? EtykietaUkrytej::Imiona : EtykietaUkrytej::Tekst);
+}
+
+QString KVDrzewo::EtykietaZwiazku(const TRodzina& zwiazek) const
+{
+    // A union's dates are its spouses' too: a restricted union, or one with
+    // a spouse kept back, shows no date.
+    const auto malzonek = [this](int id) { return Baza && id != -1 ? Baza->FindOsoba(id) : nullptr; };
+    const bool bezDaty = Ukrycie && (zwiazek.IsDaneZastrzezone() || OsobaUkryta(malzonek(zwiazek.Maz)) ||
+                                     OsobaUkryta(malzonek(zwiazek.Zona)));
+    return GetZwiazekLabelGraphviz(zwiazek, bezDaty);
+}
+
 void KVDrzewo::PozycjaZwiazku(const TDaneOsoby* osoba, int idZwiazku, int& count, int& place)
 {
     if (!osoba || osoba->Zwiazki.size() < 2)
@@ -344,7 +366,7 @@ bool ZapiszWezelOsoby(KVDrzewo& graf, TDaneOsoby& osoba, int grupa)
     const double zdjecie = zLewej ? a.GetDouble(QStringLiteral("SzerokoscPicture"), 15, 10)
                                   : a.GetDouble(QStringLiteral("WysokoscPicture"), 15, 10);
 
-    const UTILfunStringParts czesci = PodzielPierwszaLinia(GetOsobaLabelGraphviz(osoba));
+    const UTILfunStringParts czesci = PodzielPierwszaLinia(graf.EtykietaOsoby(osoba));
     FontInfo f = czcionkaRamek(s);
     double w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     MeasureTextInches(f.GetStyle(), f.Size, czesci.first, f.Name, w1, h1);
@@ -392,7 +414,7 @@ bool ZapiszWezelRodziny(KVDrzewo& graf, TRodzina& zwiazek)
     if (s.ZapisaneZwiazkiZbior.contains(zwiazek.ID))
         return false;
     const bool tejSamejRangi = s.Atrybuty.GetBool(QStringLiteral("ChildSameRank"), true);
-    QString etykieta = GetZwiazekLabelGraphviz(zwiazek);
+    QString etykieta = graf.EtykietaZwiazku(zwiazek);
     if (etykieta.isEmpty())
         etykieta = QStringLiteral("ph");
     const FontInfo f = czcionkaRamek(s);

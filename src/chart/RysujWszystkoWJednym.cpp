@@ -17,6 +17,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
+#include "platform/Folders.h"
 
 #include <QCoreApplication>
 
@@ -236,6 +237,48 @@ bool widoczny(double x, double y, double right, double bottom, int ox, int oy, d
     return !(right + 10 <= ox || x - 10 >= ox + Wv || bottom + 10 <= oy || y - 10 >= oy + Hv);
 }
 
+// On a website page a box holds its person's anchor, and its first text
+// (the item at `przed`) links his page; a person kept back keeps the anchor
+// alone.
+void kotwicaOsoby(ChartScene& scene, const KVDrzewo& graf, const TDaneOsoby* osoba, size_t przed, qsizetype dlugosc)
+{
+    if (!osoba || scene.items.size() <= przed)
+        return;
+    SceneText* t = std::get_if<SceneText>(&scene.items[przed]);
+    if (!t)
+        return;
+    t->linkPersonId = osoba->Id;
+    t->linkFrom = 0;
+    t->linkLength = static_cast<int>(dlugosc);
+    t->linkAnchorOnly = graf.OsobaUkryta(osoba);
+}
+
+// The person's own default picture for his box, in `sciezka` (then
+// `awatar` false); the default picture by sex, already there, stands in
+// when there is none or it lies outside the data scope, unless the avatars
+// are off: false, no picture. A person kept back shows a lock instead of
+// his picture, as the other kinds' boxes do.
+bool wlasneZdjecie(const TWidokChart& w, const TDaneOsoby* osoba, bool takAwatar, QString& sciezka, bool& awatar)
+{
+    const bool maZdjecie = osoba && osoba->IdZdjecieDomyslne != -1;
+    if (w.Graf.OsobaUkryta(osoba) && !w.Graf.Ukrycie->zdjecie) {
+        if (!maZdjecie)
+            return takAwatar;
+        sciezka = ProgramFolder() + QStringLiteral("RaportySzablony/locked.png");
+        awatar = false;
+        return true;
+    }
+    const TZdjecie* zd = maZdjecie && w.Baza ? w.Zdjecie(osoba->IdZdjecieDomyslne) : nullptr;
+    if (!zd || (w.CzyMultimediaWZakresie && !w.CzyMultimediaWZakresie(*zd)))
+        return takAwatar;
+    const QString plik = zd->GetFilePath(false);
+    if (!plik.isEmpty() && FileExistsEx(plik)) {
+        sciezka = plik;
+        awatar = false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out, int ox, int oy)
@@ -321,6 +364,7 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
         }
         RysujRamke(scene, tr_(x - ox), tr_(y - oy), tr_(right - ox), tr_(bottom - oy), ramka, k.outline, k.fill1, 0,
                    nullptr, k.fillStyle == 1, ++out.LicznikRamek, k.fill2, 0, true);
+        const auto kotwica = [&](size_t przed, qsizetype dlugosc) { kotwicaOsoby(scene, graf, osoba, przed, dlugosc); };
         if (f.Bold && pierwszaPogrubiona) {
             const UTILfunStringParts c = PodzielPierwszaLinia(n.label);
             FontInfo zwykla = f;
@@ -332,11 +376,15 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
                 const double h1 = tekst(scene, f, c.first, tl, tt, tw, th, wyrH, 0, false);
                 const double h2 = tekst(scene, zwykla, c.rest, tl, tt, tw, th, wyrH, 0, false);
                 const double off = wyrV == 10 ? (th - (h1 + h2)) / 2 : 0;
+                const size_t przed = scene.items.size();
                 tekst(scene, f, c.first, tl, tt + off + marginesY, tw, th, wyrH, 0);
+                kotwica(przed, c.first.size());
                 tekst(scene, zwykla, c.rest, tl, tt + off + h1 + marginesY, tw, th, wyrH, 0);
             }
         } else {
+            const size_t przed = scene.items.size();
             tekst(scene, f, n.label, tl, tt + marginesY, tw, th, wyrH, wyrV);
+            kotwica(przed, n.label.size());
         }
         if (!(tak || takAwatar || tylkoAwatar) || pic <= 0)
             continue;
@@ -344,20 +392,8 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
             continue;
         QString sciezka = GetAvatarPath(osoba ? osoba->Plec : 2);
         bool awatar = true;
-        if (tak && !tylkoAwatar) {
-            // The person's own default picture; the default picture by sex
-            // stands in when there is none or it lies outside the data scope.
-            const TZdjecie* zd = maZdjecie && w.Baza ? w.Zdjecie(osoba->IdZdjecieDomyslne) : nullptr;
-            if (zd && (!w.CzyMultimediaWZakresie || w.CzyMultimediaWZakresie(*zd))) {
-                const QString plik = zd->GetFilePath(false);
-                if (!plik.isEmpty() && FileExistsEx(plik)) {
-                    sciezka = plik;
-                    awatar = false;
-                }
-            } else if (!takAwatar) {
-                continue;
-            }
-        }
+        if (tak && !tylkoAwatar && !wlasneZdjecie(w, osoba, takAwatar, sciezka, awatar))
+            continue;
         RysujObraz(scene, sciezka, obraz.left(), obraz.top(), obraz.right() + 1, obraz.bottom() + 1, 1.0, 1,
                    wyrZdjecia == 1 ? 0 : 1, stylZdjecia, !awatar, 0x808080, 0xFFFFFF, awatar, true);
     }

@@ -73,6 +73,9 @@ void TWidokChart::ComputeStatystyka()
         }
         wszystkie = widoczne = Graf.GetOsobaCount();
         Statystyka.Zwiazki = Graf.GetRodzinaCount();
+        // Every node has its record, so N.N. here are the persons who are
+        // neither men nor women (an unknown sex among them).
+        Statystyka.OsobyNN = wszystkie - Statystyka.Mezczyzni - Statystyka.Kobiety;
     }
     Widok.LiczbaOsob = wszystkie;
     Widok.LiczbaOsobV = widoczne;

@@ -9,6 +9,7 @@
 #include "chart/UkladWidoku.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
+#include "model/KontekstSerwisu.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
@@ -106,12 +107,12 @@ int calkowita(const QString& s)
     return ok ? v : -1;
 }
 
-void etykieta(KVDrzewoItem& n)
+void etykieta(const KVDrzewo& graf, KVDrzewoItem& n)
 {
     if (n.person)
-        n.label = GetOsobaLabelGraphviz(*n.person);
+        n.label = graf.EtykietaOsoby(*n.person);
     else if (n.union_)
-        n.label = GetZwiazekLabelGraphviz(*n.union_);
+        n.label = graf.EtykietaZwiazku(*n.union_);
 }
 
 void przytnij(KVDrzewo& graf)
@@ -281,7 +282,7 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
             n->y0 = n->y;
             pozaSkala = pozaSkala || pozaZakresem(n->width) || pozaZakresem(n->height) || pozaZakresem(n->x) ||
                         pozaZakresem(n->y);
-            etykieta(*n);
+            etykieta(graf, *n);
         } else if (rodzaj == QLatin1String("edge")) {
             graf.DodajRelacje(token(t, 2), token(t, 3));
         } else if (rodzaj == QLatin1String("stop")) {
@@ -403,6 +404,12 @@ void UlozWszystkoWJednym(TWidokChart& w)
     s.RodzajGrafu = 2;
     s.IdOsoby = w.Widok.cIdOsoby;
     graf.ZgloszonoBrakMiejsca = false;
+    // A website run's graph hides whom the other kinds' boxes hide, by the
+    // same settings; the window and its own outputs show everyone.
+    const ZestawParametrow& z = w.Widok.Ustawienia.Zestaw;
+    graf.Ukrycie.reset();
+    if (w.Serwis && z.usunDaneZas && (w.WydrukTekstow || !z.usunDaneZasTylkoWydruk))
+        graf.Ukrycie = KVDrzewoUkrycie{w.Serwis->zyjaceJakZastrzezone, z.pokazTylkoTytul, z.pokazTylkoZdjecie};
     // The layout can take a while (dot on a large family): it shows its
     // progress and can be stopped, in the caller's panel or in its own.
     std::unique_ptr<orma::Progress> wlasny;

@@ -191,32 +191,51 @@ QString GetZnakZodiaku(TDaneOsoby& osoba, int* kod)
     return osoba.ZnakZodiaku;
 }
 
-QString GetOsobaLabelGraphviz(const TDaneOsoby& osoba)
+namespace {
+
+// The label's lines; `imiona` false leaves the names and the maiden name
+// out, `daty` false the dates, and `tekst` stands where the surname does.
+QString etykietaGraphviz(const TDaneOsoby& osoba, bool imiona, bool daty, const QString& tekst)
 {
     QStringList lines;
     const auto add = [&lines](const QString& line) {
         if (!IsBlankText(line))
             lines.append(line);
     };
-    const QString nazwisko = TrimBlanksAndControls(osoba.Nazwisko);
-    const QString imiona = TrimBlanksAndControls(osoba.ImiePierwsze + QLatin1Char(' ') + osoba.ImieDrugie);
+    const QString nazwisko = imiona ? TrimBlanksAndControls(osoba.Nazwisko) : tekst;
+    const QString imie =
+        imiona ? TrimBlanksAndControls(osoba.ImiePierwsze + QLatin1Char(' ') + osoba.ImieDrugie) : QString();
     add(nazwisko);
-    add(imiona);
-    if (osoba.MatchesKind(3))
-        add(nazwisko.isEmpty() && imiona.isEmpty() ? osoba.Rodowe : QStringLiteral("z d. ") + osoba.Rodowe);
+    add(imie);
+    if (imiona && osoba.MatchesKind(3))
+        add(nazwisko.isEmpty() && imie.isEmpty() ? osoba.Rodowe : QStringLiteral("z d. ") + osoba.Rodowe);
     else
         add(kNbsp);
-    const QString urodzenie = osoba.Dataur.ToDisplayText();
+    const QString urodzenie = daty ? osoba.Dataur.ToDisplayText() : QString();
     add(urodzenie.isEmpty() ? kNbsp : urodzenie);
-    const QString zgon = osoba.Zmarla ? osoba.Datazg.ToDisplayText() : QString();
+    const QString zgon = daty && osoba.Zmarla ? osoba.Datazg.ToDisplayText() : QString();
     add(zgon.isEmpty() ? kNbsp : zgon);
     // Trimming stops at blanks and controls, so the no-break spaces stay.
     return TrimBlanksAndControls(lines.join(QStringLiteral("\r\n")));
 }
 
-QString GetZwiazekLabelGraphviz(const TRodzina& zwiazek)
+} // namespace
+
+QString GetOsobaLabelGraphviz(const TDaneOsoby& osoba)
 {
-    const QString data = zwiazek.GetDataSlubu().ToDisplayText();
+    return etykietaGraphviz(osoba, true, true, QString());
+}
+
+QString GetOsobaLabelGraphviz(const TDaneOsoby& osoba, EtykietaUkrytej ukrycie)
+{
+    if (ukrycie == EtykietaUkrytej::Imiona)
+        return etykietaGraphviz(osoba, true, false, QString());
+    return etykietaGraphviz(osoba, false, false, QLatin1Char('(') + GetTekst(329) + QLatin1Char(')'));
+}
+
+QString GetZwiazekLabelGraphviz(const TRodzina& zwiazek, bool bezDaty)
+{
+    const QString data = bezDaty ? QString() : zwiazek.GetDataSlubu().ToDisplayText();
     return TrimBlanksAndControls(data.isEmpty() ? QStringLiteral("oo") : QStringLiteral("oo ") + data);
 }
 

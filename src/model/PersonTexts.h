@@ -83,8 +83,14 @@ QString GetZnakZodiaku(TDaneOsoby& osoba, int* kod = nullptr);
 // death date), CR LF between them. Missing maiden name and dates keep their
 // line as one no-break space, so every node has the same lower lines.
 QString GetOsobaLabelGraphviz(const TDaneOsoby& osoba);
-// "oo" and the wedding date when there is one.
-QString GetZwiazekLabelGraphviz(const TRodzina& zwiazek);
+// What the label of a person kept back shows: the names without the dates,
+// or only "(dane zastrzeżone)" where the surname stands; the lower lines
+// stay, so the label has the lines of every other.
+enum class EtykietaUkrytej { Imiona, Tekst };
+QString GetOsobaLabelGraphviz(const TDaneOsoby& osoba, EtykietaUkrytej ukrycie);
+// "oo" and the wedding date when there is one; a union whose data are kept
+// back shows "oo" alone.
+QString GetZwiazekLabelGraphviz(const TRodzina& zwiazek, bool bezDaty = false);
 
 // ---- address --------------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 
 #include "chart/BudujWidok.h"
 #include "chart/DrawingPrimitives.h"
+#include "chart/HtmlSink.h"
+#include "chart/KVDrzewo.h"
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
@@ -53,6 +55,7 @@ namespace {
 
 constexpr int kTrybPrzodkow = 2;
 constexpr int kTrybWachlarz = 4;
+constexpr int kTrybWszystkoWJednym = 5;
 constexpr int kWidokRamki = 1;
 constexpr int kWidokLiniowy = 2;
 // What the tree pages' shared pictures may hold before they are let go.
@@ -166,6 +169,9 @@ struct SerwisWWW::DrzewoWToku
     int idKorzenia = 0;
     QString nazwa;        // escaped
     bool rysunek = false; // the view has a chart (a person)
+    // The page holds its root's anchor (a root that names no person, or one
+    // left out of the drawing, has none): the tree list links the page's top.
+    bool korzenNaStronie = true;
     ChartOutput out;
     ChartScene scena;
     QString otwarcieKanwy;
@@ -254,6 +260,11 @@ void SerwisWWW::zakonczDrzewo(DrzewoWToku& d)
         const QString strona = RenderujStrone(stronaGraficzna(std::move(t)));
         if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(d.id) + QStringLiteral(".html")))
             m_zapisNieudany = true;
+    }
+    if (!d.korzenNaStronie) {
+        const QString plik = QStringLiteral("drzewa/h_drzewo_") + QString::number(d.id) + QStringLiteral(".html");
+        TekstDrzew.replace(plik + QLatin1Char('#') + QString::number(d.idKorzenia) + QLatin1Char('"'),
+                           plik + QLatin1Char('"'));
     }
     m_strona = std::move(poprzednia);
 }
@@ -460,7 +471,12 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
 
 bool SerwisWWW::korzenUkryty(const TWidok& widok) const
 {
-    return widok.cIdOsoby > 0 && m_canvas.CzyOsobaUkryta(m_baza.FindOsoba(widok.cIdOsoby));
+    if (widok.cIdOsoby < 1)
+        return false;
+    // A root that names no person is kept back as a hidden one is: the
+    // view's name and designation may still tell of the person it was.
+    const TDaneOsoby* korzen = m_baza.FindOsoba(widok.cIdOsoby);
+    return !korzen || m_canvas.CzyOsobaUkryta(korzen);
 }
 
 QString SerwisWWW::nazwaWidoku(const TWidok& widok) const
@@ -535,17 +551,15 @@ QString SerwisWWW::StronaDrzewa()
     // The shown persons are published; the multimedia and events of one
     // whose data are withheld are not, as with the persons of the families.
     const bool usun = p.UsunDaneZastrzezone;
-    MarkOsobyWidoku(
-        widok, nullptr,
-        [this, id, usun, &podpisWidoku](const TDaneOsoby& osoba) {
-            WidokiOsoby& w = m_widokiOsob[osoba.Id];
-            if (w.id.isEmpty() || w.id.constLast() != id) {
-                w.id.append(id);
-                w.nazwy.append(podpisWidoku);
-            }
-            return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
-        },
-        &m_zakres);
+    // The persons the view shows, in order: the view goes into the lists of
+    // those whose anchors the drawn page holds, so no link into the page
+    // names a person it lacks.
+    std::vector<int> pokazane;
+    const auto pokazana = [this, usun, &pokazane](const TDaneOsoby& osoba) {
+        pokazane.push_back(osoba.Id);
+        return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
+    };
+    MarkOsobyWidoku(widok, nullptr, pokazana, &m_zakres);
     widok.ApplyZestawParametrow(u.IDZestaw);
     profilDoWidoku(u.Zestaw, p);
     // The sizes at scale 100 are the stored ones (the box width made even).
@@ -559,6 +573,25 @@ QString SerwisWWW::StronaDrzewa()
     u.MarginesDrzewaYTop = u.MarginesDrzewaYOrgTop;
     u.MarginesDrzewaYBot = u.MarginesDrzewaYOrgBot;
     UlozWidok(widok);
+    // An All-In-One view's persons and unions are the nodes of its graph,
+    // which its element tree lacks: they are published as the other kinds'
+    // shown persons and unions are.
+    if (u.Tryb == kTrybWszystkoWJednym) {
+        for (const KVDrzewoItem& n : widok.Graf.Osoby) {
+            if (!n.person)
+                continue;
+            m_zakres.Dodaj(n.person->Id);
+            if (!pokazana(*n.person))
+                continue;
+            for (int idZdjecia : n.person->Zdjecia)
+                m_zakres.Dodaj(idZdjecia);
+            for (int idZdarzenia : n.person->Zdarzenia)
+                m_zakres.Dodaj(idZdarzenia);
+        }
+        for (const KVDrzewoItem& n : widok.Graf.Rodziny)
+            if (n.union_)
+                m_zakres.Dodaj(n.union_->ID);
+    }
 
     // The graphic page: the chart drawn for the website (its boxes carry the
     // persons' anchors and links), its HTML written from the drawing.
@@ -591,6 +624,17 @@ QString SerwisWWW::StronaDrzewa()
     // Where each box and drawing stands, for a page split across its width.
     out.MiejscaHTMLZapisz = true;
     d->scena = RysujHtmlGraficzny(out, widok, true, d->otwarcieKanwy);
+    const QSet<int> naStronie = OsobyZKotwicaHTML(d->scena);
+    for (int idOsoby : pokazane) {
+        if (!naStronie.contains(idOsoby))
+            continue;
+        WidokiOsoby& w = m_widokiOsob[idOsoby];
+        if (w.id.isEmpty() || w.id.constLast() != id) {
+            w.id.append(id);
+            w.nazwy.append(podpisWidoku);
+        }
+    }
+    d->korzenNaStronie = naStronie.contains(zapisany->cIdOsoby);
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
     widok.ComputeStatystyka();
@@ -1093,11 +1137,14 @@ QString SerwisWWW::TrescMapyMiejsc()
     // A use of a place is listed when the page it links is published and
     // tells of no person the profile hides: not the places of a hidden
     // person, nor those of a union whose data are kept back.
+    // An id that names no record has no page to link: it counts as hidden.
     const auto ukryty = [this](int rodzaj, int id) {
-        if (rodzaj == 1)
-            return m_canvas.CzyOsobaUkryta(m_baza.FindOsoba(id));
+        if (rodzaj == 1) {
+            const TDaneOsoby* o = m_baza.FindOsoba(id);
+            return !o || m_canvas.CzyOsobaUkryta(o);
+        }
         const TRodzina* z = m_baza.FindZwiazek(id);
-        return z && m_canvas.CzyDaneZwiazkuUkryte(*z);
+        return !z || m_canvas.CzyDaneZwiazkuUkryte(*z);
     };
     u.wZakresie = [this, ukryty](const TMiejsceOdw& odw) {
         const int r = odw.Rodzaj;

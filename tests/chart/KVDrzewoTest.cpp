@@ -6,6 +6,7 @@
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
+#include "chart/HtmlSink.h"
 #include "chart/KVDrzewo.h"
 #include "chart/RysujWidok.h"
 #include "chart/SceneOutputs.h"
@@ -15,6 +16,7 @@
 #include "chart/UkladWidoku.h"
 #include "foundation/Messages.h"
 #include "foundation/FontInfo.h"
+#include "model/KontekstSerwisu.h"
 #include "model/PersonTexts.h"
 #include "model/TZdjecie.h"
 #include "platform/Folders.h"
@@ -1049,4 +1051,79 @@ TEST_F(KVDrzewoTest, TitlePictureWithoutRoomIsReportedOncePerLayout)
     UlozWidok(w);
     draw(w);
     EXPECT_EQ(orma::MessageScript::texts().size(), 2);
+}
+
+TEST_F(KVDrzewoTest, AWebsiteRunsGraphShowsKeptBackPersonsAsTheOtherKindsBoxesDo)
+{
+    // Anna (a long label) and Basia (a short one) are restricted; Jan and
+    // Anna's union has a wedding date, which is hers too.
+    baza.FindOsoba(111)->Publikacja = QStringLiteral("+");
+    baza.FindOsoba(111)->ImieDrugie = QStringLiteral("Maria Magdalena");
+    baza.FindOsoba(115)->Publikacja = QStringLiteral("+");
+    baza.FindZwiazek(504)->Ceremonia1.DataCeremonii = data(QStringLiteral("1974"));
+    KontekstSerwisu serwis;
+    const QString nbsp(QChar(0x00A0));
+    const QString zastrzezona =
+        QStringLiteral("(dane zastrzeżone)\r\n") + nbsp + QStringLiteral("\r\n") + nbsp + QStringLiteral("\r\n") + nbsp;
+    struct Case
+    {
+        const char* what;
+        bool website;
+        bool usun;
+        bool imiona;
+    };
+    for (const Case& c :
+         {Case{"the window", false, true, false}, Case{"a website, names kept back", true, true, false},
+          Case{"a website, names shown", true, true, true}, Case{"a website that hides nothing", true, false, false}}) {
+        SCOPED_TRACE(c.what);
+        TWidokChart& w = build(5, Jan, [&c](TWidok& v) {
+            v.Ustawienia.Skala = 100;
+            v.Ustawienia.Zestaw.usunDaneZas = c.usun;
+            v.Ustawienia.Zestaw.pokazTylkoTytul = c.imiona;
+        });
+        w.Serwis = c.website ? &serwis : nullptr;
+        UlozWidok(w);
+        const KVDrzewoItem* anna = w.Graf.ZnajdzWezel(QStringLiteral("111"));
+        const KVDrzewoItem* basia = w.Graf.ZnajdzWezel(QStringLiteral("115"));
+        const KVDrzewoItem* jan = w.Graf.ZnajdzWezel(QStringLiteral("110"));
+        const KVDrzewoItem* slub = w.Graf.ZnajdzRodzine(504);
+        ASSERT_TRUE(anna && basia && jan && slub);
+        EXPECT_EQ(jan->label, GetOsobaLabelGraphviz(*baza.FindOsoba(Jan)));
+        const bool ukryte = c.website && c.usun;
+        if (!ukryte) {
+            EXPECT_EQ(anna->label, GetOsobaLabelGraphviz(*baza.FindOsoba(111)));
+            EXPECT_TRUE(slub->label.contains(QStringLiteral("1974")));
+            continue;
+        }
+        for (const KVDrzewoItem* n : {anna, basia}) {
+            EXPECT_FALSE(n->label.contains(QStringLiteral("1954")) || n->label.contains(QStringLiteral("1983")))
+                << n->label.toStdString();
+            EXPECT_EQ(n->label.contains(QStringLiteral("Kowalska")), c.imiona) << n->label.toStdString();
+        }
+        EXPECT_EQ(slub->label, QStringLiteral("oo"));
+        if (c.imiona)
+            continue;
+        // The same label, so the same box: nothing tells the names' length.
+        EXPECT_EQ(anna->label, zastrzezona);
+        EXPECT_EQ(basia->label, zastrzezona);
+        EXPECT_DOUBLE_EQ(anna->width, basia->width);
+        EXPECT_DOUBLE_EQ(anna->height, basia->height);
+
+        // The website's HTML: every box holds its person's anchor; the
+        // visible persons' names link their pages, the kept-back ones' not.
+        ChartOutput out;
+        out.SetHtmlMode();
+        out.Serwis = true;
+        w.Widok.Ustawienia.RysujWszystko = true;
+        const ChartScene scene = RysujWidok(w, out, 0, 0, 1.0, true);
+        HtmlSink(out).write(scene);
+        const QString html = out.ListaHTML.join(QLatin1Char('\n'));
+        for (int id : {110, 111, 115, 112})
+            EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\"></a>").arg(id))) << id;
+        EXPECT_TRUE(html.contains(QStringLiteral("href=\"../osoby/os110.html\"")));
+        EXPECT_FALSE(html.contains(QStringLiteral("os111.html")));
+        EXPECT_FALSE(html.contains(QStringLiteral("os115.html")));
+        EXPECT_FALSE(html.contains(QStringLiteral("Anna")) || html.contains(QStringLiteral("Magdalena")));
+        EXPECT_TRUE(OsobyZKotwicaHTML(scene).contains(QSet<int>{110, 111, 115, 112}));
+    }
 }

@@ -121,6 +121,25 @@ TEST_F(StatystykaWidokuTest, ViewWithoutPerson)
     EXPECT_EQ(counts(w.Statystyka), QStringLiteral("k0 m0 nn0 z0 f0 u0 kr0 pw0 ob0 pr0 po0"));
 }
 
+TEST_F(StatystykaWidokuTest, AllInOneCountsEveryPersonOfNeitherSexAsNN)
+{
+    // The graph's persons: a man, a woman, one of unknown sex and one of a
+    // sex value the program does not name; the summary's N.N. row is all
+    // persons less the men and the women.
+    baza.FindOsoba(108)->Plec = 2;
+    baza.FindOsoba(109)->Plec = 7;
+    TWidokChart& w = build(5);
+    w.Graf.Wyczysc();
+    for (int id : {110, 111, 108, 109})
+        w.Graf.DodajOsobe(baza.FindOsoba(id));
+    w.ComputeStatystyka();
+    EXPECT_EQ(w.Widok.LiczbaOsob, 4);
+    EXPECT_EQ(counts(w.Statystyka), QStringLiteral("k1 m1 nn2 z4 f0 u0 kr0 pw0 ob0 pr0 po0"));
+    QList<WierszPodsumowania> rows;
+    PodsumowanieWidoku(w, rows, true);
+    EXPECT_TRUE(rows.contains(WierszPodsumowania{QStringLiteral("L. osób N.N."), QStringLiteral("2")}));
+}
+
 TEST_F(StatystykaWidokuTest, Summary)
 {
     TWidokChart& w = counted(2);

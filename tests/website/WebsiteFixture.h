@@ -2,14 +2,16 @@
 
 // The family the website tests publish, and the check every generated
 // website must pass: each page parsed by an HTML5 parser, every internal
-// link naming a file of the site.
+// link naming a file of the site and, after a "#", an anchor of that page.
 
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -327,10 +329,20 @@ inline void wezly(const GumboNode* n, const std::function<void(const GumboNode*)
 
 // Every ".html" and ".htm" file below the folder: one head, a UTF-8 charset,
 // and every address of a link, picture, frame or script that names no other
-// scheme (a relative one, tt_show's too) names a file inside the folder.
+// scheme (a relative one, tt_show's too) names a file inside the folder; one
+// with a "#" names an anchor of that page (an element's id, or an <a>'s
+// name), a bare "#" or "#top" its top.
 inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
 {
     WynikSprawdzenia w;
+    // The anchors of each page (by its canonical path), and the links to
+    // an anchor: the page that links, the address, its target and the name.
+    QHash<QString, QSet<QString>> kotwice;
+    struct DoKotwicy
+    {
+        QString strona, adres, cel, nazwa;
+    };
+    QList<DoKotwicy> doKotwic;
     const QString korzen = QDir(folder).canonicalPath() + QLatin1Char('/');
     static const QRegularExpression schemat(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     static const QRegularExpression ttShow(QStringLiteral("tt_show\\('([^']*)'\\)"));
@@ -352,7 +364,20 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
         int glowy = 0;
         bool utf8 = false;
         const QString katalog = QFileInfo(strona).absolutePath() + QLatin1Char('/');
+        const QString tenPlik = QFileInfo(strona).canonicalFilePath();
+        QSet<QString>& kotwiceStrony = kotwice[tenPlik];
+        const auto kotwica = [&](const QString& a, const QString& cel) {
+            const qsizetype krzyzyk = a.indexOf(QLatin1Char('#'));
+            if (krzyzyk < 0)
+                return;
+            const QString nazwaKotwicy = QUrl::fromPercentEncoding(a.mid(krzyzyk + 1).toUtf8());
+            if (nazwaKotwicy.isEmpty() || nazwaKotwicy.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0)
+                return;
+            doKotwic.append({nazwa, a, cel, nazwaKotwicy});
+        };
         const auto adres = [&](const QString& a) {
+            if (a.startsWith(QLatin1Char('#')))
+                kotwica(a, tenPlik);
             if (a.isEmpty() || a.startsWith(QLatin1Char('#')) || schemat.match(a).hasMatch())
                 return;
             QString sciezka = a;
@@ -366,15 +391,7 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
                 w.bledy << nazwa + QStringLiteral(": ") + a + QStringLiteral(" names no file of the site");
                 return;
             }
-            // A person inside a tree page: the page holds the person's anchor.
-            const qsizetype krzyzyk = a.indexOf(QLatin1Char('#'));
-            if (krzyzyk >= 0 && info.fileName().startsWith(QLatin1String("h_drzewo_"))) {
-                QFile drzewo(cel);
-                drzewo.open(QIODevice::ReadOnly);
-                const QByteArray kotwica = "<a name=\"" + a.mid(krzyzyk + 1).toUtf8() + "\">";
-                if (!drzewo.readAll().contains(kotwica))
-                    w.bledy << nazwa + QStringLiteral(": ") + a + QStringLiteral(" names no anchor of the tree page");
-            }
+            kotwica(a, info.canonicalFilePath());
         };
         detail::wezly(out->root, [&](const GumboNode* n) {
             if (n->type != GUMBO_NODE_ELEMENT)
@@ -388,6 +405,9 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
                 const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
                 const QString nazwaAtrybutu = QString::fromUtf8(a->name).toLower();
                 const QString wartosc = QString::fromUtf8(a->value);
+                if (nazwaAtrybutu == QLatin1String("id") ||
+                    (e.tag == GUMBO_TAG_A && nazwaAtrybutu == QLatin1String("name")))
+                    kotwiceStrony.insert(wartosc);
                 if (e.tag == GUMBO_TAG_META && nazwaAtrybutu == QLatin1String("charset"))
                     utf8 = utf8 || wartosc.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
                 if (nazwaAtrybutu == QLatin1String("href") || nazwaAtrybutu == QLatin1String("src"))
@@ -405,6 +425,11 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
             w.bledy << nazwa + QStringLiteral(": no UTF-8 charset");
         w.teksty << detail::tekst(out->root);
         gumbo_destroy_output(&kGumboDefaultOptions, out);
+    }
+    for (const DoKotwicy& k : doKotwic) {
+        const auto strona = kotwice.constFind(k.cel);
+        if (strona == kotwice.cend() || !strona->contains(k.nazwa))
+            w.bledy << k.strona + QStringLiteral(": ") + k.adres + QStringLiteral(" names no anchor of its page");
     }
     return w;
 }

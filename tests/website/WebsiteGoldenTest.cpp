@@ -208,6 +208,9 @@ TEST_F(WebsiteGolden, EachSiteEqualsItsManifestFileByFile)
         const QString n = QString::fromLatin1(name);
         const QString folder = root.filePath(QStringLiteral("www-") + n);
         compare(n, site(n, folder));
+        // Every link of the site lands on a file and an anchor it has.
+        const WynikSprawdzenia w = SprawdzSerwis(folder);
+        EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.mid(0, 30).join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -175,3 +175,144 @@ TEST_F(WebsitePrivacy, TheSummaryNamesTheFirstTenMissingFiles)
     const WynikSprawdzenia w = SprawdzSerwis(site());
     EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// The whole run of the family with more doors: a living man married to a
+// visible woman, with a visible son; a living daughter of the living
+// couple; the living man's birth place Tajnowo (used by no one else)
+// carrying a monograph; and trees of every kind rooted at visible persons,
+// two All-In-One among them. Every page option is on.
+class WebsitePrivacyWholeRun : public WebsitePrivacy
+{
+protected:
+    static constexpr int kZyjacyDrugi = 5011;
+    static constexpr int kJawnaZona = 5012;
+    static constexpr int kJawnySyn = 5013;
+    static constexpr int kZyjacaCorka = 5014;
+    static constexpr int kMiejsceZyjacego = 5501;
+    static constexpr int kWidokWszystkoPrzodka = 5314;
+    static constexpr int kWidokWszystkoJawnej = 5315;
+
+    void SetUp() override
+    {
+        WebsitePrivacy::SetUp();
+        const auto data = [](const char* t) {
+            KVData d;
+            d.FromStoredText(QString::fromLatin1(t));
+            return d;
+        };
+        TDaneOsoby* drugi =
+            orma::test::Osoba(baza, kZyjacyDrugi, QStringLiteral("Ukrywalski"), QStringLiteral("Zyjdrugi"), 1);
+        drugi->Dataur = data("#102021979");
+        TDaneOsoby* zona =
+            orma::test::Osoba(baza, kJawnaZona, QStringLiteral("Widoczna"), QStringLiteral("Jawnulka"), 0);
+        zona->Zmarla = true;
+        zona->Dataur = data("#101011950");
+        TDaneOsoby* syn =
+            orma::test::Osoba(baza, kJawnySyn, QStringLiteral("Widoczny"), QStringLiteral("Potomjawny"), 1);
+        syn->Zmarla = true;
+        TRodzina* z = orma::test::Zwiazek(baza, 5111, kZyjacyDrugi, kJawnaZona);
+        z->Ceremonia1.DataCeremonii = data("#111112000");
+        orma::test::Dziecko(*z, kJawnySyn);
+        TDaneOsoby* corka =
+            orma::test::Osoba(baza, kZyjacaCorka, QStringLiteral("Sekretarska"), QStringLiteral("Zyjcorka"), 0);
+        corka->Dataur = data("#112122010");
+        orma::test::Dziecko(*baza.FindZwiazek(kZwiazekZyjacych), kZyjacaCorka);
+
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("MonografiaTajnowa"));
+        WriteRichTextDocument(
+            root.filePath(QStringLiteral("dane/rodzina_monografie/")) + MonografiaFileName(kMiejsceZyjacego), doc);
+        AddMonografia(baza, kMiejsceZyjacego, 5, 0);
+
+        const auto widok = [this](int id, const char* nazwa, int korzen, int tryb, int typ) {
+            auto* w = new TWidok;
+            w->ID = id;
+            w->Nazwa = QString::fromLatin1(nazwa);
+            w->cIdOsoby = korzen;
+            w->Ustawienia.Tryb = tryb;
+            w->TypZob = typ;
+            baza.Widoki.Append(w);
+        };
+        widok(5311, "PrzodkowieJawnego", kJawny, 2, 1);
+        widok(5312, "ObustronneJawnego", kJawny, 3, 1);
+        widok(5313, "WachlarzSyna", kJawnySyn, 4, 1);
+        widok(kWidokWszystkoPrzodka, "WszystkoPrzodka", kPrzodek, 5, 1);
+        widok(kWidokWszystkoJawnej, "WszystkoJawnej", kJawnaZona, 5, 1);
+        widok(5316, "ListaPrzodka", kPrzodek, 1, 2);
+
+        u.KopiujMultimedia = u.Zrodla = u.KartyGrobow = u.IndeksMiejsc = u.Monografie = u.Drzewa = true;
+        u.DrzewaLiniowe = u.DrzewaGraficzne = u.Statystyka = u.HistoriaRodziny = u.IndeksAlfabetyczny = true;
+        u.IndeksChronologiczny = u.IndeksZwiazkow = u.IndeksMultimediow = u.Rocznice = u.Kontakt = true;
+        u.ZdjeciaGrupowe = u.RoczniceSmierci = u.Urodziny = u.RoczniceZwiazkow = u.Imieniny = true;
+        u.TylkoIndeksZdjec = false;
+    }
+
+    // The hidden persons' texts: the family's, the new ones, and every
+    // date of a hidden person or of a union with a hidden spouse as the
+    // site writes dates.
+    QStringList ukryteWszystkie() const
+    {
+        QStringList l = ukryte();
+        l << QStringLiteral("Zyjdrugi") << QStringLiteral("Ukrywalski") << QStringLiteral("Zyjcorka");
+        for (int id : {kZyjacyMaz, kZyjacaZona, kZastrzezony, kZyjacyDrugi, kZyjacaCorka}) {
+            const TDaneOsoby* o = baza.FindOsoba(id);
+            l << o->Dataur.ToDisplayText();
+            if (o->Zmarla)
+                l << o->Datazg.ToDisplayText();
+        }
+        for (int id : {kZwiazekZyjacych, kZwiazekMieszany, 5111})
+            l << baza.FindZwiazek(id)->GetDataSlubu().ToDisplayText();
+        l.removeAll(QString());
+        return l;
+    }
+    static QStringList jawneNowe() { return {QStringLiteral("Jawnulka"), QStringLiteral("Potomjawny")}; }
+};
+
+} // namespace
+
+TEST_F(WebsitePrivacyWholeRun, NoFileHoldsAHiddenPersonsNamesDatesPlacesOrNotes)
+{
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+    for (const QString& t : ukryteWszystkie())
+        EXPECT_TRUE(gdzie(t).isEmpty()) << t.toStdString() << " in "
+                                        << gdzie(t).join(QStringLiteral(", ")).toStdString();
+    const QString strona = witryna();
+    for (const QString& t : teksty.jawne + jawneNowe())
+        EXPECT_TRUE(strona.contains(t)) << t.toStdString();
+
+    // The withheld place's monograph is written nowhere.
+    EXPECT_TRUE(gdzie(QStringLiteral("MonografiaTajnowa")).isEmpty())
+        << gdzie(QStringLiteral("MonografiaTajnowa")).join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("monografie/m_5501.html"))));
+
+    // The All-In-One pages: the visible persons by name, linked to their
+    // pages; the hidden ones as the other kinds show them, anchored, unlinked.
+    const QString wszystko = read(QStringLiteral("drzewa/h_drzewo_5314.html"));
+    ASSERT_FALSE(wszystko.isEmpty());
+    for (const char* t : {"Dawny", "Jawnomir", "Chrzesniak", "(dane zastrzeżone)", "<a name=\"5003\">",
+                          "<a name=\"5001\">", "href=\"../osoby/os5004.html\""})
+        EXPECT_TRUE(wszystko.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"os5001.html", "os5002.html", "os5003.html"})
+        EXPECT_FALSE(wszystko.contains(QString::fromLatin1(t))) << t;
+    EXPECT_TRUE(read(QStringLiteral("drzewa/h_drzewo_5315.html")).contains(QStringLiteral("Jawnulka")));
+    // The tree icons of a person of an All-In-One view lead into its page.
+    EXPECT_TRUE(read(QStringLiteral("osoby/os5004.html")).contains(QStringLiteral("h_drzewo_5314.html#5004")));
+}
+
+TEST_F(WebsitePrivacyWholeRun, WithTheOptionsOffTheSameRunPublishesThem)
+{
+    u.ZyjaceJakZastrzezone = false;
+    profil([](FiltrDanych& p) { p.UsunDaneZastrzezone = false; });
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const QString strona = witryna();
+    for (const QString& t : ukryteWszystkie() + teksty.jawne + jawneNowe())
+        EXPECT_TRUE(strona.contains(t, Qt::CaseInsensitive)) << t.toStdString();
+    EXPECT_TRUE(strona.contains(QStringLiteral("MonografiaTajnowa")));
+    const QString wszystko = read(QStringLiteral("drzewa/h_drzewo_5314.html"));
+    for (const char* t : {"Utajonski", "Zyjmaz", "href=\"../osoby/os5003.html\""})
+        EXPECT_TRUE(wszystko.contains(QString::fromUtf8(t))) << t;
+}

@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "FamilyBuilder.h"
 #include "WebsiteRunFixture.h"
 #include "chart/BudujWidok.h"
@@ -27,6 +29,7 @@
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/WebMediaContext.h"
+#include "model/ZG_Zdjecie.h"
 #include "reports/ReportCanvas.h"
 #include "website/SerwisWWW.h"
 
@@ -761,4 +764,75 @@ TEST(WebsiteTreeLinks, OnePerViewInTheScope)
                              "<a href=\"../drzewa/h_drzewo_202.html#10001\"><img border=\"0\" "
                              "src=\"../media/drzewo.gif\" title=\"A &amp; B &lt;&quot;x&quot;&gt;\"></a> "));
     EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, ZakresId()).count(QStringLiteral("<a ")), 3);
+}
+
+TEST_F(WebsiteRun, ACycleAndIdsThatNameNoRecordLeaveNoLinkWithoutItsTarget)
+{
+    // Cyklus is his own father: trees of every kind of him. Views, place
+    // uses, unions and group-photo markers name ids of no record.
+    orma::test::Osoba(baza, 20, QStringLiteral("Kolowy"), QStringLiteral("Cyklus"), 1);
+    orma::test::Osoba(baza, 21, QStringLiteral("Kolowa"), QStringLiteral("Matka"), 0);
+    orma::test::Dziecko(*orma::test::Zwiazek(baza, 120, 20, 21), 20);
+    // Petla is his own grandfather, through his son Syn.
+    orma::test::Osoba(baza, 22, QStringLiteral("Kolowy"), QStringLiteral("Petla"), 1);
+    orma::test::Osoba(baza, 23, QStringLiteral("Kolowa"), QStringLiteral("Zona"), 0);
+    orma::test::Osoba(baza, 24, QStringLiteral("Kolowy"), QStringLiteral("Syn"), 1);
+    orma::test::Osoba(baza, 25, QStringLiteral("Kolowa"), QStringLiteral("Synowa"), 0);
+    orma::test::Dziecko(*orma::test::Zwiazek(baza, 122, 22, 23), 24);
+    orma::test::Dziecko(*orma::test::Zwiazek(baza, 123, 24, 25), 22);
+    const auto widok = [this](int id, int korzen, int tryb, int typ) {
+        auto* w = new TWidok;
+        w->ID = id;
+        w->Nazwa = QStringLiteral("Widok%1").arg(id);
+        w->cIdOsoby = korzen;
+        w->Ustawienia.Tryb = tryb;
+        w->TypZob = typ;
+        baza.Widoki.Append(w);
+    };
+    int id = 221;
+    for (int tryb : {1, 2, 3, 4, 5})
+        widok(id++, 20, tryb, 1);
+    widok(id++, 20, 3, 2);
+    for (int tryb : {1, 2, 3, 5})
+        widok(id++, 22, tryb, 1);
+    for (int tryb : {1, 5})
+        widok(id++, 99999, tryb, 1);
+    auto* m = new TMiejsce;
+    m->ID = 820;
+    m->Nazwa = QStringLiteral("Nigdzie");
+    m->AddOdw(1, 99999, -1);
+    m->AddOdw(11, 99998, -2);
+    m->AddOdw(21, 99997, 99999);
+    baza.Miejsca.Append(m);
+    baza.FindOsoba(20)->Miejsceur = QStringLiteral("Nigdzie");
+
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+    // The views of no person are listed under their kind, linked to their
+    // pages' tops; the cycle's person is linked into the trees that hold him.
+    const QString drzewa = read(QStringLiteral("drzewa.html"));
+    EXPECT_FALSE(drzewa.contains(QStringLiteral("#99999")));
+    EXPECT_FALSE(drzewa.contains(QStringLiteral("Widok232")));
+    EXPECT_TRUE(drzewa.contains(QStringLiteral("drzewa/h_drzewo_232.html\"")));
+    const QString osoba = read(QStringLiteral("osoby/os20.html"));
+    for (const char* drzewo : {"h_drzewo_221.html#20", "h_drzewo_223.html#20"})
+        EXPECT_TRUE(osoba.contains(QString::fromLatin1(drzewo))) << drzewo;
+}
+
+TEST_F(WebsiteRun, UnionsAndGroupPhotoMarkersNamingNoPersonLinkNoPage)
+{
+    // Jan's unions with spouses and a group photo with markers of ids that
+    // name no person, the int limits among them.
+    const int brak[] = {-5, 0, 99999, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    ZG_Zdjecie* zg = baza.FindZdjecieGrupowe(701);
+    ASSERT_NE(zg, nullptr);
+    int id = 130;
+    for (int osoba : brak) {
+        orma::test::Zwiazek(baza, id++, 1, osoba);
+        zg->AddElement(ZG_Element::Make(QStringLiteral("Nikt"), QString(), osoba, 300, 200, 20, 20, 1, 2));
+    }
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
 }
