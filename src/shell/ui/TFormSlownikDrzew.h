@@ -340,8 +340,9 @@ public:
     // this; until then it stays disabled.
     void WlaczMapeMiejsc();
     // Hands an address or a file to the desktop's opener (openExternal
-    // instead when set; nothing in scripted test runs).
-    void OtworzZewnetrznie(const QUrl& adres);
+    // instead when set; nothing in scripted test runs). False when the
+    // desktop could not open it (no browser, for one).
+    bool OtworzZewnetrznie(const QUrl& adres);
 
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
