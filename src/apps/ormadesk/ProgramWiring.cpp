@@ -324,6 +324,7 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
     InstallMediaWindows(&mainWindow);
+    mainWindow.Services().mediaTakenOff = MultimediaZdjeteZList;
     mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) {
         PokazMultimedium(glowne, idZdjecia);
     };

@@ -29,8 +29,10 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace orma::media;
@@ -112,6 +114,21 @@ void RozstrzygnijZmiany(int rodzaj, int idObiektu)
 int OczekujaceZmiany()
 {
     return static_cast<int>(oczekujace().size());
+}
+
+int MultimediaZdjeteZList()
+{
+    if (!gBaza)
+        return 0;
+    QSet<int> ids;
+    if (TFormZdjecia* okno = TFormZdjecia::instance())
+        for (int id : okno->Logika().Zmiany().Usuniete)
+            ids.insert(id);
+    for (const MultimediaZmiany& z : std::as_const(oczekujace()))
+        for (int id : z.Usuniete)
+            ids.insert(id);
+    return static_cast<int>(
+        std::count_if(ids.cbegin(), ids.cend(), [](int id) { return gBaza->FindZdjecie(id) != nullptr; }));
 }
 
 bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& otwarcie, TFormZdjecia::Wynik& wynik)

@@ -32,6 +32,10 @@ bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& 
 void RozstrzygnijZmiany(int rodzaj, int idObiektu);
 // The changes of records still being made that wait for their editor.
 int OczekujaceZmiany();
+// The items taken off their owners' lists, in the attachments window or in
+// changes waiting for their editor, that are still in the database: the
+// main window's count leaves them out, as the window's list does.
+int MultimediaZdjeteZList();
 
 // The viewer on a multimedia item of the database with its owner's
 // pictures as the strip; the system for what it cannot show. False when

@@ -507,6 +507,9 @@ private:
     void BuildStalaKolumna(ListTab& t, QVBoxLayout* layout);
     void BuildListTabs();
     ListTab* Tab(int lista) const;
+    // The count a list's tab shows: the records of its kind, less the
+    // multimedia items taken off their owners' lists and not yet deleted.
+    int LicznikListy(const ListTab& t) const;
     void RefreshVirtual(ListTab& t, int id, bool update);
     void SelectRow(ListTab& t, int row);
     void WyczyscWyszukiwaniaPoOtwarciu();

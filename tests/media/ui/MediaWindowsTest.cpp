@@ -28,15 +28,23 @@
 #include <QSpinBox>
 #include <QDropEvent>
 #include <QImageReader>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using orma::Button;
 using orma::MessageScript;
@@ -163,6 +171,73 @@ TEST_F(MediaWindowsTest, ARecordStillBeingMadeSettlesItsChangesWhenItsEditorClos
     EXPECT_TRUE(QFile::exists(multimedia + QStringLiteral("/nowy.jpg")));
     edycja(true);
     EXPECT_EQ(baza.Zdjecia.Count(), 1);
+}
+
+// A picture deleted in the window stays in the database until its owner
+// takes the new list, but the main window's count leaves it out at once:
+// the delete asks for the counts to be matched, and the items taken off are
+// told until they are deleted or kept.
+TEST_F(MediaWindowsTest, APictureDeletedInTheWindowLeavesTheCountsAtOnce)
+{
+    static int odswiezenia = 0;
+    odswiezenia = 0;
+    void (*hook)(KVBaza&) = KVBaza::CaptionRefresh;
+    KVBaza::CaptionRefresh = [](KVBaza&) { ++odswiezenia; };
+    const auto przywroc = qScopeGuard([hook] { KVBaza::CaptionRefresh = hook; });
+    zdjecie(10, picture(zewnatrz + QStringLiteral("a.jpg")));
+    zdjecie(11, picture(zewnatrz + QStringLiteral("b.jpg")));
+    const auto usunPierwsze = [&](TFormZdjecia& w) {
+        ASSERT_EQ(w.Model->rowCount(), 2);
+        EXPECT_EQ(MultimediaZdjeteZList(), 0);
+        w.ListViewZdjecia->selectRow(0);
+        const int przed = odswiezenia;
+        const int przedUsunieciem = baza.Zdjecia.Count();
+        MessageScript::push(Button::Yes);
+        w.BitBtnUsun->click();
+        EXPECT_EQ(w.Model->rowCount(), 1);
+        EXPECT_EQ(baza.Zdjecia.Count(), przedUsunieciem);
+        EXPECT_EQ(MultimediaZdjeteZList(), 1);
+        EXPECT_GT(odswiezenia, przed);
+    };
+    // An owner in the database: the item goes when the window closes.
+    osoba(1);
+    MessageScript::push(working<TFormZdjecia>([&](TFormZdjecia& w) {
+        usunPierwsze(w);
+        w.BitBtn11->click();
+    }));
+    TFormZdjecia::Otwarcie otw;
+    otw.ids = {10, 11};
+    otw.idObiektu = 1;
+    otw.rodzaj = 1;
+    TFormZdjecia::Wynik wynik;
+    ASSERT_TRUE(EdytujMultimediaWlasciciela(nullptr, otw, wynik));
+    EXPECT_EQ(baza.Zdjecia.Count(), 1);
+    EXPECT_EQ(MultimediaZdjeteZList(), 0);
+
+    // A record still being made: the item taken off is told until its
+    // editor is cancelled, which keeps it.
+    zdjecie(12, picture(zewnatrz + QStringLiteral("c.jpg")));
+    zdjecie(13, picture(zewnatrz + QStringLiteral("d.jpg")));
+    QDialog edytorOsoby;
+    QTimer::singleShot(0, &edytorOsoby, [&] {
+        MessageScript::push(working<TFormZdjecia>([&](TFormZdjecia& w) {
+            usunPierwsze(w);
+            w.BitBtn11->click();
+        }));
+        TFormZdjecia::Otwarcie nowa;
+        nowa.ids = {12, 13};
+        nowa.idObiektu = 50;
+        nowa.rodzaj = 1;
+        TFormZdjecia::Wynik w;
+        EXPECT_TRUE(EdytujMultimediaWlasciciela(&edytorOsoby, nowa, w));
+        EXPECT_EQ(MultimediaZdjeteZList(), 1);
+        edytorOsoby.reject();
+    });
+    edytorOsoby.exec();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MultimediaZdjeteZList(), 0);
+    EXPECT_EQ(baza.Zdjecia.Count(), 3);
+    EXPECT_EQ(MessageScript::failures(), QStringList());
 }
 
 TEST_F(MediaWindowsTest, TheViewerShowsPicturesTurnsThemInTheirFormatAndRefusesItsOwnFile)
