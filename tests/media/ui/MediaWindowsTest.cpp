@@ -393,6 +393,66 @@ TEST_F(MediaWindowsTest, TheCitationEditorsSkanujStoresTheScanInItsRow)
     delete TFormZdjeciaAktualizujLacza::instance();
 }
 
+namespace {
+
+// A back-end that finds no device, slowly when asked to: it waits until the
+// test lets it go (at most 5 s), as SANE's probes of absent devices wait.
+class NoScanner : public orma::media::ScannerBackend
+{
+public:
+    QList<orma::media::ScannerDevice> Devices() override
+    {
+        for (int i = 0; i < 500 && !released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        releasedInTime = released.load();
+        return {};
+    }
+    orma::media::ScanResult Scan(const QString&, const QList<orma::media::ScanOption>&,
+                                 const std::function<bool(int)>&) override
+    {
+        return {};
+    }
+    std::atomic<bool> released{true};
+    std::atomic<bool> releasedInTime{false};
+};
+
+} // namespace
+
+// With no device the window says so each time it opens; a slow look for
+// devices happens in the open window, painted and busy, not before it.
+TEST_F(MediaWindowsTest, TheScanWindowWithoutADeviceSaysSoAtOnce)
+{
+    TFormSkanuj skaner;
+    NoScanner backend;
+    skaner.SetBackend(&backend);
+    EXPECT_TRUE(MessageScript::records().isEmpty()); // not shown: nothing to tell
+    const QString brak = QCoreApplication::translate("TFormSkanuj", "Nie można połączyć się ze skanerem!");
+
+    backend.released = false;
+    bool widoczneWTrakcie = false, zajeteWTrakcie = false, startWylaczony = false;
+    QTimer::singleShot(50, &skaner, [&] {
+        widoczneWTrakcie = skaner.isVisible();
+        zajeteWTrakcie = skaner.ProgressBar1->maximum() == 0;
+        startWylaczony = !skaner.Button3->isEnabled();
+        backend.released = true;
+    });
+    ASSERT_TRUE(TFormSkanuj::Otworz(
+        nullptr, [](int) {}, 1));
+    EXPECT_TRUE(backend.releasedInTime);
+    EXPECT_TRUE(widoczneWTrakcie);
+    EXPECT_TRUE(zajeteWTrakcie);
+    EXPECT_TRUE(startWylaczony);
+    EXPECT_EQ(MessageScript::texts(), QStringList{brak});
+    EXPECT_FALSE(skaner.Button3->isEnabled());
+    EXPECT_EQ(skaner.ProgressBar1->maximum(), 100);
+
+    skaner.close();
+    ASSERT_TRUE(TFormSkanuj::Otworz(
+        nullptr, [](int) {}, 1));
+    EXPECT_EQ(MessageScript::texts(), (QStringList{brak, brak}));
+    skaner.close();
+}
+
 TEST_F(MediaWindowsTest, TheScanWindowHasNoCaptionOfItsOwn)
 {
     // Its bar shows the program's name alone; a caption of "-" read "- — Ormadel".
