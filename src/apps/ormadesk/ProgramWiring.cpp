@@ -335,6 +335,10 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
         return PokazMultimedium(glowne, id);
     };
+    MainWindowCommandHost::multimedia.pokazZdjecieGrupowe =
+        [glowne = &mainWindow](int id, const QString& plik, const QString& tytul, const QString& opis) {
+            return PokazZdjecieGrupowe(glowne, id, plik, tytul, opis);
+        };
     MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
     MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
     // The group-photo editor, its marker editor and the properties dialog,

@@ -184,6 +184,12 @@ bool PokazPlikZdjecia(QWidget* parent, const QString& plik)
     return TFormPwiekszenie::Pokaz(parent, -1, true, sciezka, QString(), QString());
 }
 
+bool PokazZdjecieGrupowe(QWidget* parent, int idZdjecia, const QString& sciezka, const QString& tytul,
+                         const QString& opis)
+{
+    return TFormPwiekszenie::Pokaz(parent, idZdjecia, true, sciezka, tytul, opis, -1, 0, nullptr, {}, true);
+}
+
 void InstallMediaWindows(QWidget* owner)
 {
     if (!TFormZdjecia::instance())

@@ -43,6 +43,11 @@ int MultimediaZdjeteZList();
 bool PokazMultimedium(QWidget* parent, int idZdjecia);
 // The viewer on a plain file (no record); the system for what it cannot show.
 bool PokazPlikZdjecia(QWidget* parent, const QString& plik);
+// The viewer on a group photo's resolved file: the one picture, no markers,
+// the photo's name and description and its date and category; the system
+// for what it cannot show.
+bool PokazZdjecieGrupowe(QWidget* parent, int idZdjecia, const QString& sciezka, const QString& tytul,
+                         const QString& opis);
 
 // The main window's multimedia list: the item editor on the item of the
 // row, walking with `refresh` (the list's refresh) unless it is empty; true

@@ -272,6 +272,29 @@ TEST_F(MediaWindowsTest, TheViewerShowsPicturesTurnsThemInTheirFormatAndRefusesI
     EXPECT_FALSE(viewer());
 }
 
+// A group photo is shown as itself: its name over the picture (not only
+// its path in the bar), its description, date and category, no strip.
+TEST_F(MediaWindowsTest, AGroupPhotoIsShownWithItsNameAndDescription)
+{
+    const QString png = picture(multimedia + QStringLiteral("/zjazd.png"), 60, 40);
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 30;
+    zg->Nazwa = QStringLiteral("Zjazd rodzinny");
+    zg->Kategoria = QStringLiteral("Spotkania");
+    baza.AddZdjecieGrupowe(zg);
+    zdjecie(30, picture(zewnatrz + QStringLiteral("inne.png"))); // a multimedia item of the same id
+    ASSERT_TRUE(PokazZdjecieGrupowe(nullptr, 30, png, zg->Nazwa, QStringLiteral("Przed domem")));
+    TFormPwiekszenie* v = viewer();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->AktualneId(), 30);
+    EXPECT_EQ(v->PanelTytul->text(), QStringLiteral("Zjazd rodzinny"));
+    EXPECT_EQ(v->Memo1->toPlainText(), QStringLiteral("Przed domem"));
+    EXPECT_EQ(v->AdvEditKategoria->text(), QStringLiteral("Spotkania")); // the photo's, not the item's
+    EXPECT_FALSE(v->PasekWidoczny());
+    EXPECT_TRUE(opened.isEmpty());
+    v->close();
+}
+
 TEST_F(MediaWindowsTest, AViewerOpenedFromAModalWindowTakesInputThere)
 {
     // The item editor runs modal; the viewer it opens must not be blocked by it.
