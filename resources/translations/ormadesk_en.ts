@@ -8103,6 +8103,14 @@ Yes - replace them, No - download only the missing files.</translation>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Szukanie skanerów...</source>
+        <translation>Looking for scanners...</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono skanera</source>
+        <translation>No scanner found</translation>
+    </message>
 </context>
 <context>
     <name>TFormSlownikDrzew</name>

@@ -159,6 +159,17 @@ public:
         (void)plik;
         return false;
     }
+    // The picture viewer on a group photo: the one picture, without the
+    // markers, its name as title and its description; false when it cannot
+    // show the file.
+    virtual bool PokazZdjecieGrupowe(int idZdjecia, const QString& plik, const QString& tytul, const QString& opis)
+    {
+        (void)idZdjecia;
+        (void)plik;
+        (void)tytul;
+        (void)opis;
+        return false;
+    }
     // Hands a file or web address to the system, only kinds that run
     // nothing; false when nothing was opened.
     virtual bool OtworzPlik(const QString& plik)

@@ -161,7 +161,7 @@ void PowiekszZdjecieGrupowe(KVBaza& baza, CommandHost& host)
     const QString plik = ResolveMediaPath(z->GetPlik(false));
     if (plik.isEmpty())
         return;
-    if (!host.PokazZdjecie(plik))
+    if (!host.PokazZdjecieGrupowe(z->ID, plik, z->Nazwa, z->Opis))
         host.OtworzPlik(plik);
 }
 

@@ -354,6 +354,10 @@ bool MultimediaAttachments::Usun()
         m_zmiany.Usuniete.append(id);
     Zmodyfikowano = true;
     FillLista(m_zakladka, IdDomyslne, -1, false, PozwolDomyslne, false);
+    // The main window's counts leave the item out at once, as they count an
+    // added one at once; the database itself is not changed yet.
+    if (KVBaza::CaptionRefresh)
+        KVBaza::CaptionRefresh(Baza());
     return true;
 }
 

@@ -235,49 +235,42 @@ bool UpdateCheck::Aktualizujprogram(bool fromMenu)
     if (viewer)
         return false;
     const QUrl strona = AdresStronyPobierania(addresses, portable, version);
-    if (fromMenu && !portable) {
-        // The page itself tells about the versions; a server that cannot be
-        // reached would leave the user with nothing at all (no page, no word).
-        bool dostepna = false;
-        {
-            const Klepsydra klepsydra;
-            dostepna = StronaInformacjiDostepna(strona, timeoutMs, trustedCa);
+    // The desktop edition's menu command asks nothing: the page itself tells
+    // about the versions.
+    if (fromMenu && !portable)
+        return OtworzStrone(strona);
+    bool nowa = false;
+    const int dzis = DzisiejszyNumerDnia();
+    int sprawdz = 0;
+    {
+        IniFile ini(settingsFile);
+        sprawdz = ini.ReadInteger(Sekcja, KluczSprawdz, 0);
+        if (sprawdz == 0) {
+            sprawdz = dzis + 4;
+            ini.WriteInteger(Sekcja, KluczSprawdz, sprawdz);
+            ini.UpdateFile();
         }
-        if (!dostepna) {
-            orma::showMessage(GetTekst(960));
-            return false;
-        }
-    } else {
-        bool nowa = false;
-        const int dzis = DzisiejszyNumerDnia();
-        int sprawdz = 0;
-        {
-            IniFile ini(settingsFile);
-            sprawdz = ini.ReadInteger(Sekcja, KluczSprawdz, 0);
-            if (sprawdz == 0) {
-                sprawdz = dzis + 4;
-                ini.WriteInteger(Sekcja, KluczSprawdz, sprawdz);
-                ini.UpdateFile();
-            }
-        }
-        orma::Button odpowiedz = orma::Button::No;
-        Odpowiedz wynik = Odpowiedz::Brak;
-        if (sprawdz < dzis || (portable && fromMenu)) {
-            wynik = Zapytaj();
-            nowa = wynik == Odpowiedz::Nowa;
-            if (nowa)
-                odpowiedz = orma::askYesNoCancel(GetTekst(940), GetTekst(49), orma::Button::Yes);
-        }
-        // A check that got no reply is not told as an up-to-date program.
-        if (portable && fromMenu && wynik == Odpowiedz::BladPolaczenia)
-            orma::showMessage(GetTekst(960));
-        else if (portable && fromMenu && !nowa)
-            orma::showMessage(GetTekst(950));
-        if (odpowiedz != orma::Button::Yes)
-            return false;
     }
+    orma::Button odpowiedz = orma::Button::No;
+    if (sprawdz < dzis || (portable && fromMenu)) {
+        nowa = Zapytaj() == Odpowiedz::Nowa;
+        if (nowa)
+            odpowiedz = orma::askYesNoCancel(GetTekst(940), GetTekst(49), orma::Button::Yes);
+    }
+    if (portable && fromMenu && !nowa)
+        orma::showMessage(GetTekst(950));
+    if (odpowiedz != orma::Button::Yes)
+        return false;
     // The program never replaces itself: either edition goes to the download page.
-    if (openUrl)
-        openUrl(strona);
-    return true;
+    return OtworzStrone(strona);
+}
+
+bool UpdateCheck::OtworzStrone(const QUrl& strona)
+{
+    if (openUrl && openUrl(strona))
+        return true;
+    // A system without a browser (a session run as root, a bare desktop)
+    // opens nothing: the user gets the address to open elsewhere.
+    orma::showMessage(GetTekstFormat1(2909, strona.toString()));
+    return false;
 }

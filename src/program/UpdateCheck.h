@@ -72,8 +72,9 @@ public:
     // Authorities trusted besides the system's (tests, a private server).
     QList<QSslCertificate> trustedCa;
     int timeoutMs = 15000;
-    // Opens an address in the system browser (a seam for tests).
-    std::function<void(const QUrl&)> openUrl;
+    // Opens an address in the system browser (a seam for tests); false when
+    // the system could not open it.
+    std::function<bool(const QUrl&)> openUrl;
 
     // What a query found: a higher version, none, or no reply at all (no
     // network, the server unreachable or answering with an error).
@@ -83,12 +84,13 @@ public:
     // True when a higher version is announced; any failure gives false.
     bool CzyJestNowaWersja() { return Zapytaj() == Odpowiedz::Nowa; }
     // The check: automatic (fromMenu false) at start, or the Help-menu command.
-    // Returns true when the download page was opened. The automatic check
-    // says nothing when the maker's server cannot be reached; the menu
-    // command says that the check could not be made (text 960): the desktop
-    // edition when its download page does not answer, the portable one when
-    // its query gets no reply.
+    // Returns true when the download page was opened. The desktop edition's
+    // menu command sends no query and goes to the download page at once; a
+    // page the system cannot open is told with its address.
     bool Aktualizujprogram(bool fromMenu);
     // Number of queries sent (tests).
     int zapytania = 0;
+
+private:
+    bool OtworzStrone(const QUrl& strona);
 };

@@ -28,7 +28,8 @@ struct GroupPhotoHost : CommandHost
     QList<bool> editorRuns;           // the insertion flag of each run
     std::function<void(ZG_Zdjecie&)> editorDoes;
     std::function<bool(orma::media::PhotoProperties&)> propertiesDo;
-    QStringList shown, opened;
+    QStringList shown, opened, plainFiles;
+    QList<QStringList> shownPhotos; // id, title, description
     bool showable = true;
     bool numbers = false;
     QList<int> editedPersons;
@@ -49,7 +50,14 @@ struct GroupPhotoHost : CommandHost
     }
     bool PokazZdjecie(const QString& plik) override
     {
+        plainFiles << plik;
+        return showable;
+    }
+    // A group photo reaches the viewer as itself: id, name and description.
+    bool PokazZdjecieGrupowe(int id, const QString& plik, const QString& tytul, const QString& opis) override
+    {
         shown << plik;
+        shownPhotos << QStringList{QString::number(id), tytul, opis};
         return showable;
     }
     bool OtworzPlik(const QString& plik) override
@@ -229,10 +237,15 @@ TEST_F(GroupPhotoCommandsTest, PropertiesTakeTheValuesBackAndMeasureOnlyANewFile
 TEST_F(GroupPhotoCommandsTest, ShowingUsesTheViewerAndTheSystemForWhatItCannotShow)
 {
     const QString plik = picture(multimedia + QStringLiteral("/p.jpg"));
-    photo(3)->SetPlik(plik);
+    ZG_Zdjecie* z = photo(3, QStringLiteral("Zjazd rodzinny 1938"));
+    z->Opis = QStringLiteral("Przed domem w Kielcach");
+    z->SetPlik(plik);
     host.selected[ListaRodzaj::ZdjeciaGrupowe] = {3};
     PowiekszZdjecieGrupowe(baza, host);
     EXPECT_EQ(host.shown, QStringList{plik});
+    EXPECT_EQ(host.shownPhotos,
+              (QList<QStringList>{{QStringLiteral("3"), z->Nazwa, QStringLiteral("Przed domem w Kielcach")}}));
+    EXPECT_TRUE(host.plainFiles.isEmpty()); // not as a plain file with its path for a title
     EXPECT_TRUE(host.opened.isEmpty());
     host.showable = false;
     PowiekszZdjecieGrupowe(baza, host);

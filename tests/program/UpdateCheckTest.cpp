@@ -54,7 +54,10 @@ protected:
         c.timeoutMs = 10000;
         if (trusted)
             c.trustedCa = {m_server.certificate()};
-        c.openUrl = [this](const QUrl& u) { m_opened << u; };
+        c.openUrl = [this](const QUrl& u) {
+            m_opened << u;
+            return true;
+        };
         return c;
     }
     void SetSprawdz(int day)
@@ -158,20 +161,20 @@ TEST_F(UpdateCheckTest, NoAnswerWithoutAVerifiedHttpsServer)
 
 TEST_F(UpdateCheckTest, HelpMenuCommand)
 {
-    // Desktop: no query; the download page opens once it answers.
+    // Desktop: nothing is asked of any server; the download page opens at once.
     {
         orma::MessageScriptScope script;
         UpdateCheck c = Check();
         c.addresses.downloadPage = QStringLiteral("https://127.0.0.1:%1/update.php").arg(m_server.port());
-        m_server.reply = "<html><body>Pobierz</body></html>";
+        m_server.reply = "OK:5.0";
         EXPECT_TRUE(c.Aktualizujprogram(true));
         EXPECT_EQ(c.zapytania, 0);
-        ASSERT_EQ(m_server.requests.size(), 1);
-        EXPECT_TRUE(m_server.requests[0].startsWith(QStringLiteral("/update.php?")));
+        EXPECT_TRUE(m_server.requests.isEmpty());
         ASSERT_EQ(m_opened.size(), 1);
         EXPECT_EQ(m_opened[0].path(), QStringLiteral("/update.php"));
+        EXPECT_EQ(QUrlQuery(m_opened[0]).queryItemValue(QStringLiteral("type")), QStringLiteral("s"));
         EXPECT_TRUE(orma::MessageScript::records().isEmpty());
-        m_server.requests.clear();
+        m_opened.clear();
     }
     // Portable: always a query; the current version says so.
     {
@@ -220,10 +223,11 @@ TEST_F(UpdateCheckTest, HelpMenuCommand)
     EXPECT_FALSE(viewer.Aktualizujprogram(true));
 }
 
-// The menu command with no network (the maker's server not reached) says
-// that the check could not be made, in both editions; the automatic check
-// at start stays silent. Nothing is opened.
-TEST_F(UpdateCheckTest, AMenuCheckThatGetsNoReplySaysSo)
+// With no network (the maker's server not reached) the desktop edition's menu
+// command still opens the download page and says nothing of a failed update;
+// the portable edition's finds no new version; the automatic check at start
+// stays silent.
+TEST_F(UpdateCheckTest, AMenuCheckWithoutNetwork)
 {
     QTcpServer wolny;
     ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
@@ -232,13 +236,15 @@ TEST_F(UpdateCheckTest, AMenuCheckThatGetsNoReplySaysSo)
     for (const bool przenosna : {false, true}) {
         SCOPED_TRACE(przenosna ? "portable" : "desktop");
         orma::MessageScriptScope script;
+        m_opened.clear();
         UpdateCheck c = Check();
         c.portable = przenosna;
         c.addresses.versionScript = nikt + QStringLiteral("/akt.php");
         c.addresses.downloadPage = nikt + QStringLiteral("/update.php");
-        EXPECT_FALSE(c.Aktualizujprogram(true));
-        EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(960)});
-        EXPECT_TRUE(m_opened.isEmpty());
+        EXPECT_EQ(c.Aktualizujprogram(true), !przenosna);
+        EXPECT_EQ(c.zapytania, przenosna ? 1 : 0);
+        EXPECT_EQ(orma::MessageScript::texts(), przenosna ? QStringList{GetTekst(950)} : QStringList{});
+        EXPECT_EQ(m_opened.size(), przenosna ? 0 : 1);
     }
     orma::MessageScriptScope script;
     SetSprawdz(DayNumber(Today) - 1);
@@ -247,6 +253,44 @@ TEST_F(UpdateCheckTest, AMenuCheckThatGetsNoReplySaysSo)
     EXPECT_FALSE(c.Aktualizujprogram(false));
     EXPECT_EQ(c.zapytania, 1);
     EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+}
+
+// A system that cannot open the download page (no browser) is told in one
+// message that names the address, from the menu and after a new version.
+TEST_F(UpdateCheckTest, ADownloadPageTheSystemCannotOpenIsNamed)
+{
+    struct Case
+    {
+        const char* name;
+        bool portable;
+        bool fromMenu;
+    };
+    for (const Case& k : {Case{"desktop, menu", false, true}, Case{"desktop, at start", false, false},
+                          Case{"portable, menu", true, true}}) {
+        SCOPED_TRACE(k.name);
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        SetSprawdz(DayNumber(Today) - 1);
+        m_server.reply = k.portable ? "OK:5.0\r\nhttps://elsewhere.example/new.exe" : "OK:5.0";
+        UpdateCheck c = Check();
+        c.portable = k.portable;
+        c.addresses.downloadPage = QStringLiteral("https://downloads.example/update.php");
+        QList<QUrl> asked;
+        c.openUrl = [&](const QUrl& u) {
+            asked << u;
+            return false;
+        };
+        EXPECT_FALSE(c.Aktualizujprogram(k.fromMenu));
+        ASSERT_EQ(asked.size(), 1);
+        const QString adres = asked[0].toString();
+        EXPECT_TRUE(adres.startsWith(QStringLiteral("https://downloads.example/update.php?"))) << adres.toStdString();
+        const QStringList texts = orma::MessageScript::texts();
+        // The new version's question (when asked), then the one message.
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.last(), GetTekstFormat1(2909, adres));
+        EXPECT_TRUE(texts.last().contains(adres));
+        EXPECT_EQ(texts.filter(adres).size(), 1);
+    }
 }
 
 TEST_F(UpdateCheckTest, TheVersionPageHasSomethingToShowOnlyWhenItAnswers)

@@ -324,6 +324,7 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
     InstallMediaWindows(&mainWindow);
+    mainWindow.Services().mediaTakenOff = MultimediaZdjeteZList;
     mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) {
         PokazMultimedium(glowne, idZdjecia);
     };
@@ -334,6 +335,10 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
         return PokazMultimedium(glowne, id);
     };
+    MainWindowCommandHost::multimedia.pokazZdjecieGrupowe =
+        [glowne = &mainWindow](int id, const QString& plik, const QString& tytul, const QString& opis) {
+            return PokazZdjecieGrupowe(glowne, id, plik, tytul, opis);
+        };
     MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
     MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
     // The group-photo editor, its marker editor and the properties dialog,

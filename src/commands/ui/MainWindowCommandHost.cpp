@@ -262,6 +262,12 @@ bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
     return m_okno.Services().pictureViewer && m_okno.Services().pictureViewer(plik);
 }
 
+bool MainWindowCommandHost::PokazZdjecieGrupowe(int idZdjecia, const QString& plik, const QString& tytul,
+                                                const QString& opis)
+{
+    return multimedia.pokazZdjecieGrupowe && multimedia.pokazZdjecieGrupowe(idZdjecia, plik, tytul, opis);
+}
+
 bool MainWindowCommandHost::OtworzPlik(const QString& plik)
 {
     // Only web addresses and documents go to the desktop's opener (through

@@ -49,6 +49,7 @@ public:
     void OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania) override;
     void OdswiezWierszZrodla(int idZrodla) override;
     bool PokazZdjecie(const QString& plik) override;
+    bool PokazZdjecieGrupowe(int idZdjecia, const QString& plik, const QString& tytul, const QString& opis) override;
     bool OtworzPlik(const QString& plik) override;
     void OdswiezWierszMiejsca(int idMiejsca) override;
     int ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const override;
@@ -128,6 +129,8 @@ public:
         std::function<bool()> aktualizujLacza;
         std::function<bool()> importWersjiStacjonarnej;
         std::function<void(int idZdjecia)> edytujZdjecieGrupowe;
+        std::function<bool(int idZdjecia, const QString& plik, const QString& tytul, const QString& opis)>
+            pokazZdjecieGrupowe;
     };
     static inline OknaMultimediow multimedia;
     // The file dialogs of the multimedia commands (tests answer them); the

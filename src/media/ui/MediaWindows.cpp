@@ -29,8 +29,10 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace orma::media;
@@ -114,6 +116,21 @@ int OczekujaceZmiany()
     return static_cast<int>(oczekujace().size());
 }
 
+int MultimediaZdjeteZList()
+{
+    if (!gBaza)
+        return 0;
+    QSet<int> ids;
+    if (TFormZdjecia* okno = TFormZdjecia::instance())
+        for (int id : okno->Logika().Zmiany().Usuniete)
+            ids.insert(id);
+    for (const MultimediaZmiany& z : std::as_const(oczekujace()))
+        for (int id : z.Usuniete)
+            ids.insert(id);
+    return static_cast<int>(
+        std::count_if(ids.cbegin(), ids.cend(), [](int id) { return gBaza->FindZdjecie(id) != nullptr; }));
+}
+
 bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& otwarcie, TFormZdjecia::Wynik& wynik)
 {
     TFormZdjecia* okno = TFormZdjecia::instance();
@@ -165,6 +182,12 @@ bool PokazPlikZdjecia(QWidget* parent, const QString& plik)
         return false;
     }
     return TFormPwiekszenie::Pokaz(parent, -1, true, sciezka, QString(), QString());
+}
+
+bool PokazZdjecieGrupowe(QWidget* parent, int idZdjecia, const QString& sciezka, const QString& tytul,
+                         const QString& opis)
+{
+    return TFormPwiekszenie::Pokaz(parent, idZdjecia, true, sciezka, tytul, opis, -1, 0, nullptr, {}, true);
 }
 
 void InstallMediaWindows(QWidget* owner)

@@ -32,6 +32,10 @@ bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& 
 void RozstrzygnijZmiany(int rodzaj, int idObiektu);
 // The changes of records still being made that wait for their editor.
 int OczekujaceZmiany();
+// The items taken off their owners' lists, in the attachments window or in
+// changes waiting for their editor, that are still in the database: the
+// main window's count leaves them out, as the window's list does.
+int MultimediaZdjeteZList();
 
 // The viewer on a multimedia item of the database with its owner's
 // pictures as the strip; the system for what it cannot show. False when
@@ -39,6 +43,11 @@ int OczekujaceZmiany();
 bool PokazMultimedium(QWidget* parent, int idZdjecia);
 // The viewer on a plain file (no record); the system for what it cannot show.
 bool PokazPlikZdjecia(QWidget* parent, const QString& plik);
+// The viewer on a group photo's resolved file: the one picture, no markers,
+// the photo's name and description and its date and category; the system
+// for what it cannot show.
+bool PokazZdjecieGrupowe(QWidget* parent, int idZdjecia, const QString& sciezka, const QString& tytul,
+                         const QString& opis);
 
 // The main window's multimedia list: the item editor on the item of the
 // row, walking with `refresh` (the list's refresh) unless it is empty; true

@@ -1,11 +1,13 @@
 #include "media/ui/TFormSkanuj.h"
 
+#include "foundation/Messages.h"
 #include "foundation/PictureHelpers.h"
 #include "media/MultimediaAttachments.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
+#include <thread>
 
 using namespace orma::media;
 
@@ -184,20 +190,66 @@ void TFormSkanuj::SetBackend(ScannerBackend* backend)
 
 void TFormSkanuj::OdswiezUrzadzenia()
 {
+    if (m_szukanie)
+        return;
+    m_szukanie = true;
+    const QString wybrane = ComboBoxUrzadzenie->currentData().toString();
+    ComboBoxUrzadzenie->clear();
+    ComboBoxUrzadzenie->setPlaceholderText(tr("Szukanie skanerów..."));
+    ComboBoxUrzadzenie->setEnabled(false);
+    Button3->setEnabled(false);
+    ProgressBar1->setRange(0, 0);
+    // SANE's look for devices (and its start, which loads the back-ends) can
+    // take many seconds while network and USB back-ends probe: it runs on a
+    // thread of its own and the window stays painted and can be closed. The
+    // thread owns what it makes until it is done.
+    struct Szukanie
+    {
+        ScannerBackend* backend = nullptr;
+        std::unique_ptr<ScannerBackend> wlasny;
+        QList<ScannerDevice> urzadzenia;
+        std::atomic<bool> gotowe{false};
+    };
+    const auto szukanie = std::make_shared<Szukanie>();
+    szukanie->backend = m_backend;
+    std::thread watek([szukanie] {
+        if (!szukanie->backend) {
+            szukanie->wlasny = MakeSaneBackend();
+            szukanie->backend = szukanie->wlasny.get();
+        }
+        szukanie->urzadzenia = szukanie->backend->Devices();
+        szukanie->gotowe = true;
+    });
+    QEventLoop petla;
+    QTimer sprawdz;
+    connect(&sprawdz, &QTimer::timeout, &petla, [&petla, szukanie] {
+        if (szukanie->gotowe)
+            petla.quit();
+    });
+    sprawdz.start(30);
+    if (!szukanie->gotowe)
+        petla.exec();
+    watek.join();
     if (!m_backend) {
-        if (!m_wlasny)
-            m_wlasny = MakeSaneBackend();
+        m_wlasny = std::move(szukanie->wlasny);
         m_backend = m_wlasny.get();
         m_sesja.SetBackend(m_backend);
     }
-    const QString wybrane = ComboBoxUrzadzenie->currentData().toString();
-    ComboBoxUrzadzenie->clear();
-    for (const ScannerDevice& d : m_backend->Devices())
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ComboBoxUrzadzenie->setEnabled(true);
+    for (const ScannerDevice& d : szukanie->urzadzenia)
         ComboBoxUrzadzenie->addItem(d.Label(), d.name);
     const int i = ComboBoxUrzadzenie->findData(wybrane);
     if (i >= 0)
         ComboBoxUrzadzenie->setCurrentIndex(i);
-    Button3->setEnabled(ComboBoxUrzadzenie->count() > 0);
+    const bool sa = ComboBoxUrzadzenie->count() > 0;
+    Button3->setEnabled(sa);
+    ComboBoxUrzadzenie->setPlaceholderText(sa ? QString() : tr("Nie znaleziono skanera"));
+    m_szukanie = false;
+    // An empty device box and a greyed button alone do not say why.
+    if (!sa && isVisible())
+        orma::showMessage(tr("Nie można połączyć się ze skanerem!"));
 }
 
 void TFormSkanuj::Resetuj()
@@ -235,9 +287,10 @@ bool TFormSkanuj::Otworz(QWidget* parent, std::function<void(int)> callback, int
         okno->setParent(parent, okno->windowFlags());
     okno->Resetuj();
     okno->SetCallback(std::move(callback), numer);
-    okno->OdswiezUrzadzenia();
+    // Shown first: the devices are looked for in the open window.
     okno->show();
     okno->raise();
+    okno->OdswiezUrzadzenia();
     return true;
 }
 
@@ -249,7 +302,7 @@ QList<ScanOption> TFormSkanuj::Opcje() const
 
 void TFormSkanuj::Button3Click()
 {
-    if (m_skanowanie)
+    if (m_skanowanie || m_szukanie)
         return;
     if (!m_backend)
         OdswiezUrzadzenia();

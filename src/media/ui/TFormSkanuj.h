@@ -43,6 +43,8 @@ public:
 
     // The options of the device box.
     QList<orma::media::ScanOption> Opcje() const;
+    // Fills the device box, the window painted meanwhile; with no device
+    // found, and the window shown, says that no scanner can be reached.
     void OdswiezUrzadzenia();
 
     void Button3Click();
@@ -76,5 +78,6 @@ private:
     orma::media::ScannerBackend* m_backend = nullptr;
     orma::media::ScanSession m_sesja;
     bool m_skanowanie = false;
+    bool m_szukanie = false;
     bool m_stop = false;
 };

@@ -906,6 +906,14 @@ void TFormSlownikDrzew::WyborZestawu(int lista, const QString& nazwa)
 
 // ---- refreshes -----------------------------------------------------------------
 
+int TFormSlownikDrzew::LicznikListy(const ListTab& t) const
+{
+    const int total = t.model->Total();
+    if (t.lista != ListaRodzaj::Zdjecia || !m_services.mediaTakenOff)
+        return total;
+    return std::max(0, total - m_services.mediaTakenOff());
+}
+
 void TFormSlownikDrzew::UstawLicznikZakladki(QWidget* tab, int count)
 {
     const int i = m_pageControl->indexOf(tab);
@@ -998,7 +1006,7 @@ void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
     const int total = t.model->Total();
     if (update)
         t.view->setUpdatesEnabled(true);
-    UstawLicznikZakladki(t.page, total);
+    UstawLicznikZakladki(t.page, LicznikListy(t));
     QFont f = t.wyczysc->font();
     f.setBold(shown != total);
     t.wyczysc->setFont(f);
@@ -1122,7 +1130,7 @@ void TFormSlownikDrzew::PokazGrupyMultimediow()
     for (int c = 1; c < kolumny.size(); ++c)
         m_widokGrup->setColumnWidth(c - 1, kolumny[c].width);
     const int total = t.model->Total();
-    UstawLicznikZakladki(t.page, total);
+    UstawLicznikZakladki(t.page, LicznikListy(t));
     QFont f = t.wyczysc->font();
     f.setBold(wiersze != total);
     t.wyczysc->setFont(f);

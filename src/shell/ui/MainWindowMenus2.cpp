@@ -138,12 +138,15 @@ QMenu* SubMenu(QMenu* parent, const QString& name, const QString& caption)
 
 } // namespace
 
-void TFormSlownikDrzew::OtworzZewnetrznie(const QUrl& adres)
+bool TFormSlownikDrzew::OtworzZewnetrznie(const QUrl& adres)
 {
-    if (m_services.openExternal)
+    if (m_services.openExternal) {
         m_services.openExternal(adres);
-    else if (!orma::MessageScript::testMode())
-        QDesktopServices::openUrl(adres);
+        return true;
+    }
+    if (orma::MessageScript::testMode())
+        return true;
+    return QDesktopServices::openUrl(adres);
 }
 
 QString TFormSlownikDrzew::KodEdycji() const
@@ -333,7 +336,7 @@ void TFormSlownikDrzew::Aktualizujprogram1Click(bool zMenu)
     check.viewer = WersjaPrzegladarki();
     check.portable = gWersjaMobilna;
     check.version = QLatin1String(WersjaProgramu);
-    check.openUrl = [this](const QUrl& u) { OtworzZewnetrznie(u); };
+    check.openUrl = [this](const QUrl& u) { return OtworzZewnetrznie(u); };
     if (m_services.updateCheckSetup)
         m_services.updateCheckSetup(check);
     // The check shows the hourglass while it asks the server, not over its messages.

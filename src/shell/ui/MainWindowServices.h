@@ -42,6 +42,10 @@ struct MainWindowServices
     // Whether the maker's page about the version has something to show
     // (fetched once when unset); read when the window is made.
     std::function<bool(const QUrl&)> updatePageAvailable;
+    // The multimedia items taken off their owners' lists in a window not yet
+    // settled: the database deletes them once the owner takes its list, and
+    // the tab's count leaves them out until then (none when unset).
+    std::function<int()> mediaTakenOff;
     // Web and mail addresses of the panes (the system's browser when unset).
     std::function<void(const QUrl& address)> openExternal;
     // Makes the panes' browser (the embedded web engine when unset; a plain

@@ -657,7 +657,7 @@ void TFormSlownikDrzew::MatchTabCounts()
     for (int lista : {ListaRodzaj::Osoby, ListaRodzaj::Zwiazki, ListaRodzaj::Zdjecia, ListaRodzaj::Widoki,
                       ListaRodzaj::ZdjeciaGrupowe, ListaRodzaj::KartyGrobow, ListaRodzaj::Miejsca}) {
         ListTab* t = Tab(lista);
-        if (!t || !liczbaZmieniona(t->page, t->model->Total()))
+        if (!t || !liczbaZmieniona(t->page, LicznikListy(*t)))
             continue;
         const int id = ZapamietaneId(lista);
         const bool update = lista == aktywna;

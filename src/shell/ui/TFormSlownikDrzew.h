@@ -340,8 +340,9 @@ public:
     // this; until then it stays disabled.
     void WlaczMapeMiejsc();
     // Hands an address or a file to the desktop's opener (openExternal
-    // instead when set; nothing in scripted test runs).
-    void OtworzZewnetrznie(const QUrl& adres);
+    // instead when set; nothing in scripted test runs). False when the
+    // desktop could not open it (no browser, for one).
+    bool OtworzZewnetrznie(const QUrl& adres);
 
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
@@ -506,6 +507,9 @@ private:
     void BuildStalaKolumna(ListTab& t, QVBoxLayout* layout);
     void BuildListTabs();
     ListTab* Tab(int lista) const;
+    // The count a list's tab shows: the records of its kind, less the
+    // multimedia items taken off their owners' lists and not yet deleted.
+    int LicznikListy(const ListTab& t) const;
     void RefreshVirtual(ListTab& t, int id, bool update);
     void SelectRow(ListTab& t, int row);
     void WyczyscWyszukiwaniaPoOtwarciu();

@@ -30,7 +30,8 @@ protected:
     QTemporaryDir root;
     std::unique_ptr<TFormSlownikDrzew> okno;
     QList<QPair<int, bool>> editorRuns; // photo id, insertion
-    QStringList shown;
+    QStringList shown, plainFiles;
+    QList<QPair<int, QString>> shownPhotos; // id, title
     QString folder;
     int pictureType = 0;
 
@@ -59,9 +60,15 @@ protected:
         MainWindowCommandHost::wybierzZdjeciaGrupowe = [this] {
             return QStringList{picture(QStringLiteral("nowe.jpg"))};
         };
+        MainWindowCommandHost::multimedia.pokazZdjecieGrupowe = [this](int id, const QString& plik,
+                                                                       const QString& tytul, const QString&) {
+            shownPhotos.append({id, tytul});
+            shown << plik;
+            return true;
+        };
         MainWindowServices uslugi;
         uslugi.pictureViewer = [this](const QString& plik) {
-            shown << plik;
+            plainFiles << plik;
             return true;
         };
         okno = MainWindowForEditors(root, std::move(uslugi));
@@ -72,6 +79,7 @@ protected:
     {
         okno.reset();
         MainWindowCommandHost::zdjeciaGrupowe = {};
+        MainWindowCommandHost::multimedia.pokazZdjecieGrupowe = nullptr;
         MainWindowCommandHost::wybierzZdjeciaGrupowe = nullptr;
         UstawieniaGlobalne::PictureFolder = folder;
         UstawieniaGlobalne::PictureType = pictureType;
@@ -119,6 +127,9 @@ TEST_F(GroupPhotoTabWindow, TheButtonsFollowTheSelectionAndReachTheEditorAndTheV
     Zaznacz(0);
     przycisk("BitBtn10")->click();
     EXPECT_EQ(shown.size(), 1);
+    // The photo itself, named, not its file alone.
+    EXPECT_EQ(shownPhotos, (QList<QPair<int, QString>>{{id, QStringLiteral("Zdjęcie %1").arg(id)}}));
+    EXPECT_TRUE(plainFiles.isEmpty());
 
     const int przed = ProgramDatabase().ZdjeciaGrupowe.Count();
     orma::MessageScript::push(orma::Button::Yes); // copy the file into the multimedia folder

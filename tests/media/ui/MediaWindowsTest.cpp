@@ -28,15 +28,23 @@
 #include <QSpinBox>
 #include <QDropEvent>
 #include <QImageReader>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using orma::Button;
 using orma::MessageScript;
@@ -165,6 +173,73 @@ TEST_F(MediaWindowsTest, ARecordStillBeingMadeSettlesItsChangesWhenItsEditorClos
     EXPECT_EQ(baza.Zdjecia.Count(), 1);
 }
 
+// A picture deleted in the window stays in the database until its owner
+// takes the new list, but the main window's count leaves it out at once:
+// the delete asks for the counts to be matched, and the items taken off are
+// told until they are deleted or kept.
+TEST_F(MediaWindowsTest, APictureDeletedInTheWindowLeavesTheCountsAtOnce)
+{
+    static int odswiezenia = 0;
+    odswiezenia = 0;
+    void (*hook)(KVBaza&) = KVBaza::CaptionRefresh;
+    KVBaza::CaptionRefresh = [](KVBaza&) { ++odswiezenia; };
+    const auto przywroc = qScopeGuard([hook] { KVBaza::CaptionRefresh = hook; });
+    zdjecie(10, picture(zewnatrz + QStringLiteral("a.jpg")));
+    zdjecie(11, picture(zewnatrz + QStringLiteral("b.jpg")));
+    const auto usunPierwsze = [&](TFormZdjecia& w) {
+        ASSERT_EQ(w.Model->rowCount(), 2);
+        EXPECT_EQ(MultimediaZdjeteZList(), 0);
+        w.ListViewZdjecia->selectRow(0);
+        const int przed = odswiezenia;
+        const int przedUsunieciem = baza.Zdjecia.Count();
+        MessageScript::push(Button::Yes);
+        w.BitBtnUsun->click();
+        EXPECT_EQ(w.Model->rowCount(), 1);
+        EXPECT_EQ(baza.Zdjecia.Count(), przedUsunieciem);
+        EXPECT_EQ(MultimediaZdjeteZList(), 1);
+        EXPECT_GT(odswiezenia, przed);
+    };
+    // An owner in the database: the item goes when the window closes.
+    osoba(1);
+    MessageScript::push(working<TFormZdjecia>([&](TFormZdjecia& w) {
+        usunPierwsze(w);
+        w.BitBtn11->click();
+    }));
+    TFormZdjecia::Otwarcie otw;
+    otw.ids = {10, 11};
+    otw.idObiektu = 1;
+    otw.rodzaj = 1;
+    TFormZdjecia::Wynik wynik;
+    ASSERT_TRUE(EdytujMultimediaWlasciciela(nullptr, otw, wynik));
+    EXPECT_EQ(baza.Zdjecia.Count(), 1);
+    EXPECT_EQ(MultimediaZdjeteZList(), 0);
+
+    // A record still being made: the item taken off is told until its
+    // editor is cancelled, which keeps it.
+    zdjecie(12, picture(zewnatrz + QStringLiteral("c.jpg")));
+    zdjecie(13, picture(zewnatrz + QStringLiteral("d.jpg")));
+    QDialog edytorOsoby;
+    QTimer::singleShot(0, &edytorOsoby, [&] {
+        MessageScript::push(working<TFormZdjecia>([&](TFormZdjecia& w) {
+            usunPierwsze(w);
+            w.BitBtn11->click();
+        }));
+        TFormZdjecia::Otwarcie nowa;
+        nowa.ids = {12, 13};
+        nowa.idObiektu = 50;
+        nowa.rodzaj = 1;
+        TFormZdjecia::Wynik w;
+        EXPECT_TRUE(EdytujMultimediaWlasciciela(&edytorOsoby, nowa, w));
+        EXPECT_EQ(MultimediaZdjeteZList(), 1);
+        edytorOsoby.reject();
+    });
+    edytorOsoby.exec();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MultimediaZdjeteZList(), 0);
+    EXPECT_EQ(baza.Zdjecia.Count(), 3);
+    EXPECT_EQ(MessageScript::failures(), QStringList());
+}
+
 TEST_F(MediaWindowsTest, TheViewerShowsPicturesTurnsThemInTheirFormatAndRefusesItsOwnFile)
 {
     auto* v = new TFormPwiekszenie;
@@ -195,6 +270,29 @@ TEST_F(MediaWindowsTest, TheViewerShowsPicturesTurnsThemInTheirFormatAndRefusesI
     EXPECT_TRUE(TFormPwiekszenie::Pokaz(nullptr, -1, true, tiff, QString(), QString()));
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(tiff)});
     EXPECT_FALSE(viewer());
+}
+
+// A group photo is shown as itself: its name over the picture (not only
+// its path in the bar), its description, date and category, no strip.
+TEST_F(MediaWindowsTest, AGroupPhotoIsShownWithItsNameAndDescription)
+{
+    const QString png = picture(multimedia + QStringLiteral("/zjazd.png"), 60, 40);
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 30;
+    zg->Nazwa = QStringLiteral("Zjazd rodzinny");
+    zg->Kategoria = QStringLiteral("Spotkania");
+    baza.AddZdjecieGrupowe(zg);
+    zdjecie(30, picture(zewnatrz + QStringLiteral("inne.png"))); // a multimedia item of the same id
+    ASSERT_TRUE(PokazZdjecieGrupowe(nullptr, 30, png, zg->Nazwa, QStringLiteral("Przed domem")));
+    TFormPwiekszenie* v = viewer();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->AktualneId(), 30);
+    EXPECT_EQ(v->PanelTytul->text(), QStringLiteral("Zjazd rodzinny"));
+    EXPECT_EQ(v->Memo1->toPlainText(), QStringLiteral("Przed domem"));
+    EXPECT_EQ(v->AdvEditKategoria->text(), QStringLiteral("Spotkania")); // the photo's, not the item's
+    EXPECT_FALSE(v->PasekWidoczny());
+    EXPECT_TRUE(opened.isEmpty());
+    v->close();
 }
 
 TEST_F(MediaWindowsTest, AViewerOpenedFromAModalWindowTakesInputThere)
@@ -316,6 +414,66 @@ TEST_F(MediaWindowsTest, TheCitationEditorsSkanujStoresTheScanInItsRow)
     f->hide();
     // The one window the install made here (the others were the test's).
     delete TFormZdjeciaAktualizujLacza::instance();
+}
+
+namespace {
+
+// A back-end that finds no device, slowly when asked to: it waits until the
+// test lets it go (at most 5 s), as SANE's probes of absent devices wait.
+class NoScanner : public orma::media::ScannerBackend
+{
+public:
+    QList<orma::media::ScannerDevice> Devices() override
+    {
+        for (int i = 0; i < 500 && !released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        releasedInTime = released.load();
+        return {};
+    }
+    orma::media::ScanResult Scan(const QString&, const QList<orma::media::ScanOption>&,
+                                 const std::function<bool(int)>&) override
+    {
+        return {};
+    }
+    std::atomic<bool> released{true};
+    std::atomic<bool> releasedInTime{false};
+};
+
+} // namespace
+
+// With no device the window says so each time it opens; a slow look for
+// devices happens in the open window, painted and busy, not before it.
+TEST_F(MediaWindowsTest, TheScanWindowWithoutADeviceSaysSoAtOnce)
+{
+    TFormSkanuj skaner;
+    NoScanner backend;
+    skaner.SetBackend(&backend);
+    EXPECT_TRUE(MessageScript::records().isEmpty()); // not shown: nothing to tell
+    const QString brak = QCoreApplication::translate("TFormSkanuj", "Nie można połączyć się ze skanerem!");
+
+    backend.released = false;
+    bool widoczneWTrakcie = false, zajeteWTrakcie = false, startWylaczony = false;
+    QTimer::singleShot(50, &skaner, [&] {
+        widoczneWTrakcie = skaner.isVisible();
+        zajeteWTrakcie = skaner.ProgressBar1->maximum() == 0;
+        startWylaczony = !skaner.Button3->isEnabled();
+        backend.released = true;
+    });
+    ASSERT_TRUE(TFormSkanuj::Otworz(
+        nullptr, [](int) {}, 1));
+    EXPECT_TRUE(backend.releasedInTime);
+    EXPECT_TRUE(widoczneWTrakcie);
+    EXPECT_TRUE(zajeteWTrakcie);
+    EXPECT_TRUE(startWylaczony);
+    EXPECT_EQ(MessageScript::texts(), QStringList{brak});
+    EXPECT_FALSE(skaner.Button3->isEnabled());
+    EXPECT_EQ(skaner.ProgressBar1->maximum(), 100);
+
+    skaner.close();
+    ASSERT_TRUE(TFormSkanuj::Otworz(
+        nullptr, [](int) {}, 1));
+    EXPECT_EQ(MessageScript::texts(), (QStringList{brak, brak}));
+    skaner.close();
 }
 
 TEST_F(MediaWindowsTest, TheScanWindowHasNoCaptionOfItsOwn)

@@ -1017,6 +1017,10 @@ TEST_F(RecordListsWindow, TabCountsFollowEveryAddAndDelete)
     poZmianie();
     EXPECT_EQ(odswiezenia, 1);
 
+    // Pictures taken off their owner's list in the attachments window stay in
+    // the database until the owner takes the list.
+    int zdjete = 0;
+    w.Services().mediaTakenOff = [&zdjete] { return zdjete; };
     struct Case
     {
         const char* name;
@@ -1027,6 +1031,18 @@ TEST_F(RecordListsWindow, TabCountsFollowEveryAddAndDelete)
     const Case cases[] = {
         {"a picture deleted", [&] { b.DeleteZdjecie(b.FindZdjecie(2001)); }, "TabSheetZdjecia",
          QStringLiteral("Multimedia [9]")},
+        {"a picture taken off its owner's list",
+         [&] {
+             zdjete = 1;
+             KVBaza::CaptionRefresh(b);
+         },
+         "TabSheetZdjecia", QStringLiteral("Multimedia [8]")},
+        {"the picture deleted as the owner takes its list",
+         [&] {
+             zdjete = 0;
+             b.DeleteZdjecie(b.FindZdjecie(2002));
+         },
+         "TabSheetZdjecia", QStringLiteral("Multimedia [8]")},
         {"a person added",
          [&] {
              auto* o = new TDaneOsoby;

@@ -36,6 +36,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -341,6 +343,35 @@ TEST_F(ShellCommands, HelpAboutAndTheFirstUpdateCheck)
     const IniFile ini(Foldery().SettingsFile);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Aktualizacja"), QStringLiteral("Sprawdz"), 0),
               int(DateToDayNumber(QDate(2024, 5, 17))) + 4);
+}
+
+// The desktop edition's Help-menu check asks no server: it opens the
+// download page at once, with no message.
+TEST_F(ShellCommands, TheHelpMenuUpdateCheckOpensTheDownloadPageAtOnce)
+{
+    QTcpServer serwer;
+    ASSERT_TRUE(serwer.listen(QHostAddress::LocalHost));
+    int polaczenia = 0;
+    QObject::connect(&serwer, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = serwer.nextPendingConnection()) {
+            ++polaczenia;
+            s->close();
+        }
+    });
+    const QString adres = QStringLiteral("https://127.0.0.1:%1/").arg(serwer.serverPort());
+    m_services.updateCheckSetup = [&](UpdateCheck& c) {
+        c.addresses.versionScript = adres + QStringLiteral("akt.php");
+        c.addresses.downloadPage = adres + QStringLiteral("update.php");
+        c.timeoutMs = 2000;
+    };
+    TFormSlownikDrzew& w = Start();
+    orma::MessageScriptScope script;
+    w.Akcja(QStringLiteral("Sprawdź, czy jest nowa wersja programu"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(polaczenia, 0);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened[0].toString(QUrl::RemoveQuery), adres + QStringLiteral("update.php"));
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
 }
 
 TEST_F(ShellCommands, KeysOfTheMainWindow)
