@@ -252,12 +252,18 @@ bool UpdateCheck::Aktualizujprogram(bool fromMenu)
         }
     }
     orma::Button odpowiedz = orma::Button::No;
+    Odpowiedz wynik = Odpowiedz::Brak;
     if (sprawdz < dzis || (portable && fromMenu)) {
-        nowa = Zapytaj() == Odpowiedz::Nowa;
+        wynik = Zapytaj();
+        nowa = wynik == Odpowiedz::Nowa;
         if (nowa)
             odpowiedz = orma::askYesNoCancel(GetTekst(940), GetTekst(49), orma::Button::Yes);
     }
-    if (portable && fromMenu && !nowa)
+    // A menu check that reached no server says so: telling the user he has
+    // the newest version would be a guess.
+    if (portable && fromMenu && wynik == Odpowiedz::BladPolaczenia)
+        orma::showMessage(GetTekstFormat1(1497, AdresZapytania(addresses, portable, version).host()));
+    else if (portable && fromMenu && !nowa)
         orma::showMessage(GetTekst(950));
     if (odpowiedz != orma::Button::Yes)
         return false;

@@ -225,8 +225,8 @@ TEST_F(UpdateCheckTest, HelpMenuCommand)
 
 // With no network (the maker's server not reached) the desktop edition's menu
 // command still opens the download page and says nothing of a failed update;
-// the portable edition's finds no new version; the automatic check at start
-// stays silent.
+// the portable edition's says that the server could not be reached, not that
+// the program is the newest; the automatic check at start stays silent.
 TEST_F(UpdateCheckTest, AMenuCheckWithoutNetwork)
 {
     QTcpServer wolny;
@@ -243,7 +243,8 @@ TEST_F(UpdateCheckTest, AMenuCheckWithoutNetwork)
         c.addresses.downloadPage = nikt + QStringLiteral("/update.php");
         EXPECT_EQ(c.Aktualizujprogram(true), !przenosna);
         EXPECT_EQ(c.zapytania, przenosna ? 1 : 0);
-        EXPECT_EQ(orma::MessageScript::texts(), przenosna ? QStringList{GetTekst(950)} : QStringList{});
+        EXPECT_EQ(orma::MessageScript::texts(),
+                  przenosna ? QStringList{GetTekstFormat1(1497, QStringLiteral("127.0.0.1"))} : QStringList{});
         EXPECT_EQ(m_opened.size(), przenosna ? 0 : 1);
     }
     orma::MessageScriptScope script;
