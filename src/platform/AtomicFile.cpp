@@ -204,6 +204,9 @@ int nameNewFile(int fd, const QByteArray& folder, const QString& target, QByteAr
         named = temporaryName(folder, target);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0)
             return 0;
+        // Without /proc the descriptor itself is linked (where allowed).
+        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, named.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
         if (errno != EEXIST)
             break;
     }
@@ -251,9 +254,13 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
     if (path.isEmpty())
         return fail(FileWriteFailure::Step::Create, ENOENT, -1, {});
     const QString target = resolvedTarget(path);
-    if (QFileInfo(target).isDir())
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir())
         return fail(FileWriteFailure::Step::Create, EISDIR, -1, {});
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    // A file the user made read-only is not replaced behind their back.
+    if (targetInfo.exists() && !targetInfo.isWritable())
+        return fail(FileWriteFailure::Step::Create, EACCES, -1, {});
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
     const QByteArray targetName = QFile::encodeName(target);
 
     QByteArray named;
