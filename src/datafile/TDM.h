@@ -29,8 +29,10 @@ class LoadProgress;
 //
 // A load reads into a fresh database and hands the result to the target only
 // when the whole file was read: a damaged file leaves the target as it was.
-// A save writes a temporary file beside the target, flushes it and renames
-// it over the target: a failed save leaves the old file as it was.
+// A save writes a new file beside the target, syncs it to the disk and
+// renames it over the target: a failed save (a full disk, a device error at
+// the write, the sync or the close) leaves the old file as it was and says
+// why in the interface language.
 namespace datafile {
 class DocumentParts;
 }
