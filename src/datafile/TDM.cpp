@@ -21,6 +21,7 @@
 #include <QIODevice>
 #include <QSet>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -577,6 +578,7 @@ bool TDM::Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowa
 {
     FlagGuard saving(baza.Zapisywanie);
     LastError.clear();
+    LastWarning.clear();
     if (blad)
         blad->clear();
     if (BazaWUzyciu::KopiaWUzyciu()) {
@@ -619,9 +621,16 @@ bool TDM::Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowa
             }
             return false;
         };
-        const bool saved = trwale ? WriteFileAtomically(plik, write, &error) : WriteTemporaryFile(plik, write, &error);
-        if (!saved)
+        FileWriteFailure failure;
+        const bool saved =
+            trwale ? WriteFileAtomically(plik, write, &error, &failure) : WriteTemporaryFile(plik, write, &error);
+        if (!saved && trwale)
+            LastError = GetTekstFormat1(datafile::texts::NieZapisanoPliku, QDir::toNativeSeparators(plik)) +
+                        QStringLiteral("\n\n") + datafile::PowodBleduZapisu(failure, error);
+        else if (!saved)
             LastError = error;
+        else
+            LastWarning = datafile::UwagaZapisuNietrwalego(failure);
     }
     ReleaseDocument();
     if (!LastError.isEmpty()) {
@@ -630,4 +639,42 @@ bool TDM::Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowa
         return false;
     }
     return true;
+}
+
+QString datafile::PowodBleduZapisu(const FileWriteFailure& failure, const QString& writerText)
+{
+    if (failure.step == FileWriteFailure::Step::None)
+        return QString();
+    if (failure.systemError == 0)
+        return writerText;
+    switch (failure.systemError) {
+    case ENOSPC:
+        return GetTekst(texts::BrakMiejsca);
+    case EDQUOT:
+        return GetTekst(texts::PrzekroczonyLimit);
+    case EIO:
+        return GetTekst(texts::BladUrzadzenia);
+    case EROFS:
+        return GetTekst(texts::TylkoDoOdczytu);
+    case EACCES:
+    case EPERM:
+        return GetTekst(texts::BrakUprawnien);
+    case ENOENT:
+    case ENOTDIR:
+        return GetTekst(texts::BrakKatalogu);
+    case EFBIG:
+        return GetTekst(texts::PlikZaDuzy);
+    case EISDIR:
+        return GetTekst(texts::NazwaKatalogu);
+    default:
+        return GetTekstFormat1(texts::BladSystemu, QString::fromLocal8Bit(std::strerror(failure.systemError)));
+    }
+}
+
+QString datafile::UwagaZapisuNietrwalego(const FileWriteFailure& failure)
+{
+    if (!failure.writtenNotDurable())
+        return QString();
+    return GetTekstFormat1(texts::ZapisNietrwaly, QDir::toNativeSeparators(failure.path)) + QStringLiteral("\n\n") +
+           PowodBleduZapisu(failure);
 }

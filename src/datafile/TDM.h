@@ -12,6 +12,7 @@
 
 class KVBaza;
 class KVCommentList;
+struct FileWriteFailure;
 
 namespace datafile {
 struct ReadContext;
@@ -28,8 +29,10 @@ class LoadProgress;
 //
 // A load reads into a fresh database and hands the result to the target only
 // when the whole file was read: a damaged file leaves the target as it was.
-// A save writes a temporary file beside the target, flushes it and renames
-// it over the target: a failed save leaves the old file as it was.
+// A save writes a new file beside the target, syncs it to the disk and
+// renames it over the target: a failed save (a full disk, a device error at
+// the write, the sync or the close) leaves the old file as it was and says
+// why in the interface language.
 namespace datafile {
 class DocumentParts;
 }
@@ -122,6 +125,10 @@ public:
     std::function<orma::LoadProgress*()> OtworzPostep;
     // What went wrong in the last load or save; empty after a success.
     QString LastError;
+    // A save that wrote its file but whose folder the system did not sync:
+    // what the user is to hear (a power loss may bring the old file back).
+    // Empty otherwise.
+    QString LastWarning;
 
     // A file of CzesciOd bytes or more in UTF-8 is read in parts: each of its
     // collections of NajmniejszaCzesc bytes or more parsed just before it is
@@ -166,3 +173,33 @@ private:
 
 // The program's one data module.
 TDM& DataModule();
+
+namespace datafile {
+
+// The words in which the program tells why a file could not be written, in
+// the interface language, for every writer of a single file (the data file,
+// its backup copy, the settings file, the GEDCOM file). The reason is the
+// system's (no space left, a quota, a device error, a read-only disk, no
+// permission, a missing folder); a writer's own failure gives its own text,
+// writerText. Empty when nothing failed.
+QString PowodBleduZapisu(const FileWriteFailure& failure, const QString& writerText = QString());
+// The notice of a file written whose folder the system did not sync (the
+// file, then the reason); empty for any other outcome.
+QString UwagaZapisuNietrwalego(const FileWriteFailure& failure);
+
+namespace texts {
+constexpr int NieZapisanoPliku = 2909;  // %s: the data file
+constexpr int ZapisNietrwaly = 2910;    // %s: the file
+constexpr int BrakMiejsca = 2911;       // ENOSPC
+constexpr int PrzekroczonyLimit = 2912; // EDQUOT
+constexpr int BladUrzadzenia = 2913;    // EIO
+constexpr int TylkoDoOdczytu = 2914;    // EROFS
+constexpr int BrakUprawnien = 2915;     // EACCES, EPERM
+constexpr int BrakKatalogu = 2916;      // ENOENT, ENOTDIR
+constexpr int PlikZaDuzy = 2917;        // EFBIG
+constexpr int NazwaKatalogu = 2918;     // EISDIR
+constexpr int BladSystemu = 2919;       // %s: the system's own words
+constexpr int NieUtworzonoKopii = 2920; // %s: the backup copy
+} // namespace texts
+
+} // namespace datafile

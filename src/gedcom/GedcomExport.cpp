@@ -855,12 +855,12 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
     writeStamp("_CRE", z.DataWstawienia);
 }
 
-bool GedcomExport::Save(const QString& path, QString* error) const
+bool GedcomExport::Save(const QString& path, QString* error, FileWriteFailure* failure) const
 {
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QString& l : Lines) {
         bytes += l.toUtf8();
         bytes += "\r\n";
     }
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes, error, failure);
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/KVData.h"
 
+struct FileWriteFailure;
 class KVBaza;
 class RefIdList;
 class TDaneOsoby;
@@ -120,8 +121,9 @@ public:
     void writeGedcomLongText(int level, const QString& tag, const QString& text);
 
     // Writes the lines (CR LF, byte-order mark) atomically; false with the
-    // reason in *error when the file could not be written.
-    bool Save(const QString& path, QString* error = nullptr) const;
+    // reason in *error (and the step and the system's reason in *failure)
+    // when the file could not be written.
+    bool Save(const QString& path, QString* error = nullptr, FileWriteFailure* failure = nullptr) const;
 
     QStringList Lines;
     // Filled by WriteAll.

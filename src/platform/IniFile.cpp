@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -411,9 +412,14 @@ bool IniFile::UpdateFile()
     }
     // Otherwise (unreadable) our own view, changes included, is written.
 
-    if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
+    m_writeFailure = FileWriteFailure();
+    if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath())) {
+        m_writeFailure.path = m_fileName;
+        m_writeFailure.step = FileWriteFailure::Step::Create;
+        m_writeFailure.systemError = errno != 0 ? errno : ENOENT;
         return false;
-    if (!WriteFileAtomically(m_fileName, serialize(merged, m_utf8Bom)))
+    }
+    if (!WriteFileAtomically(m_fileName, serialize(merged, m_utf8Bom), nullptr, &m_writeFailure))
         return false;
     m_content = std::move(merged);
     m_pending.clear();

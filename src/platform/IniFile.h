@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/AtomicFile.h"
+
 // An INI settings file with the semantics the program's settings files have
 // always had: sections and keys match without regard to letter case, a missing
 // key gives the caller's default, values are plain text (a value with commas
@@ -60,6 +62,9 @@ public:
     // code page).
     void SetUtf8Bom(bool on) { m_utf8Bom = on; }
     bool IsModified() const { return m_modified; }
+    // What the last UpdateFile met: why it failed, or that the file was
+    // written but its folder could not be synced; nothing after a clean write.
+    const FileWriteFailure& LastWriteFailure() const { return m_writeFailure; }
 
 private:
     struct Entry
@@ -115,4 +120,5 @@ private:
     QVector<Change> m_pending;
     bool m_modified = false;
     bool m_utf8Bom = false;
+    FileWriteFailure m_writeFailure;
 };

@@ -1,7 +1,10 @@
 #include "program/SettingsFile.h"
 
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/TDM.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
@@ -140,7 +143,7 @@ SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV
 }
 
 bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder, const KV_ColumnsSettings* columns,
-                       const SettingsFileValues* values)
+                       const SettingsFileValues* values, FileWriteFailure* failure)
 {
     if (viewer || !QFileInfo(path).isFile())
         return true;
@@ -156,7 +159,21 @@ bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFold
         for (int list = 1; list <= kListCount; ++list)
             ini.WriteString(kKolumny, columnsKey(list), columns->GetColumn(list).Nazwa);
     }
-    return ini.UpdateFile();
+    const bool written = ini.UpdateFile();
+    if (failure)
+        *failure = ini.LastWriteFailure();
+    return written;
+}
+
+QString SettingsWriteMessage(const FileWriteFailure& failure)
+{
+    if (failure.writtenNotDurable())
+        return datafile::UwagaZapisuNietrwalego(failure);
+    if (!failure.failed())
+        return QString();
+    const QString powod = datafile::PowodBleduZapisu(failure);
+    return GetTekst(370) + QStringLiteral("\n\n") + QDir::toNativeSeparators(failure.path) +
+           (powod.isEmpty() ? QString() : QStringLiteral("\n") + powod);
 }
 
 void SettleAutostart()

@@ -5,6 +5,7 @@
 #include "foundation/UstawieniaUslug.h"
 #include "program/ReminderSettings.h"
 
+struct FileWriteFailure;
 class IniFile;
 class KV_ColumnsSettings;
 class SecretStore;
@@ -63,10 +64,17 @@ SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV
 // it leaves as they are, except that one an older file keeps in the clear is
 // sealed in place. Nothing is written in the
 // viewer edition or when the file does not exist (true). False when the file
-// cannot be written; the file then keeps what it held, and the caller tells
-// the user (text 370).
+// cannot be written; the file then keeps what it held, *failure says why, and
+// the caller tells the user (SettingsWriteMessage). *failure also tells of a
+// file written whose folder the system did not sync.
 bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder, const KV_ColumnsSettings* columns,
-                       const SettingsFileValues* values = nullptr);
+                       const SettingsFileValues* values = nullptr, FileWriteFailure* failure = nullptr);
+
+// What the user is told of a write of the settings file: for a failure text
+// 370 "Nie można zapisać zmian w plikach konfiguracyjnych!", then the file
+// and the reason in the interface language; for a file written whose folder
+// the system did not sync, that notice; empty when all went well.
+QString SettingsWriteMessage(const FileWriteFailure& failure);
 
 // The deferred start settles whether the family form opens at start: an
 // [Ogolne] Autostart of 100 was never chosen and counts as off, so it becomes

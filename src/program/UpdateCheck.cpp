@@ -277,6 +277,6 @@ bool UpdateCheck::OtworzStrone(const QUrl& strona)
         return true;
     // A system without a browser (a session run as root, a bare desktop)
     // opens nothing: the user gets the address to open elsewhere.
-    orma::showMessage(GetTekstFormat1(2909, strona.toString()));
+    orma::showMessage(GetTekstFormat1(2921, strona.toString()));
     return false;
 }

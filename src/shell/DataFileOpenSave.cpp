@@ -108,6 +108,10 @@ WynikPlikuDanych ZapiszPlikDanych(KVBaza& baza, TDM& dm, const QString& plik)
     QString blad;
     if (!dm.ZapiszBaze(baza, plik, false, false, false, &blad))
         return Wynik(WynikPlikuDanych::Wynik::Blad, blad, plik);
+    // Saved, though the system did not confirm the file's name on the disk:
+    // the user hears it here, whichever command (or the autosave) saved.
+    if (!dm.LastWarning.isEmpty())
+        orma::showMessage(dm.LastWarning);
     return Wynik(WynikPlikuDanych::Wynik::Gotowe, QString(), plik);
 }
 

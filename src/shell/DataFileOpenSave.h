@@ -43,7 +43,9 @@ struct OpcjeOtwarcia
 WynikPlikuDanych OtworzPlikDanych(KVBaza& baza, TDM& dm, const QString& plik, const OpcjeOtwarcia& opcje);
 
 // Saves the database to the file; the old file stays as it was when the
-// write fails, and the database stays changed.
+// write fails, and the database stays changed (the message names the file
+// and the reason). A file written whose folder the system did not sync is
+// saved; a message here says that a power loss may bring the old one back.
 WynikPlikuDanych ZapiszPlikDanych(KVBaza& baza, TDM& dm, const QString& plik);
 
 // True when the old data file's copy is made on opening (the caller's notice first).

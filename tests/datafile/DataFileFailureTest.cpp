@@ -4,12 +4,15 @@
 
 #include "DataFileTestSupport.h"
 
+#include "../platform/FailingFileOperations.h"
 #include "../platform/FileSizeLimit.h"
 #include "foundation/GenTeksty.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+
+#include <cerrno>
 
 using namespace orma::test;
 
@@ -230,5 +233,82 @@ TEST_F(DataFileFailure, ASaveThatCannotBeWrittenLeavesTheOldFile)
     // Once it can be written, the file is replaced and the database saved.
     EXPECT_TRUE(dm.ZapiszBaze(baza, target, false, false, false));
     EXPECT_TRUE(readBytes(target).startsWith("<BazaKVKorvex "));
+    EXPECT_FALSE(baza.IsModified());
+}
+
+TEST_F(DataFileFailure, ADiskErrorAtAnyStepFailsTheSaveAndSaysWhyInTheInterfaceLanguage)
+{
+    using Fault = FailingFileOperations::Fault;
+    struct Case
+    {
+        const char* name;
+        Fault fault;
+        int code;
+        const char* polish; // the reason
+        const char* english;
+    };
+    const Case cases[] = {
+        {"short write, disk full", Fault::ShortWrite, ENOSPC, "Brak miejsca na dysku.",
+         "There is no space left on the disk."},
+        {"write, quota", Fault::Write, EDQUOT, "Przekroczono przydział miejsca na dysku (limit użytkownika).",
+         "The disk quota is exceeded (the user's limit)."},
+        {"sync, device error", Fault::Sync, EIO, "Błąd wejścia-wyjścia: dysk zgłosił błąd zapisu.",
+         "Input/output error: the disk reported a failed write."},
+        {"sync, thin disk full", Fault::Sync, ENOSPC, "Brak miejsca na dysku.", "There is no space left on the disk."},
+        {"close, deferred error", Fault::Close, EIO, "Błąd wejścia-wyjścia: dysk zgłosił błąd zapisu.",
+         "Input/output error: the disk reported a failed write."},
+        {"rename, read-only", Fault::Rename, EROFS, "Dysk jest tylko do odczytu.", "The disk is read-only."},
+    };
+    const QString target = path(QStringLiteral("rodzina.kv"));
+    ASSERT_TRUE(writeBytes(target, "stary plik"));
+    const auto polish = qScopeGuard([] { UsePolishTexts(); });
+    for (const bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(LoadLanguageModule(QStringLiteral(ORMA_BIN_DIR "/ormadesk_en.txt")));
+        }
+        const QString head =
+            english ? QStringLiteral("Cannot save the data file: %1\nThe file on the disk was left as it was; the "
+                                     "changes are only in the program.\n\n")
+                    : QStringLiteral("Nie można zapisać pliku z danymi: %1\nPlik na dysku pozostał bez zmian; zmiany "
+                                     "są tylko w programie.\n\n");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (english ? " (English)" : " (Polish)"));
+            baza.MarkModified();
+            QString blad;
+            {
+                FailingFileOperations disk(c.fault, c.code);
+                EXPECT_FALSE(dm.ZapiszBaze(baza, target, false, false, false, &blad));
+            }
+            EXPECT_EQ(blad, head.arg(target) + QString::fromUtf8(english ? c.english : c.polish));
+            EXPECT_EQ(readBytes(target), QByteArray("stary plik"));
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("rodzina.kv")});
+            EXPECT_TRUE(baza.IsModified());
+            EXPECT_FALSE(baza.Zapisywanie);
+        }
+    }
+    UsePolishTexts();
+
+    // A save whose folder cannot be synced is a save: the file is new and
+    // the database saved, with a word for the user that a power loss may
+    // bring the old file back.
+    {
+        FailingFileOperations disk(Fault::FolderSync, EIO);
+        EXPECT_TRUE(dm.ZapiszBaze(baza, target, false, false, false));
+    }
+    EXPECT_TRUE(readBytes(target).startsWith("<BazaKVKorvex "));
+    EXPECT_FALSE(baza.IsModified());
+    EXPECT_EQ(dm.LastWarning, QStringLiteral("Plik %1 został zapisany, ale system nie potwierdził, że jest trwale na "
+                                             "dysku: po nagłym zaniku zasilania może wrócić jego poprzednia "
+                                             "wersja.\n\nBłąd wejścia-wyjścia: dysk zgłosił błąd zapisu.")
+                                  .arg(target));
+
+    // A clean save syncs the file and then its folder, and warns of nothing.
+    baza.MarkModified();
+    FailingFileOperations disk;
+    EXPECT_TRUE(dm.ZapiszBaze(baza, target, false, false, false));
+    EXPECT_EQ(disk.Count("sync"), 1);
+    EXPECT_EQ(disk.Count("folder sync"), 1);
+    EXPECT_TRUE(dm.LastWarning.isEmpty());
     EXPECT_FALSE(baza.IsModified());
 }

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
+#include "FailingFileOperations.h"
 #include "FileSizeLimit.h"
 #include "platform/AtomicFile.h"
 
@@ -229,6 +231,123 @@ TEST(AtomicFile, TemporaryFileIsWholeOrGone)
         EXPECT_FALSE(error.isEmpty()) << bad.toStdString();
     }
     EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+TEST(AtomicFile, DiskErrorAtAnyStepKeepsTheOldFileAndSaysWhy)
+{
+    using Fault = FailingFileOperations::Fault;
+    using Step = FileWriteFailure::Step;
+    struct Case
+    {
+        const char* name;
+        Fault fault;
+        int code;
+        Step step;
+    };
+    const Case cases[] = {
+        {"write refused", Fault::Write, EIO, Step::Write},
+        {"short write, disk full", Fault::ShortWrite, ENOSPC, Step::Write},
+        {"short write, quota", Fault::ShortWrite, EDQUOT, Step::Write},
+        {"sync, device error", Fault::Sync, EIO, Step::Sync},
+        {"sync, thin disk full", Fault::Sync, ENOSPC, Step::Sync},
+        {"close, deferred error", Fault::Close, EIO, Step::Close},
+        {"rename, read-only", Fault::Rename, EROFS, Step::Rename},
+    };
+    // A large file (written in many pieces) and a small one (one write).
+    for (const qsizetype size : {qsizetype(3) << 20, qsizetype(100)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(size));
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("rodzina.kv"));
+            const QByteArray old(5000, 'o');
+            ASSERT_TRUE(WriteFileAtomically(path, old));
+            QString error;
+            FileWriteFailure failure;
+            {
+                FailingFileOperations disk(c.fault, c.code);
+                EXPECT_FALSE(WriteFileAtomically(path, QByteArray(size, 'n'), &error, &failure));
+            }
+            EXPECT_EQ(readAll(path), old);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{QStringLiteral("rodzina.kv")});
+            EXPECT_TRUE(failure.failed());
+            EXPECT_EQ(failure.step, c.step);
+            EXPECT_EQ(failure.systemError, c.code);
+            EXPECT_EQ(failure.path, path);
+            EXPECT_EQ(error, QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                                 QString::fromLocal8Bit(std::strerror(c.code)));
+        }
+    }
+}
+
+TEST(AtomicFile, SavedFileAndItsFolderAreSynced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rodzina.kv"));
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    FileWriteFailure failure;
+    QString error = QStringLiteral("stale");
+    {
+        FailingFileOperations disk;
+        ASSERT_TRUE(WriteFileAtomically(path, "new", &error, &failure));
+        // The bytes are on the disk before the new file takes the name, and
+        // the name after.
+        const std::vector<std::string> steps{"write", "sync", "close", "rename", "folder sync"};
+        EXPECT_EQ(disk.Steps(), steps);
+    }
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(failure.step, FileWriteFailure::Step::None);
+
+    // A folder that cannot be synced after the rename: the file is written,
+    // and the caller hears that a power loss may bring the old one back.
+    {
+        FailingFileOperations disk(FailingFileOperations::Fault::FolderSync, EIO);
+        EXPECT_TRUE(WriteFileAtomically(path, "newer", &error, &failure));
+    }
+    EXPECT_EQ(readAll(path), QByteArray("newer"));
+    EXPECT_TRUE(failure.writtenNotDurable());
+    EXPECT_FALSE(failure.failed());
+    EXPECT_EQ(failure.systemError, EIO);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rodzina.kv")});
+}
+
+TEST(AtomicFile, ShortWriteOfARealFileGivesTheSystemsReason)
+{
+    // The file size limit cuts the write short the way a nearly full disk
+    // does: the first write takes what fits, the next one gets the reason.
+    for (const int size : {64 * 1024, 1000}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kv.kv"));
+        ASSERT_TRUE(WriteFileAtomically(path, "old"));
+        QString error;
+        FileWriteFailure failure;
+        {
+            FileSizeLimit limit(size / 2);
+            ASSERT_TRUE(limit.active());
+            EXPECT_FALSE(WriteFileAtomically(path, QByteArray(size, 'n'), &error, &failure));
+        }
+        EXPECT_EQ(error,
+                  QDir::toNativeSeparators(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_EQ(failure.systemError, EFBIG);
+        EXPECT_EQ(readAll(path), QByteArray("old"));
+    }
+}
+
+TEST(AtomicFile, KeepsPermissionsAndFollowsLinks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ustawienia.ini"));
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    const QFileDevice::Permissions ownerGroupOther(0x7077);
+    EXPECT_EQ(QFile::permissions(path) & ownerGroupOther, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <type_traits>
 #include <variant>
 
+#include "../platform/FailingFileOperations.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "platform/IniFile.h"
@@ -280,3 +283,40 @@ TEST_F(SettingsFileTest, TheServicesAreAValueReadAtStartAndWrittenBackAtClosing)
 }
 
 } // namespace
+
+TEST_F(SettingsFileTest, AClosingThatCannotWriteKeepsTheFileAndSaysWhy)
+{
+    using Fault = FailingFileOperations::Fault;
+    writeFile(path, "[Ustawienia]\nLiczbaGrupa=3\n");
+    UG::LiczbaGrupa = 7;
+    const QString head = GetTekst(370) + QStringLiteral("\n\n") + path + QStringLiteral("\n");
+    struct Case
+    {
+        Fault fault;
+        int code;
+        const char* reason;
+    };
+    for (const Case& c : {Case{Fault::ShortWrite, ENOSPC, "Brak miejsca na dysku."},
+                          Case{Fault::Sync, EIO, "Błąd wejścia-wyjścia: dysk zgłosił błąd zapisu."},
+                          Case{Fault::Rename, EACCES, "Brak uprawnień do zapisu w tym katalogu lub pliku."}}) {
+        SCOPED_TRACE(c.reason);
+        FileWriteFailure failure;
+        {
+            FailingFileOperations disk(c.fault, c.code);
+            EXPECT_FALSE(WriteSettingsFile(path, false, QString(), nullptr, nullptr, &failure));
+        }
+        EXPECT_EQ(fileBytes(path), QByteArray("[Ustawienia]\nLiczbaGrupa=3\n"));
+        EXPECT_EQ(SettingsWriteMessage(failure), head + QString::fromUtf8(c.reason));
+    }
+
+    // Written, though its folder was not synced: a notice, not a failure.
+    FileWriteFailure failure;
+    {
+        FailingFileOperations disk(Fault::FolderSync, EIO);
+        EXPECT_TRUE(WriteSettingsFile(path, false, QString(), nullptr, nullptr, &failure));
+    }
+    EXPECT_TRUE(fileBytes(path).contains("LiczbaGrupa=7"));
+    EXPECT_TRUE(SettingsWriteMessage(failure).startsWith(GetTekstFormat1(2910, path)));
+    failure = FileWriteFailure();
+    EXPECT_TRUE(SettingsWriteMessage(failure).isEmpty());
+}

@@ -288,7 +288,7 @@ TEST_F(UpdateCheckTest, ADownloadPageTheSystemCannotOpenIsNamed)
         const QStringList texts = orma::MessageScript::texts();
         // The new version's question (when asked), then the one message.
         ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(texts.last(), GetTekstFormat1(2909, adres));
+        EXPECT_EQ(texts.last(), GetTekstFormat1(2921, adres));
         EXPECT_TRUE(texts.last().contains(adres));
         EXPECT_EQ(texts.filter(adres).size(), 1);
     }

@@ -22,6 +22,7 @@
 
 #include "chart/WidokOperacje.h"
 #include "datafile/IdScope.h"
+#include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -30,6 +31,7 @@
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
 #include "model/TWidok.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 
 TFormGedcomEksport* FormGedcomEksport = nullptr;
@@ -336,11 +338,17 @@ bool TFormGedcomEksport::BitBtn1Click()
     GedcomExport eksport(b, opcje);
     eksport.WriteAll();
     QString blad;
-    if (!eksport.Save(plik, &blad)) {
+    FileWriteFailure niezapisany;
+    if (!eksport.Save(plik, &blad, &niezapisany)) {
+        // The reason in the interface's words (a full disk, a device
+        // error), not in the system's.
+        const QString powod = datafile::PowodBleduZapisu(niezapisany, blad);
         orma::showError(tr("Nie można zapisać pliku GEDCOM: ") + plik +
-                        (blad.isEmpty() ? QString() : QStringLiteral("\n\n") + blad));
+                        (powod.isEmpty() ? QString() : QStringLiteral("\n\n") + powod));
         return false;
     }
+    if (niezapisany.writtenNotDurable())
+        orma::showMessage(datafile::UwagaZapisuNietrwalego(niezapisany));
     // Success, with what the file does not hold, so that nothing is left
     // out without a word.
     orma::showMessage(gedcomExportClosingMessage(eksport.Pominiete, eksport.ZaDlugie));

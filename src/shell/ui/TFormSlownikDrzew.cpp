@@ -807,15 +807,22 @@ void TFormSlownikDrzew::ZapiszUstawienia()
     const ProgramFolders& f = Foldery();
     if (WersjaPrzegladarki() || !QFileInfo::exists(f.SettingsFile))
         return;
-    bool ok = true;
+    FileWriteFailure pierwszy;
     {
         IniFile ini(f.SettingsFile);
         ini.WriteInteger(QStringLiteral("Widok"), QStringLiteral("ActiveModul"), m_pageControl->currentIndex());
-        ok = ini.UpdateFile();
+        ini.UpdateFile();
+        pierwszy = ini.LastWriteFailure();
     }
-    ok = WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings(), &m_ustawienia) && ok;
-    if (!ok)
-        orma::showError(GetTekst(370));
+    FileWriteFailure glowny;
+    WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings(), &m_ustawienia, &glowny);
+    // One message, naming the file and why it was not written.
+    const FileWriteFailure& zgloszony = glowny.failed() || !pierwszy.failed() ? glowny : pierwszy;
+    const QString komunikat = SettingsWriteMessage(zgloszony);
+    if (zgloszony.failed())
+        orma::showError(komunikat);
+    else if (!komunikat.isEmpty())
+        orma::showMessage(komunikat);
 }
 
 // ---- caption -------------------------------------------------------------------
@@ -1044,13 +1051,27 @@ void TFormSlownikDrzew::Twrzkopizapasowpliku1Click(bool menuCommand)
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm")) +
                           QStringLiteral(".kv");
     QFile src(gDataFilePath);
-    bool ok = src.open(QIODevice::ReadOnly);
-    if (ok) {
-        const QByteArray bytes = src.readAll();
-        ok = WriteFileAtomically(kopia, bytes);
+    FileWriteFailure niezapisana;
+    QString powod;
+    if (src.open(QIODevice::ReadOnly)) {
+        QString blad;
+        if (!WriteFileAtomically(kopia, src.readAll(), &blad, &niezapisana))
+            powod = datafile::PowodBleduZapisu(niezapisana, blad);
+    } else {
+        powod = GetTekst(23) + QDir::toNativeSeparators(gDataFilePath) + QLatin1Char('!');
     }
-    if (menuCommand && ok)
-        orma::showMessage(GetTekst(262));
+    // The command says what became of the copy; the step before a save stays
+    // silent and the save goes on.
+    if (!menuCommand)
+        return;
+    if (!powod.isEmpty()) {
+        orma::showError(GetTekstFormat1(datafile::texts::NieUtworzonoKopii, QDir::toNativeSeparators(kopia)) +
+                        QStringLiteral("\n\n") + powod);
+        return;
+    }
+    orma::showMessage(GetTekst(262));
+    if (niezapisana.writtenNotDurable())
+        orma::showMessage(datafile::UwagaZapisuNietrwalego(niezapisana));
 }
 
 void TFormSlownikDrzew::OdswiezOstatnioUzywane(const QString& plik, bool usunBrakujace)

@@ -1,4 +1,6 @@
 #include "../../chart/ChartTestSupport.h"
+#include "../../platform/FailingFileOperations.h"
+#include "InterfaceLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,9 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <optional>
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -291,4 +296,67 @@ TEST_F(ExportWindowTest, FailuresAreReportedAndNothingIsClaimed)
         }
         EXPECT_FALSE(baza.ZakresAktywny);
     }
+}
+
+TEST_F(ExportWindowTest, ADiskErrorSaysTheFileWasNotWrittenAndWhyInTheInterfaceLanguage)
+{
+    using Fault = FailingFileOperations::Fault;
+    struct Case
+    {
+        const char* name;
+        bool english;
+        Fault fault;
+        int code;
+        const char* text; // %1: the file
+    };
+    const Case cases[] = {
+        {"disk full", false, Fault::ShortWrite, ENOSPC, "Nie można zapisać pliku GEDCOM: %1\n\nBrak miejsca na dysku."},
+        {"device error at the sync", false, Fault::Sync, EIO,
+         "Nie można zapisać pliku GEDCOM: %1\n\nBłąd wejścia-wyjścia: dysk zgłosił błąd zapisu."},
+        {"disk full (English)", true, Fault::ShortWrite, ENOSPC,
+         "Cannot save the GEDCOM file: %1\n\nThere is no space left on the disk."},
+        {"read-only (English)", true, Fault::Rename, EROFS,
+         "Cannot save the GEDCOM file: %1\n\nThe disk is read-only."},
+    };
+    const QString plik = m_dir.filePath(u("rodzina.ged"));
+    {
+        QFile old(plik);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("stary plik");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<orma::test::EnglishInterfaceScope> english;
+        if (c.english) {
+            english.emplace();
+            ASSERT_TRUE(english->moduleLoaded && english->translated);
+        }
+        MessageScript::reset();
+        okno.IdWidoku = -1;
+        okno.PrzygotujOkno();
+        okno.AdvFileNameEditProgram->setText(plik);
+        okno.ComboBoxKopiowaniePlikow->setCurrentIndex(0);
+        {
+            FailingFileOperations disk(c.fault, c.code);
+            EXPECT_FALSE(okno.BitBtn1Click());
+        }
+        ASSERT_EQ(MessageScript::records().size(), 1);
+        EXPECT_EQ(MessageScript::records()[0].kind, MessageKind::Error);
+        EXPECT_EQ(MessageScript::records()[0].text, u(c.text).arg(plik));
+        QFile old(plik);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("stary plik"));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u("rodzina.ged")});
+    }
+
+    // Written, but the folder not synced: the closing message comes, after a word of the risk.
+    MessageScript::reset();
+    okno.AdvFileNameEditProgram->setText(plik);
+    {
+        FailingFileOperations disk(Fault::FolderSync, EIO);
+        EXPECT_TRUE(okno.BitBtn1Click());
+    }
+    ASSERT_EQ(MessageScript::records().size(), 2);
+    EXPECT_TRUE(MessageScript::records()[0].text.startsWith(u("Plik %1 został zapisany, ale").arg(plik)));
+    EXPECT_TRUE(MessageScript::records()[1].text.startsWith(GetTekst(44)));
 }

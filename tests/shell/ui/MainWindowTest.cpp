@@ -1,3 +1,4 @@
+#include "../../platform/FailingFileOperations.h"
 #include "InterfaceLanguage.h"
 #include "StoredListOrders.h"
 #include "TestSupport.h"
@@ -48,6 +49,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -415,6 +417,135 @@ TEST_F(ShellTest, BackupBeforeSave)
     w.Zapisz1Click();
     EXPECT_TRUE(orma::MessageScript::texts().contains(GetTekst(263)));
     EXPECT_FALSE(ProgramDatabase().IsModified());
+}
+
+TEST_F(ShellTest, FailedWritesSayWhatWasNotWrittenAndWhy)
+{
+    using Fault = FailingFileOperations::Fault;
+    TFormSlownikDrzew& w = Start();
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    ASSERT_TRUE(w.OtworzPlikDanych(plik, 0, true));
+    const QByteArray stary = ReadAll(plik);
+    QDir().mkpath(Path("backup"));
+    UstawieniaGlobalne::BackupFolder = Path("backup/");
+    const QString ustawienia = Foldery().SettingsFile;
+    WriteAll(ustawienia, "[Dane]\nTest=\n");
+    const QByteArray stareUstawienia = ReadAll(ustawienia);
+    const auto onlyThere = [](const QString& folder, const QStringList& names) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden) == names;
+    };
+
+    struct Case
+    {
+        const char* name;
+        bool english;
+        Fault fault;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"disk full", false, Fault::ShortWrite, ENOSPC, "Brak miejsca na dysku."},
+        {"device error at the sync", false, Fault::Sync, EIO, "Błąd wejścia-wyjścia: dysk zgłosił błąd zapisu."},
+        {"deferred error at the close", false, Fault::Close, EIO, "Błąd wejścia-wyjścia: dysk zgłosił błąd zapisu."},
+        {"read-only at the rename", false, Fault::Rename, EROFS, "Dysk jest tylko do odczytu."},
+        {"disk full (English)", true, Fault::ShortWrite, ENOSPC, "There is no space left on the disk."},
+        {"quota (English)", true, Fault::Write, EDQUOT, "The disk quota is exceeded (the user's limit)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<orma::test::EnglishInterfaceScope> english;
+        if (c.english) {
+            english.emplace();
+            ASSERT_TRUE(english->moduleLoaded && english->translated);
+        }
+        const QString reason = QString::fromUtf8(c.reason);
+        orma::MessageScriptScope script;
+        FailingFileOperations disk(c.fault, c.code);
+
+        // "Zapisz": the old file stays, the database unsaved.
+        ProgramDatabase().MarkModified();
+        w.Zapisz1Click();
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].kind, orma::MessageKind::Error);
+        EXPECT_EQ(orma::MessageScript::records()[0].text,
+                  GetTekstFormat1(2909, plik) + QStringLiteral("\n\n") + reason);
+        EXPECT_TRUE(ProgramDatabase().IsModified());
+        EXPECT_EQ(ReadAll(plik), stary);
+        EXPECT_TRUE(onlyThere(Path(""), {QStringLiteral("rodzina.kv")}));
+
+        // The local backup command: the copy was not made, and why.
+        ProgramDatabase().SetModified(false);
+        orma::MessageScript::reset();
+        w.Twrzkopizapasowpliku1Click(true);
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        const orma::MessageRecord& kopia = orma::MessageScript::records()[0];
+        EXPECT_EQ(kopia.kind, orma::MessageKind::Error);
+        const QString head = GetTekstFormat1(2920, Path("backup/rodzina "));
+        EXPECT_TRUE(kopia.text.startsWith(head)) << kopia.text.toStdString();
+        EXPECT_TRUE(kopia.text.endsWith(QStringLiteral(".kv\n\n") + reason)) << kopia.text.toStdString();
+        EXPECT_FALSE(orma::MessageScript::texts().contains(GetTekst(262)));
+        EXPECT_TRUE(onlyThere(Path("backup"), {}));
+
+        // The settings at closing: text 370, the file and the reason.
+        orma::MessageScript::reset();
+        w.ZapiszUstawienia();
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].kind, orma::MessageKind::Error);
+        EXPECT_EQ(orma::MessageScript::records()[0].text,
+                  GetTekst(370) + QStringLiteral("\n\n") + ustawienia + QStringLiteral("\n") + reason);
+        EXPECT_EQ(ReadAll(ustawienia), stareUstawienia);
+        EXPECT_TRUE(QDir(QFileInfo(ustawienia).absolutePath())
+                        .entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden)
+                        .isEmpty());
+    }
+
+    // Written, but the folder not confirmed on the disk: saved, with a word
+    // that a power loss may bring the old file back.
+    orma::MessageScriptScope script;
+    {
+        FailingFileOperations disk(Fault::FolderSync, EIO);
+        ProgramDatabase().MarkModified();
+        w.Zapisz1Click();
+        EXPECT_FALSE(ProgramDatabase().IsModified());
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_TRUE(orma::MessageScript::records()[0].text.startsWith(GetTekstFormat1(2910, plik)));
+        orma::MessageScript::reset();
+        w.Twrzkopizapasowpliku1Click(true);
+        ASSERT_EQ(orma::MessageScript::texts().size(), 2);
+        EXPECT_EQ(orma::MessageScript::texts()[0], GetTekst(262));
+        EXPECT_TRUE(orma::MessageScript::texts()[1].contains(Path("backup/rodzina ")));
+    }
+
+    // Each write syncs its file and its folder.
+    orma::MessageScript::reset();
+    FailingFileOperations disk;
+    ProgramDatabase().MarkModified();
+    w.Zapisz1Click();
+    w.Twrzkopizapasowpliku1Click(true);
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(262)});
+    EXPECT_EQ(disk.Count("sync"), 2);
+    EXPECT_EQ(disk.Count("folder sync"), 2);
+}
+
+TEST_F(ShellTest, BackupBeforeSaveThatFailsStaysSilentAndTheSaveGoesOn)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    ASSERT_TRUE(w.OtworzPlikDanych(plik, 0, true));
+    UstawieniaGlobalne::BackupFolder = Path("backup/");
+    UstawieniaGlobalne::KopiaPrzedZapisem = true;
+    // Folders where this minute's and the next minute's copies would go.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QDateTime& t : {now, now.addSecs(60)})
+        QDir().mkpath(Path("backup/rodzina " + t.toString(QStringLiteral("yyyy-MM-dd hh-mm")) + ".kv"));
+    ProgramDatabase().MarkModified();
+    w.Zapisz1Click();
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+    EXPECT_FALSE(ProgramDatabase().IsModified());
+    EXPECT_TRUE(ReadAll(plik).startsWith("<BazaKVKorvex "));
 }
 
 TEST_F(ShellTest, ClosingQuestions)
