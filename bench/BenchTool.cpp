@@ -27,10 +27,10 @@
 //     the bare start and exit of a process of the program: its libraries
 //     loaded, the application made offscreen, nothing else done;
 //   orma_bench_tool person-list-csv FILE
-//     starts Ormadesk offscreen with FILE as its argument, as a user starts
-//     it, writes the person list's CSV file of ten columns beside FILE,
-//     closes the window and ends; prints the same steps as website (the
-//     file is left for the caller, which takes the time first);
+//     a job of the program as a script runs it, with no window: opens FILE
+//     into the program's database with its derived data, writes the person
+//     list's CSV file of ten columns beside FILE and ends; prints the
+//     milliseconds of the open and of the export;
 //   orma_bench_tool bare-parse FILE
 //     for bench_datafile_load's BM_BareParse: prints "ready", waits for a
 //     line on its input, has the XML library read and parse FILE once in
@@ -236,15 +236,18 @@ int website(const QString& file, const QString& folder, const QElapsedTimer& sin
     return rc;
 }
 
-// The person list's CSV file of royal92's persons, ten columns, as the list's
-// export writes it; the steps' times as website prints them.
+// A job as a script runs it, with no window: the data module opens the file
+// into the program's database with its derived data, as the open does, and
+// the person list's CSV file of ten columns is written beside it; the
+// steps' times as website prints them.
 int personListCsv(const QString& file, const QElapsedTimer& sinceMain)
 {
     const qint64 started = sinceMain.elapsed();
-    const orma::bench::ProgramStart program(file);
-    auto window = program.Start();
-    if (!window) {
-        std::fprintf(stderr, "the file was not opened: %s\n", qPrintable(file));
+    KVBaza& baza = ProgramDatabase();
+    gBaza = &baza;
+    QString blad;
+    if (!DataModule().WczytajBaze(baza, file, true, &blad)) {
+        std::fprintf(stderr, "the file was not opened: %s: %s\n", qPrintable(file), qPrintable(blad));
         return 1;
     }
     const qint64 opened = sinceMain.elapsed();
@@ -254,8 +257,8 @@ int personListCsv(const QString& file, const QElapsedTimer& sinceMain)
     const int ids[] = {2, 4, 5, 3, 6, 7, 12, 10, 13, 8};
     for (int id : ids)
         AddRaportItem(kolumny, QStringLiteral("Kolumna %1").arg(id), id, 100, QString());
-    const QString csv = QFileInfo(file).absolutePath() + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
-                        QStringLiteral(".csv");
+    const QString csv =
+        QFileInfo(file).absolutePath() + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".csv");
     int rc = 0;
     {
         // The export's closing notice is answered by the script.
@@ -266,12 +269,10 @@ int personListCsv(const QString& file, const QElapsedTimer& sinceMain)
         }
     }
     const qint64 written = sinceMain.elapsed();
-    orma::bench::ProgramStart::Close(std::move(window));
-    const qint64 closed = sinceMain.elapsed();
+    std::printf("persons %d\n", baza.GetOsobaCount(false));
     std::printf("before_start_ms %lld\n", static_cast<long long>(started));
-    std::printf("start_and_open_ms %lld\n", static_cast<long long>(opened - started));
+    std::printf("open_ms %lld\n", static_cast<long long>(opened - started));
     std::printf("run_ms %lld\n", static_cast<long long>(written - opened));
-    std::printf("close_ms %lld\n", static_cast<long long>(closed - written));
     std::fflush(stdout);
     return rc;
 }
@@ -282,15 +283,15 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const char* const commands[] = {
-        "write-family-file",  "open-memory", "write-gedcom-file", "import-memory", "bare-parse",
-        "write-royal92-file", "website",     "start-exit",        "person-list-csv"};
+    const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file",
+                                    "import-memory",     "bare-parse",  "write-royal92-file",
+                                    "website",           "start-exit",  "person-list-csv"};
     const bool folderGiven = argc == 4 && std::strcmp(argv[1], "website") == 0;
     if ((argc != 3 && !folderGiven) || std::none_of(std::begin(commands), std::end(commands),
                                                     [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
         std::fprintf(stderr,
                      "usage: %s write-family-file FILE | open-memory FILE | write-gedcom-file FILE"
-                      " | import-memory FILE | bare-parse FILE | write-royal92-file FILE | website FILE [FOLDER]"
+                     " | import-memory FILE | bare-parse FILE | write-royal92-file FILE | website FILE [FOLDER]"
                      " | start-exit - | person-list-csv FILE\n",
                      argv[0]);
         return 2;
