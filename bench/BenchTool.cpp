@@ -23,6 +23,14 @@
 //     milliseconds of each step from the start of main (start, open, run,
 //     close) so that a caller timing the whole process sees where the time
 //     outside the run goes;
+//   orma_bench_tool start-exit -
+//     the bare start and exit of a process of the program: its libraries
+//     loaded, the application made offscreen, nothing else done;
+//   orma_bench_tool person-list-csv FILE
+//     a job of the program as a script runs it, with no window: opens FILE
+//     into the program's database with its derived data, writes the person
+//     list's CSV file of ten columns beside FILE and ends; prints the
+//     milliseconds of the open and of the export;
 //   orma_bench_tool bare-parse FILE
 //     for bench_datafile_load's BM_BareParse: prints "ready", waits for a
 //     line on its input, has the XML library read and parse FILE once in
@@ -55,12 +63,14 @@
 #include "ProgramStart.h"
 #include "TemporaryHome.h"
 #include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "datafile/TDM.h"
 #include "foundation/Globals.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "gedcom/ui/TFormGedcomImport.h"
 #include "model/TWidok.h"
+#include "reports/RaportListaOsob.h"
 #include "reports/ReportCanvas.h"
 #include "website/SerwisWWW.h"
 #include "model/KVBaza.h"
@@ -226,21 +236,63 @@ int website(const QString& file, const QString& folder, const QElapsedTimer& sin
     return rc;
 }
 
+// A job as a script runs it, with no window: the data module opens the file
+// into the program's database with its derived data, as the open does, and
+// the person list's CSV file of ten columns is written beside it; the
+// steps' times as website prints them.
+int personListCsv(const QString& file, const QElapsedTimer& sinceMain)
+{
+    const qint64 started = sinceMain.elapsed();
+    KVBaza& baza = ProgramDatabase();
+    gBaza = &baza;
+    QString blad;
+    if (!DataModule().WczytajBaze(baza, file, true, &blad)) {
+        std::fprintf(stderr, "the file was not opened: %s: %s\n", qPrintable(file), qPrintable(blad));
+        return 1;
+    }
+    const qint64 opened = sinceMain.elapsed();
+    UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
+    UstawieniaGlobalne::SeparatorCSV = QStringLiteral(";");
+    QList<RaportItem> kolumny;
+    const int ids[] = {2, 4, 5, 3, 6, 7, 12, 10, 13, 8};
+    for (int id : ids)
+        AddRaportItem(kolumny, QStringLiteral("Kolumna %1").arg(id), id, 100, QString());
+    const QString csv =
+        QFileInfo(file).absolutePath() + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".csv");
+    int rc = 0;
+    {
+        // The export's closing notice is answered by the script.
+        const orma::MessageScriptScope script;
+        if (!ListaOsob::EksportujCsv(csv, kolumny, false) || !QFileInfo::exists(csv)) {
+            std::fprintf(stderr, "the CSV file was not written: %s\n", qPrintable(csv));
+            rc = 1;
+        }
+    }
+    const qint64 written = sinceMain.elapsed();
+    std::printf("persons %d\n", baza.GetOsobaCount(false));
+    std::printf("before_start_ms %lld\n", static_cast<long long>(started));
+    std::printf("open_ms %lld\n", static_cast<long long>(opened - started));
+    std::printf("run_ms %lld\n", static_cast<long long>(written - opened));
+    std::fflush(stdout);
+    return rc;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const char* const commands[] = {
-        "write-family-file",  "open-memory", "write-gedcom-file", "import-memory", "bare-parse",
-        "write-royal92-file", "website"};
+    const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file",
+                                    "import-memory",     "bare-parse",  "write-royal92-file",
+                                    "website",           "start-exit",  "person-list-csv"};
     const bool folderGiven = argc == 4 && std::strcmp(argv[1], "website") == 0;
     if ((argc != 3 && !folderGiven) || std::none_of(std::begin(commands), std::end(commands),
                                                     [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
         std::fprintf(stderr,
                      "usage: %s write-family-file FILE | open-memory FILE | write-gedcom-file FILE"
-                     " | import-memory FILE | bare-parse FILE | write-royal92-file FILE | website FILE [FOLDER]\n",
+                     " | import-memory FILE | bare-parse FILE | write-royal92-file FILE | website FILE [FOLDER]"
+                     " | start-exit - | person-list-csv FILE\n",
                      argv[0]);
         return 2;
     }
@@ -265,6 +317,10 @@ int main(int argc, char** argv)
             rc = writeRoyal92File(file) ? 0 : 1;
         else if (command == "website")
             rc = website(file, folderGiven ? QFile::decodeName(argv[3]) : QString(), sinceMain);
+        else if (command == "person-list-csv")
+            rc = personListCsv(file, sinceMain);
+        else if (command == "start-exit")
+            rc = 0;
         else
             rc = openMemory(file);
     }

@@ -1180,6 +1180,25 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>PreviewBrowser</name>
+    <message>
+        <source>brak pliku %1</source>
+        <translation>the file %1 is missing</translation>
+    </message>
+    <message>
+        <source>plik %1 nie pochodzi z tej wersji programu</source>
+        <translation>the file %1 is not from this version of the program</translation>
+    </message>
+    <message>
+        <source>Nie można pokazać strony: nie wczytano przeglądarki (%1).</source>
+        <translation>The page cannot be shown: the browser could not be loaded (%1).</translation>
+    </message>
+    <message>
+        <source>widok nie powstał</source>
+        <translation>its view could not be made</translation>
+    </message>
+</context>
+<context>
     <name>RaportListaOsob</name>
     <message>
         <source>Nie można zapisać pliku: %1</source>

@@ -50,6 +50,9 @@ int main(int argc, char* argv[])
 {
     InitProcessEnvironment();
     BrowserWithoutSandboxForRoot();
+    // The web engine, loaded when a page is first shown, shares the OpenGL
+    // contexts of the application, which must be asked for before it is made.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ormadel"));
 

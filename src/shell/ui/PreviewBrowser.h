@@ -44,9 +44,14 @@ private:
 // desktop page, whose own local script runs and which reaches nothing
 // remote.
 enum class BrowserKind { Preview, Map, Desktop };
-// The embedded web engine. Navigations the page makes within itself (a
-// link to an anchor) reach the handler as well.
+// The embedded web engine, from its module in the program folder, loaded on
+// the first call (PreviewBrowserEngine.h). Navigations the page makes within
+// itself (a link to an anchor) reach the handler as well. When the module
+// cannot be loaded the browser says so in place of the page and loads
+// nothing.
 PreviewBrowser* CreateWebEngineBrowser(QWidget* parent, BrowserKind kind = BrowserKind::Preview);
+// The same with the module looked for in this folder.
+PreviewBrowser* CreateWebEngineBrowser(const QString& moduleFolder, QWidget* parent, BrowserKind kind);
 // A browser that loads nothing: it asks the handler and keeps the history
 // (the offscreen platform, where no engine can show a page).
 PreviewBrowser* CreateRecordingBrowser(QWidget* parent);

@@ -39,19 +39,24 @@ QString Tekst(const QString& program, const QStringList& argumenty, int* kod = n
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-} // namespace
-
-TEST(StartModeProcess, TheReminderWritesThePdfShowsItsAlertAndEnds)
+// The reminder's home: a settings file whose reminder is on and whose data
+// file has a person born forty years ago tomorrow; the process's environment
+// points into it, offscreen.
+struct ReminderHome
 {
-    const QString program = QStringLiteral(ORMA_BIN_DIR "/ormadesk");
-    if (!QFileInfo(program).isExecutable())
-        GTEST_SKIP() << "the program is not built";
-    orma::MessageScriptScope script;
     QTemporaryDir dom;
-    ASSERT_TRUE(dom.isValid());
-    const QString home = dom.path();
+    QString kv;
+    QProcessEnvironment env;
+    bool ok = false;
+};
+
+void PrzygotujDom(ReminderHome& r)
+{
+    ASSERT_TRUE(r.dom.isValid());
+    const QString home = r.dom.path();
     const QString dane = home + QStringLiteral("/.local/share");
-    const QString kv = dane + QStringLiteral("/korvex/kv/");
+    r.kv = dane + QStringLiteral("/korvex/kv/");
+    const QString& kv = r.kv;
     const QString runtime = home + QStringLiteral("/runtime");
     ASSERT_TRUE(QDir().mkpath(kv));
     ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/Documents")));
@@ -78,15 +83,31 @@ TEST(StartModeProcess, TheReminderWritesThePdfShowsItsAlertAndEnds)
                            .arg(plikDanych)
                            .toUtf8()));
 
+    r.env = QProcessEnvironment::systemEnvironment();
+    r.env.insert(QStringLiteral("HOME"), home);
+    r.env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    r.env.insert(QStringLiteral("XDG_DATA_HOME"), dane);
+    r.env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    r.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    r.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    r.ok = true;
+}
+
+} // namespace
+
+TEST(StartModeProcess, TheReminderWritesThePdfShowsItsAlertAndEnds)
+{
+    const QString program = QStringLiteral(ORMA_BIN_DIR "/ormadesk");
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program is not built";
+    orma::MessageScriptScope script;
+    ReminderHome r;
+    PrzygotujDom(r);
+    ASSERT_TRUE(r.ok);
+    const QString& kv = r.kv;
+
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dane);
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(r.env);
     p.start(program, {QStringLiteral("checkCalendar")});
     ASSERT_TRUE(p.waitForStarted(30000));
     ASSERT_TRUE(p.waitForFinished(120000)) << "the reminder did not end";
@@ -109,4 +130,46 @@ TEST(StartModeProcess, TheReminderWritesThePdfShowsItsAlertAndEnds)
     if (!pdftotext.isEmpty()) {
         EXPECT_TRUE(Tekst(pdftotext, {pdf, QStringLiteral("-")}).contains(QStringLiteral("Przypomniany")));
     }
+}
+
+// A run that shows no web page never loads the web engine: the reminder's
+// process, as the loader reports every library it maps, maps none of the
+// engine's libraries (nor the scene graph and QML it needs), though it maps
+// Qt's widgets.
+TEST(StartModeProcess, AProcessThatShowsNoWebPageLoadsNoWebEngine)
+{
+    const QString program = QStringLiteral(ORMA_BIN_DIR "/ormadesk");
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program is not built";
+    orma::MessageScriptScope script;
+    ReminderHome r;
+    PrzygotujDom(r);
+    ASSERT_TRUE(r.ok);
+    const QTemporaryDir loader;
+    ASSERT_TRUE(loader.isValid());
+    r.env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    r.env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), loader.filePath(QStringLiteral("ld")));
+
+    QProcess p;
+    p.setProcessEnvironment(r.env);
+    p.start(program, {QStringLiteral("checkCalendar")});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    ASSERT_TRUE(p.waitForFinished(120000)) << "the reminder did not end";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    // One file per process (ld.PID): the program's, and any helper it ran.
+    QByteArray own;
+    const QStringList files = QDir(loader.path()).entryList({QStringLiteral("ld.*")}, QDir::Files);
+    for (const QString& name : files) {
+        QFile f(loader.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        if (own.isEmpty() && text.contains("libQt6Widgets.so"))
+            own = text;
+        for (const char* library :
+             {"libQt6WebEngineCore", "libQt6WebEngineWidgets", "libQt6Quick.so", "libQt6Qml.so", "ormawebengine.so"})
+            EXPECT_FALSE(text.contains(library)) << name.toStdString() << " maps " << library;
+    }
+    EXPECT_FALSE(own.isEmpty()) << "the loader named the program's libraries (" << files.join(u' ').toStdString()
+                                << ")";
 }

@@ -563,3 +563,41 @@ TEST_F(PanesWindow, TilesOfEachList)
     w.SBLVMultimediaListaClick(9);
     EXPECT_FALSE(UstawieniaGlobalne::gListViewOsobyKafelki);
 }
+
+// A program folder whose web engine module is missing, or is no library at
+// all: the browser a window asks for says in its place why no page can be
+// shown, asks the link handler nothing, loads nothing and reports each
+// navigation as failed; the window lives on, and the next window is told
+// the same.
+TEST(WebEngineModule, AMissingOrBrokenModuleGivesABrowserThatSaysSo)
+{
+    QTemporaryDir missing;
+    QTemporaryDir broken;
+    ASSERT_TRUE(missing.isValid() && broken.isValid());
+    {
+        QFile f(broken.filePath(QStringLiteral("ormawebengine.so")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no library");
+    }
+    for (const QString& folder : {missing.path(), broken.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        for (int window = 0; window < 2; ++window) {
+            QWidget parent;
+            PreviewBrowser* browser = CreateWebEngineBrowser(folder, &parent, BrowserKind::Desktop);
+            ASSERT_NE(browser, nullptr);
+            EXPECT_EQ(browser->parentWidget(), &parent);
+            auto* label = browser->findChild<QLabel*>(QStringLiteral("unavailable"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->text().contains(QStringLiteral("ormawebengine.so"))) << label->text().toStdString();
+            int asked = 0;
+            browser->SetHandler([&asked](const QUrl&) { return ++asked > 0; });
+            QList<bool> finished;
+            QObject::connect(browser, &PreviewBrowser::loadFinished, [&finished](bool ok) { finished << ok; });
+            browser->Navigate(QUrl(QStringLiteral("file:///pulpit.html")));
+            browser->Back();
+            EXPECT_EQ(asked, 0);
+            EXPECT_TRUE(browser->Loaded().isEmpty());
+            EXPECT_EQ(finished, QList<bool>{false});
+        }
+    }
+}
