@@ -1,6 +1,7 @@
 #include "platform/HttpsClient.h"
 
 #include <QDir>
+#include <QHash>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -226,7 +227,7 @@ std::unique_ptr<QSaveFile> openSaveFile(const QString& path, QString& error)
 
 // The request with its redirect rule, no HTTP/2, no cache, the content type
 // and the certificates trusted besides the system's, the peer verified.
-QNetworkRequest makeRequest(const HttpsRequest& rq)
+QNetworkRequest makeRequest(const HttpsRequest& rq, const QByteArray& ticket)
 {
     QNetworkRequest request(rq.url);
     if (rq.followRedirects) {
@@ -243,6 +244,13 @@ QNetworkRequest makeRequest(const HttpsRequest& rq)
     if (!rq.extraTrustedCa.isEmpty())
         ssl.addCaCertificates(rq.extraTrustedCa);
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // The session ticket the server gave the run's last connection to it:
+    // a new connection resumes that session (the server still proves it is
+    // the one verified then) rather than a full handshake. Tickets stay in
+    // the run's memory.
+    ssl.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    if (!ticket.isEmpty())
+        ssl.setSessionTicket(ticket);
     request.setSslConfiguration(ssl);
     return request;
 }
@@ -380,11 +388,12 @@ bool admit(const HttpsRequest& rq, HttpsReply& r, std::unique_ptr<QSaveFile>& fi
 
 // The admitted request on the manager's connections, with the caller's
 // cookies in the jar for its time only.
-void sendOn(QNetworkAccessManager& manager, KeptCookies& jar, const HttpsRequest& rq, HttpsReply& r,
-            std::unique_ptr<QSaveFile> file)
+void sendOn(QNetworkAccessManager& manager, KeptCookies& jar, QHash<QString, QByteArray>& tickets,
+            const HttpsRequest& rq, HttpsReply& r, std::unique_ptr<QSaveFile> file)
 {
+    const QString server = rq.url.host().toLower() + QLatin1Char(':') + QString::number(rq.url.port(443));
     jar.setAllCookies(rq.cookies ? *rq.cookies : QList<QNetworkCookie>());
-    QNetworkRequest request = makeRequest(rq);
+    QNetworkRequest request = makeRequest(rq, tickets.value(server));
     std::unique_ptr<BodyReadOnce> once;
     QNetworkReply* reply = nullptr;
     if (rq.method == "POST" && rq.sendOnce) {
@@ -400,6 +409,14 @@ void sendOn(QNetworkAccessManager& manager, KeptCookies& jar, const HttpsRequest
     Receiving in{rq, r, file.get(), reply};
     receive(in);
     conclude(in);
+    const QByteArray ticket = reply->sslConfiguration().sessionTicket();
+    if (!ticket.isEmpty())
+        tickets.insert(server, ticket);
+    // The network layer gives a new connection the settings of the run's
+    // first one, without the ticket: a connection the server closed is
+    // forgotten, so the next one is made with the ticket.
+    if (!ticket.isEmpty() && reply->rawHeader("Connection").toLower().contains("close"))
+        manager.clearConnectionCache();
     delete reply;
     if (rq.cookies)
         *rq.cookies = jar.allCookies();
@@ -432,6 +449,7 @@ struct HttpsClient::Connections
     QNetworkAccessManager manager;
     KeptCookies* jar = new KeptCookies;
     QList<QSslCertificate> trusted;
+    QHash<QString, QByteArray> tickets; // by host and port
 };
 
 HttpsClient::HttpsClient() = default;
@@ -452,7 +470,7 @@ HttpsReply HttpsClient::send(const HttpsRequest& rq)
     if (!m_connections)
         m_connections = std::make_unique<Connections>(rq.extraTrustedCa);
     m_busy = true;
-    sendOn(m_connections->manager, *m_connections->jar, rq, r, std::move(file));
+    sendOn(m_connections->manager, *m_connections->jar, m_connections->tickets, rq, r, std::move(file));
     m_busy = false;
     return r;
 }

@@ -80,10 +80,12 @@ struct HttpsReply
 HttpsReply SendHttps(const HttpsRequest& request);
 
 // The client of one run of requests (a backup, a publication, an export):
-// a connection the server keeps open carries the run's next request, so the
-// run makes one TLS handshake rather than one for each request. The peer is
-// verified as for a request alone; a request that trusts other authorities
-// than the connections were opened with gets connections of its own. Requests go one at a time on the thread that made the client (one
+// a connection the server keeps open carries the run's next request, and a
+// new connection after one the server closed resumes the TLS session of the
+// last with the ticket the server gave, so the run makes one full handshake
+// rather than one for each request. The peer is verified as for a request
+// alone; a request that trusts other authorities than the connections were
+// opened with gets connections of its own. Requests go one at a time on the thread that made the client (one
 // that comes while another is under way, or from another thread, goes on a
 // client of its own). A request marked to go once is not sent again either
 // when the server has closed the connection it was written on.

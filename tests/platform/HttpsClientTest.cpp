@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "LocalHttpsServer.h"
@@ -369,4 +370,103 @@ TEST_F(HttpsClientTest, AKeptConnectionTheServerClosedRepeatsNoUploadMarkedToGoO
     EXPECT_GT(server.received.size() - before, 1);
     server.responses.clear();
     EXPECT_TRUE(client.send(once).replied);
+}
+
+namespace {
+
+// The TLS tool's own test server on 127.0.0.1, with a certificate of its
+// own, answering each request with a whole reply that closes the
+// connection; it logs the handshakes' messages, so a full handshake shows by
+// the certificate the server sends (a resumed one sends none).
+class HandshakeLoggingServer
+{
+public:
+    HandshakeLoggingServer()
+    {
+        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+        QProcess req;
+        req.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        QFile page(m_dir.filePath(QStringLiteral("ok.txt")));
+        if (!req.waitForFinished(60000) || req.exitCode() != 0 || !page.open(QIODevice::WriteOnly))
+            return;
+        page.write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        page.close();
+        QFile c(cert);
+        if (!c.open(QIODevice::ReadOnly))
+            return;
+        m_cert = QSslCertificate(c.readAll(), QSsl::Pem);
+        m_process.setWorkingDirectory(m_dir.path());
+        m_process.start(QStringLiteral("openssl"),
+                        {QStringLiteral("s_server"), QStringLiteral("-accept"), QStringLiteral("127.0.0.1:0"),
+                         QStringLiteral("-cert"), cert, QStringLiteral("-key"), key, QStringLiteral("-HTTP"),
+                         QStringLiteral("-msg")});
+        QElapsedTimer clock;
+        clock.start();
+        while (m_port == 0 && clock.elapsed() < 20000 && m_process.waitForReadyRead(1000)) {
+            m_log += m_process.readAllStandardOutput();
+            const int at = m_log.indexOf("ACCEPT 127.0.0.1:");
+            const int end = m_log.indexOf('\n', at);
+            if (at >= 0 && end > at)
+                m_port = m_log.mid(at + 17, end - at - 17).trimmed().toUShort();
+        }
+    }
+    ~HandshakeLoggingServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    HandshakeLoggingServer(const HandshakeLoggingServer&) = delete;
+    HandshakeLoggingServer& operator=(const HandshakeLoggingServer&) = delete;
+
+    bool ok() const { return m_port != 0 && !m_cert.isNull(); }
+    QSslCertificate certificate() const { return m_cert; }
+    QUrl url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/ok.txt").arg(m_port)); }
+    // The full handshakes so far.
+    int fullHandshakes()
+    {
+        m_process.waitForReadyRead(200);
+        m_log += m_process.readAllStandardOutput();
+        return static_cast<int>(m_log.count("], Certificate\n"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QSslCertificate m_cert;
+    QByteArray m_log;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+// A run's new connection to a server that closes after each reply resumes
+// the TLS session of the last one; a request alone makes a full handshake,
+// and a request the run's trust would refuse is refused still.
+TEST(HttpsClientSessions, ARunsNewConnectionsResumeItsTlsSession)
+{
+    HandshakeLoggingServer server;
+    ASSERT_TRUE(server.ok());
+    HttpsRequest rq;
+    rq.url = server.url();
+    rq.extraTrustedCa = {server.certificate()};
+    rq.idleTimeoutMs = 10000;
+    HttpsClient client;
+    for (int i = 0; i < 3; ++i) {
+        const HttpsReply r = client.send(rq);
+        ASSERT_TRUE(r.replied) << r.error.toStdString();
+        EXPECT_EQ(r.body, QByteArray("ok"));
+    }
+    EXPECT_EQ(server.fullHandshakes(), 1);
+    ASSERT_TRUE(SendHttps(rq).replied);
+    EXPECT_EQ(server.fullHandshakes(), 2);
+
+    HttpsRequest untrusted = rq;
+    untrusted.extraTrustedCa.clear();
+    EXPECT_FALSE(client.send(untrusted).replied);
 }
