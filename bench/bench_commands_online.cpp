@@ -5,8 +5,8 @@
 //   opens; bound 3 s), with the same files read and digested by hand as
 //   the reference;
 // - a copy of 1,000 files of 100 KB, each encrypted and uploaded (bound 10 s),
-//   with 1,000 plain uploads of the same bytes by the https client as the
-//   reference;
+//   with 1,000 plain uploads of the same bytes by one https client (a run's,
+//   as the copy's) as the reference;
 // - the memory of a copy whose largest file is 64 MB among small ones: the
 //   growth of the peak resident size during the copy, against that file's
 //   size (bound: a few times the largest file, never the sum of the files).
@@ -204,6 +204,7 @@ void BM_Wyslanie1000Referencja(benchmark::State& state)
     serviceThatForgets(server);
     const QStringList& paths = files(1000);
     for (auto _ : state) {
+        HttpsClient client;
         for (const QString& p : paths) {
             QFile f(p);
             f.open(QIODevice::ReadOnly);
@@ -216,7 +217,7 @@ void BM_Wyslanie1000Referencja(benchmark::State& state)
             rq.contentType = body.contentType();
             rq.body = body.finish();
             rq.extraTrustedCa = {server.certificate()};
-            if (!SendHttps(rq).replied) {
+            if (!client.send(rq).replied) {
                 state.SkipWithError("an upload failed");
                 return;
             }

@@ -160,7 +160,7 @@ HttpsReply Backuonlineapi::wyslij(const QByteArray& contentType, const QByteArra
     rq.sendOnce = true;
     rq.userInput = oknoAktywne;
     rq.stopRequested = przerwij;
-    const HttpsReply reply = SendHttps(rq);
+    const HttpsReply reply = SendHttps(klient, rq);
     BackupApiStopped = reply.stopped;
     return reply;
 }

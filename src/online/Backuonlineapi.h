@@ -13,6 +13,7 @@
 
 #include "foundation/UstawieniaUslug.h"
 
+class HttpsClient;
 struct HttpsReply;
 
 namespace orma::online {
@@ -112,6 +113,9 @@ public:
     std::function<bool()> przerwij;
     // The windows take clicks while a request runs (so a stop can be pressed).
     bool oknoAktywne = false;
+    // The client of the run under way (a copy, a restore), whose connection
+    // carries its requests one after another; none: each request its own.
+    HttpsClient* klient = nullptr;
 
     // Takes the service host and the timeout from uslugi.
     void BackupApiInit();

@@ -5,6 +5,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Utilities.h"
 #include "online/Http_manager.h"
+#include "platform/HttpsClient.h"
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
 #include "program/SettingsFile.h"
@@ -436,6 +437,8 @@ void BackupOnline::ButtonTworzKopieClick()
 {
     if (running)
         return;
+    // The account's figures, every file and the data file go on one connection.
+    const HttpsRun polaczenie(m_api.klient);
     RefreshAccount(true);
     zdarzenia();
     if (!accountLoaded) {
@@ -637,6 +640,7 @@ void BackupOnline::ButtonWczytajClick()
             orma::questionCaption()) != orma::Button::Yes)
         return;
     KursorOczekiwania kursor;
+    const HttpsRun polaczenie(m_api.klient);
     running = true;
     downloadedCopyPath = tempFolder + NewGuidText(false);
     bool ok =
@@ -674,6 +678,7 @@ void BackupOnline::ButtonUsunClick()
                 .arg(zaznaczoneKopie.size()),
             orma::questionCaption()) != orma::Button::Yes)
         return;
+    const HttpsRun polaczenie(m_api.klient);
     running = true;
     PanelPostepWidoczny = true;
     postep = 0;
@@ -709,6 +714,7 @@ void BackupOnline::ButtonPorzadkujClick()
     KursorOczekiwania kursor;
     if (!IsAccountSet())
         return;
+    const HttpsRun polaczenie(m_api.klient);
     m_api.BackupApiDeleteUnusedFiles(email, pin, token);
     orma::showMessage(m_api.BackupApiLastMessage);
     RefreshAccount(true);
@@ -750,6 +756,7 @@ void BackupOnline::OdtworzPliki()
 {
     if (running)
         return;
+    const HttpsRun polaczenie(m_api.klient);
     QString folderZapasowy;
     if (CheckBoxImportujDoDomyslnegoFolderu && opcjeImportuWidoczne) {
         if (defaultMediaFolder.isEmpty() || !QFileInfo(defaultMediaFolder).isDir()) {

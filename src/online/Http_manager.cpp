@@ -180,7 +180,7 @@ QString Http_manager::WyslijFormularz(const QString& host, const QString& path, 
     // A form the server may have taken (an order, an upload) is not sent
     // again unasked when the connection drops: the user repeats it.
     rq.sendOnce = true;
-    const HttpsReply reply = SendHttps(rq);
+    const HttpsReply reply = SendHttps(klient, rq);
     if (!reply.replied) {
         // Left empty, the caller would show an empty box for a dead network.
         OstatniStatus = QStringLiteral("ERROR");
@@ -255,7 +255,7 @@ QString Http_manager::wyslij(const std::function<void(int)>* pasek, const QStrin
     std::unique_ptr<KursorOczekiwania> kursor;
     if (!pasek)
         kursor = std::make_unique<KursorOczekiwania>();
-    const HttpsReply reply = SendHttps(rq);
+    const HttpsReply reply = SendHttps(klient, rq);
     if (pasek)
         (*pasek)(100);
     if (!reply.replied) {

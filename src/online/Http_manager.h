@@ -13,6 +13,7 @@
 #include "foundation/UstawieniaUslug.h"
 #include "online/UTILStrStrList.h"
 
+class HttpsClient;
 struct HttpsReply;
 
 // The layer through which the program's own requests to the maker's services
@@ -40,6 +41,9 @@ public:
     // Asked while a file is sent; true ends the request at once (a stop
     // button pressed meanwhile, which the wait then lets through).
     std::function<bool()> przerwij;
+    // The client of the run under way (a portal upload), whose connection
+    // carries its requests one after another; none: each request its own.
+    HttpsClient* klient = nullptr;
 
     // A POST of the fields (in key order) to https://host + path, whose reply
     // is a JSON object. On a 200 reply the requested keys are read when

@@ -37,6 +37,7 @@
 #include "platform/AtomicBatchWriter.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/HttpsClient.h"
 #include "program/ProgramFolders.h"
 
 namespace orma::online {
@@ -203,6 +204,8 @@ KvViewResult KvViewJob::run()
 {
     KvViewResult r;
     const bool portal = m_o.mode == KvViewMode::Portal;
+    // The login and every upload of the job go on one connection.
+    const HttpsRun polaczenie(m_http.klient);
     if (!portal && (m_o.folder.trimmed().isEmpty() || !QFileInfo(m_o.folder).isDir())) {
         r.komunikat = QStringLiteral("Wskaż prawidłowy katalog!");
         return r;

@@ -1,6 +1,7 @@
 #include "platform/HttpsClient.h"
 
 #include <QDir>
+#include <QHash>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -10,9 +11,16 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
+
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +75,44 @@ private:
     const QByteArray& m_data;
     qint64 m_pos = 0;
 };
+
+// Qt's HTTP layer leaves Nagle's algorithm on its sockets. On a connection
+// kept for the next request, the request's header goes out in a small
+// segment of its own and the body's last segment then waits for the
+// server's acknowledgement, which a server delays (40 ms a request); a new
+// connection hides it, as acknowledgements come at once at its start. So
+// the TCP sockets of this process that lead to the server's port send each
+// segment at once, as a browser's do. Called while the network layer waits
+// for the new connection's handshake to be taken, so its socket is there.
+void sendSegmentsAtOnce(quint16 port)
+{
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds)
+        return;
+    while (const dirent* e = readdir(fds)) {
+        bool number = false;
+        const int fd = QByteArray(e->d_name).toInt(&number);
+        struct stat st = {};
+        if (!number || fd == dirfd(fds) || fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+            continue;
+        sockaddr_storage peer = {};
+        socklen_t length = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+            continue;
+        quint16 peerPort = 0;
+        if (peer.ss_family == AF_INET)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in*>(&peer)->sin_port);
+        else if (peer.ss_family == AF_INET6)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_port);
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        if (peerPort != port || getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_STREAM)
+            continue;
+        const int on = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    }
+    closedir(fds);
+}
 
 // A name or file name inside the quotes of a part's Content-Disposition:
 // a quote or a line break would end the header, so they are encoded as a
@@ -181,7 +227,7 @@ std::unique_ptr<QSaveFile> openSaveFile(const QString& path, QString& error)
 
 // The request with its redirect rule, no HTTP/2, no cache, the content type
 // and the certificates trusted besides the system's, the peer verified.
-QNetworkRequest makeRequest(const HttpsRequest& rq)
+QNetworkRequest makeRequest(const HttpsRequest& rq, const QByteArray& ticket)
 {
     QNetworkRequest request(rq.url);
     if (rq.followRedirects) {
@@ -198,6 +244,13 @@ QNetworkRequest makeRequest(const HttpsRequest& rq)
     if (!rq.extraTrustedCa.isEmpty())
         ssl.addCaCertificates(rq.extraTrustedCa);
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // The session ticket the server gave the run's last connection to it:
+    // a new connection resumes that session (the server still proves it is
+    // the one verified then) rather than a full handshake. Tickets stay in
+    // the run's memory.
+    ssl.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    if (!ticket.isEmpty())
+        ssl.setSessionTicket(ticket);
     request.setSslConfiguration(ssl);
     return request;
 }
@@ -322,33 +375,25 @@ void conclude(Receiving& in)
         r.replied = true;
 }
 
-} // namespace
-
-HttpsReply SendHttps(const HttpsRequest& rq)
+// Why the request is not sent (empty when it may be), and the file its
+// reply goes into when it is saved.
+bool admit(const HttpsRequest& rq, HttpsReply& r, std::unique_ptr<QSaveFile>& file)
 {
-    HttpsReply r;
     r.error = refusal(rq);
-    if (!r.error.isEmpty()) {
-        r.refused = true;
-        return r;
-    }
-    std::unique_ptr<QSaveFile> file;
-    if (!rq.saveTo.isEmpty()) {
+    if (r.error.isEmpty() && !rq.saveTo.isEmpty())
         file = openSaveFile(rq.saveTo, r.error);
-        if (!file) {
-            r.refused = true;
-            return r;
-        }
-    }
+    r.refused = !r.error.isEmpty();
+    return !r.refused;
+}
 
-    QNetworkAccessManager manager;
-    KeptCookies* jar = nullptr;
-    if (rq.cookies) {
-        jar = new KeptCookies; // the manager owns it
-        jar->setAllCookies(*rq.cookies);
-        manager.setCookieJar(jar);
-    }
-    QNetworkRequest request = makeRequest(rq);
+// The admitted request on the manager's connections, with the caller's
+// cookies in the jar for its time only.
+void sendOn(QNetworkAccessManager& manager, KeptCookies& jar, QHash<QString, QByteArray>& tickets,
+            const HttpsRequest& rq, HttpsReply& r, std::unique_ptr<QSaveFile> file)
+{
+    const QString server = rq.url.host().toLower() + QLatin1Char(':') + QString::number(rq.url.port(443));
+    jar.setAllCookies(rq.cookies ? *rq.cookies : QList<QNetworkCookie>());
+    QNetworkRequest request = makeRequest(rq, tickets.value(server));
     std::unique_ptr<BodyReadOnce> once;
     QNetworkReply* reply = nullptr;
     if (rq.method == "POST" && rq.sendOnce) {
@@ -359,12 +404,24 @@ HttpsReply SendHttps(const HttpsRequest& rq)
     } else {
         reply = rq.method == "POST" ? manager.post(request, rq.body) : manager.get(request);
     }
+    const quint16 port = static_cast<quint16>(rq.url.port(443));
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, [port] { sendSegmentsAtOnce(port); });
     Receiving in{rq, r, file.get(), reply};
     receive(in);
     conclude(in);
+    const QByteArray ticket = reply->sslConfiguration().sessionTicket();
+    if (!ticket.isEmpty())
+        tickets.insert(server, ticket);
+    // The network layer gives a new connection the settings of the run's
+    // first one, without the ticket: a connection the server closed is
+    // forgotten, so the next one is made with the ticket.
+    if (!ticket.isEmpty() && reply->rawHeader("Connection").toLower().contains("close"))
+        manager.clearConnectionCache();
     delete reply;
-    if (jar)
-        *rq.cookies = jar->allCookies();
+    if (rq.cookies)
+        *rq.cookies = jar.allCookies();
+    // A request without the caller's list keeps nothing for the next one.
+    jar.setAllCookies({});
 
     if (file) {
         if (r.replied && r.status >= 200 && r.status <= 299) {
@@ -376,5 +433,69 @@ HttpsReply SendHttps(const HttpsRequest& rq)
             file->cancelWriting();
         }
     }
+}
+
+} // namespace
+
+// The manager whose connections a run's requests share, and the authorities
+// they were opened with.
+struct HttpsClient::Connections
+{
+    explicit Connections(const QList<QSslCertificate>& ca)
+        : trusted(ca)
+    {
+        manager.setCookieJar(jar); // the manager owns it
+    }
+    QNetworkAccessManager manager;
+    KeptCookies* jar = new KeptCookies;
+    QList<QSslCertificate> trusted;
+    QHash<QString, QByteArray> tickets; // by host and port
+};
+
+HttpsClient::HttpsClient() = default;
+HttpsClient::~HttpsClient() = default;
+
+HttpsReply HttpsClient::send(const HttpsRequest& rq)
+{
+    if (m_busy || (m_connections && m_connections->manager.thread() != QThread::currentThread()))
+        return HttpsClient().send(rq);
+    HttpsReply r;
+    std::unique_ptr<QSaveFile> file;
+    if (!admit(rq, r, file))
+        return r;
+    // A connection is verified once, when it opens: a request that trusts
+    // other authorities must not ride on it.
+    if (m_connections && m_connections->trusted != rq.extraTrustedCa)
+        m_connections.reset();
+    if (!m_connections)
+        m_connections = std::make_unique<Connections>(rq.extraTrustedCa);
+    m_busy = true;
+    sendOn(m_connections->manager, *m_connections->jar, m_connections->tickets, rq, r, std::move(file));
+    m_busy = false;
     return r;
+}
+
+HttpsReply SendHttps(const HttpsRequest& rq)
+{
+    return HttpsClient().send(rq);
+}
+
+HttpsReply SendHttps(HttpsClient* client, const HttpsRequest& rq)
+{
+    return client ? client->send(rq) : SendHttps(rq);
+}
+
+HttpsRun::HttpsRun(HttpsClient*& slot)
+    : m_slot(slot)
+{
+    if (!m_slot) {
+        m_own = std::make_unique<HttpsClient>();
+        m_slot = m_own.get();
+    }
+}
+
+HttpsRun::~HttpsRun()
+{
+    if (m_own)
+        m_slot = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 // The program's one client of web services: a GET, or a POST of a form or
 // multipart body, on the caller's thread with a local event loop (the windows
@@ -74,7 +75,54 @@ struct HttpsReply
     QString error;        // why it failed, empty when a reply came
 };
 
+// A request on a client of its own: a new connection and a full TLS
+// handshake, closed when the reply has come.
 HttpsReply SendHttps(const HttpsRequest& request);
+
+// The client of one run of requests (a backup, a publication, an export):
+// a connection the server keeps open carries the run's next request, and a
+// new connection after one the server closed resumes the TLS session of the
+// last with the ticket the server gave, so the run makes one full handshake
+// rather than one for each request. The peer is verified as for a request
+// alone; a request that trusts other authorities than the connections were
+// opened with gets connections of its own. Requests go one at a time on the thread that made the client (one
+// that comes while another is under way, or from another thread, goes on a
+// client of its own). A request marked to go once is not sent again either
+// when the server has closed the connection it was written on.
+class HttpsClient
+{
+public:
+    HttpsClient();
+    ~HttpsClient();
+    HttpsClient(const HttpsClient&) = delete;
+    HttpsClient& operator=(const HttpsClient&) = delete;
+
+    HttpsReply send(const HttpsRequest& request);
+
+private:
+    struct Connections;
+    std::unique_ptr<Connections> m_connections;
+    bool m_busy = false;
+};
+
+// A run's client lent to `slot` while this lives: the requests of the
+// object that holds the slot then share it. Inside a run that lent one
+// already, that one is used.
+class HttpsRun
+{
+public:
+    explicit HttpsRun(HttpsClient*& slot);
+    ~HttpsRun();
+    HttpsRun(const HttpsRun&) = delete;
+    HttpsRun& operator=(const HttpsRun&) = delete;
+
+private:
+    HttpsClient*& m_slot;
+    std::unique_ptr<HttpsClient> m_own;
+};
+
+// The request on the run's client when one is lent, else on its own.
+HttpsReply SendHttps(HttpsClient* client, const HttpsRequest& request);
 
 // The media type of a Content-Type value without its parameters, trimmed
 // and in lower case ("Application/JSON; charset=utf-8" gives

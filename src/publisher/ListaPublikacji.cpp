@@ -10,6 +10,7 @@
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/AtomicBatchWriter.h"
+#include "platform/HttpsClient.h"
 #include "platform/RichTextDocument.h"
 #include "publisher/OpcjePublikacji.h"
 #include "publisher/PrzygotowaniePublikacji.h"
@@ -481,6 +482,7 @@ bool ListaPublikacji::Zaloguj(SesjaPortalu& sesja)
         return false;
     }
     m_stop = false;
+    const HttpsRun polaczenie(sesja.klient);
     const PodpietaSesja podpieta(*this, sesja, false);
     const bool zalogowano = sesja.Zaloguj(m_parametry.logowanie, m_parametry.plikIni);
     m_stop = false;
@@ -567,6 +569,8 @@ void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
     if (!moznaWysylac(sesja))
         return;
     Q_EMIT wierszBiezacy(-1);
+    // The checks and uploads of the command go on one connection.
+    const HttpsRun polaczenie(sesja.klient);
     const PodpietaSesja podpieta(*this, sesja);
 
     int podjete = 0;
@@ -636,6 +640,7 @@ void ListaPublikacji::WybranyPlik(SesjaPortalu& sesja, int wiersz)
     Q_EMIT postep(0, 1);
     if (wiersz < 0 || wiersz >= m_wiersze.size() || m_wiersze[wiersz].stan == StanPliku::BrakPliku)
         return;
+    const HttpsRun polaczenie(sesja.klient);
     const PodpietaSesja podpieta(*this, sesja);
     const QString przed = m_wiersze[wiersz].stan;
     Q_EMIT wierszBiezacy(wiersz);

@@ -220,7 +220,7 @@ bool SesjaPortalu::wyslij(const QString& zapytanie, const QByteArray& typ, const
     m_polaczony = true;
     if (wToku)
         wToku(true);
-    const HttpsReply r = SendHttps(rq);
+    const HttpsReply r = SendHttps(klient, rq);
     m_polaczony = false;
     if (wToku)
         wToku(false);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class HttpsClient;
+
 // The conversation with the portal's upload script: the login that yields a
 // token and the account's size limit, the check whether a file is already
 // there and the upload of one file. Every request goes over https to the
@@ -95,6 +97,9 @@ public:
     std::function<bool()> przerwij;
     // Told when a request starts (true) and when it has ended (false).
     std::function<void(bool trwa)> wToku;
+    // The client of the command under way, whose connection carries its
+    // requests one after another; none: each request its own.
+    HttpsClient* klient = nullptr;
 
     bool Zalogowany() const { return !token.isEmpty(); }
     // The host is one a request can go to. Without it nothing is sent: the

@@ -113,6 +113,7 @@ public:
         m_server.setSslConfiguration(conf);
         QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                ++connections;
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { readFrom(s); });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
@@ -145,6 +146,14 @@ public:
     bool silent = false;
     // Keeps the connection open for the next request of the client.
     bool keepAlive = false;
+    // The connections accepted so far.
+    int connections = 0;
+    // Closes every open connection, as a server does with one left idle.
+    void closeConnections()
+    {
+        for (QSslSocket* s : m_server.findChildren<QSslSocket*>())
+            s->disconnectFromHost();
+    }
     // The path of each request, in order.
     QStringList requests;
     // Each request whole, in order.

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "LocalHttpsServer.h"
@@ -255,4 +257,216 @@ TEST_F(HttpsClientTest, ARequestMarkedToGoOnceIsNeverRepeated)
     EXPECT_EQ(ok.body, QByteArray(R"({"status":"OK"})"));
     EXPECT_EQ(sent, qint64(bytes.size()));
     EXPECT_EQ(server.received.size(), 2);
+}
+
+namespace {
+
+// Lets the client's network thread see what the server did meanwhile.
+void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+// A run's requests ride on the one connection the server keeps open, each
+// kind of request with its own body and reply; a server that closes after
+// each reply gets a new connection for each, and a request alone always does.
+TEST_F(HttpsClientTest, ARunsRequestsShareTheConnectionTheServerKeeps)
+{
+    server.keepAlive = true;
+    server.handler = [](const Server::Request& r) {
+        return std::optional<Server::Response>(
+            Server::Response{"200 OK", "text/plain", "re " + r.body.right(8), {}, 0, -1, false});
+    };
+    HttpsClient client;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray tail = QByteArray::number(10000000 + i);
+        HttpsRequest rq = post("application/octet-stream", QByteArray(i * 997, 'b') + tail);
+        rq.sendOnce = i % 2 == 0;
+        const HttpsReply r = client.send(rq);
+        ASSERT_TRUE(r.replied) << i << " " << r.error.toStdString();
+        EXPECT_EQ(r.body, "re " + tail);
+    }
+    EXPECT_EQ(server.received.size(), 100);
+    EXPECT_EQ(server.connections, 1);
+
+    server.keepAlive = false;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(client.send(post("text/plain", "x")).replied);
+    // The first still goes on the kept connection, whose reply closes it.
+    EXPECT_EQ(server.connections, 1 + 4);
+
+    server.keepAlive = true;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(SendHttps(post("text/plain", "x")).replied);
+    EXPECT_EQ(server.connections, 1 + 4 + 3);
+}
+
+// A connection is verified when it opens: a request of the run that trusts
+// fewer authorities does not ride on one opened with more, and the run's
+// cookies still go with only the requests that carry them.
+TEST_F(HttpsClientTest, AKeptConnectionCarriesNoRequestItsTrustWouldRefuse)
+{
+    server.keepAlive = true;
+    HttpsClient client;
+    QList<QNetworkCookie> cookies;
+    server.answer({"200 OK", "text/plain", "ok", {"Set-Cookie: sesja=abc; Path=/"}, 0, -1, false});
+    HttpsRequest first = post("text/plain", "x");
+    first.cookies = &cookies;
+    ASSERT_TRUE(client.send(first).replied);
+    ASSERT_EQ(cookies.size(), 1);
+    ASSERT_TRUE(client.send(post("text/plain", "x")).replied);
+    EXPECT_FALSE(server.received.last().headers.contains("cookie"));
+    ASSERT_TRUE(client.send(first).replied);
+    EXPECT_EQ(server.received.last().headers.value("cookie"), QByteArray("sesja=abc"));
+    EXPECT_EQ(server.connections, 1);
+
+    HttpsRequest untrusted = post("text/plain", "pin=123456");
+    untrusted.extraTrustedCa.clear();
+    const HttpsReply u = client.send(untrusted);
+    EXPECT_FALSE(u.replied);
+    EXPECT_EQ(server.received.size(), 3);
+    EXPECT_TRUE(client.send(post("text/plain", "x")).replied);
+}
+
+// What the network layer does with a kept connection the server closed: one
+// closed while idle is not written on (the upload goes whole on a new one);
+// one closed on the request's arrival is repeated by the layer only for a
+// request that may go again, never for one marked to go once.
+TEST_F(HttpsClientTest, AKeptConnectionTheServerClosedRepeatsNoUploadMarkedToGoOnce)
+{
+    server.keepAlive = true;
+    HttpsClient client;
+    const QByteArray bytes(300000, 'u');
+    HttpsRequest once = post("application/octet-stream", bytes);
+    once.sendOnce = true;
+    ASSERT_TRUE(client.send(once).replied);
+    server.closeConnections();
+    settle(300);
+    const HttpsReply afterIdle = client.send(once);
+    ASSERT_TRUE(afterIdle.replied) << afterIdle.error.toStdString();
+    EXPECT_EQ(server.received.size(), 2);
+    EXPECT_EQ(server.received.last().body, bytes);
+    EXPECT_EQ(server.connections, 2);
+
+    // The server takes the request on the kept connection and closes it
+    // without a word.
+    Server::Response closed;
+    closed.close = true;
+    server.answer(closed);
+    const HttpsReply dropped = client.send(once);
+    EXPECT_FALSE(dropped.replied);
+    EXPECT_FALSE(dropped.error.isEmpty());
+    EXPECT_EQ(server.received.size(), 3);
+
+    ASSERT_TRUE(client.send(post("text/plain", "x")).replied);
+    const auto before = server.received.size();
+    server.responses.insert(QStringLiteral("/index.php"), closed);
+    EXPECT_FALSE(client.send(post("application/octet-stream", bytes)).replied);
+    EXPECT_GT(server.received.size() - before, 1);
+    server.responses.clear();
+    EXPECT_TRUE(client.send(once).replied);
+}
+
+namespace {
+
+// The TLS tool's own test server on 127.0.0.1, with a certificate of its
+// own, answering each request with a whole reply that closes the
+// connection; it logs the handshakes' messages, so a full handshake shows by
+// the certificate the server sends (a resumed one sends none).
+class HandshakeLoggingServer
+{
+public:
+    HandshakeLoggingServer()
+    {
+        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+        QProcess req;
+        req.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        QFile page(m_dir.filePath(QStringLiteral("ok.txt")));
+        if (!req.waitForFinished(60000) || req.exitCode() != 0 || !page.open(QIODevice::WriteOnly))
+            return;
+        page.write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+        page.close();
+        QFile c(cert);
+        if (!c.open(QIODevice::ReadOnly))
+            return;
+        m_cert = QSslCertificate(c.readAll(), QSsl::Pem);
+        m_process.setWorkingDirectory(m_dir.path());
+        m_process.start(QStringLiteral("openssl"),
+                        {QStringLiteral("s_server"), QStringLiteral("-accept"), QStringLiteral("127.0.0.1:0"),
+                         QStringLiteral("-cert"), cert, QStringLiteral("-key"), key, QStringLiteral("-HTTP"),
+                         QStringLiteral("-msg")});
+        QElapsedTimer clock;
+        clock.start();
+        while (m_port == 0 && clock.elapsed() < 20000 && m_process.waitForReadyRead(1000)) {
+            m_log += m_process.readAllStandardOutput();
+            const int at = m_log.indexOf("ACCEPT 127.0.0.1:");
+            const int end = m_log.indexOf('\n', at);
+            if (at >= 0 && end > at)
+                m_port = m_log.mid(at + 17, end - at - 17).trimmed().toUShort();
+        }
+    }
+    ~HandshakeLoggingServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    HandshakeLoggingServer(const HandshakeLoggingServer&) = delete;
+    HandshakeLoggingServer& operator=(const HandshakeLoggingServer&) = delete;
+
+    bool ok() const { return m_port != 0 && !m_cert.isNull(); }
+    QSslCertificate certificate() const { return m_cert; }
+    QUrl url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/ok.txt").arg(m_port)); }
+    // The full handshakes so far.
+    int fullHandshakes()
+    {
+        m_process.waitForReadyRead(200);
+        m_log += m_process.readAllStandardOutput();
+        return static_cast<int>(m_log.count("], Certificate\n"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QSslCertificate m_cert;
+    QByteArray m_log;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+// A run's new connection to a server that closes after each reply resumes
+// the TLS session of the last one; a request alone makes a full handshake,
+// and a request the run's trust would refuse is refused still.
+TEST(HttpsClientSessions, ARunsNewConnectionsResumeItsTlsSession)
+{
+    HandshakeLoggingServer server;
+    ASSERT_TRUE(server.ok());
+    HttpsRequest rq;
+    rq.url = server.url();
+    rq.extraTrustedCa = {server.certificate()};
+    rq.idleTimeoutMs = 10000;
+    HttpsClient client;
+    for (int i = 0; i < 3; ++i) {
+        const HttpsReply r = client.send(rq);
+        ASSERT_TRUE(r.replied) << r.error.toStdString();
+        EXPECT_EQ(r.body, QByteArray("ok"));
+    }
+    EXPECT_EQ(server.fullHandshakes(), 1);
+    ASSERT_TRUE(SendHttps(rq).replied);
+    EXPECT_EQ(server.fullHandshakes(), 2);
+
+    HttpsRequest untrusted = rq;
+    untrusted.extraTrustedCa.clear();
+    EXPECT_FALSE(client.send(untrusted).replied);
 }
