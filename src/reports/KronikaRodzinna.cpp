@@ -68,6 +68,11 @@ bool zapiszRoboczy(const QString& plik, const std::function<bool(QIODevice&, QSt
 {
     QFile f(plik);
     QString powod;
+    // A file written again (each person's description goes to the same
+    // name) is removed first rather than truncated: ext4 writes out the data
+    // of a file truncated to nothing before going on, its guard for files
+    // replaced that way, and that wait cost a third of a long run.
+    f.remove();
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (ok) {
         ok = pisz(f, &powod);
