@@ -18,16 +18,35 @@
 #include <future>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
-// A document read whole into memory, so the output may replace the input.
-std::unique_ptr<QPDF> openPdf(const QString& path)
+// A document read whole into memory with one read, so the output may
+// replace the input: qpdf reading the file itself seeks and reads a few
+// bytes for every object it parses, which for a book of a thousand parts is
+// hundreds of thousands of calls. qpdf keeps reading the document's streams
+// from the bytes while the document lives, so they are held with it and
+// released after it. Throws, as qpdf does, when the file cannot be read.
+std::shared_ptr<QPDF> openPdf(const QString& path)
 {
-    auto pdf = std::make_unique<QPDF>();
-    pdf->setSuppressWarnings(true);
-    pdf->processFile(QFile::encodeName(path).constData());
-    return pdf;
+    struct Held
+    {
+        QByteArray bytes; // declared first: outlives the document
+        QPDF pdf;
+    };
+    auto held = std::make_shared<Held>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QFile::encodeName(path).toStdString() + ": " + file.errorString().toStdString());
+    held->bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(QFile::encodeName(path).toStdString() + ": " + file.errorString().toStdString());
+    file.close();
+    held->pdf.setSuppressWarnings(true);
+    held->pdf.processMemoryFile(QFile::encodeName(path).constData(), held->bytes.constData(),
+                                static_cast<size_t>(held->bytes.size()));
+    return std::shared_ptr<QPDF>(held, &held->pdf);
 }
 
 bool saveBytes(const QByteArray& bytes, const QString& path)
@@ -275,7 +294,7 @@ bool Merge(const QStringList& inputs, const QString& output)
     return guarded([&] {
         auto result = openPdf(inputs.first());
         QPDFPageDocumentHelper pages(*result);
-        std::vector<std::unique_ptr<QPDF>> others;
+        std::vector<std::shared_ptr<QPDF>> others;
         for (qsizetype i = 1; i < inputs.size(); ++i) {
             others.push_back(openPdf(inputs[i]));
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*others.back()).getAllPages())

@@ -31,9 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
-#include <cstdio>
 #include <variant>
 
 namespace {
@@ -60,16 +58,44 @@ constexpr int PoleDataUr = 7;
 constexpr int PoleMaz = 1;
 constexpr int PoleZona = 2;
 
-// The replacement of a rename: atomic over an existing target.
-bool zastap(const QString& z, const QString& na)
+// Writes a file of the run's work folder. The folder is thrown away with the
+// run whatever its end, so its files are scratch: written in place with no
+// temporary file and no wait for the disk (a sync for every person's part
+// cost more than composing it), only the finished book being made durable.
+// A failed write is still a failure: the file is removed and the reason,
+// naming the file, goes to *error.
+bool zapiszRoboczy(const QString& plik, const std::function<bool(QIODevice&, QString* error)>& pisz, QString* error)
 {
-    return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0;
+    QFile f(plik);
+    QString powod;
+    // A file written again (each person's description goes to the same
+    // name) is removed first rather than truncated: ext4 writes out the data
+    // of a file truncated to nothing before going on, its guard for files
+    // replaced that way, and that wait cost a third of a long run.
+    f.remove();
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok) {
+        ok = pisz(f, &powod);
+        ok = f.flush() && ok;
+        f.close(); // a network file system may report a failed write only here
+        ok = ok && f.error() == QFileDevice::NoError;
+    }
+    if (!ok) {
+        if (powod.isEmpty())
+            powod =
+                f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("the file could not be written");
+        f.remove();
+        if (error)
+            *error = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + powod;
+    }
+    return ok;
 }
 
 } // namespace
 
-// One run's files: the staging folder inside "tempfiles", the chapter files
-// written through one batch, and the book's pages as they were appended.
+// One run's files: the staging folder inside "tempfiles" that holds the
+// chapter files, the batch that puts the finished book in place, and the
+// book's pages as they were appended.
 struct Kronika::Bieg
 {
     explicit Bieg(const QString& roboczy)
@@ -87,7 +113,7 @@ struct Kronika::Bieg
     std::vector<Plik> ksiazka;
     int numerPliku = 0;
     bool cos = false;   // a chapter ran
-    bool bledy = false; // the batch failed: the run ends
+    bool bledy = false; // a step failed: the run ends
     QString folder() const { return slash(katalog.path()); }
 };
 
@@ -782,7 +808,10 @@ bool Kronika::zapiszKanwe(const QString& plik)
 {
     QString error;
     ReportCanvas& kanwa = ReportCanvas::instance();
-    if (!WriteRichTextFile(plik, WriteReportHtml(*kanwa.RVR, QString()), &error))
+    const QByteArray tekst =
+        EmbedPictures(WriteReportHtml(*kanwa.RVR, QString()), QFileInfo(plik).absolutePath()).toUtf8();
+    if (!zapiszRoboczy(
+            plik, [&](QIODevice& dev, QString*) { return dev.write(tekst) == tekst.size(); }, &error))
         return blad(tr("zapis części kroniki") + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + ')'),
                     plik);
     return true;
@@ -892,16 +921,22 @@ bool Kronika::plikRozdzialu(const QString& nazwa, const std::function<void(Rozdz
     const QString plik =
         m_bieg->folder() + QStringLiteral("%1_%2.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0')).arg(nazwa);
     QStringList etykiety;
-    const bool ok = m_bieg->pliki.Write(plik, [&](QIODevice& dev, QString* error) {
-        PreviewLogic::ChapterPdf pdf(dev);
-        Rozdzial r(*this, pdf, plik);
-        r.m_tytulowa = tytulowa;
-        czesci(r);
-        etykiety = r.etykiety;
-        return pdf.Finish(error);
-    });
+    QString error;
+    const bool ok = zapiszRoboczy(
+        plik,
+        [&](QIODevice& dev, QString* powod) {
+            PreviewLogic::ChapterPdf pdf(dev);
+            Rozdzial r(*this, pdf, plik);
+            r.m_tytulowa = tytulowa;
+            czesci(r);
+            etykiety = r.etykiety;
+            return pdf.Finish(powod);
+        },
+        &error);
+    if (m_bieg->bledy) // a part failed and said so
+        return false;
     if (!ok)
-        return blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'), plik);
+        return blad(tr("zapis części kroniki") + QStringLiteral(" (") + error + QLatin1Char(')'), plik);
     if (!etykiety.isEmpty())
         m_bieg->ksiazka.push_back({plik, etykiety, false});
     return true;
@@ -1022,7 +1057,8 @@ void Kronika::TworzWykazOsob(const WpisSpisu& w)
         const ReportCanvas::IndeksRodzin rodziny(kanwa);
         if (postep)
             postep(0, dlugosc);
-        for (int i = 0; i < dlugosc && !Przerwano; ++i) {
+        // A part that cannot be written ends the run: one message, not one a person.
+        for (int i = 0; i < dlugosc && !Przerwano && !m_bieg->bledy; ++i) {
             TDaneOsoby* o = baza.Osoby[i];
             // Capitals allowed: the user's capital-surnames option decides.
             KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true), o->ImiePierwsze,
@@ -1055,7 +1091,7 @@ void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
         const ReportCanvas::IndeksRodzin rodziny(kanwa);
         if (postep)
             postep(0, dlugosc);
-        for (int i = 0; i < dlugosc && !Przerwano; ++i) {
+        for (int i = 0; i < dlugosc && !Przerwano && !m_bieg->bledy; ++i) {
             TRodzina* z = baza.Zwiazki[i];
             kanwa.RozpocznijRaport(false);
             kanwa.OpisSzczegolowyZwiazku(z, false);
@@ -1244,8 +1280,8 @@ QString Kronika::Podsumowanie() const
     return tr("Zakończono. (") + podsumowanie + QLatin1Char(')');
 }
 
-// Whether the chapters' files make a book: not stopped, no failure, at least
-// one part, and the files written. Otherwise the user is told why.
+// Whether the chapters' files make a book: not stopped, no failure, and at
+// least one part. Otherwise the user is told why.
 bool Kronika::CzesciGotowe(const QString& plikKsiazki)
 {
     if (Przerwano) {
@@ -1267,27 +1303,16 @@ bool Kronika::CzesciGotowe(const QString& plikKsiazki)
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
-    if (!m_bieg->pliki.Commit()) {
-        blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'),
-             m_bieg->folder());
-        PokazAkcje(tr("Przerwano generowanie kroniki"));
-        return false;
-    }
     return true;
 }
 
-// The book: a unique file beside the old one, renamed over it at the end.
+// The book: joined, labelled and given its background in the work folder,
+// then put in place by one durable commit of the batch, so that a stop or
+// failure at any moment leaves the previous book whole.
 bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
 {
     PokazAkcje(tr("łączenie części kroniki ..."));
-    QTemporaryFile tymczasowy(m_folderKroniki + QStringLiteral(".kronika-XXXXXX.pdf"));
-    if (!tymczasowy.open()) {
-        blad(tr("zapis kroniki"), plikKsiazki);
-        PokazAkcje(tr("Przerwano generowanie kroniki"));
-        return false;
-    }
-    tymczasowy.close();
-    const QString nowa = tymczasowy.fileName();
+    const QString nowa = m_bieg->folder() + QStringLiteral("kronika.pdf");
     QStringList wejscia;
     QStringList etykiety;
     for (const Bieg::Plik& p : m_bieg->ksiazka) {
@@ -1314,19 +1339,20 @@ bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
         if (QFileInfo(tlo).isFile() && !PdfLib::AddBackground(nowa, tlo))
             orma::showError(tr("Wystąpił problem z dodawanie tła do stron kroniki!"));
     }
-    // The temporary file is private to its owner; the book gets the old
-    // book's permissions, or those of a new file.
-    const QFileDevice::Permissions prawa =
-        QFileInfo::exists(plikKsiazki)
-            ? QFile::permissions(plikKsiazki)
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(nowa, prawa);
-    if (!zastap(nowa, plikKsiazki)) {
-        blad(tr("zapis kroniki"), plikKsiazki);
+    // The batch keeps the old book's permissions; a new book is readable by
+    // others as any new file.
+    QFile gotowa(nowa);
+    if (!gotowa.open(QIODevice::ReadOnly) ||
+        !m_bieg->pliki.Write(
+            plikKsiazki,
+            [&](QIODevice& dev, QString* error) { return AtomicBatchWriter::CopyStream(gotowa, dev, error); }) ||
+        !m_bieg->pliki.Commit()) {
+        const QString powod = m_bieg->pliki.Error().isEmpty() ? gotowa.errorString() : m_bieg->pliki.Error();
+        blad(tr("zapis kroniki") + QStringLiteral(" (") + powod + QLatin1Char(')'), plikKsiazki);
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
-    tymczasowy.setAutoRemove(false);
+    gotowa.close();
     PokazAkcje(zakonczono);
     if (U.PokazPoWygenerowaniu && ReportCanvas::openFile)
         ReportCanvas::openFile(plikKsiazki);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
@@ -225,3 +227,72 @@ TEST_F(PdfLibTest, PicturesOfPages)
 }
 
 } // namespace
+
+namespace {
+
+// The read calls this thread has made (the kernel's count); -1 when the
+// system does not tell.
+qint64 readCalls()
+{
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
+
+// Each operation reads its documents whole, once: a book joined from a
+// thousand parts was read back in hundreds of thousands of small pieces.
+// A document of many pages takes a few read calls, not one per object, and
+// what is written from it (its pages' streams read after the file was) is
+// whole.
+TEST_F(PdfLibTest, DocumentsAreReadWholeInAFewCalls)
+{
+    if (readCalls() < 0)
+        GTEST_SKIP() << "the system does not count read calls";
+    const QString big = dir.filePath(QStringLiteral("duzy.pdf"));
+    makePdf(big, 300, QSizeF(595, 842), QStringLiteral("Strona"));
+    const QString out = dir.filePath(QStringLiteral("wynik.pdf"));
+    struct Case
+    {
+        const char* name;
+        int files; // documents read
+        std::function<bool()> run;
+        int pages; // of `out` afterwards; 0: not written
+    };
+    const Case cases[] = {
+        {"page count", 1, [&] { return PdfLib::PageCount(big) == 300; }, 0},
+        {"page size", 1, [&] { return PdfLib::PageSize(big, 300) == QSizeF(595, 842); }, 0},
+        {"merge", 2,
+         [&] {
+             return PdfLib::Merge({big, a4}, out);
+         },
+         303},
+        {"labels", 1, [&] { return PdfLib::SetPageLabels(big, {QStringLiteral("I.1")}, out); }, 300},
+        {"information", 1,
+         [&] {
+             return QFile::copy(big, out) &&
+                    PdfLib::SetDocumentInfo(out, {{QStringLiteral("Title"), QStringLiteral("Kronika")}});
+         },
+         300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(out);
+        const qint64 before = readCalls();
+        ASSERT_TRUE(c.run());
+        const qint64 reads = readCalls() - before;
+        // Opening reads a file in one or two calls (the last finds its end);
+        // a copy and the count itself take a few more.
+        EXPECT_LE(reads, 8 * c.files + 8);
+        if (c.pages > 0) {
+            EXPECT_EQ(PdfLib::PageCount(out), c.pages);
+            EXPECT_TRUE(qpdfCheck(out));
+            EXPECT_TRUE(text(out).contains(QStringLiteral("Strona 300")));
+        }
+    }
+}

@@ -13,7 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "../model/ModelTestSupport.h"
+#include "../platform/FileSizeLimit.h"
 #include "ReportTestSupport.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/TDM.h"
@@ -683,6 +686,90 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
     // Nothing of the runs stays in the work folder.
     EXPECT_EQ(QDir(k->FolderRoboczy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
+}
+
+namespace {
+
+// The read calls this thread has made (the kernel's count); -1 when the
+// system does not tell.
+qint64 readCalls()
+{
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
+
+// The book is joined from its parts each read whole, once (a book of a
+// thousand persons was read back in hundreds of thousands of small pieces),
+// and the parts are scratch, written without a wait for the disk each; yet
+// a part or the book that cannot be written still ends the run with the
+// previous book whole and nothing left in the work folder.
+TEST_F(Chronicle, PartsAreReadWholeAndAFailedWriteKeepsThePreviousBook)
+{
+    if (readCalls() < 0)
+        GTEST_SKIP() << "the system does not count read calls";
+    for (int i = 1; i <= 40; ++i)
+        person(i, QStringLiteral("Osoba%1").arg(i), QStringLiteral("Nowak"), i % 2);
+    for (int j = 0; j < 15; ++j)
+        zwiazek(100 + j, 2 * j + 1, 2 * j + 2);
+    baza.ID = 200;
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::WykazZwiazkow});
+    qint64 joinReads = -1;
+    k->akcja = [&](const QString& tekst) {
+        if (tekst.startsWith(QStringLiteral("łączenie części kroniki")))
+            joinReads = readCalls();
+    };
+    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(joinReads, 0);
+    joinReads = readCalls() - joinReads;
+    const QByteArray before = readAll(book());
+    const QStringList pages = pdfPages(book());
+    ASSERT_GE(pages.size(), 55);
+    // Two chapter files, the book read back for its information and its
+    // labels: a few calls each, far fewer than the book has pages.
+    EXPECT_LE(joinReads, 30);
+
+    struct Case
+    {
+        const char* name;
+        const char* when; // the step at whose start no file may grow any more
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a part", "generowanie: Dane osób", "zapis części kroniki"},
+        {"the book", "łączenie części kroniki", "łączenie części kroniki"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FileSizeLimit> limit;
+        k->akcja = [&](const QString& tekst) {
+            if (!limit && tekst.startsWith(QString::fromUtf8(c.when)))
+                limit.emplace(512);
+        };
+        orma::MessageScript::reset();
+        orma::MessageScript::push(orma::Button::Yes); // replace the book
+        EXPECT_FALSE(k->Generuj());
+        ASSERT_TRUE(limit && limit->active());
+        limit.reset();
+        const QStringList texts = orma::MessageScript::texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(texts[1].contains(QString::fromUtf8(c.message))) << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Poprzednia kronika nie została zmieniona")))
+            << texts[1].toStdString();
+        EXPECT_EQ(readAll(book()), before);
+        EXPECT_FALSE(k->Trwa());
+        EXPECT_EQ(QDir(k->FolderRoboczy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 // When every part fails, one message names the step and no book is written
