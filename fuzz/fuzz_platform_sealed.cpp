@@ -2,7 +2,8 @@
 // first byte says how long the key file is, the next bytes are its content,
 // the rest the stored value. Opening never crashes and never hands back a
 // value sealed under another key; with a key file of the right size, what is
-// sealed opens to itself, and a damaged key file is never replaced.
+// sealed opens to itself, text that is not valid Unicode is refused, and a
+// damaged key file is never replaced.
 
 #include "FuzzSupport.h"
 
@@ -28,8 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(opened == stored); // written before protection existed
     check(store.KeyFilePath() == keyFile);
 
-    const QString plain = QStringLiteral("hasło ") + stored.left(40);
+    // Cut at a whole character: the first 40 UTF-16 units may end inside a
+    // surrogate pair, and half of one is not text a user can type.
+    qsizetype cut = std::min<qsizetype>(40, stored.size());
+    const bool inPair = cut > 0 && stored.at(cut - 1).isHighSurrogate();
+    if (inPair)
+        --cut;
+    const QString plain = QStringLiteral("hasło ") + stored.left(cut);
     const QString sealed = store.Protect(plain);
+    if (inPair) {
+        // Half a pair is refused, never sealed into something that opens to other text.
+        const QString half = QStringLiteral("hasło ") + stored.left(cut + 1);
+        check(!SecretStore::CanSeal(half));
+        check(store.Protect(half).isEmpty());
+    }
     if (key.size() == 32) {
         check(SecretStore::IsProtected(sealed));
         check(store.Unprotect(sealed) == plain);

@@ -17,6 +17,7 @@
 #include "foundation/KVData.h"
 #include "foundation/PictureHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "gedcom/GedcomImport.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
@@ -563,10 +564,18 @@ void GedcomExport::writeIndiNames(const TDaneOsoby& o)
         add(QStringLiteral("2 NSFX ") + cleanGedcomText(sufiks));
     if (!o.Tytul().isEmpty())
         add(QStringLiteral("2 NPFX ") + cleanGedcomText(o.Tytul()));
-    if (m_opt.NazwiskoRodowe || onlyMarried) {
-        if (d && !s.isEmpty())
-            add(QStringLiteral("2 _MARNM ") + cleanGedcomText(s));
-    } else if (d && !m.isEmpty()) {
+    // A wife whose surname and maiden name the import reads back as one (she
+    // kept her name, or they differ only in letter case) would be renamed
+    // after her husband by an import that gives wives their husband's
+    // surname; a _MARNM line with her own surname keeps it.
+    const QString readSurname = m_opt.NazwiskoRodowe ? slashName : s;
+    const QString readMaiden = m_opt.NazwiskoRodowe || !d || m.isEmpty() ? readSurname : m;
+    const bool keepSurname =
+        o.Plec == 0 && !o.Zwiazki.isEmpty() && !s.isEmpty() && GedcomSurnameIsMaidenName(readSurname, readMaiden);
+    const bool marriedLine = m_opt.NazwiskoRodowe || onlyMarried ? (d && !s.isEmpty()) || keepSurname : keepSurname;
+    if (marriedLine)
+        add(QStringLiteral("2 _MARNM ") + cleanGedcomText(s));
+    if (!m_opt.NazwiskoRodowe && !onlyMarried && d && !m.isEmpty()) {
         add(QStringLiteral("1 NAME ") + cleanGedcomText(m));
         add(QStringLiteral("2 TYPE MAIDEN"));
     }

@@ -72,23 +72,6 @@ int maxNumeric(const QStringList& values)
     return m;
 }
 
-// ASCII letters compared without case, every other character exactly.
-bool equalsAsciiNoCase(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        QChar x = a.at(i), y = b.at(i);
-        if (x.unicode() < 128)
-            x = QChar(QChar::toLower(x.unicode()));
-        if (y.unicode() < 128)
-            y = QChar(QChar::toLower(y.unicode()));
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // Given names as the database keeps them: GEDCOM separates them by commas,
 // and a comma with the blanks around it is one separator, a blank.
 QString gedcomGivenNames(const QString& names)
@@ -433,7 +416,7 @@ private:
     void changeWifeName(TDaneOsoby& o)
     {
         if (!o.IsKobieta() || o.Zwiazki.size() == 0 || res.ZNazwiskiemPoMezu.contains(o.Id) ||
-            !equalsAsciiNoCase(o.Nazwisko, o.Rodowe))
+            !GedcomSurnameIsMaidenName(o.Nazwisko, o.Rodowe))
             return;
         TRodzina* z = db.FindZwiazek(o.Zwiazki.last());
         if (z && z->Zona == o.Id)
@@ -751,4 +734,20 @@ int copyGedcomMediaFiles(KVBaza& baza, int firstNewId, const QString& gedcomFold
             baza.MarkModified();
     }
     return copied;
+}
+
+bool GedcomSurnameIsMaidenName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QChar x = a.at(i), y = b.at(i);
+        if (x.unicode() < 128)
+            x = QChar(QChar::toLower(x.unicode()));
+        if (y.unicode() < 128)
+            y = QChar(QChar::toLower(y.unicode()));
+        if (x != y)
+            return false;
+    }
+    return true;
 }

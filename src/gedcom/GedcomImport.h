@@ -54,6 +54,12 @@ struct GedcomImportResult
 // the same ones; a place that holds others keeps its own.
 GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const GedcomImportOptions& opcje);
 
+// The married-surname step (ZmienNazwiskaKobiet) renames a wife whose record
+// gave no married name when her surname and maiden name read as one: ASCII
+// letters compared without case, every other character exactly. The export
+// asks the same question to keep a wife's surname through its own round trip.
+bool GedcomSurnameIsMaidenName(const QString& surname, const QString& maidenName);
+
 // The outcome of one import run.
 struct GedcomImportRun
 {

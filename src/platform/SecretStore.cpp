@@ -118,9 +118,14 @@ QByteArray SecretStore::loadKey(bool create) const
     return key;
 }
 
+bool SecretStore::CanSeal(const QString& plain)
+{
+    return plain.isValidUtf16();
+}
+
 QString SecretStore::Protect(const QString& plain) const
 {
-    if (plain.isEmpty())
+    if (plain.isEmpty() || !CanSeal(plain))
         return {};
     const QByteArray key = loadKey(true);
     if (key.isEmpty())

@@ -19,8 +19,16 @@ public:
 
     // The stored form of plain. Empty text stays empty (nothing to hide). Empty
     // also when no key can be had (the key file cannot be made or is damaged):
-    // a secret is never handed back in the clear to be stored.
+    // a secret is never handed back in the clear to be stored. Text that is not
+    // valid Unicode (half of a surrogate pair, which no keyboard gives but a
+    // cut made in the middle of a character does) is refused the same way, as
+    // CanSeal() tells beforehand: UTF-8 cannot hold it, so what was sealed would
+    // open to other text.
     QString Protect(const QString& plain) const;
+
+    // True when Protect() can seal the text so that it opens to itself: it is
+    // valid Unicode. Empty text is trivially sealable.
+    static bool CanSeal(const QString& plain);
 
     // The plain value of a stored one. A value without the "enc:" prefix was
     // written before protection existed and is returned as it is; a protected

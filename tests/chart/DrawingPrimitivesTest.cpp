@@ -729,8 +729,9 @@ TEST_F(DrawingTest, TheResultIsWhatEachOutputGives)
                     c.expected, 1e-9)
             << c.name;
         ASSERT_EQ(html.items.size(), (c.scope & SceneTarget::Html) ? 1U : 0U) << c.name;
-        if (!html.isEmpty() && (c.scope & SceneTarget::Flat) == c.scope)
+        if (!html.isEmpty() && (c.scope & SceneTarget::Flat) == c.scope) {
             EXPECT_TRUE(std::get<SceneText>(html.items[0]).lines.isEmpty()) << c.name;
+        }
     }
 }
 

@@ -562,8 +562,9 @@ TEST_F(RysujWidokTest, DrawingForHtmlAloneWritesTheSameHtml)
         for (const SceneItem& item : scene.items) {
             EXPECT_NE(TargetsOf(item) & SceneTarget::Html, 0);
             // A text for HTML and SVG alone is not laid out into lines.
-            if (const auto* t = std::get_if<SceneText>(&item); t && (t->targets & SceneTarget::Flat) == t->targets)
+            if (const auto* t = std::get_if<SceneText>(&item); t && (t->targets & SceneTarget::Flat) == t->targets) {
                 EXPECT_TRUE(t->lines.isEmpty()) << t->text.toStdString();
+            }
         }
         HtmlSink(out).write(scene);
         EXPECT_EQ(html(out), html(wszystko));

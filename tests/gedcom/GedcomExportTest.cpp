@@ -257,6 +257,10 @@ TEST(GedcomExport, NameLines)
     TDaneOsoby* single = newPerson(b, 0, "Ewa", "Nowak", "");
     TDaneOsoby* maiden = newPerson(b, 0, "Ola", "Kowalska", "Zielińska");
     TDaneOsoby* nameless = newPerson(b, 1, "", "", "");
+    TDaneOsoby* kept = newPerson(b, 0, "Margaret", "STEWART", "STEWART");
+    kept->Zwiazki.append(98);
+    TDaneOsoby* keptCase = newPerson(b, 0, "Isabel", "STEWART", "Stewart");
+    keptCase->Zwiazki.append(97);
     struct Case
     {
         TDaneOsoby* osoba;
@@ -275,6 +279,18 @@ TEST(GedcomExport, NameLines)
         // A married name whose maiden name is not known stands on _MARNM
         // under either option, never on SURN.
         {married, false, {u("1 NAME Anna /Kowalska/"), u("2 GIVN Anna"), u("2 _MARNM Kowalska")}},
+        // A wife who kept her name (letter case aside) has it on _MARNM too,
+        // so that an import giving wives their husband's surname keeps hers.
+        {kept,
+         true,
+         {u("1 NAME Margaret /STEWART/"), u("2 GIVN Margaret"), u("2 SURN STEWART"), u("2 _MARNM STEWART")}},
+        {kept,
+         false,
+         {u("1 NAME Margaret /STEWART/"), u("2 GIVN Margaret"), u("2 SURN STEWART"), u("2 _MARNM STEWART")}},
+        {keptCase,
+         false,
+         {u("1 NAME Isabel /STEWART/"), u("2 GIVN Isabel"), u("2 SURN STEWART"), u("2 _MARNM STEWART"),
+          u("1 NAME Stewart"), u("2 TYPE MAIDEN")}},
     };
     for (const Case& c : cases) {
         GedcomExportOptions opt;

@@ -229,6 +229,39 @@ TEST_P(GedcomOwnRoundTrip, GivesBackEveryRecordAndField)
     KVBaza first;
     importGedcomFamilies(g, first, imp);
     ASSERT_GT(first.GetOsobaCount(false), 0);
+    // Two wives who kept their names, their married names given on _MARNM as
+    // public files give them (one differs from her maiden name in letter case
+    // only): their own record's surname must not turn into their husband's.
+    _Gedcom wives;
+    gedtest::parse(wives, gedtest::crlf({"0 HEAD",
+                                         "1 CHAR UTF-8",
+                                         "0 @I1@ INDI",
+                                         "1 NAME William /MURRAY/",
+                                         "1 SEX M",
+                                         "1 FAMS @F1@",
+                                         "0 @I2@ INDI",
+                                         "1 NAME Margaret /STEWART/",
+                                         "2 _MARNM STEWART",
+                                         "1 SEX F",
+                                         "1 FAMS @F1@",
+                                         "0 @I3@ INDI",
+                                         "1 NAME John /WYNTOUN/",
+                                         "1 SEX M",
+                                         "1 FAMS @F2@",
+                                         "0 @I4@ INDI",
+                                         "1 NAME Isabel /Stewart/",
+                                         "2 _MARNM STEWART",
+                                         "1 SEX F",
+                                         "1 FAMS @F2@",
+                                         "0 @F1@ FAM",
+                                         "1 HUSB @I1@",
+                                         "1 WIFE @I2@",
+                                         "0 @F2@ FAM",
+                                         "1 HUSB @I3@",
+                                         "1 WIFE @I4@",
+                                         "0 TRLR"}));
+    ASSERT_TRUE(wives.Errors.isEmpty());
+    importGedcomFamilies(wives, first, imp);
 
     QTemporaryDir dir;
     for (const bool rodowe : {true, false}) {

@@ -94,4 +94,36 @@ TEST(SecretStore, DamagedKeyFileIsNotReplaced)
     EXPECT_EQ(g.readAll(), QByteArray("short"));
 }
 
+// Every text a keyboard gives opens to itself, characters beyond the first
+// 65,536 (two UTF-16 units each) too; half of such a pair, as a cut in the
+// middle of a character leaves it, is refused rather than sealed into a value
+// that opens to other text.
+TEST(SecretStore, SealsWholeCharactersAndRefusesHalfAPair)
+{
+    QTemporaryDir dir;
+    const SecretStore store(dir.filePath(QStringLiteral("secret.key")));
+    const QString pair = QString::fromUcs4(U"\U0001F333"); // a tree, two units
+    const QString typed[] = {
+        QStringLiteral("Zażółć gęślą jaźń"), pair, QStringLiteral("klucz") + pair + pair + QStringLiteral("!"),
+        QString::fromUcs4(U"e\u0301\U0009B6DB\u4E2D"), // a combining accent, a rare ideograph, a common one
+    };
+    for (const QString& plain : typed) {
+        ASSERT_TRUE(SecretStore::CanSeal(plain)) << plain.toStdString();
+        const QString stored = store.Protect(plain);
+        ASSERT_TRUE(SecretStore::IsProtected(stored)) << plain.toStdString();
+        EXPECT_EQ(store.Unprotect(stored), plain) << plain.toStdString();
+    }
+
+    const QString halves[] = {
+        QStringLiteral("hasło ") + pair.left(1),   // a cut after the first half
+        pair.right(1) + QStringLiteral("x"),       // the second half alone
+        QString(pair).insert(1, QLatin1Char('x')), // the halves apart
+    };
+    for (const QString& bad : halves) {
+        EXPECT_FALSE(SecretStore::CanSeal(bad));
+        EXPECT_EQ(store.Protect(bad), QString());
+    }
+    EXPECT_TRUE(SecretStore::CanSeal(QString()));
+}
+
 } // namespace

@@ -105,15 +105,18 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
             razem += r;
             // Its neighbours and the list of every part.
             for (int j = 0; j < czesci.size(); ++j)
-                if (j != k)
+                if (j != k) {
                     EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + file(czesci[j]) + QStringLiteral("\">")))
                         << "no link to " << czesci[j].toStdString();
-            if (k > 0)
+                }
+            if (k > 0) {
                 EXPECT_TRUE(
                     t.contains(QStringLiteral("<A HREF=\"") + file(czesci[k - 1]) + QStringLiteral("\">&lt;&lt; ")));
-            if (k + 1 < czesci.size())
+            }
+            if (k + 1 < czesci.size()) {
                 EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + file(czesci[k + 1]) + QStringLiteral("\">")) &&
                             t.contains(QStringLiteral(" &gt;&gt;</A>")));
+            }
             // The frame of the page on every part.
             EXPECT_EQ(t.count(QStringLiteral("<head"), Qt::CaseInsensitive), 1);
         }
@@ -153,9 +156,10 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
         for (const QString& c : std::as_const(czesciWszystkie)) {
             const QString pierwsza = c.left(c.lastIndexOf(QLatin1Char('_'))) + QStringLiteral(".html");
             const bool swoja = f == pierwsza || further(pierwsza).contains(f);
-            if (!swoja)
+            if (!swoja) {
                 EXPECT_FALSE(t.contains(QLatin1Char('"') + file(c) + QLatin1Char('"')))
                     << f.toStdString() << " links " << c.toStdString();
+            }
         }
     }
 }
@@ -240,8 +244,9 @@ TEST_F(WebsiteParts, AnniversaryTemplatesWithRowLikeLinesKeepThemAsRows)
         EXPECT_GE(wierszy, s.wierszy);
         for (int id = 1001; id <= 1007; ++id)
             EXPECT_TRUE(razem.contains(QStringLiteral("../osoby/os%1.html\"").arg(id))) << id;
-        if (s.obcy)
+        if (s.obcy) {
             EXPECT_EQ(obcych, 2);
+        }
         const WynikSprawdzenia w = SprawdzSerwis(site());
         EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
     }
@@ -354,9 +359,10 @@ TEST_F(WebsiteTreeClasses, ATreePageStillTooLargeGoesOnInPartsAcrossTheChart)
         for (auto it = kotwica.globalMatch(t); it.hasNext();)
             pokazane << it.next().captured(1);
         for (int j = 0; j < czesci.size(); ++j)
-            if (j != k)
+            if (j != k) {
                 EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + czesci[j].mid(7) + QStringLiteral("\">")))
                     << czesci[k].toStdString() << " links no " << czesci[j].toStdString();
+            }
         EXPECT_TRUE(t.contains(QLatin1String("<div id=\"canvas_view\"")));
     }
     std::sort(osoby.begin(), osoby.end());
@@ -504,8 +510,9 @@ TEST_F(WebsiteTreeClasses, EachPartOfATreeDrawsTheLinesOfTheWholeMovedAsItsBoxes
     EXPECT_TRUE(zle.isEmpty()) << zle.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(przesuniete, 1);
     // Every line of the chart is drawn on some part.
-    if (wszystkieZnane)
+    if (wszystkieZnane) {
         EXPECT_EQ(narysowane.size(), QSet<QString>(wszystkie.cbegin(), wszystkie.cend()).size());
+    }
 }
 
 TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces)
@@ -569,8 +576,9 @@ TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces
         for (auto it = miejsce.globalMatch(t); it.hasNext();)
             nazwy << it.next().captured(1);
         for (int j = 0; j < czesci.size(); ++j)
-            if (j != k)
+            if (j != k) {
                 EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + czesci[j] + QStringLiteral("\">")));
+            }
     }
     EXPECT_EQ(zeZnacznikiem, static_cast<int>(calosc.count(QLatin1String("new adressInfo("))));
     EXPECT_EQ(nazwy, wszystkie);
