@@ -1,5 +1,7 @@
 #include "platform/AtomicBatchWriter.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,24 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// The file a write to `path` replaces: a symbolic link is followed to the
-// file it names, as QSaveFile (and so WriteFileAtomically) does.
-QString resolvedTarget(const QString& path)
-{
-    QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    int depth = 128;
-    while (--depth && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
-}
 
 // A hidden name beside the target that no other file has: created here with
 // O_EXCL, so two batches (or programs) writing the same folder never share
@@ -318,7 +302,7 @@ bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIOD
         return fail(path, QStringLiteral("no file name"));
     if (m_staging)
         return writeInPlace(path, writer);
-    const QString target = resolvedTarget(path);
+    const QString target = FileReplacedByWrite(path);
     const QFileInfo info(target);
     if (info.isDir())
         return fail(path, QStringLiteral("the name is that of a folder"));
@@ -329,7 +313,7 @@ bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIOD
     int error = 0;
     const int fd = createTemporaryBeside(target, file.temp, error);
     if (fd < 0)
-        return fail(path, systemError(error));
+        return fail(path, SystemErrorText(error));
     // The new file keeps the permissions of the one it replaces.
     struct stat existing;
     if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
@@ -345,7 +329,7 @@ bool AtomicBatchWriter::writeInPlace(const QString& path, const std::function<bo
     File file{QString(), QString(), QFile::encodeName(path)};
     const int fd = ::open(file.temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
-        return fail(path, systemError(errno));
+        return fail(path, SystemErrorText(errno));
     return writeOpened(fd, std::move(file), path, writer);
 }
 
@@ -360,7 +344,7 @@ bool AtomicBatchWriter::writeOpened(int fd, File file, const QString& path,
     // Some file systems (network ones) report a failed write only when the
     // file is closed.
     if (::close(fd) != 0 && reason.isEmpty())
-        reason = systemError(errno);
+        reason = SystemErrorText(errno);
     if (!reason.isEmpty()) {
         ::unlink(file.temp.constData());
         return fail(path, reason);
@@ -394,7 +378,7 @@ bool AtomicBatchWriter::Commit()
         if (failed != size_t(-1)) {
             const QString path = m_files[failed].name();
             removeTemporary(0);
-            return fail(path, systemError(error));
+            return fail(path, SystemErrorText(error));
         }
     }
     if (m_staging)
@@ -411,7 +395,7 @@ bool AtomicBatchWriter::Commit()
         if (injected(Step::Rename, f.path))
             reason = QStringLiteral("injected failure");
         else if (::rename(f.temp.constData(), QFile::encodeName(f.target).constData()) != 0)
-            reason = systemError(errno);
+            reason = SystemErrorText(errno);
         if (!reason.isEmpty()) {
             const QString path = f.path;
             removeTemporary(i);
@@ -433,7 +417,7 @@ bool AtomicBatchWriter::Commit()
     // 3. The renames on disk: the folders that hold the new names.
     const auto [failed, error] = syncAll(folders, true);
     if (failed != size_t(-1) && ok)
-        return fail(QFile::decodeName(folders[failed]), systemError(error));
+        return fail(QFile::decodeName(folders[failed]), SystemErrorText(error));
     return ok;
 }
 
@@ -455,7 +439,7 @@ bool AtomicBatchWriter::commitInPlace()
     m_waitingBytes = 0;
     const auto [failed, error] = syncAll(folders, true);
     if (failed != size_t(-1))
-        return fail(QFile::decodeName(folders[failed]), systemError(error));
+        return fail(QFile::decodeName(folders[failed]), SystemErrorText(error));
     return true;
 }
 

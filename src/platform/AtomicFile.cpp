@@ -82,24 +82,6 @@ FileOperations& operations()
     return chosen ? *chosen : system;
 }
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// The file a write to `path` replaces: a symbolic link is followed to the
-// file it names.
-QString resolvedTarget(const QString& path)
-{
-    QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    int depth = 128;
-    while (--depth && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
-}
-
 // A hidden name beside the target that no other file has, for the new file
 // until it takes the target's name: ".<name>.XXXXXX.part".
 QByteArray temporaryName(const QByteArray& folder, const QString& target)
@@ -165,7 +147,7 @@ private:
             if (n <= 0) {
                 // A write that takes nothing and names no reason is the device's fault.
                 m_error = n < 0 && errno != 0 ? errno : EIO;
-                setErrorString(systemError(m_error));
+                setErrorString(SystemErrorText(m_error));
                 return;
             }
             data += n;
@@ -217,6 +199,22 @@ int nameNewFile(int fd, const QByteArray& folder, const QString& target, QByteAr
 
 } // namespace
 
+QString SystemErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString FileReplacedByWrite(const QString& path)
+{
+    QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    int depth = 128;
+    while (--depth && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
 FileOperations* SetFileOperationsForTests(FileOperations* operations)
 {
     return gOperations.exchange(operations);
@@ -247,13 +245,13 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
         result.step = step;
         result.systemError = code;
         if (code != 0)
-            setError(error, path, systemError(code));
+            setError(error, path, SystemErrorText(code));
         return false;
     };
 
     if (path.isEmpty())
         return fail(FileWriteFailure::Step::Create, ENOENT, -1, {});
-    const QString target = resolvedTarget(path);
+    const QString target = FileReplacedByWrite(path);
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir())
         return fail(FileWriteFailure::Step::Create, EISDIR, -1, {});

@@ -81,6 +81,12 @@ FileOperations* SetFileOperationsForTests(FileOperations* operations);
 // crash loses nothing but the temporary. Never for a file the user keeps:
 // a failure leaves no old contents, it removes the file. The same writer and
 // errors as WriteFileAtomically.
+// The file a write to `path` replaces: a symbolic link is followed to the
+// file it names (the link itself stays).
+QString FileReplacedByWrite(const QString& path);
+// The system's words for an errno value.
+QString SystemErrorText(int code);
+
 bool WriteTemporaryFile(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error = nullptr);
 
 // Creates a new, empty file with a unique name in the temporary folder (or in

@@ -4,6 +4,8 @@
 
 #include "platform/PdfLib.h"
 
+#include "ReadCalls.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
@@ -224,23 +226,6 @@ TEST_F(PdfLibTest, PicturesOfPages)
     EXPECT_FALSE(PdfLib::RenderPage(a4, 7, PdfLib::Png, 150, png));
     EXPECT_FALSE(PdfLib::RenderPage(a4, 1, 4, 150, png));
     EXPECT_EQ(QImage(png).size(), QSize(1240, 1754));
-}
-
-} // namespace
-
-namespace {
-
-// The read calls this thread has made (the kernel's count); -1 when the
-// system does not tell.
-qint64 readCalls()
-{
-    QFile io(QStringLiteral("/proc/thread-self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("syscr:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
 }
 
 } // namespace

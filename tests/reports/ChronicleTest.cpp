@@ -17,6 +17,7 @@
 
 #include "../model/ModelTestSupport.h"
 #include "../platform/FileSizeLimit.h"
+#include "../platform/ReadCalls.h"
 #include "ReportTestSupport.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/TDM.h"
@@ -687,23 +688,6 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
     EXPECT_EQ(QDir(k->FolderRoboczy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
 }
-
-namespace {
-
-// The read calls this thread has made (the kernel's count); -1 when the
-// system does not tell.
-qint64 readCalls()
-{
-    QFile io(QStringLiteral("/proc/thread-self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("syscr:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
-} // namespace
 
 // The book is joined from its parts each read whole, once (a book of a
 // thousand persons was read back in hundreds of thousands of small pieces),
