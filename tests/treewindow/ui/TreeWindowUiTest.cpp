@@ -42,15 +42,20 @@ protected:
     void SetUp() override
     {
         TreeWindowTest::SetUp();
-        TFormWidokDrzewa::wersjaPrzegladarki = [this] { return viewer; };
-        okno = std::make_unique<TFormWidokDrzewa>();
-        aktywna = &okno->Nawigacja();
+        uslugi.wersjaPrzegladarki = [this] { return viewer; };
+        utworz();
     }
     void TearDown() override
     {
         okno.reset();
-        TFormWidokDrzewa::wersjaPrzegladarki = {};
         TreeWindowTest::TearDown();
+    }
+
+    // The window made anew with the services as they are now.
+    void utworz()
+    {
+        okno = std::make_unique<TFormWidokDrzewa>(uslugi);
+        aktywna = &okno->Nawigacja();
     }
 
     // The opener's steps, then the window shown (not modally, so the test
@@ -76,6 +81,7 @@ protected:
     bool visible(const char* akcja) const { return okno->Akcja(QString::fromLatin1(akcja))->isVisible(); }
 
     bool viewer = false;
+    TreeWindowServices uslugi;
     std::unique_ptr<TFormWidokDrzewa> okno;
 };
 
@@ -252,13 +258,14 @@ TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
 // Kept on closing, a new chart is named in the tree settings and stored under that name.
 TEST_F(TreeWindowUiTest, ClosingANewChartWithYesAsksForItsName)
 {
+    int listaDrzew = 0;
+    uslugi.odswiezListeDrzew = [&listaDrzew](int) { ++listaDrzew; };
+    utworz();
     TFormGenWidok ustawienia;
     okno->OknoUstawien = &ustawienia;
     TWidokChart& w = show(1, Borys);
     w.Widok.ID = TWidok::IdDomyslny;
     UstawieniaGlobalne::CheckBoxAskToSaveTree = true;
-    int listaDrzew = 0;
-    TFormWidokDrzewa::odswiezListeDrzew = [&listaDrzew](int) { ++listaDrzew; };
     orma::MessageScript::push(orma::Button::Yes);
     orma::MessageAnswer nazwa;
     nazwa.button = orma::Button::Ok;
@@ -269,7 +276,6 @@ TEST_F(TreeWindowUiTest, ClosingANewChartWithYesAsksForItsName)
     };
     orma::MessageScript::push(nazwa);
     okno->close();
-    TFormWidokDrzewa::odswiezListeDrzew = {};
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
     EXPECT_FALSE(okno->isVisible());
     const int id = w.Widok.ID;
@@ -324,15 +330,16 @@ TEST_F(TreeWindowUiTest, PrinterSetupWithoutAPrinterGivesTheMessage)
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed: the set-up dialog would wait for a user";
     show(1, Borys);
-    TFormWidokDrzewa::ustawieniaDrukarki = {};
     okno->Ustawieniadrukarki1Click();
     ASSERT_EQ(orma::MessageScript::records().size(), 1);
     EXPECT_TRUE(orma::MessageScript::records().last().text.startsWith(
         QStringLiteral("Wystąpił błąd podczas pobierania danych o domyślnej drukarce.")));
     // A confirmed set-up lays the pages out again and refreshes.
-    TFormWidokDrzewa::ustawieniaDrukarki = [](QWidget*) { return true; };
+    okno->Nawigacja().Zmieniony = false;
+    uslugi.ustawieniaDrukarki = [](QWidget*) { return true; };
+    utworz();
+    show(1, Borys);
     okno->Ustawieniadrukarki1Click();
-    TFormWidokDrzewa::ustawieniaDrukarki = {};
     EXPECT_EQ(okno->Nawigacja().Log.first(),
               QStringLiteral("%1 Ustawieniadrukarki1").arg(okno->Nawigacja().LicznikLogu - 1));
     okno->Nawigacja().Zmieniony = false;
