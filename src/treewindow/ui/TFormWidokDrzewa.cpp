@@ -136,7 +136,8 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent)
 
 TFormWidokDrzewa::TFormWidokDrzewa(TreeWindowServices uslugi, QWidget* parent)
     : ProgramDialog(parent),
-      m_uslugi(std::move(uslugi))
+      m_uslugi(std::move(uslugi)),
+      m_nav(ListaZestawowParametrow)
 {
     setWindowTitle(tr("Widok drzewa"));
     m_tytulOkna = windowTitle();
