@@ -413,3 +413,41 @@ TEST_F(TreeWindowUiTest, TreeSettingsChangeTheHeaderOfTheRebuiltChart)
     EXPECT_EQ(w.Widok.Ustawienia.NagSize, 40);
     okno->hide();
 }
+
+// What the window reaches outside itself it reaches through the services it
+// was made with: the main window's help, its list of trees after a save and
+// the GEDCOM export window; made without them, their items stay disabled or
+// do nothing.
+TEST_F(TreeWindowUiTest, HelpTreeListAndGedcomExportGoToTheServicesTheWindowWasMadeWith)
+{
+    const auto eksportGedcom = [this] {
+        QMenu* plik = okno->findChild<QMenu*>(QStringLiteral("Plik1"));
+        EXPECT_NE(plik, nullptr);
+        if (plik)
+            Q_EMIT plik->aboutToShow();
+        return okno->Akcja(QStringLiteral("doplikuGEDCOMged1"));
+    };
+    show(1, Borys);
+    okno->Akcja(QStringLiteral("Pomoc1"))->trigger();
+    EXPECT_FALSE(eksportGedcom()->isEnabled());
+    okno->Nawigacja().Zmieniony = false;
+
+    int pomoc = 0;
+    QList<int> listaDrzew;
+    QList<int> eksport;
+    uslugi.pomoc = [&pomoc] { ++pomoc; };
+    uslugi.odswiezListeDrzew = [&listaDrzew](int id) { listaDrzew << id; };
+    uslugi.eksportGedcom = [&eksport](int idWidoku, QWidget*) { eksport << idWidoku; };
+    utworz();
+    TWidokChart& w = show(1, Borys);
+    SaveWidok(baza, TWidok::IdNiezapisany, w.Widok);
+    okno->Akcja(QStringLiteral("Pomoc1"))->trigger();
+    EXPECT_EQ(pomoc, 1);
+    QAction* gedcom = eksportGedcom();
+    ASSERT_TRUE(gedcom->isEnabled());
+    gedcom->trigger();
+    EXPECT_EQ(eksport, QList<int>{w.Widok.ID});
+    okno->Nawigacja().Zapisz();
+    EXPECT_EQ(listaDrzew, QList<int>{w.Widok.ID});
+    okno->Nawigacja().Zmieniony = false;
+}
