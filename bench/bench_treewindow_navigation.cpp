@@ -23,6 +23,7 @@
 #include "chart/RysujWidok.h"
 #include "chart/TWidokChart.h"
 #include "chart/UkladWidoku.h"
+#include "foundation/Globals.h"
 #include "treewindow/NawigacjaWidoku.h"
 
 namespace {
@@ -71,7 +72,7 @@ int boxesOnScreen(const TElement& e, const TUstawiniaWidoku& u, const ChartRect&
 void BM_OdswiezWidok9Pokolen(benchmark::State& state)
 {
     TWidokChart& w = chart(9);
-    NawigacjaWidoku nav;
+    NawigacjaWidoku nav(ListaZestawowParametrow);
     nav.SzerokoscPola = Szerokosc;
     nav.WysokoscPola = Wysokosc;
     nav.BlokadaPaskow = true;
@@ -140,7 +141,7 @@ BENCHMARK(BM_PaintBoxPaint)->Unit(benchmark::kMillisecond);
 void BM_UstawWidok12Pokolen(benchmark::State& state)
 {
     TWidokChart& w = chart(0);
-    NawigacjaWidoku nav;
+    NawigacjaWidoku nav(ListaZestawowParametrow);
     for (auto _ : state) {
         nav.UstawWidok(&w);
         benchmark::DoNotOptimize(nav.Struktura.WezelPotomkow());

@@ -50,6 +50,11 @@ ObrazyWezlow obrazyWezlow()
 
 } // namespace
 
+NawigacjaWidoku::NawigacjaWidoku(const QList<ZestawParametrow*>& zestawy)
+    : m_zestawy(&zestawy)
+{
+}
+
 // ---- arithmetic ------------------------------------------------------------------------
 
 int NawigacjaWidoku::PrzeliczSkale(int wartosc, bool doWykresu, int skala)
@@ -330,17 +335,47 @@ void NawigacjaWidoku::OdswiezWidok(const QString& etykieta, bool zmianaRozmiaru)
     }
     if (BlokadaOdswiezania)
         return;
-    DopiszLog(etykieta);
     // The set may have been edited since the last rebuild: the drawing takes
     // its current values (the view's set id and styles stay as they are).
-    ZestawParametrow* zestaw = FindZestawParametrow(ListaZestawowParametrow, u.IDZestaw);
-    if (!zestaw)
-        zestaw = FindZestawParametrow(ListaZestawowParametrow, -1);
+    odswiez(etykieta, znajdzZestaw(u.IDZestaw).zestaw);
+}
+
+void NawigacjaWidoku::odswiez(const QString& etykieta, const ZestawParametrow* zestaw)
+{
+    if (!m_widok || BlokadaOdswiezania)
+        return;
+    DopiszLog(etykieta);
     if (zestaw)
-        u.Zestaw = *zestaw;
+        m_widok->Widok.Ustawienia.Zestaw = *zestaw;
     OdswiezBitmape(*m_widok);
     if (naOdswiezenie)
         naOdswiezenie();
+}
+
+NawigacjaWidoku::ZestawWidoku NawigacjaWidoku::znajdzZestaw(int idZestawu) const
+{
+    if (const ZestawParametrow* z = FindZestawParametrow(*m_zestawy, idZestawu))
+        return {z, idZestawu};
+    return {FindZestawParametrow(*m_zestawy, -1), -1};
+}
+
+void NawigacjaWidoku::zastosujZestaw(TWidokChart& widok, const ZestawWidoku& zestaw)
+{
+    // As the view applies a set by its id, with the set looked up once by
+    // the caller: the id kept, the margins a frameless set widens, the
+    // cached texture dropped and the boxes restyled.
+    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
+    u.IDZestaw = zestaw.id;
+    if (!zestaw.zestaw)
+        return;
+    u.Zestaw = *zestaw.zestaw;
+    if (zestaw.zestaw->frameKind < 0) {
+        u.MarginesDrzewaXOrg = std::max(u.MarginesDrzewaXOrg, 50);
+        u.MarginesDrzewaYOrgTop = std::max(u.MarginesDrzewaYOrgTop, 50);
+        u.MarginesDrzewaYOrgBot = std::max(u.MarginesDrzewaYOrgBot, 50);
+    }
+    widok.Tekstura = QImage();
+    widok.UstawStylElementow(nullptr);
 }
 
 void NawigacjaWidoku::DopiszLog(const QString& etykieta)
@@ -366,11 +401,14 @@ void NawigacjaWidoku::PrzebudujWidok(int idOsoby)
     if (!ukryte.isEmpty())
         ukryte += QLatin1Char(',');
     BudujWidok(Kontekst, w);
-    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+    // One look-up serves the whole rebuild: the set before the descriptions,
+    // again for the boxes the hidden branches leave, and for the refresh.
+    const ZestawWidoku zestaw = znajdzZestaw(w.Widok.Ustawienia.IDZestaw);
+    zastosujZestaw(w, zestaw);
     w.BuildOpisy();
     w.Widok.Ukryte = ukryte;
     w.ApplyUkryte(nullptr, true);
-    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+    zastosujZestaw(w, zestaw);
     OsobaDoZaznaczenia = idOsoby;
     BlokadaOdswiezania = true;
     UstawWidok(&w);
@@ -382,7 +420,7 @@ void NawigacjaWidoku::PrzebudujWidok(int idOsoby)
         CentrujNaZaznaczonym(nullptr);
     Zmieniony = true;
     BlokadaOdswiezania = false;
-    OdswiezWidok(QStringLiteral("PrzebudujWidok"), false);
+    odswiez(QStringLiteral("PrzebudujWidok"), zestaw.zestaw);
     if (idOsoby != -1 && wezel) {
         Zaznaczony = wezel;
         if (naZaznaczWezel)
@@ -994,11 +1032,12 @@ void NawigacjaWidoku::UstawZestaw(int idZestawu)
 {
     if (!m_widok)
         return;
-    m_widok->ApplyZestawParametrow(idZestawu);
+    const ZestawWidoku zestaw = znajdzZestaw(idZestawu);
+    zastosujZestaw(*m_widok, zestaw);
     m_widok->BuildOpisy();
-    m_widok->ApplyZestawParametrow(idZestawu);
+    zastosujZestaw(*m_widok, zestaw);
     PrzeliczStrukture();
-    OdswiezWidok(QStringLiteral("UstawZestaw"), false);
+    odswiez(QStringLiteral("UstawZestaw"), zestaw.zestaw);
     Zmieniony = true;
     if (naOsoby)
         naOsoby();

@@ -12,6 +12,7 @@
 
 class TElement;
 class TWidokChart;
+class ZestawParametrow;
 
 // The tree window without its widgets: the display state of the bound view
 // (guards, zoom anchor, drag, centring animation, the scroll bars' ranges and
@@ -25,6 +26,10 @@ class TWidokChart;
 class NawigacjaWidoku
 {
 public:
+    // The parameter sets the bound views take theirs from (the window gives
+    // the program's list); the navigation reads no other.
+    explicit NawigacjaWidoku(const QList<ZestawParametrow*>& zestawy);
+
     // ---- the arithmetic (pure functions, tested by tables) -------------------------
     // Pixels to chart units (toChart) or chart units to pixels at the scale
     // (per cent), truncated toward zero.
@@ -192,8 +197,21 @@ public:
     ChartBuildContext Kontekst;
 
 private:
+    // A view's set as the given list has it: the set of the id, else the
+    // default set (id -1, the id the view then keeps), else none.
+    struct ZestawWidoku
+    {
+        const ZestawParametrow* zestaw = nullptr;
+        int id = -1;
+    };
+    ZestawWidoku znajdzZestaw(int idZestawu) const;
+    // The found set applied as the view's own copy, its boxes restyled.
+    static void zastosujZestaw(TWidokChart& widok, const ZestawWidoku& zestaw);
+    // OdswiezWidok's drawing with the view's set already found.
+    void odswiez(const QString& etykieta, const ZestawParametrow* zestaw);
     void przesunDo(int x, int y);
     void ustawSuwak(int pozycja);
+    const QList<ZestawParametrow*>* m_zestawy;
     TWidokChart* m_widok = nullptr;
     bool m_przeciaganie = false;
 };

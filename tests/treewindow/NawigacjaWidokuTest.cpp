@@ -8,6 +8,7 @@
 #include "chart/TWidokChart.h"
 #include "model/TDaneOsoby.h"
 #include "datafile/EditorLookups.h"
+#include "datafile/ZestawyFile.h"
 #include "foundation/GenTeksty.h"
 
 #include <cmath>
@@ -517,4 +518,48 @@ TEST_F(TreeWindowTest, ReleasedWindowNoLongerReachesTheView)
     nav.MyszPrzesunieta(10, 10, true);
     EXPECT_TRUE(nav.Log.isEmpty());
     EXPECT_TRUE(nav.Zamykanie(false, true));
+}
+
+// The navigation takes the view's set from the list it was given, not from
+// the program's: a rebuild and a set change apply that list's set (its
+// margins too), and a refresh draws with its values as edited since.
+TEST_F(TreeWindowTest, ViewsTakeTheirSetFromTheListTheNavigationIsGiven)
+{
+    constexpr int Wlasny = 700;
+    ASSERT_EQ(FindZestawParametrow(ListaZestawowParametrow, Wlasny), nullptr);
+    QList<ZestawParametrow*> lista;
+    DodajDomyslnyZestawParametrow(lista);
+    auto* z = new ZestawParametrow(*lista.first());
+    z->ID = Wlasny;
+    z->Nazwa = QStringLiteral("Własny");
+    z->KolorZwiazki = 0x123456;
+    z->frameKind = -1;
+    lista.append(z);
+
+    TWidokChart& w = open(1, Borys);
+    nav.Release();
+    NawigacjaWidoku wlasna(lista);
+    wlasna.SzerokoscPola = 400;
+    wlasna.WysokoscPola = 300;
+    wlasna.UstawWidok(&w);
+    TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    u.MarginesDrzewaXOrg = 10;
+    u.IDZestaw = Wlasny;
+    wlasna.PrzebudujWidok(-1);
+    EXPECT_EQ(u.IDZestaw, Wlasny);
+    EXPECT_EQ(u.Zestaw, *z);
+    EXPECT_EQ(u.MarginesDrzewaXOrg, 50);
+
+    // An unknown id falls back on the given list's default set.
+    wlasna.UstawZestaw(Wlasny + 1);
+    EXPECT_EQ(u.IDZestaw, -1);
+    EXPECT_EQ(u.Zestaw, *lista.first());
+    wlasna.UstawZestaw(Wlasny);
+    EXPECT_EQ(u.Zestaw.KolorZwiazki, 0x123456);
+
+    z->KolorZwiazki = 0x654321;
+    wlasna.OdswiezWidok(QStringLiteral("Edytowany"), false);
+    EXPECT_EQ(u.Zestaw.KolorZwiazki, 0x654321);
+    wlasna.Release();
+    ClearZestawyParametrow(lista);
 }

@@ -9,6 +9,7 @@
 
 #include "chart/UkladWidoku.h"
 #include "chart/WidokOperacje.h"
+#include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "treewindow/NawigacjaWidoku.h"
 
@@ -74,7 +75,7 @@ protected:
         return nullptr;
     }
 
-    NawigacjaWidoku nav;
+    NawigacjaWidoku nav{ListaZestawowParametrow};
     // The logic whose structure tree node() searches (the window's in window tests).
     NawigacjaWidoku* aktywna = &nav;
     MessageScriptScope script;

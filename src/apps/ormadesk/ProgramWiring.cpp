@@ -82,7 +82,7 @@
 #include "chart/TeksturyWbudowane.h"
 #include "treewindow/ui/TFormGenWidok.h"
 #include "treewindow/ui/TFormZestawyParametrow.h"
-#include "treewindow/ui/TFormWydrukZakres.h"
+#include "treewindow/ui/TreeWindowWiring.h"
 #include "website/ui/TFormSerwisWWW.h"
 
 namespace {
@@ -136,9 +136,6 @@ void UslugiRaportow(MainWindowServices& uslugi)
     uslugi.kinshipReport = [](QWidget* parent, int idOsoby, int tryb) {
         PokazRaportPokrewienstwa(parent, idOsoby, tryb);
     };
-    TFormWidokDrzewa::raportPokrewienstwa = [](int idOsoby, QWidget* parent) {
-        PokazRaportPokrewienstwa(parent, idOsoby, 1);
-    };
     // The tiles report draws its frames with the chart exports' renderer.
     TFormRaportListaOsob::listaDoPdfJpeg = [](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
                                               const UstawieniaKafelkow& u, bool pionowo) {
@@ -162,35 +159,6 @@ void UslugiRaportow(MainWindowServices& uslugi)
     };
     uslugi.columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy) {
         return DostosujKolumny(parent, lista, zestaw, nazwaListy);
-    };
-    TFormWidokDrzewa::drukujListeOsob = [](const QString& tytul, const QStringList& naglowki,
-                                           const QList<QStringList>& wiersze, bool poziomo, QWidget* okno) {
-        // From the tree window the list itself is printed: its hidden
-        // columns keep the places that give the others their widths.
-        auto* drzewo = qobject_cast<TFormWidokDrzewa*>(okno);
-        if (drzewo && drzewo->ListViewOsoby())
-            DrukujListeOsobWidoku(tytul, *drzewo->ListViewOsoby(), poziomo);
-        else
-            DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
-    };
-    TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
-        KVBaza& baza = ProgramDatabase();
-        baza.GetZakres();
-        baza.ZakresAktywny = true;
-        MarkOsobyWidoku(widok);
-        if (zwiazki) {
-            TFormRaportListaZwiazkow* f = TFormRaportListaZwiazkow::instance();
-            if (f) {
-                f->ZakresWidoku = true;
-                f->WypelnijOpisy(0);
-                f->exec();
-                f->ZakresWidoku = false;
-            }
-            ReportCanvas::instance().WczytajProfil();
-        } else {
-            PokazListeOsobWidoku(parent, widok.Widok.Nazwa);
-        }
-        baza.ZakresAktywny = false;
     };
     // The preview panes show the description pages of the report engine.
     orma::preview::UstawProducentaStron([](int rodzaj, int id) {
@@ -252,37 +220,17 @@ void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
     mainWindow.Services().taskList = [](QWidget*) { PokazZadania(0, -1); };
     mainWindow.Services().fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
     mainWindow.PolaczEdytoryRekordow();
-    // The tree window and its settings dialog reach the person editor and
-    // the picker of the run.
-    TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
-        TFormDOsobowe* edytor = TFormDOsobowe::instance();
-        TDaneOsoby* osoba = ProgramDatabase().FindOsoba(idOsoby);
-        if (!edytor || !osoba)
-            return;
-        edytor->PokazOsobe(*osoba, kod, true, false);
-        edytor->exec();
-    };
-    TFormWidokDrzewa::wybierzOsoby = [](QWidget*) { return WybierzOsoby(false); };
-    TFormGenWidok::wybierzOsobe = [](QWidget*) { return WybierzOsoby(true); };
     mainWindow.Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
     InstallUnionEditorWindows(&mainWindow);
     InstallPlaceWindows();
     // Moving to another union selects it in the main window's union list;
-    // the preview pane's "edzw" link opens the union editor alone; the
-    // tree window moves through its unions.
+    // the preview pane's "edzw" link opens the union editor alone.
     UnionEditor::OdswiezListeZwiazkow = [glowne = &mainWindow](int id) { glowne->OdswiezListeZwiazkow(id, true); };
     mainWindow.Services().unionEditor = [](int id) { EdytujZwiazek(id, true); };
-    TFormWidokDrzewa::zwiazkiOsoby = [](int idOsoby, QWidget*) { PokazZwiazkiOsoby(idOsoby); };
-    TFormWidokDrzewa::edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
-    // The family form: the tree window's
-    // commands, the start screen, a new file's empty history.
+    // The family form: the start screen, a new file's empty history.
     InstallFamilyForm(&mainWindow);
     mainWindow.Services().familyFormAtStart = [] { FormularzRodzinnyNaStart(); };
     mainWindow.Services().familyFormClearHistory = [] { WyczyscHistorieFormularzaRodzinnego(); };
-    TFormWidokDrzewa::formularzRodzinny = [](int idOsoby, QWidget*) { return PokazFormularzRodzinny(idOsoby, -1); };
-    TFormWidokDrzewa::formularzDanych = [](int idOsoby, int idZwiazku, QWidget*) {
-        PokazFormularzRodzinny(idOsoby, idZwiazku);
-    };
 }
 
 void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
@@ -303,17 +251,10 @@ void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 
 void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 {
-    okna.drzewo = std::make_unique<TFormWidokDrzewa>(&mainWindow);
-    // The tree settings dialog and the parameter-set dialog live for the
-    // whole run; the users' texture copies lie in the folder of zestawy.xml.
-    okna.ustawieniaDrzewa = std::make_unique<TFormGenWidok>(&mainWindow);
-    okna.drzewo->OknoUstawien = okna.ustawieniaDrzewa.get();
-    okna.zestawyParametrow = std::make_unique<TFormZestawyParametrow>(&mainWindow);
-    UstawFolderTekstur(Foldery().ParameterSetFolder);
-    // A chart's file shown after it is made says so when the desktop has
-    // no program for its kind.
-    TFormWidokDrzewa::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
-    TFormWydrukZakres::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
+    // The tree window's library fills its windows' services; the print
+    // dialog's "Zamów wydruk" goes to the online print order.
+    UtworzOknaDrzewa(mainWindow, okna.drzewo, okna.ustawieniaDrzewa, okna.zestawyParametrow,
+                     [](const QString& plik, int dlugoscCm) { TFormZlecenieWydruku::Pokaz(plik, dlugoscCm); });
     okna.konfiguratorNarzedzi = std::make_unique<TFormKonfiguratorNarzedzi>(&mainWindow);
     okna.wyborFunkcji = std::make_unique<TSelectFunkcja>(&mainWindow);
 }
@@ -379,9 +320,6 @@ void PodlaczOnline(TFormSlownikDrzew& mainWindow)
     OknaOnlineProgramu().pokazKopie = [] {
         if (TBackupOnlineForm* okno = TBackupOnlineForm::instance())
             okno->exec();
-    };
-    TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int dlugoscCm) {
-        TFormZlecenieWydruku::Pokaz(plik, dlugoscCm);
     };
 }
 

@@ -79,8 +79,6 @@ int main(int argc, char* argv[])
         UslugiEdytorow(uslugi);
         // The tree window's commands reach it through the main window's hook.
         InstallTreeWindow(uslugi);
-        // The tree window's printouts and exports.
-        InstallTreeWindowExports();
         TFormSlownikDrzew mainWindow(std::move(uslugi));
         OknaProgramu okna;
         PodajUslugiSieciowe(mainWindow);

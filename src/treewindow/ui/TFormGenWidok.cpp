@@ -65,10 +65,9 @@ int kolorT(const QColor& c)
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-} // namespace
-
-std::function<bool(QWidget*, QString&, int&)> TFormGenWidok::wybierzCzcionkeDialog = [](QWidget* parent,
-                                                                                        QString& czcionka, int& kolor) {
+// The program's own dialogs, where the window was given none.
+bool czcionkaProgramu(QWidget* parent, QString& czcionka, int& kolor)
+{
     // The program's font chooser; a window of its own when the program
     // made none.
     std::unique_ptr<TFormSelectFont> wlasny;
@@ -83,22 +82,25 @@ std::function<bool(QWidget*, QString&, int&)> TFormGenWidok::wybierzCzcionkeDial
     czcionka = okno->GetFontText();
     kolor = okno->GetColor();
     return true;
-};
+}
 
-std::function<bool(QWidget*, int&)> TFormGenWidok::wybierzKolorDialog = [](QWidget* parent, int& kolor) {
+bool kolorProgramu(QWidget* parent, int& kolor)
+{
     const QColor c = QColorDialog::getColor(kolorQt(kolor), parent);
     if (!c.isValid())
         return false;
     kolor = kolorT(c);
     return true;
-};
+}
 
-std::function<QString(QWidget*, const QString&)> TFormGenWidok::wybierzZdjecieDialog = [](QWidget* parent,
-                                                                                          const QString& obecny) {
+QString zdjecieProgramu(QWidget* parent, const QString& obecny)
+{
     const QString folder = obecny.isEmpty() ? QString() : QFileInfo(obecny).absolutePath();
     return QFileDialog::getOpenFileName(parent, QString(), folder,
                                         TFormGenWidok::tr("Zdjęcia (*.jpg *.jpeg *.png *.bmp)"));
-};
+}
+
+} // namespace
 
 PanelKoloru::PanelKoloru(QWidget* parent)
     : QToolButton(parent)
@@ -299,8 +301,20 @@ void czytaj(const PoleDialogu& p, GenWidokDane& d)
 } // namespace
 
 TFormGenWidok::TFormGenWidok(QWidget* parent)
-    : ProgramDialog(parent)
+    : TFormGenWidok(TreeSettingsServices{}, parent)
 {
+}
+
+TFormGenWidok::TFormGenWidok(TreeSettingsServices uslugi, QWidget* parent)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
+{
+    if (!m_uslugi.wybierzCzcionkeDialog)
+        m_uslugi.wybierzCzcionkeDialog = czcionkaProgramu;
+    if (!m_uslugi.wybierzKolorDialog)
+        m_uslugi.wybierzKolorDialog = kolorProgramu;
+    if (!m_uslugi.wybierzZdjecieDialog)
+        m_uslugi.wybierzZdjecieDialog = zdjecieProgramu;
     setWindowTitle(tr("Ustawienia drzewa"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* glowny = new QVBoxLayout(this);
@@ -386,7 +400,7 @@ PanelKoloru* TFormGenWidok::kolor(PanelKoloru*& pole, const char* nazwa)
     pole = b;
     connect(b, &QToolButton::clicked, this, [this, b] {
         int k = b->Kolor();
-        if (wybierzKolorDialog && wybierzKolorDialog(this, k))
+        if (m_uslugi.wybierzKolorDialog && m_uslugi.wybierzKolorDialog(this, k))
             b->UstawKolor(k);
     });
     return b;
@@ -438,9 +452,9 @@ QWidget* TFormGenWidok::budujOgolne()
     osoba->addWidget(ButtonWybierzOsobe);
     lewa->addRow(tr("Osoba"), osoba);
     connect(ButtonWybierzOsobe, &QPushButton::clicked, this, [this] {
-        if (!wybierzOsobe)
+        if (!m_uslugi.wybierzOsobe)
             return;
-        const QList<int> ids = wybierzOsobe(this);
+        const QList<int> ids = m_uslugi.wybierzOsobe(this);
         if (ids.isEmpty())
             return;
         m_idOsoby = ids.first();
@@ -807,7 +821,7 @@ void TFormGenWidok::EdytujUstawieniaWidoku(TWidok* widok, bool ukryjZastosuj, st
     } else {
         PokazDane(GenWidokDane::NowyWidok(gBaza));
     }
-    ButtonWybierzOsobe->setEnabled(static_cast<bool>(wybierzOsobe));
+    ButtonWybierzOsobe->setEnabled(static_cast<bool>(m_uslugi.wybierzOsobe));
 }
 
 void TFormGenWidok::pokazBlad(const GenWidokDane::Blad& b)
@@ -933,13 +947,13 @@ void TFormGenWidok::WybierzCzcionke(const QString& klucz)
         if (klucz == QLatin1String(k.klucz))
             c = &k;
     }
-    if (!c || !wybierzCzcionkeDialog)
+    if (!c || !m_uslugi.wybierzCzcionkeDialog)
         return;
     QLineEdit* tekst = this->*c->font;
     PanelKoloru* panel = this->*c->kolor;
     QString czcionka = tekst->text();
     int k = panel->Kolor();
-    if (!wybierzCzcionkeDialog(this, czcionka, k))
+    if (!m_uslugi.wybierzCzcionkeDialog(this, czcionka, k))
         return;
     tekst->setText(czcionka);
     panel->UstawKolor(k);
@@ -953,9 +967,9 @@ void TFormGenWidok::KrokLiczby(QLineEdit* pole, bool wGore)
 
 void TFormGenWidok::WybierzZdjecie()
 {
-    if (!wybierzZdjecieDialog)
+    if (!m_uslugi.wybierzZdjecieDialog)
         return;
-    const QString plik = wybierzZdjecieDialog(this, MetrykaZdjecie->text());
+    const QString plik = m_uslugi.wybierzZdjecieDialog(this, MetrykaZdjecie->text());
     if (!plik.isEmpty())
         MetrykaZdjecie->setText(plik);
 }

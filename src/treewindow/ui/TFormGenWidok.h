@@ -7,6 +7,7 @@
 #include "chart/BudujWidok.h"
 #include "foundation/ui/ProgramWindow.h"
 #include "treewindow/GenWidokDane.h"
+#include "treewindow/ui/TreeWindowServices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,8 @@ class TFormGenWidok : public ProgramDialog
 
 public:
     explicit TFormGenWidok(QWidget* parent = nullptr);
+    // The dialog with what it reaches outside itself (TreeWindowServices.h).
+    explicit TFormGenWidok(TreeSettingsServices uslugi, QWidget* parent = nullptr);
     ~TFormGenWidok() override;
 
     // Fills the dialog for the view (null: a new view); hides "Zastosuj"
@@ -93,17 +96,7 @@ public:
     // The picture file of the title page.
     void WybierzZdjecie();
 
-    // The person picker: the chosen person ids (first taken). Unset:
-    // "Wybierz z listy" is disabled.
-    static inline std::function<QList<int>(QWidget* parent)> wybierzOsobe;
-    // The dialogs the window opens, each replaceable (tests answer them
-    // without a window). The font chooser with a font text and a colour,
-    // given back changed on OK (false: cancelled).
-    static std::function<bool(QWidget* parent, QString& czcionka, int& kolor)> wybierzCzcionkeDialog;
-    // The colour dialog on a colour (false: cancelled).
-    static std::function<bool(QWidget* parent, int& kolor)> wybierzKolorDialog;
-    // The file dialog of pictures from the file named now; empty when cancelled.
-    static std::function<QString(QWidget* parent, const QString& obecny)> wybierzZdjecieDialog;
+    const TreeSettingsServices& Uslugi() const { return m_uslugi; }
 
     // ---- the controls (object names as the members)
 
@@ -246,6 +239,7 @@ private:
     int m_polePola = 1;
     TWidok* m_widok = nullptr;
     std::function<void()> m_przebuduj;
+    TreeSettingsServices m_uslugi;
     int m_idOsoby = -1;
     int m_tagStrony = 0;
     bool m_wypelnianie = false;

@@ -37,7 +37,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "program/ProgramFolders.h"
-#include "shell/ui/TFormSlownikDrzew.h"
+#include "shell/ui/MainWindowServices.h"
 #include "treewindow/ui/StructureTreeModel.h"
 
 using namespace UstawieniaGlobalne;
@@ -122,15 +122,22 @@ QPrinter& programPrinter()
     return printer;
 }
 
-bool przegladarka()
+bool przegladarka(const TreeWindowServices& uslugi)
 {
-    return TFormWidokDrzewa::wersjaPrzegladarki ? TFormWidokDrzewa::wersjaPrzegladarki() : WersjaPrzegladarki();
+    return uslugi.wersjaPrzegladarki ? uslugi.wersjaPrzegladarki() : WersjaPrzegladarki();
 }
 
 } // namespace
 
 TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent)
-    : ProgramDialog(parent)
+    : TFormWidokDrzewa(TreeWindowServices{}, parent)
+{
+}
+
+TFormWidokDrzewa::TFormWidokDrzewa(TreeWindowServices uslugi, QWidget* parent)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi)),
+      m_nav(ListaZestawowParametrow)
 {
     setWindowTitle(tr("Widok drzewa"));
     m_tytulOkna = windowTitle();
@@ -310,13 +317,13 @@ void TFormWidokDrzewa::podlaczNawigacje()
     };
     m_nav.naPodsumowanie = [this] { pokazPodsumowanie(); };
     m_nav.naPrzyciski = [this] { ustawPrzyciski(); };
-    m_nav.naListeDrzew = [] {
-        if (odswiezListeDrzew)
-            odswiezListeDrzew(-1);
+    m_nav.naListeDrzew = [this] {
+        if (m_uslugi.odswiezListeDrzew)
+            m_uslugi.odswiezListeDrzew(-1);
     };
     m_nav.naZapisano = [this] {
-        if (Widok() && odswiezListeDrzew)
-            odswiezListeDrzew(Widok()->Widok.ID);
+        if (Widok() && m_uslugi.odswiezListeDrzew)
+            m_uslugi.odswiezListeDrzew(Widok()->Widok.ID);
     };
     m_nav.naZapiszNowy = [this] { Zapiszwidokdrzewanalilstdrzew1Click(); };
 }
@@ -508,9 +515,9 @@ void TFormWidokDrzewa::BuildMenus()
     plik->addSeparator();
     akcja(plik, QStringLiteral("Pokagranicstron1"), tr("Drukuj drzewo ..."), [this] {
         m_nav.UstawStronyWydruku();
-        if (drukujDrzewo && Widok()) {
+        if (m_uslugi.drukujDrzewo && Widok()) {
             const TUstawiniaWidoku& u = Widok()->Widok.Ustawienia;
-            drukujDrzewo(*Widok(), u.LiczbaStronPionowo * u.LiczbaStronPoziomo, this);
+            m_uslugi.drukujDrzewo(*Widok(), u.LiczbaStronPionowo * u.LiczbaStronPoziomo, this);
         }
     });
     BuildMenuEksportu(plik);
@@ -735,7 +742,7 @@ void TFormWidokDrzewa::PopupMenuStrukturaPopup(bool zDrzewa)
     m_akcje.value(QStringLiteral("Przejddotegosamegozwizku1"))->setEnabled(s.drugiZwiazek);
     ustawPopupOsob();
     UstawMenuEksportu();
-    if (przegladarka()) {
+    if (przegladarka(m_uslugi)) {
         for (const char* n : {"Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1"})
             m_akcje.value(QString::fromLatin1(n))->setVisible(false);
     }
@@ -891,13 +898,13 @@ void TFormWidokDrzewa::FormActivate()
     QString plik = gDataFilePath;
     setWindowTitle(m_tytulOkna + QStringLiteral(" | KV v. ") + QString::fromLatin1(WersjaProgramu) +
                    QStringLiteral(" [") + plik + QLatin1Char(']'));
-    const bool viewer = przegladarka();
+    const bool viewer = przegladarka(m_uslugi);
     const bool zUstawieniami = OknoUstawien != nullptr;
     for (const char* n : {"Edytujustawienia1"})
         m_akcje.value(QString::fromLatin1(n))->setEnabled(zUstawieniami);
     for (const char* n : {"SpeedButtonEdytujDrzewo", "SpeedButtonNaglowek", "SpeedButtonStopka"})
         m_przyciski.value(QString::fromLatin1(n))->setEnabled(zUstawieniami);
-    m_akcje.value(QStringLiteral("Pokagranicstron1"))->setEnabled(static_cast<bool>(drukujDrzewo));
+    m_akcje.value(QStringLiteral("Pokagranicstron1"))->setEnabled(static_cast<bool>(m_uslugi.drukujDrzewo));
     if (!Widok())
         return;
     m_nav.SzerokoscPola = m_paintBox->width();
@@ -975,7 +982,7 @@ void TFormWidokDrzewa::Ustawienia1Click(QObject* sender)
 bool TFormWidokDrzewa::ZapytajOPrzebudowe(int powod, int idOsoby)
 {
     bool tak = powod == 10 || AutoGenerateTree;
-    if (!AutoGenerateTree && powod != 10 && !przegladarka() && Widok() && Widok()->Baza &&
+    if (!AutoGenerateTree && powod != 10 && !przegladarka(m_uslugi) && Widok() && Widok()->Baza &&
         Widok()->Baza->IsTreeDataChanged())
         tak = orma::askYesNoCancel(GetTekst(52), GetTekst(49)) == orma::Button::Yes;
     if (!tak)
@@ -987,8 +994,8 @@ bool TFormWidokDrzewa::ZapytajOPrzebudowe(int powod, int idOsoby)
 void TFormWidokDrzewa::Ustawieniadrukarki1Click()
 {
     bool ok = false;
-    if (ustawieniaDrukarki) {
-        ok = ustawieniaDrukarki(this);
+    if (m_uslugi.ustawieniaDrukarki) {
+        ok = m_uslugi.ustawieniaDrukarki(this);
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         orma::showMessage(tr("Wystąpił błąd podczas pobierania danych o domyślnej drukarce. Sprawdź ustawienia "
                              "drukarek. Menu Start -> Urządzenia i drukarki."));
@@ -1050,7 +1057,7 @@ void TFormWidokDrzewa::closeEvent(QCloseEvent* event)
 {
     CentrujBezAnimacji = m_bezKroku->isChecked();
     CentrujPoKliknieciu = m_centrujKlik->isChecked();
-    if (!m_nav.Zamykanie(przegladarka(), CheckBoxAskToSaveTree)) {
+    if (!m_nav.Zamykanie(przegladarka(m_uslugi), CheckBoxAskToSaveTree)) {
         event->ignore();
         return;
     }
@@ -1130,9 +1137,4 @@ void InstallTreeWindow(MainWindowServices& uslugi)
         if (FormWidokDrzewa)
             FormWidokDrzewa->Pokaz(widok);
     };
-    TFormWidokDrzewa::odswiezListeDrzew = [](int id) {
-        if (FormSlownikDrzew)
-            FormSlownikDrzew->OdswiezListeDrzewZaznacz(id);
-    };
-    InstallTreeSettingsWindows();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "treewindow/NawigacjaWidoku.h"
+#include "treewindow/ui/TreeWindowServices.h"
 
 class QAction;
 class QComboBox;
@@ -57,6 +58,8 @@ class TFormWidokDrzewa : public ProgramDialog
 
 public:
     explicit TFormWidokDrzewa(QWidget* parent = nullptr);
+    // The window with what it reaches outside itself (TreeWindowServices.h).
+    explicit TFormWidokDrzewa(TreeWindowServices uslugi, QWidget* parent = nullptr);
     ~TFormWidokDrzewa() override;
 
     // ---- the opener's sequence -------------------------------------------------
@@ -104,22 +107,13 @@ public:
     // A menu command or button by its object name.
     QAction* Akcja(const QString& nazwa) const { return m_akcje.value(nazwa); }
     QToolButton* Przycisk(const QString& nazwa) const;
-    // The edition the window adjusts to (the viewer edition hides the editing commands).
-    static inline std::function<bool()> wersjaPrzegladarki;
 
     // The tree settings dialog the settings commands open on the window's
     // view, given by the program (none: the commands stay disabled).
     TFormGenWidok* OknoUstawien = nullptr;
 
-    // ---- hooks of windows that other parts of the program bring -------------------
-    // The family form for the person; gives the person chosen there or -1.
-    static inline std::function<int(int idOsoby, QWidget* parent)> formularzRodzinny;
-    // The print and export dialog (pages, chart width and height).
-    static inline std::function<void(TWidokChart&, int strony, QWidget* parent)> drukujDrzewo;
-    // The main window's list of trees, refreshed after a save (select the id).
-    static inline std::function<void(int id)> odswiezListeDrzew;
-    // The printer set-up dialog; replaced in tests. Gives whether the user confirmed.
-    static inline std::function<bool(QWidget* parent)> ustawieniaDrukarki;
+    // What the window was made with.
+    const TreeWindowServices& Uslugi() const { return m_uslugi; }
 
     // ---- persons list, commands on persons, unions and groups, parameter sets ----------
     void BitBtnPokazOsobyClick(bool zUzytkownika);
@@ -150,25 +144,6 @@ public:
     QComboBox* ZakresDanych() const { return m_zakres; }
     QMenu* PopupOsoby() const { return m_popupOsob; }
 
-    // Windows of other parts of the program; their items stay disabled while unset.
-    // The person editor on a person with the caller code.
-    static inline std::function<void(int idOsoby, int kod, QWidget* parent)> pokazOsobe;
-    // The person picker (women and men, person mode); the chosen ids in order.
-    static inline std::function<QList<int>(QWidget* parent)> wybierzOsoby;
-    // A person's unions, and the union editor on a union.
-    static inline std::function<void(int idOsoby, QWidget* parent)> zwiazkiOsoby;
-    static inline std::function<void(int idZwiazku, QWidget* parent)> edycjaZwiazku;
-    // The family form for a person and union (-1 none).
-    static inline std::function<void(int idOsoby, int idZwiazku, QWidget* parent)> formularzDanych;
-    // The kinship report of a person; the person and union list reports of the view.
-    static inline std::function<void(int idOsoby, QWidget* parent)> raportPokrewienstwa;
-    static inline std::function<void(TWidokChart& widok, bool zwiazki, QWidget* parent)> raportListy;
-    // The list printout on the report canvas: title, header and rows, landscape.
-    static inline std::function<void(const QString& tytul, const QStringList& naglowki,
-                                     const QList<QStringList>& wiersze, bool poziomo, QWidget* parent)>
-        drukujListeOsob;
-    // The picture thumbnails of the database are dropped (loaded again when drawn).
-    static inline std::function<void()> wyczyscMiniatury;
     // ---- chart exports (TFormWidokDrzewaEksport.cpp) ----------------------------------
     // The print and export dialog with the format's tag (0 PDF, 1 JPEG, 2
     // PNG, 3 HTML, 100 print order).
@@ -181,15 +156,11 @@ public:
     void ZapiszwformacieWMF1Click();
     void doplikuGEDCOMged1Click();
     void wformacieKVkv1Click();
-    // The GEDCOM and data-file export windows for a view id; unset: their items stay disabled.
-    static inline std::function<void(int idWidoku, QWidget* parent)> eksportGedcom;
+    // The data-file export window for a view id; unset: its item stays
+    // disabled. Program-wide because the viewer and export window's wiring
+    // sets it, in the commands' library above this one, after the tree
+    // window exists.
     static inline std::function<void(int idWidoku, QWidget* parent)> eksportKv;
-    // The save dialog of the SVG and WMF items (caption, filter, proposed path); replaced in tests.
-    static inline std::function<QString(QWidget* parent, const QString& caption, const QString& filter,
-                                        const QString& proposed)>
-        zapiszJako;
-    // Opening a written file with its program; replaced in tests.
-    static inline std::function<void(const QString& path)> otworzPlik;
 
     // The remembered Down states of the two centring toggles (per program run).
     static inline bool CentrujBezAnimacji = true;
@@ -234,6 +205,7 @@ private:
     QMenu* m_menuZestawow = nullptr;
     QMenu* m_popupZestawow = nullptr;
 
+    TreeWindowServices m_uslugi;
     NawigacjaWidoku m_nav;
     QHash<QString, QAction*> m_akcje;
     QHash<QString, QToolButton*> m_przyciski;
@@ -272,8 +244,6 @@ extern TFormWidokDrzewa* FormWidokDrzewa;
 // Fills the main window's tree services with the tree window (program
 // start, before the main window is made).
 void InstallTreeWindow(MainWindowServices& uslugi);
-// The parameter-set dialog's hooks into the tree window (called by
-// InstallTreeWindow).
-void InstallTreeSettingsWindows();
-// Binds "Drukuj drzewo ..." of the tree window to the print and export dialog.
-void InstallTreeWindowExports();
+// "Drukuj drzewo ...": the print and export dialog on the view, made once
+// with the services given here and shown modally.
+void PokazWydrukDrzewa(TWidokChart& widok, int strony, QWidget* parent, const TreePrintServices& uslugi);

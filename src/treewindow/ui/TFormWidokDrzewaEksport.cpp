@@ -6,10 +6,8 @@
 
 #include "chart/TWidokChart.h"
 #include "foundation/Messages.h"
-#include "gedcom/ui/TFormGedcomEksport.h"
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
-#include "shell/ui/TFormSlownikDrzew.h"
 #include "foundation/TextHelpers.h"
 #include "program/ProgramFolders.h"
 #include "treewindow/EksportWidoku.h"
@@ -29,18 +27,18 @@ QString folderRoboczy()
     return Foldery().WorkFolder;
 }
 
-void otworz(const QString& path)
+void otworz(const TreeWindowServices& uslugi, const QString& path)
 {
-    if (TFormWidokDrzewa::otworzPlik)
-        TFormWidokDrzewa::otworzPlik(path);
+    if (uslugi.otworzPlik)
+        uslugi.otworzPlik(path);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-TFormWydrukZakres* dialogWydruku(QWidget* parent)
+TFormWydrukZakres* dialogWydruku(QWidget* parent, const TreePrintServices& uslugi)
 {
     if (!FormWydrukZakres)
-        new TFormWydrukZakres(parent);
+        new TFormWydrukZakres(uslugi, parent);
     return FormWydrukZakres;
 }
 
@@ -129,7 +127,7 @@ void TFormWidokDrzewa::UstawMenuEksportu()
             ustaw(QByteArray(QByteArray(s.nazwa) + przyrostek).constData(), on);
         }
     }
-    ustaw("doplikuGEDCOMged1", w && eksportGedcom);
+    ustaw("doplikuGEDCOMged1", w && m_uslugi.eksportGedcom);
     ustaw("wformacieKVkv1", w && eksportKv);
     // The print order needs its order window, which comes with the online services.
     ustaw("ZamowWydruk1", w != nullptr);
@@ -141,7 +139,7 @@ void TFormWidokDrzewa::ZapiszDrzewoWydruk(int tag)
     if (!w)
         return;
     const TUstawiniaWidoku& u = w->Widok.Ustawienia;
-    TFormWydrukZakres* dialog = dialogWydruku(this);
+    TFormWydrukZakres* dialog = dialogWydruku(this, m_uslugi.wydruk);
     dialog->UstawWydruk(*w, tag, u.LiczbaStronPionowo * u.LiczbaStronPoziomo, folderRoboczy());
     dialog->exec();
 }
@@ -161,7 +159,7 @@ void TFormWidokDrzewa::Drukujdrzewo1Click(int tag)
         return;
     const QString plik = PlikHtmlWidoku(*w, folderRoboczy());
     if (ZapiszStruktureDrzewa(*w, tag, plik))
-        otworz(plik);
+        otworz(m_uslugi, plik);
 }
 
 void TFormWidokDrzewa::ZapiszwformacieHTML1Click()
@@ -174,15 +172,16 @@ void TFormWidokDrzewa::ZapiszwformacieHTML1Click()
     const bool ok = ZapiszHtmlWidoku(*w, plik, true);
     QApplication::restoreOverrideCursor();
     if (ok)
-        otworz(plik);
+        otworz(m_uslugi, plik);
 }
 
 namespace {
 
-QString zapytajOPlik(QWidget* parent, const QString& caption, const QString& filter, const QString& proponowany)
+QString zapytajOPlik(const TreeWindowServices& uslugi, QWidget* parent, const QString& caption, const QString& filter,
+                     const QString& proponowany)
 {
-    if (TFormWidokDrzewa::zapiszJako)
-        return TFormWidokDrzewa::zapiszJako(parent, caption, filter, proponowany);
+    if (uslugi.zapiszJako)
+        return uslugi.zapiszJako(parent, caption, filter, proponowany);
     return QFileDialog::getSaveFileName(parent, caption, proponowany, filter);
 }
 
@@ -202,15 +201,16 @@ void TFormWidokDrzewa::ZapiszwformacieSVG1Click()
         return;
     const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/") +
                                 TextToFileName(w->Widok.Nazwa) + QStringLiteral(".svg");
-    const QString plik = zRozszerzeniem(
-        zapytajOPlik(this, tr("Zapisz jako SVG ..."), tr("Pliki SVG (*.svg)"), proponowany), QStringLiteral(".svg"));
+    const QString plik =
+        zRozszerzeniem(zapytajOPlik(m_uslugi, this, tr("Zapisz jako SVG ..."), tr("Pliki SVG (*.svg)"), proponowany),
+                       QStringLiteral(".svg"));
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = ZapiszSvgWidoku(*w, plik);
     QApplication::restoreOverrideCursor();
     if (ok)
-        otworz(plik);
+        otworz(m_uslugi, plik);
 }
 
 void TFormWidokDrzewa::ZapiszwformacieWMF1Click()
@@ -220,22 +220,22 @@ void TFormWidokDrzewa::ZapiszwformacieWMF1Click()
         return;
     const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/") +
                                 TextToFileName(w->Widok.Nazwa) + QStringLiteral(".wmf");
-    const QString plik =
-        zRozszerzeniem(zapytajOPlik(this, tr("Zapisz jako WMF ..."), tr("Windows Meta Files (*.wmf)"), proponowany),
-                       QStringLiteral(".wmf"));
+    const QString plik = zRozszerzeniem(
+        zapytajOPlik(m_uslugi, this, tr("Zapisz jako WMF ..."), tr("Windows Meta Files (*.wmf)"), proponowany),
+        QStringLiteral(".wmf"));
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = ZapiszWidokWMF(*w, plik);
     QApplication::restoreOverrideCursor();
     if (ok)
-        otworz(plik);
+        otworz(m_uslugi, plik);
 }
 
 void TFormWidokDrzewa::doplikuGEDCOMged1Click()
 {
-    if (Widok() && eksportGedcom)
-        eksportGedcom(Widok()->Widok.ID, this);
+    if (Widok() && m_uslugi.eksportGedcom)
+        m_uslugi.eksportGedcom(Widok()->Widok.ID, this);
 }
 
 void TFormWidokDrzewa::wformacieKVkv1Click()
@@ -251,24 +251,9 @@ void TFormWidokDrzewa::wformacieKVkv1Click()
     eksportKv(w->Widok.ID, this);
 }
 
-void InstallTreeWindowExports()
+void PokazWydrukDrzewa(TWidokChart& widok, int strony, QWidget* parent, const TreePrintServices& uslugi)
 {
-    TFormWidokDrzewa::drukujDrzewo = [](TWidokChart& widok, int strony, QWidget* parent) {
-        TFormWydrukZakres* dialog = dialogWydruku(parent);
-        dialog->UstawWydruk(widok, 0, strony, folderRoboczy());
-        dialog->exec();
-    };
-    // The GEDCOM export window of the main window, with the view preselected.
-    TFormWidokDrzewa::eksportGedcom = [](int idWidoku, QWidget*) {
-        if (!FormSlownikDrzew || !FormSlownikDrzew->GedcomEksportWindow())
-            return;
-        TFormGedcomEksport& okno = *FormSlownikDrzew->GedcomEksportWindow();
-        okno.Baza = &ProgramDatabase();
-        okno.IdWidoku = idWidoku;
-        if (okno.isVisible())
-            okno.PrzygotujOkno();
-        okno.show();
-        okno.raise();
-        okno.activateWindow();
-    };
+    TFormWydrukZakres* dialog = dialogWydruku(parent, uslugi);
+    dialog->UstawWydruk(widok, 0, strony, folderRoboczy());
+    dialog->exec();
 }

@@ -22,7 +22,6 @@
 #include "model/TRodzina.h"
 #include "model/ZestawParametrow.h"
 #include "platform/Folders.h"
-#include "shell/ui/TFormSlownikDrzew.h"
 #include "program/ProgramFolders.h"
 #include "treewindow/KomendyOsob.h"
 #include "treewindow/ListaOsobWidoku.h"
@@ -92,9 +91,10 @@ void TFormWidokDrzewa::budujListeOsob()
     addAction(odswiez);
     connect(m_listaOsob, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const bool wiersz = m_listaOsob->currentIndex().isValid();
-        m_akcje.value(QStringLiteral("Daneosoby1"))->setEnabled(wiersz && static_cast<bool>(pokazOsobe));
-        m_akcje.value(QStringLiteral("Formularzrodzinny1"))->setEnabled(wiersz && static_cast<bool>(formularzDanych));
-        m_akcje.value(QStringLiteral("Drukujlist1"))->setEnabled(static_cast<bool>(drukujListeOsob));
+        m_akcje.value(QStringLiteral("Daneosoby1"))->setEnabled(wiersz && static_cast<bool>(m_uslugi.pokazOsobe));
+        m_akcje.value(QStringLiteral("Formularzrodzinny1"))
+            ->setEnabled(wiersz && static_cast<bool>(m_uslugi.formularzDanych));
+        m_akcje.value(QStringLiteral("Drukujlist1"))->setEnabled(static_cast<bool>(m_uslugi.drukujListeOsob));
         m_popupOsob->exec(m_listaOsob->viewport()->mapToGlobal(p));
     });
 }
@@ -167,29 +167,31 @@ void TFormWidokDrzewa::budujMenuOsob(QMenu* edycja, QMenu* predefiniowane, QMenu
     connect(predefiniowane, &QMenu::aboutToShow, this, [this] { Predefiniowanewidoki1Click(); });
 
     akcja(raporty, QStringLiteral("Raportpokrewiestwa1"), tr("Raport pokrewieństwa ..."), [this] {
-        if (Widok() && Widok()->Widok.cIdOsoby != -1 && raportPokrewienstwa)
-            raportPokrewienstwa(Widok()->Widok.cIdOsoby, this);
+        if (Widok() && Widok()->Widok.cIdOsoby != -1 && m_uslugi.raportPokrewienstwa)
+            m_uslugi.raportPokrewienstwa(Widok()->Widok.cIdOsoby, this);
     });
     akcja(raporty, QStringLiteral("RaportListaosob1"), tr("Raport - Lista osób"), [this] { Drukujlist1Click(); });
     akcja(raporty, QStringLiteral("Raportlistaosbrozszerzony1"), tr("Raport - Lista osób (rozszerzony)"), [this] {
-        if (Widok() && raportListy)
-            raportListy(*Widok(), false, this);
+        if (Widok() && m_uslugi.raportListy)
+            m_uslugi.raportListy(*Widok(), false, this);
     });
     akcja(raporty, QStringLiteral("RaportListazwizkw1"), tr("Raport - Lista związków"), [this] {
-        if (Widok() && raportListy)
-            raportListy(*Widok(), true, this);
+        if (Widok() && m_uslugi.raportListy)
+            m_uslugi.raportListy(*Widok(), true, this);
     });
     connect(raporty, &QMenu::aboutToShow, this, [this] {
-        m_akcje.value(QStringLiteral("Raportpokrewiestwa1"))->setEnabled(static_cast<bool>(raportPokrewienstwa));
-        m_akcje.value(QStringLiteral("RaportListaosob1"))->setEnabled(static_cast<bool>(drukujListeOsob));
-        m_akcje.value(QStringLiteral("Raportlistaosbrozszerzony1"))->setEnabled(static_cast<bool>(raportListy));
-        m_akcje.value(QStringLiteral("RaportListazwizkw1"))->setEnabled(static_cast<bool>(raportListy));
+        m_akcje.value(QStringLiteral("Raportpokrewiestwa1"))
+            ->setEnabled(static_cast<bool>(m_uslugi.raportPokrewienstwa));
+        m_akcje.value(QStringLiteral("RaportListaosob1"))->setEnabled(static_cast<bool>(m_uslugi.drukujListeOsob));
+        m_akcje.value(QStringLiteral("Raportlistaosbrozszerzony1"))
+            ->setEnabled(static_cast<bool>(m_uslugi.raportListy));
+        m_akcje.value(QStringLiteral("RaportListazwizkw1"))->setEnabled(static_cast<bool>(m_uslugi.raportListy));
     });
     akcja(pomoc, QStringLiteral("Jakprzesuwacdrzewo1"), tr("Jak przesuwać drzewo ?"), [this] { PomocWProgramie(); });
     // The program's own help, as the main window's "Pomoc" opens it.
-    akcja(pomoc, QStringLiteral("Pomoc1"), tr("Pomoc"), [] {
-        if (FormSlownikDrzew)
-            FormSlownikDrzew->Pomoc2Click();
+    akcja(pomoc, QStringLiteral("Pomoc1"), tr("Pomoc"), [this] {
+        if (m_uslugi.pomoc)
+            m_uslugi.pomoc();
     });
     akcja(pomoc, QStringLiteral("Odwieminiaturyzdj1"), tr("Odśwież miniatury zdjęć"),
           [this] { Odwieminiaturyzdj1Click(); });
@@ -232,18 +234,19 @@ void TFormWidokDrzewa::podlaczPolecenia()
         if (struktura)
             struktura(start);
     };
-    inna->setEnabled(static_cast<bool>(wybierzOsoby));
+    inna->setEnabled(static_cast<bool>(m_uslugi.wybierzOsoby));
 }
 
 void TFormWidokDrzewa::ustawPopupOsob()
 {
     StructureTreeNode* w = m_nav.Zaznaczony;
     const bool el = w && w->Element;
-    m_akcje.value(QStringLiteral("Edytujdaneosoby1"))->setEnabled(el && static_cast<bool>(pokazOsobe));
-    m_akcje.value(QStringLiteral("Edytujdanezwizku1"))->setEnabled(el && static_cast<bool>(zwiazkiOsoby));
-    m_akcje.value(QStringLiteral("Danezwizku1"))->setEnabled(el && static_cast<bool>(edycjaZwiazku));
-    m_akcje.value(QStringLiteral("Wstawrodzica1"))->setEnabled(el && static_cast<bool>(formularzDanych));
-    m_przyciski.value(QStringLiteral("SpeedButtonZmieniOsobeDrzewa"))->setEnabled(static_cast<bool>(wybierzOsoby));
+    m_akcje.value(QStringLiteral("Edytujdaneosoby1"))->setEnabled(el && static_cast<bool>(m_uslugi.pokazOsobe));
+    m_akcje.value(QStringLiteral("Edytujdanezwizku1"))->setEnabled(el && static_cast<bool>(m_uslugi.zwiazkiOsoby));
+    m_akcje.value(QStringLiteral("Danezwizku1"))->setEnabled(el && static_cast<bool>(m_uslugi.edycjaZwiazku));
+    m_akcje.value(QStringLiteral("Wstawrodzica1"))->setEnabled(el && static_cast<bool>(m_uslugi.formularzDanych));
+    m_przyciski.value(QStringLiteral("SpeedButtonZmieniOsobeDrzewa"))
+        ->setEnabled(static_cast<bool>(m_uslugi.wybierzOsoby));
 }
 
 // ---- the persons list --------------------------------------------------------------------
@@ -310,14 +313,14 @@ void TFormWidokDrzewa::ListViewOsobyDblClick()
 void TFormWidokDrzewa::Daneosoby1Click()
 {
     const QModelIndex i = m_listaOsob->currentIndex();
-    if (!i.isValid() || !pokazOsobe || !Widok())
+    if (!i.isValid() || !m_uslugi.pokazOsobe || !Widok())
         return;
     const int r = i.row();
     const ListaOsobModel::Wiersz& w = m_modelOsob->WierszAt(r);
     TDaneOsoby* o = ListaOsobModel::OsobaWiersza(w);
     if (!w.element || !o)
         return;
-    pokazOsobe(o->Id, 10, this);
+    m_uslugi.pokazOsobe(o->Id, 10, this);
     if (ObiektGraficzny* c = m_modelOsob->Czesc(r)) {
         Widok()->BuildOpisCzesci(*c, *w.element, o, -1);
         StructureTreeNode* wezel = nullptr;
@@ -336,16 +339,16 @@ void TFormWidokDrzewa::Daneosoby1Click()
 void TFormWidokDrzewa::Formularzrodzinny1Click()
 {
     const QModelIndex i = m_listaOsob->currentIndex();
-    if (!i.isValid() || !formularzDanych)
+    if (!i.isValid() || !m_uslugi.formularzDanych)
         return;
     TDaneOsoby* o = ListaOsobModel::OsobaWiersza(m_modelOsob->WierszAt(i.row()));
     if (o)
-        formularzDanych(o->Id, -1, this);
+        m_uslugi.formularzDanych(o->Id, -1, this);
 }
 
 void TFormWidokDrzewa::Drukujlist1Click()
 {
-    if (!drukujListeOsob || !Widok())
+    if (!m_uslugi.drukujListeOsob || !Widok())
         return;
     if (m_modelOsob->rowCount() == 0)
         BitBtnPokazOsobyClick(false);
@@ -365,8 +368,8 @@ void TFormWidokDrzewa::Drukujlist1Click()
             w.append(m_modelOsob->Tekst(r, k));
         wiersze.append(w);
     }
-    drukujListeOsob(Widok()->Widok.Nazwa, naglowki, wiersze, m_zakres->currentIndex() != ListaOsobModel::ZakresOpis,
-                    this);
+    m_uslugi.drukujListeOsob(Widok()->Widok.Nazwa, naglowki, wiersze,
+                             m_zakres->currentIndex() != ListaOsobModel::ZakresOpis, this);
 }
 
 // ---- commands on persons and unions ---------------------------------------------------------
@@ -374,15 +377,15 @@ void TFormWidokDrzewa::Drukujlist1Click()
 void TFormWidokDrzewa::Edytujdaneosoby1Click()
 {
     StructureTreeNode* w = m_nav.Zaznaczony;
-    if (!w || !w->Element || !pokazOsobe)
+    if (!w || !w->Element || !m_uslugi.pokazOsobe)
         return;
-    EdytujOsobeWezla(m_nav, w->Element, w, [this](int id, int kod) { pokazOsobe(id, kod, this); });
+    EdytujOsobeWezla(m_nav, w->Element, w, [this](int id, int kod) { m_uslugi.pokazOsobe(id, kod, this); });
 }
 
 void TFormWidokDrzewa::Edytujdanezwizku1Click()
 {
     StructureTreeNode* w = m_nav.Zaznaczony;
-    if (!w || !w->Element || !zwiazkiOsoby || !Widok())
+    if (!w || !w->Element || !m_uslugi.zwiazkiOsoby || !Widok())
         return;
     TElement& e = *w->Element;
     const int id = OsobaElementu(Widok()->Baza, e);
@@ -391,7 +394,7 @@ void TFormWidokDrzewa::Edytujdanezwizku1Click()
     KVBaza* baza = Widok()->Baza;
     if (baza)
         baza->ClearTreeDataChanged();
-    zwiazkiOsoby(id, this);
+    m_uslugi.zwiazkiOsoby(id, this);
     if (baza) {
         if (e.IsZwiazek())
             Widok()->RefreshZwiazekElement(e, baza->FindZwiazek(e.Para.IdZwiazku));
@@ -411,14 +414,14 @@ void TFormWidokDrzewa::Danezwizku1Click()
 
 void TFormWidokDrzewa::EdytujZwiazek(TElement* element, int idZwiazku)
 {
-    if (!element || !edycjaZwiazku || !Widok() || !Widok()->Baza)
+    if (!element || !m_uslugi.edycjaZwiazku || !Widok() || !Widok()->Baza)
         return;
     KVBaza* baza = Widok()->Baza;
     TRodzina* z = baza->FindZwiazek(idZwiazku);
     if (!z)
         return;
     baza->ClearTreeDataChanged();
-    edycjaZwiazku(idZwiazku, this);
+    m_uslugi.edycjaZwiazku(idZwiazku, this);
     z = baza->FindZwiazek(idZwiazku);
     if (!z)
         return;
@@ -442,17 +445,17 @@ void TFormWidokDrzewa::EdytujZwiazek(TElement* element, int idZwiazku)
 void TFormWidokDrzewa::Wstawrodzica1Click()
 {
     StructureTreeNode* w = m_nav.Zaznaczony;
-    if (!w || !w->Element || !formularzDanych || !Widok())
+    if (!w || !w->Element || !m_uslugi.formularzDanych || !Widok())
         return;
     const TElement& e = *w->Element;
-    formularzDanych(OsobaElementu(Widok()->Baza, e), e.IsZwiazek() ? e.Para.IdZwiazku : -1, this);
+    m_uslugi.formularzDanych(OsobaElementu(Widok()->Baza, e), e.IsZwiazek() ? e.Para.IdZwiazku : -1, this);
 }
 
 void TFormWidokDrzewa::HTMLButton1Click()
 {
-    if (!wybierzOsoby || !Widok())
+    if (!m_uslugi.wybierzOsoby || !Widok())
         return;
-    const QList<int> ids = wybierzOsoby(this);
+    const QList<int> ids = m_uslugi.wybierzOsoby(this);
     DrzewoInnejOsoby(*Widok(), ids,
                      [this] { Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonEdytujDrzewo"))); });
 }
@@ -565,8 +568,8 @@ void TFormWidokDrzewa::UsunRodzineClick(int ktore, const QString& podpis)
 
 void TFormWidokDrzewa::Odwieminiaturyzdj1Click()
 {
-    if (wyczyscMiniatury)
-        wyczyscMiniatury();
+    if (m_uslugi.wyczyscMiniatury)
+        m_uslugi.wyczyscMiniatury();
     m_nav.OdswiezWidok(QStringLiteral("Odwieminiaturyzdj1Click"), false);
 }
 
@@ -583,15 +586,4 @@ void TFormWidokDrzewa::PomocWProgramie()
                 tr("4. Aby przesunąć drzewo <B>lewo-prawo</B> użyj rolki myszy przy wciśniętym prawym klawiszu myszy."),
                 tr("5. Aby przesunąć drzewo <B>lewo-prawo góra-dół</B> użyj klawiszy strzałek."));
     orma::showMessage(tekst, tr("Pomoc"));
-}
-
-// ---- the two dialogs and their hooks ---------------------------------------------------------
-
-void InstallTreeSettingsWindows()
-{
-    TFormZestawyParametrow::folderKonfiguracji = [] { return Foldery().ParameterSetFolder; };
-    TFormZestawyParametrow::zastosujWWidoku = [](int id) {
-        if (FormWidokDrzewa && FormWidokDrzewa->Widok())
-            FormWidokDrzewa->Nawigacja().ZastosujZestaw(id);
-    };
 }

@@ -33,7 +33,13 @@ void ustawTekst(QComboBox* box, const QString& tekst)
 } // namespace
 
 TFormWydrukZakres::TFormWydrukZakres(QWidget* parent)
-    : ProgramDialog(parent)
+    : TFormWydrukZakres(TreePrintServices{}, parent)
+{
+}
+
+TFormWydrukZakres::TFormWydrukZakres(TreePrintServices uslugi, QWidget* parent)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Wydruk drzewa"));
     auto* glowny = new QVBoxLayout(this);
@@ -228,16 +234,16 @@ void TFormWydrukZakres::podlaczRdzen()
         m_postep->repaint();
     });
 
-    m_rdzen.otworz = [](const QString& path) {
-        if (otworzPlik)
-            otworzPlik(path);
+    m_rdzen.otworz = [this](const QString& path) {
+        if (m_uslugi.otworzPlik)
+            m_uslugi.otworzPlik(path);
         else
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
     m_rdzen.odswiez = [this] { Odswiez(); };
-    m_rdzen.zamowienie = [](const QString& plik, int dlugoscCm) {
-        if (zamowienieWydruku)
-            zamowienieWydruku(plik, dlugoscCm);
+    m_rdzen.zamowienie = [this](const QString& plik, int dlugoscCm) {
+        if (m_uslugi.zamowienieWydruku)
+            m_uslugi.zamowienieWydruku(plik, dlugoscCm);
     };
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "treewindow/WydrukZakres.h"
+#include "treewindow/ui/TreeWindowServices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,8 @@ class TFormWydrukZakres : public ProgramDialog
 
 public:
     explicit TFormWydrukZakres(QWidget* parent = nullptr);
+    // The dialog with what it reaches outside itself (TreeWindowServices.h).
+    explicit TFormWydrukZakres(TreePrintServices uslugi, QWidget* parent = nullptr);
     ~TFormWydrukZakres() override;
 
     // The tree window's hand-over before showing the dialog modally.
@@ -35,11 +38,7 @@ public:
     // Mirrors the core's fields into the controls.
     void Odswiez();
 
-    // Opening a file or folder with its program; replaced in tests.
-    static inline std::function<void(const QString& path)> otworzPlik;
-    // The print-order window on the chart PDF just written and its length in
-    // centimetres; the program sets it (unset, an order ends with the PDF).
-    static inline std::function<void(const QString& plik, int dlugoscCm)> zamowienieWydruku;
+    const TreePrintServices& Uslugi() const { return m_uslugi; }
 
 protected:
     void FormShow() override;
@@ -57,6 +56,7 @@ private:
     void czytaj();
     void generuj();
 
+    TreePrintServices m_uslugi;
     WydrukZakres m_rdzen;
     bool m_odswiezanie = false;
     QComboBox* m_typ = nullptr;

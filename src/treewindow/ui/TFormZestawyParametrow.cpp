@@ -70,7 +70,13 @@ const char* const FormatyTytulu[] = {"[Imię]",
 } // namespace
 
 TFormZestawyParametrow::TFormZestawyParametrow(QWidget* parent)
-    : ProgramDialog(parent)
+    : TFormZestawyParametrow(ParameterSetServices{}, parent)
+{
+}
+
+TFormZestawyParametrow::TFormZestawyParametrow(ParameterSetServices uslugi, QWidget* parent)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Zestawy parametrów dla drzew"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -121,7 +127,7 @@ TFormZestawyParametrow::~TFormZestawyParametrow()
 
 QString TFormZestawyParametrow::folder() const
 {
-    return folderKonfiguracji ? folderKonfiguracji() : FolderTekstur();
+    return m_uslugi.folderKonfiguracji ? m_uslugi.folderKonfiguracji() : FolderTekstur();
 }
 
 QComboBox* TFormZestawyParametrow::combo(QWidget* rodzic, const QString& nazwa, const QStringList& pozycje)
@@ -272,8 +278,8 @@ QWidget* TFormZestawyParametrow::budujTlo()
     wybierz->setObjectName(QStringLiteral("SpeedButton2"));
     connect(wybierz, &QPushButton::clicked, this, [this] {
         QString plik;
-        if (wybierzPlik)
-            plik = wybierzPlik(this);
+        if (m_uslugi.wybierzPlik)
+            plik = m_uslugi.wybierzPlik(this);
         else
             plik = QFileDialog::getOpenFileName(this, tr("Otwórz teksturę"), QString(),
                                                 tr("Wszystkie pliki(*.jpg;*.jpeg)") +
@@ -924,8 +930,8 @@ bool TFormZestawyParametrow::SaveToZestaw(ZestawParametrow* z)
     const bool tekstura = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("RadioButtonTekstura")))->isChecked();
     z->NazwaTekstury = ZapiszTeksture(*z, tekstura, m_tekstura, folder());
     z->Tekstura = tekstura;
-    if (zastosujWWidoku)
-        zastosujWWidoku(z->ID);
+    if (m_uslugi.zastosujWWidoku)
+        m_uslugi.zastosujWWidoku(z->ID);
     return true;
 }
 

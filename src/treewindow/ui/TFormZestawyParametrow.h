@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/TUstawieniaElementu.h"
+#include "treewindow/ui/TreeWindowServices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,8 @@ class TFormZestawyParametrow : public ProgramDialog
 
 public:
     explicit TFormZestawyParametrow(QWidget* parent = nullptr);
+    // The dialog with what it reaches outside itself (TreeWindowServices.h).
+    explicit TFormZestawyParametrow(ParameterSetServices uslugi, QWidget* parent = nullptr);
     ~TFormZestawyParametrow() override;
 
     // Fills the list and selects the set of the id (the top row when none);
@@ -68,14 +71,10 @@ public:
     QTabWidget* Strony() const { return m_strony; }
     const std::vector<TUstawieniaElementu>& KopiaRobocza() const { return m_robocze; }
 
-    // The configuration folder of zestawy.xml and the texture copies.
-    static inline std::function<QString()> folderKonfiguracji;
-    // After a save: the tree window applies the set to its current view.
-    static inline std::function<void(int idZestawu)> zastosujWWidoku;
-    // The file dialog of "Wybierz..." (tests replace it); empty: cancelled.
-    static inline std::function<QString(QWidget* parent)> wybierzPlik;
+    const ParameterSetServices& Uslugi() const { return m_uslugi; }
 
 private:
+    ParameterSetServices m_uslugi;
     struct PoleInt
     {
         const char* nazwa;

@@ -241,12 +241,13 @@ TEST_F(OnlineWindowsTest, OrderingAPrintInTheTreeWindowOpensTheOrderOnThePdfJust
     http.zaufaneCa = {server.certificate()};
     http.uslugi = api.uslugi;
     TFormZlecenieWydruku zlecenie(nullptr, &http);
-    TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int cm) { TFormZlecenieWydruku::Pokaz(plik, cm); };
+    TreeWindowServices uslugi;
+    uslugi.wydruk.zamowienieWydruku = [](const QString& plik, int cm) { TFormZlecenieWydruku::Pokaz(plik, cm); };
     const QString praca = Foldery().WorkFolder;
     Foldery().WorkFolder = dir.path() + QLatin1Char('/');
     QDir(dir.path()).mkpath(QStringLiteral("Drzewa"));
     {
-        TFormWidokDrzewa okno;
+        TFormWidokDrzewa okno(uslugi);
         TWidokChart& w = build(3, Jan, [](TWidok& v) {
             v.Ustawienia.Skala = 100;
             v.Nazwa = QStringLiteral("Rodzina");
@@ -305,5 +306,4 @@ TEST_F(OnlineWindowsTest, OrderingAPrintInTheTreeWindowOpensTheOrderOnThePdfJust
         okno.close();
     }
     Foldery().WorkFolder = praca;
-    TFormWydrukZakres::zamowienieWydruku = {};
 }

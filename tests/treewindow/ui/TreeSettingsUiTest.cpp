@@ -53,17 +53,12 @@ protected:
         OstatnieIdZestawu = 100;
         DodajDomyslnyZestawParametrow(ListaZestawowParametrow);
         folder = m_dir.path() + QLatin1Char('/');
-        TFormZestawyParametrow::folderKonfiguracji = [this] { return folder; };
+        uslugiZestawow.folderKonfiguracji = [this] { return folder; };
     }
     void TearDown() override
     {
         zestawy.reset();
         gen.reset();
-        TFormZestawyParametrow::folderKonfiguracji = {};
-        TFormGenWidok::wybierzOsobe = {};
-        TFormGenWidok::wybierzCzcionkeDialog = m_czcionka;
-        TFormGenWidok::wybierzKolorDialog = m_kolor;
-        TFormGenWidok::wybierzZdjecieDialog = m_zdjecie;
         ClearZestawyParametrow(ListaZestawowParametrow);
         ListaZestawowParametrow = m_lista;
         OstatnieIdZestawu = m_id;
@@ -88,16 +83,17 @@ protected:
         return z;
     }
 
+    // The settings dialog made anew with the services as they are now.
+    void utworzGen() { gen = std::make_unique<TFormGenWidok>(uslugiGen); }
+
     QString folder;
+    TreeSettingsServices uslugiGen;
+    ParameterSetServices uslugiZestawow;
     std::unique_ptr<TFormGenWidok> gen = std::make_unique<TFormGenWidok>();
     std::unique_ptr<TFormZestawyParametrow> zestawy;
 
 private:
     QTemporaryDir m_dir;
-    // The real dialogs, put back after each test.
-    decltype(TFormGenWidok::wybierzCzcionkeDialog) m_czcionka = TFormGenWidok::wybierzCzcionkeDialog;
-    decltype(TFormGenWidok::wybierzKolorDialog) m_kolor = TFormGenWidok::wybierzKolorDialog;
-    decltype(TFormGenWidok::wybierzZdjecieDialog) m_zdjecie = TFormGenWidok::wybierzZdjecieDialog;
     QList<ZestawParametrow*> m_lista;
     int m_id = 0;
 };
@@ -178,7 +174,8 @@ TEST_F(TreeSettingsUiTest, ExistingViewFailsValidationWithoutChangesThenApplies)
 
 TEST_F(TreeSettingsUiTest, NameProposalGoesInSilentlyOnlyIntoAnEmptyName)
 {
-    TFormGenWidok::wybierzOsobe = [](QWidget*) { return QList<int>{Ela}; };
+    uslugiGen.wybierzOsobe = [](QWidget*) { return QList<int>{Ela}; };
+    utworzGen();
     gen->EdytujUstawieniaWidoku(nullptr, true);
     control<QPushButton>(gen.get(), "ButtonWybierzOsobe")->click();
     EXPECT_TRUE(MessageScript::texts().isEmpty());
@@ -221,13 +218,9 @@ TEST_F(TreeSettingsUiTest, TitlePageFontColourAndPictureComeFromTheirDialogs)
     w.Nazwa = QStringLiteral("Widok");
     w.Ustawienia.Metryka.ParamS.font = QStringLiteral("Arial, 14pt");
     w.Ustawienia.Metryka.ParamS.colour = 0x112233;
-    gen->EdytujUstawieniaWidoku(&w, true);
-
-    // The font chooser gets the sentence's font text and colour; OK puts
-    // its answer into both, Cancel changes nothing.
     QStringList pytania;
     bool zgoda = true;
-    TFormGenWidok::wybierzCzcionkeDialog = [&](QWidget*, QString& czcionka, int& kolor) {
+    uslugiGen.wybierzCzcionkeDialog = [&](QWidget*, QString& czcionka, int& kolor) {
         pytania << QStringLiteral("%1|%2").arg(czcionka).arg(kolor, 0, 16);
         if (!zgoda)
             return false;
@@ -235,6 +228,21 @@ TEST_F(TreeSettingsUiTest, TitlePageFontColourAndPictureComeFromTheirDialogs)
         kolor = 0x0000FF;
         return true;
     };
+    uslugiGen.wybierzKolorDialog = [](QWidget*, int& kolor) {
+        kolor = 0x00FF00;
+        return true;
+    };
+    QStringList obecne;
+    QString wybrany = QStringLiteral("/zdjecia/ród.png");
+    uslugiGen.wybierzZdjecieDialog = [&](QWidget*, const QString& obecny) {
+        obecne << obecny;
+        return wybrany;
+    };
+    utworzGen();
+    gen->EdytujUstawieniaWidoku(&w, true);
+
+    // The font chooser gets the sentence's font text and colour; OK puts
+    // its answer into both, Cancel changes nothing.
     control<QToolButton>(gen.get(), "ButtonFontS")->click();
     EXPECT_EQ(pytania, QStringList{QStringLiteral("Arial, 14pt|112233")});
     EXPECT_EQ(edit("FontS")->text(), QStringLiteral("Tahoma, 18pt, Pogrubienie"));
@@ -244,20 +252,10 @@ TEST_F(TreeSettingsUiTest, TitlePageFontColourAndPictureComeFromTheirDialogs)
     EXPECT_EQ(edit("FontM")->text(), w.Ustawienia.Metryka.ParamM.font);
 
     // The separator line's colour panel through the colour dialog.
-    TFormGenWidok::wybierzKolorDialog = [](QWidget*, int& kolor) {
-        kolor = 0x00FF00;
-        return true;
-    };
     control<QToolButton>(gen.get(), "KolorLinii")->click();
 
     // The picture file: the dialog starts from the file named now; an empty
     // answer (cancelled) keeps it. The button follows the title page's switch.
-    QStringList obecne;
-    QString wybrany = QStringLiteral("/zdjecia/ród.png");
-    TFormGenWidok::wybierzZdjecieDialog = [&](QWidget*, const QString& obecny) {
-        obecne << obecny;
-        return wybrany;
-    };
     QCheckBox* pokaz = control<QCheckBox>(gen.get(), "MetrykaPokaz");
     QToolButton* plik = control<QToolButton>(gen.get(), "ButtonZdjecie");
     pokaz->setChecked(false);
@@ -377,7 +375,7 @@ TEST_F(TreeSettingsUiTest, SetDialogShowsAndStoresItsFields)
     z->POKKOL = 1;
     z->Tekstura = true;
     z->NazwaTekstury = QStringLiteral("Image7");
-    zestawy = std::make_unique<TFormZestawyParametrow>();
+    zestawy = std::make_unique<TFormZestawyParametrow>(uslugiZestawow);
     zestawy->OtworzZestaw(-1);
     EXPECT_EQ(zestawy->IdWybranego(), -1);
     EXPECT_FALSE(control<QPushButton>(zestawy.get(), "BitBtnUsun")->isEnabled());
@@ -416,7 +414,7 @@ TEST_F(TreeSettingsUiTest, ShowingASetWithAMissingTextureChangesNothing)
     z->Tekstura = true;
     z->NazwaTekstury = QStringLiteral("105_zaginiona.jpg");
     const ZestawParametrow przed = *z;
-    zestawy = std::make_unique<TFormZestawyParametrow>();
+    zestawy = std::make_unique<TFormZestawyParametrow>(uslugiZestawow);
     const int komunikaty = MessageScript::texts().size();
     zestawy->OtworzZestaw(105);
     EXPECT_EQ(*FindZestawParametrow(ListaZestawowParametrow, 105), przed);
@@ -435,7 +433,7 @@ TEST_F(TreeSettingsUiTest, ShowingASetWithAMissingTextureChangesNothing)
 
 TEST_F(TreeSettingsUiTest, PasteWaitsForCopyAndGoesIntoTheShownGroup)
 {
-    zestawy = std::make_unique<TFormZestawyParametrow>();
+    zestawy = std::make_unique<TFormZestawyParametrow>(uslugiZestawow);
     zestawy->OtworzZestaw(-1);
     QPushButton* wklej = control<QPushButton>(zestawy.get(), "SBSchowekWstaw");
     EXPECT_FALSE(wklej->isEnabled());
@@ -458,7 +456,7 @@ TEST_F(TreeSettingsUiTest, RenameSaveAsDeleteAndAChosenTextureFile)
 {
     addSet(105, "Pierwszy");
     addSet(106, "Drugi");
-    zestawy = std::make_unique<TFormZestawyParametrow>();
+    zestawy = std::make_unique<TFormZestawyParametrow>(uslugiZestawow);
     zestawy->OtworzZestaw(105);
     MessageScript::push(Button::Ok, QStringLiteral("   "));
     zestawy->ZmienNazwe();

@@ -42,15 +42,20 @@ protected:
     void SetUp() override
     {
         TreeWindowTest::SetUp();
-        TFormWidokDrzewa::wersjaPrzegladarki = [this] { return viewer; };
-        okno = std::make_unique<TFormWidokDrzewa>();
-        aktywna = &okno->Nawigacja();
+        uslugi.wersjaPrzegladarki = [this] { return viewer; };
+        utworz();
     }
     void TearDown() override
     {
         okno.reset();
-        TFormWidokDrzewa::wersjaPrzegladarki = {};
         TreeWindowTest::TearDown();
+    }
+
+    // The window made anew with the services as they are now.
+    void utworz()
+    {
+        okno = std::make_unique<TFormWidokDrzewa>(uslugi);
+        aktywna = &okno->Nawigacja();
     }
 
     // The opener's steps, then the window shown (not modally, so the test
@@ -76,6 +81,7 @@ protected:
     bool visible(const char* akcja) const { return okno->Akcja(QString::fromLatin1(akcja))->isVisible(); }
 
     bool viewer = false;
+    TreeWindowServices uslugi;
     std::unique_ptr<TFormWidokDrzewa> okno;
 };
 
@@ -252,13 +258,14 @@ TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
 // Kept on closing, a new chart is named in the tree settings and stored under that name.
 TEST_F(TreeWindowUiTest, ClosingANewChartWithYesAsksForItsName)
 {
+    int listaDrzew = 0;
+    uslugi.odswiezListeDrzew = [&listaDrzew](int) { ++listaDrzew; };
+    utworz();
     TFormGenWidok ustawienia;
     okno->OknoUstawien = &ustawienia;
     TWidokChart& w = show(1, Borys);
     w.Widok.ID = TWidok::IdDomyslny;
     UstawieniaGlobalne::CheckBoxAskToSaveTree = true;
-    int listaDrzew = 0;
-    TFormWidokDrzewa::odswiezListeDrzew = [&listaDrzew](int) { ++listaDrzew; };
     orma::MessageScript::push(orma::Button::Yes);
     orma::MessageAnswer nazwa;
     nazwa.button = orma::Button::Ok;
@@ -269,7 +276,6 @@ TEST_F(TreeWindowUiTest, ClosingANewChartWithYesAsksForItsName)
     };
     orma::MessageScript::push(nazwa);
     okno->close();
-    TFormWidokDrzewa::odswiezListeDrzew = {};
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
     EXPECT_FALSE(okno->isVisible());
     const int id = w.Widok.ID;
@@ -324,15 +330,16 @@ TEST_F(TreeWindowUiTest, PrinterSetupWithoutAPrinterGivesTheMessage)
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed: the set-up dialog would wait for a user";
     show(1, Borys);
-    TFormWidokDrzewa::ustawieniaDrukarki = {};
     okno->Ustawieniadrukarki1Click();
     ASSERT_EQ(orma::MessageScript::records().size(), 1);
     EXPECT_TRUE(orma::MessageScript::records().last().text.startsWith(
         QStringLiteral("Wystąpił błąd podczas pobierania danych o domyślnej drukarce.")));
     // A confirmed set-up lays the pages out again and refreshes.
-    TFormWidokDrzewa::ustawieniaDrukarki = [](QWidget*) { return true; };
+    okno->Nawigacja().Zmieniony = false;
+    uslugi.ustawieniaDrukarki = [](QWidget*) { return true; };
+    utworz();
+    show(1, Borys);
     okno->Ustawieniadrukarki1Click();
-    TFormWidokDrzewa::ustawieniaDrukarki = {};
     EXPECT_EQ(okno->Nawigacja().Log.first(),
               QStringLiteral("%1 Ustawieniadrukarki1").arg(okno->Nawigacja().LicznikLogu - 1));
     okno->Nawigacja().Zmieniony = false;
@@ -405,4 +412,42 @@ TEST_F(TreeWindowUiTest, TreeSettingsChangeTheHeaderOfTheRebuiltChart)
     okno->Przycisk(QStringLiteral("SpeedButtonNaglowek"))->click();
     EXPECT_EQ(w.Widok.Ustawienia.NagSize, 40);
     okno->hide();
+}
+
+// What the window reaches outside itself it reaches through the services it
+// was made with: the main window's help, its list of trees after a save and
+// the GEDCOM export window; made without them, their items stay disabled or
+// do nothing.
+TEST_F(TreeWindowUiTest, HelpTreeListAndGedcomExportGoToTheServicesTheWindowWasMadeWith)
+{
+    const auto eksportGedcom = [this] {
+        QMenu* plik = okno->findChild<QMenu*>(QStringLiteral("Plik1"));
+        EXPECT_NE(plik, nullptr);
+        if (plik)
+            Q_EMIT plik->aboutToShow();
+        return okno->Akcja(QStringLiteral("doplikuGEDCOMged1"));
+    };
+    show(1, Borys);
+    okno->Akcja(QStringLiteral("Pomoc1"))->trigger();
+    EXPECT_FALSE(eksportGedcom()->isEnabled());
+    okno->Nawigacja().Zmieniony = false;
+
+    int pomoc = 0;
+    QList<int> listaDrzew;
+    QList<int> eksport;
+    uslugi.pomoc = [&pomoc] { ++pomoc; };
+    uslugi.odswiezListeDrzew = [&listaDrzew](int id) { listaDrzew << id; };
+    uslugi.eksportGedcom = [&eksport](int idWidoku, QWidget*) { eksport << idWidoku; };
+    utworz();
+    TWidokChart& w = show(1, Borys);
+    SaveWidok(baza, TWidok::IdNiezapisany, w.Widok);
+    okno->Akcja(QStringLiteral("Pomoc1"))->trigger();
+    EXPECT_EQ(pomoc, 1);
+    QAction* gedcom = eksportGedcom();
+    ASSERT_TRUE(gedcom->isEnabled());
+    gedcom->trigger();
+    EXPECT_EQ(eksport, QList<int>{w.Widok.ID});
+    okno->Nawigacja().Zapisz();
+    EXPECT_EQ(listaDrzew, QList<int>{w.Widok.ID});
+    okno->Nawigacja().Zmieniony = false;
 }

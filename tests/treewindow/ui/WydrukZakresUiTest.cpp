@@ -34,13 +34,13 @@ protected:
         TreeWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("Drzewa"));
-        TFormWydrukZakres::otworzPlik = [this](const QString& p) { otwarte << p; };
-        dialog = std::make_unique<TFormWydrukZakres>();
+        TreePrintServices uslugi;
+        uslugi.otworzPlik = [this](const QString& p) { otwarte << p; };
+        dialog = std::make_unique<TFormWydrukZakres>(uslugi);
     }
     void TearDown() override
     {
         dialog.reset();
-        TFormWydrukZakres::otworzPlik = {};
         TreeWindowTest::TearDown();
     }
 
@@ -157,7 +157,8 @@ TEST_F(WydrukZakresUiTest, PopupStructureReportsFollowTheViewTypeAndWriteThePage
     const QString praca = Foldery().WorkFolder;
     Foldery().WorkFolder = dir.path() + QLatin1Char('/');
     QStringList otwarteOkna;
-    TFormWidokDrzewa::otworzPlik = [&otwarteOkna](const QString& p) { otwarteOkna << p; };
+    TreeWindowServices uslugi;
+    uslugi.otworzPlik = [&otwarteOkna](const QString& p) { otwarteOkna << p; };
     const struct
     {
         int tryb;
@@ -165,7 +166,7 @@ TEST_F(WydrukZakresUiTest, PopupStructureReportsFollowTheViewTypeAndWriteThePage
         bool potomkow;
     } przypadki[] = {{1, false, true}, {2, true, false}, {3, true, true}, {4, true, false}};
     for (const auto& p : przypadki) {
-        TFormWidokDrzewa okno;
+        TFormWidokDrzewa okno(uslugi);
         otworzOkno(okno, p.tryb, QStringLiteral("Rodzina"));
         okno.PopupMenuStrukturaPopup(false);
         for (const char* n : {"Przodkowschodkowy", "Przodkowliniowy", "Potomkow"}) {
@@ -192,7 +193,6 @@ TEST_F(WydrukZakresUiTest, PopupStructureReportsFollowTheViewTypeAndWriteThePage
         QFile::remove(plik);
         okno.close();
     }
-    TFormWidokDrzewa::otworzPlik = {};
     Foldery().WorkFolder = praca;
 }
 
