@@ -100,6 +100,14 @@ void TWidokChart::ApplyZestawParametrow(int idZestawu)
     UstawStylElementow(nullptr);
 }
 
+void TWidokChart::ApplyZestaw(int idZestawu, const ZestawParametrow* zestaw)
+{
+    if (!Widok.ApplyZestaw(idZestawu, zestaw))
+        return;
+    Tekstura = QImage();
+    UstawStylElementow(nullptr);
+}
+
 void TWidokChart::UstawStylElementow(TElement* element)
 {
     if (element) {

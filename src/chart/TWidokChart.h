@@ -80,6 +80,8 @@ public:
     // the cached texture and restyles every box part. Nothing changes when
     // neither the set nor the default set exists.
     void ApplyZestawParametrow(int idZestawu);
+    // The same with the set already found (TWidok::ApplyZestaw).
+    void ApplyZestaw(int idZestawu, const ZestawParametrow* zestaw);
     // Gives every box part from the element (none: the whole view, the sibling
     // trees too) the style of its box kind from the view's set.
     void UstawStylElementow(TElement* element = nullptr);

@@ -91,15 +91,20 @@ void TWidok::FillMissingParametry()
 
 bool TWidok::ApplyZestawParametrow(int idZestawu)
 {
-    TUstawiniaWidoku& u = Ustawienia;
-    u.IDZestaw = idZestawu;
     const ZestawParametrow* zestaw = FindZestawParametrow(ListaZestawowParametrow, idZestawu);
     if (!zestaw) {
-        u.IDZestaw = -1;
+        idZestawu = -1;
         zestaw = FindZestawParametrow(ListaZestawowParametrow, -1);
-        if (!zestaw)
-            return false;
     }
+    return ApplyZestaw(idZestawu, zestaw);
+}
+
+bool TWidok::ApplyZestaw(int idZestawu, const ZestawParametrow* zestaw)
+{
+    TUstawiniaWidoku& u = Ustawienia;
+    u.IDZestaw = idZestawu;
+    if (!zestaw)
+        return false;
     u.Zestaw = *zestaw;
     if (zestaw->frameKind < 0) {
         u.MarginesDrzewaXOrg = std::max(u.MarginesDrzewaXOrg, 50);

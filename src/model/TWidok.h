@@ -65,6 +65,9 @@ public:
     // False, with IDZestaw -1 and the working copy unchanged, when neither set
     // exists. The chart engine then restyles the boxes of a built chart.
     bool ApplyZestawParametrow(int idZestawu);
+    // The same with the set already found (its id, -1 for the default set;
+    // none: false, the working copy unchanged).
+    bool ApplyZestaw(int idZestawu, const ZestawParametrow* zestaw);
 
     // ---- list of saved trees ---------------------------------------------------
     // Display text of a parameter or display id (see ParametrWidokuTekst);

@@ -359,25 +359,6 @@ NawigacjaWidoku::ZestawWidoku NawigacjaWidoku::znajdzZestaw(int idZestawu) const
     return {FindZestawParametrow(*m_zestawy, -1), -1};
 }
 
-void NawigacjaWidoku::zastosujZestaw(TWidokChart& widok, const ZestawWidoku& zestaw)
-{
-    // As the view applies a set by its id, with the set looked up once by
-    // the caller: the id kept, the margins a frameless set widens, the
-    // cached texture dropped and the boxes restyled.
-    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    u.IDZestaw = zestaw.id;
-    if (!zestaw.zestaw)
-        return;
-    u.Zestaw = *zestaw.zestaw;
-    if (zestaw.zestaw->frameKind < 0) {
-        u.MarginesDrzewaXOrg = std::max(u.MarginesDrzewaXOrg, 50);
-        u.MarginesDrzewaYOrgTop = std::max(u.MarginesDrzewaYOrgTop, 50);
-        u.MarginesDrzewaYOrgBot = std::max(u.MarginesDrzewaYOrgBot, 50);
-    }
-    widok.Tekstura = QImage();
-    widok.UstawStylElementow(nullptr);
-}
-
 void NawigacjaWidoku::DopiszLog(const QString& etykieta)
 {
     if (etykieta.isEmpty()) {
@@ -404,11 +385,11 @@ void NawigacjaWidoku::PrzebudujWidok(int idOsoby)
     // One look-up serves the whole rebuild: the set before the descriptions,
     // again for the boxes the hidden branches leave, and for the refresh.
     const ZestawWidoku zestaw = znajdzZestaw(w.Widok.Ustawienia.IDZestaw);
-    zastosujZestaw(w, zestaw);
+    w.ApplyZestaw(zestaw.id, zestaw.zestaw);
     w.BuildOpisy();
     w.Widok.Ukryte = ukryte;
     w.ApplyUkryte(nullptr, true);
-    zastosujZestaw(w, zestaw);
+    w.ApplyZestaw(zestaw.id, zestaw.zestaw);
     OsobaDoZaznaczenia = idOsoby;
     BlokadaOdswiezania = true;
     UstawWidok(&w);
@@ -1033,9 +1014,9 @@ void NawigacjaWidoku::UstawZestaw(int idZestawu)
     if (!m_widok)
         return;
     const ZestawWidoku zestaw = znajdzZestaw(idZestawu);
-    zastosujZestaw(*m_widok, zestaw);
+    m_widok->ApplyZestaw(zestaw.id, zestaw.zestaw);
     m_widok->BuildOpisy();
-    zastosujZestaw(*m_widok, zestaw);
+    m_widok->ApplyZestaw(zestaw.id, zestaw.zestaw);
     PrzeliczStrukture();
     odswiez(QStringLiteral("UstawZestaw"), zestaw.zestaw);
     Zmieniony = true;

@@ -205,8 +205,6 @@ private:
         int id = -1;
     };
     ZestawWidoku znajdzZestaw(int idZestawu) const;
-    // The found set applied as the view's own copy, its boxes restyled.
-    static void zastosujZestaw(TWidokChart& widok, const ZestawWidoku& zestaw);
     // OdswiezWidok's drawing with the view's set already found.
     void odswiez(const QString& etykieta, const ZestawParametrow* zestaw);
     void przesunDo(int x, int y);
