@@ -53,6 +53,19 @@ bool OtworzPlik(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool OtworzAdres(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || scheme.isEmpty() || address.isLocalFile())
+        return false;
+    const QString kind = QStringLiteral("x-scheme-handler/") + scheme;
+    if ((zapytanieOProgram ? zapytanieOProgram(kind) : ZapytajTabele(kind)) == false)
+        return false;
+    if (przekazanieAdresu)
+        return przekazanieAdresu(address);
+    return QDesktopServices::openUrl(address);
+}
+
 bool PokazUtworzonyPlik(const QString& path)
 {
     if (OtworzPlik(path))

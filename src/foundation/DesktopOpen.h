@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -25,8 +26,14 @@ bool OtworzPlik(const QString& path);
 // so the user knows where the made file lies.
 bool PokazUtworzonyPlik(const QString& path);
 
-// Seams for tests: the question to the table, the hand-over itself.
+// Hands a web or mail address to the desktop's program for its scheme
+// (x-scheme-handler/https, ...), asked first as for files: false when the
+// table names none (no browser on this system) or the hand-over failed.
+bool OtworzAdres(const QUrl& address);
+
+// Seams for tests: the question to the table, the hand-overs themselves.
 inline std::function<std::optional<bool>(const QString& mimeType)> zapytanieOProgram;
 inline std::function<bool(const QString& path)> przekazanie;
+inline std::function<bool(const QUrl& address)> przekazanieAdresu;
 
 } // namespace orma::desktop

@@ -1,6 +1,7 @@
 // The main window's program settings, update check, help and tab commands,
 // its keys, autosave, the display date formats and opening backup copies.
 
+#include "foundation/DesktopOpen.h"
 #include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
@@ -146,7 +147,9 @@ bool TFormSlownikDrzew::OtworzZewnetrznie(const QUrl& adres)
     }
     if (orma::MessageScript::testMode())
         return true;
-    return QDesktopServices::openUrl(adres);
+    // An address goes to the desktop only when it names a browser: handing
+    // it over succeeds even where nothing then opens it.
+    return adres.isLocalFile() ? QDesktopServices::openUrl(adres) : orma::desktop::OtworzAdres(adres);
 }
 
 QString TFormSlownikDrzew::KodEdycji() const
