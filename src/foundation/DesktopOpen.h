@@ -26,9 +26,10 @@ bool OtworzPlik(const QString& path);
 // so the user knows where the made file lies.
 bool PokazUtworzonyPlik(const QString& path);
 
-// Hands a web or mail address to the desktop's program for its scheme
-// (x-scheme-handler/https, ...), asked first as for files: false when the
-// table names none (no browser on this system) or the hand-over failed.
+// Hands a web or mail address (http, https, mailto; nothing else) to the
+// desktop's program for its scheme (x-scheme-handler/https, ...), asked
+// first as for files: false when the table names none (no browser on this
+// system), or when the opener fails at once (the browser cannot start).
 bool OtworzAdres(const QUrl& address);
 
 // Seams for tests: the question to the table, the hand-overs themselves.
