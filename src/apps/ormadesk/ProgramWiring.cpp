@@ -1,7 +1,5 @@
 #include "apps/ormadesk/ProgramWiring.h"
 
-#include <QFileDialog>
-#include <QImage>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include "chart/KVDrzewo.h"
+#include "commands/ui/GroupPhotoOutputButtons.h"
 #include "commands/ui/MainWindowCommands.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/OnlineWiring.h"
@@ -37,10 +36,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
 #include "commands/ui/MainWindowCommandHost.h"
-#include "commands/GroupPhotoOutputCommands.h"
-#include "media/GroupPhotoCutout.h"
 #include "media/GroupPhotoOutput.h"
-#include "media/ui/TFormZdjecieGrupowe.h"
 #include "media/ui/GroupPhotoWindows.h"
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
@@ -320,6 +316,10 @@ void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 
 void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
 {
+    // The group-photo editor with the commands' outputs, its marker editor
+    // and the properties dialog, for the group-photo tab and the attachments
+    // window (made first, so that the attachments window opens its editor).
+    InstallGroupPhotoWindows(&mainWindow, UslugiWyjscOknaZdjeciaGrupowego());
     // The multimedia windows, for every editor's "Multimedia" and the
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
@@ -341,32 +341,12 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
         };
     MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
     MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
-    // The group-photo editor, its marker editor and the properties dialog,
-    // for the group-photo tab and the attachments window.
-    InstallGroupPhotoWindows(&mainWindow);
     MainWindowCommandHost::zdjeciaGrupowe.edytor = [](ZG_Zdjecie& kopia, bool wstawianie) {
         EdytujZdjecieGrupoweOkno(kopia, wstawianie, -1);
     };
     MainWindowCommandHost::zdjeciaGrupowe.wlasciwosci = WlasciwosciZdjeciaGrupowegoOkno;
     MainWindowCommandHost::zdjeciaGrupowe.numeryZmienione = NumeryZmienioneOkna;
     MainWindowCommandHost::zdjeciaGrupowe.ustawNumeryZmienione = UstawNumeryZmienioneOkna;
-    // The editor's own outputs and cut-out: the tab's outputs on the photo it edits.
-    TFormZdjecieGrupowe::zapiszHtml = [](QWidget* okno, ZG_Zdjecie& z, const QString& plik) {
-        if (!plik.isEmpty()) {
-            SaveHtml(z, plik);
-            return;
-        }
-        orma::commands::ZapiszStroneZdjecia(z, true, [okno](const QString& proponowany, const QString& filtr) {
-            return QFileDialog::getSaveFileName(okno, QString(), proponowany, filtr);
-        });
-    };
-    TFormZdjecieGrupowe::zapiszPdf = [](QWidget*, ZG_Zdjecie& z) { orma::commands::ZapiszZdjeciePdf(z); };
-    TFormZdjecieGrupowe::zapiszA4 = [](QWidget*, ZG_Zdjecie& z, int tag) { orma::commands::ZapiszZdjecieA4(z, tag); };
-    TFormZdjecieGrupowe::wytnijZdjecie = [](QWidget*, ZG_Zdjecie& z, int idZnacznika) {
-        if (gBaza)
-            UtworzZdjecieOsoby(*gBaza, z, idZnacznika, QImage(z.GetPlik(false)),
-                               [](int id, bool&) { return EdytujMultimediumZListy(id, -1, {}); });
-    };
 }
 
 void PodlaczOnline(TFormSlownikDrzew& mainWindow)

@@ -13,7 +13,8 @@ class QWidget;
 // run, and reached by the record editors, the family form, the main
 // window's links and keys through the hooks set here.
 
-// Makes the attachments window, the item editor, the relink window and the
+// Makes the attachments window (with the group-photo editor when its
+// windows were made before), the item editor, the relink window and the
 // scanner window (owned by `owner`) and sets every hook of the editors that
 // opens them or the picture viewer; the main window's viewers the program
 // ties to PokazMultimedium and PokazPlikZdjecia.

@@ -119,17 +119,18 @@ TEST_F(GroupPhotoWindowsTest, TheMarkerEditorReturnsCancelUnchangedAndMinusOneAf
     EXPECT_TRUE(MessageScript::failures().isEmpty());
 
     // A chosen person fills an empty title without asking.
-    TFormEdycjaObiektu::wybierzOsobe = [](QWidget*) { return QList<int>{5}; };
-    edytor.Wypelnij(QStringLiteral("x"), QString(), QString(), -1, 1, 2);
+    MarkerEditorServices uslugi;
+    uslugi.wybierzOsobe = [](QWidget*) { return QList<int>{5}; };
+    TFormEdycjaObiektu zWyborem(nullptr, uslugi);
+    zWyborem.Wypelnij(QStringLiteral("x"), QString(), QString(), -1, 1, 2);
     MessageScript::reset();
     MessageScript::push(working<TFormEdycjaObiektu>([](TFormEdycjaObiektu& d) {
         d.Button3->click();
         d.Button2->click();
     }));
-    EXPECT_EQ(edytor.exec(), QDialog::Accepted);
-    TFormEdycjaObiektu::wybierzOsobe = nullptr;
-    EXPECT_EQ(edytor.IdOsoby, 5);
-    EXPECT_EQ(edytor.Tytul, GetOsobaImieNazwisko(*baza.FindOsoba(5)));
+    EXPECT_EQ(zWyborem.exec(), QDialog::Accepted);
+    EXPECT_EQ(zWyborem.IdOsoby, 5);
+    EXPECT_EQ(zWyborem.Tytul, GetOsobaImieNazwisko(*baza.FindOsoba(5)));
     EXPECT_EQ(MessageScript::records().size(), 1);
 }
 
