@@ -1,11 +1,9 @@
 #include "apps/ormadesk/ProgramWiring.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QUrl>
 #include <exception>
 #include <memory>
 #include "chart/KVDrzewo.h"
@@ -405,24 +403,9 @@ void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
     // The viewer and export window, made once: the main window's
     // viewer package, exports, full copy and portal upload, and the tree
     // window's export of its view.
-    InstallKvViewWindow(&mainWindow);
-    TFormKvView::zakresWidoku = DodajWidokDoZakresu;
+    InstallKvViewWindow(&mainWindow, UslugiOknaKvView(mainWindow));
     if (TFormKvView* okno = TFormKvView::instance())
         okno->sources.profilWyswietlania = &ReportCanvas::instance().ProfilWyswietlania;
-    TFormKvView::dostosujProfil = [](int numer) {
-        if (TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance()) {
-            f->UstawProfil(numer, -1);
-            f->exec();
-        }
-    };
-    TFormKvView::edytujStrone = [](const QString& plik, const QString& tytul) {
-        const QFileInfo fi(plik);
-        OtworzOpisWEdytorze(4, IncludeTrailingSlash(fi.absolutePath()), tytul, fi.fileName(), 0,
-                            TFormKvView::instance());
-    };
-    TFormKvView::otworz = [glowne = &mainWindow](const QString& cel) {
-        glowne->OtworzZewnetrznie(cel.contains(QStringLiteral("://")) ? QUrl(cel) : QUrl::fromLocalFile(cel));
-    };
     OknoKvViewProgramu().pokaz = [](int tryb, int idWidoku, const QString& etykieta, const QString& tytul) {
         TFormKvView* okno = TFormKvView::instance();
         if (!okno)
@@ -440,17 +423,12 @@ void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
     // to the desktop only when they run nothing.
     mainWindow.Services().viewerStartWindow = ShowViewerStartWindow;
     mainWindow.Services().viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
-    TFormKvView::otworzLacze = [glowne = &mainWindow](const QUrl& adres) { glowne->OtworzZewnetrznie(adres); };
 }
 
 void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
 {
     // The tabs' commands, once every window they open exists.
     MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
-    TFormKvView::wybierzOsobe = [polecenia] {
-        const QList<int> ids = polecenia->Host().WybierzZListy(1);
-        return ids.isEmpty() ? -1 : ids.first();
-    };
     // The desktop page, the calendar and the reminders; the shell's and
     // the commands' rebuilds of the desktop page reach it here.
     InstallDashboard(*polecenia);

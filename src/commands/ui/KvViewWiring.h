@@ -1,8 +1,10 @@
 #pragma once
 
 #include "commands/KvViewCommands.h"
+#include "online/ui/TFormKvView.h"
 
 class MainWindowCommands;
+class TFormSlownikDrzew;
 
 // The viewer and export window as the program set it, before the commands
 // are installed.
@@ -12,3 +14,8 @@ orma::commands::OknoKvView& OknoKvViewProgramu();
 // file and to the portal and the full copy, tied to their commands, and the
 // tree window's export of its view.
 void PodlaczKvView(MainWindowCommands& polecenia);
+
+// The viewer and export window's services over the main window, the data
+// scope dialog, the description editor and the chart's view scope; its
+// person picker is the commands' once they are installed (none before).
+KvViewServices UslugiOknaKvView(TFormSlownikDrzew& glowne);
