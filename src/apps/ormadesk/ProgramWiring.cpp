@@ -13,7 +13,6 @@
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/KvViewWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
-#include "dashboard/ui/TabPulpit.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
@@ -431,8 +430,7 @@ void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
     MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
     // The desktop page, the calendar and the reminders; the shell's and
     // the commands' rebuilds of the desktop page reach it here.
-    InstallDashboard(*polecenia);
-    TabPulpit::kopiaOnline = [] { PelnaKopiaOnlineZPulpitu(); };
+    InstallDashboard(*polecenia, UslugiPulpituProgramu());
     mainWindow.Services().desktopPage = [](int rodzaj, bool animA, bool animB) {
         GenerujPulpitOkna(rodzaj, animA, animB);
     };

@@ -5,7 +5,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/OnlineWiring.h"
 #include "dashboard/BaneryPulpitu.h"
 #include "dashboard/MonitorRocznic.h"
 #include "dashboard/PrzypomnieniaOsob.h"
@@ -28,7 +31,7 @@ namespace {
 
 // Puts the widget into the tab page of that object name, filling it.
 void naZakladce(TFormSlownikDrzew& okno, const char* nazwa,
-                QWidget* (*zrob)(TFormSlownikDrzew&, CommandHost&, QWidget*), CommandHost& host)
+                const std::function<QWidget*(TFormSlownikDrzew&, CommandHost&, QWidget*)>& zrob, CommandHost& host)
 {
     QTabWidget* zakladki = okno.PageControl();
     QWidget* strona = zakladki ? zakladki->findChild<QWidget*>(QString::fromLatin1(nazwa)) : nullptr;
@@ -44,13 +47,23 @@ void naZakladce(TFormSlownikDrzew& okno, const char* nazwa,
 
 } // namespace
 
-void InstallDashboard(MainWindowCommands& polecenia)
+TabPulpitServices UslugiPulpituProgramu()
+{
+    TabPulpitServices u;
+    u.kopiaOnline = [] { PelnaKopiaOnlineZPulpitu(); };
+    return u;
+}
+
+void InstallDashboard(MainWindowCommands& polecenia, TabPulpitServices uslugi)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
     CommandHost& host = polecenia.Host();
     naZakladce(
         okno, "TabSheetPulpit",
-        [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabPulpit(o, h, p); }, host);
+        [&uslugi](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* {
+            return new TabPulpit(o, h, p, std::move(uslugi));
+        },
+        host);
     naZakladce(
         okno, "TabSheetKalendarz",
         [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabKalendarz(o, h, p); }, host);

@@ -4,11 +4,17 @@
 // two tabs and the reminder's dialog made, and their commands tied to the
 // menus and the list popup through the main window's commands.
 
+#include "dashboard/ui/TabPulpit.h"
+
 class MainWindowCommands;
 class TFormSlownikDrzew;
 
-// Once InstallMainWindowCommands has run.
-void InstallDashboard(MainWindowCommands& polecenia);
+// Once InstallMainWindowCommands has run; the desktop tab takes `uslugi`.
+void InstallDashboard(MainWindowCommands& polecenia, TabPulpitServices uslugi = {});
+
+// The desktop tab's services in the program: "showChmura" runs the full
+// online copy of the online commands.
+TabPulpitServices UslugiPulpituProgramu();
 
 // The desktop page of the main window built (the hook of TFormSlownikDrzew::
 // desktopPage): nothing before InstallDashboard.
