@@ -9,7 +9,6 @@
 #include "chart/KVDrzewo.h"
 #include "commands/ui/GroupPhotoOutputButtons.h"
 #include "commands/ui/MainWindowCommands.h"
-#include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/KvViewWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
@@ -364,9 +363,7 @@ void PodlaczOnline(TFormSlownikDrzew& mainWindow)
 
 void PodlaczKronike()
 {
-    // The family chronicle window of "Kronika rodzinna ...", and its
-    // data-scope button on the chronicle's profile 21.
-    KronikaRodzinna::pokaz = [](QWidget* parent) { TFormKronika::Pokaz(parent); };
+    // The family chronicle's data-scope button on its profile 21.
     TFormKronika::dostosujZakres = [](QWidget* parent) {
         TFormRaportSzczegoly* form = TFormRaportSzczegoly::instance();
         std::unique_ptr<TFormRaportSzczegoly> own;
@@ -427,7 +424,7 @@ void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
 void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
 {
     // The tabs' commands, once every window they open exists.
-    MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
+    MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow, UslugiPolecenProgramu());
     // The desktop page, the calendar and the reminders; the shell's and
     // the commands' rebuilds of the desktop page reach it here.
     InstallDashboard(*polecenia, UslugiPulpituProgramu());
