@@ -320,7 +320,6 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
     InstallMediaWindows(&mainWindow);
-    mainWindow.Services().mediaTakenOff = MultimediaZdjeteZList;
     mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) {
         PokazMultimedium(glowne, idZdjecia);
     };
@@ -414,11 +413,6 @@ void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
             okno->setWindowTitle(tytul);
         okno->exec();
     };
-    // The viewer edition opens on the package's start page, then on the
-    // family form of the person the package names; start-page links go
-    // to the desktop only when they run nothing.
-    mainWindow.Services().viewerStartWindow = ShowViewerStartWindow;
-    mainWindow.Services().viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
 }
 
 void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
@@ -428,9 +422,6 @@ void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
     // The desktop page, the calendar and the reminders; the shell's and
     // the commands' rebuilds of the desktop page reach it here.
     InstallDashboard(*polecenia, UslugiPulpituProgramu());
-    mainWindow.Services().desktopPage = [](int rodzaj, bool animA, bool animB) {
-        GenerujPulpitOkna(rodzaj, animA, animB);
-    };
     // "Serwis WWW ..." and its form.
     InstallWebsiteWindow(*polecenia);
 }

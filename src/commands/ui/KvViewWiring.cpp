@@ -3,6 +3,7 @@
 #include "chart/WidokOperacje.h"
 #include "commands/ui/MainWindowCommands.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/FamilyFormOpening.h"
 #include "platform/Folders.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
 #include "shell/ui/TFormSlownikDrzew.h"
@@ -61,6 +62,11 @@ KvViewServices UslugiOknaKvView(TFormSlownikDrzew& glowne)
         return ids.isEmpty() ? -1 : ids.first();
     };
     return u;
+}
+
+void UslugiPrzegladarkiPolecen(MainWindowServices& uslugi)
+{
+    uslugi.viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
 }
 
 void PodlaczKvView(MainWindowCommands& p)

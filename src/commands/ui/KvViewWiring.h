@@ -4,6 +4,7 @@
 #include "online/ui/TFormKvView.h"
 
 class MainWindowCommands;
+struct MainWindowServices;
 class TFormSlownikDrzew;
 
 // The viewer and export window as the program set it, before the commands
@@ -19,3 +20,7 @@ void PodlaczKvView(MainWindowCommands& polecenia);
 // scope dialog, the description editor and the chart's view scope; its
 // person picker is the commands' once they are installed (none before).
 KvViewServices UslugiOknaKvView(TFormSlownikDrzew& glowne);
+
+// The main window's share of the viewer edition's start, before it is made:
+// the family form of the person the package names.
+void UslugiPrzegladarkiPolecen(MainWindowServices& uslugi);

@@ -71,16 +71,6 @@ void InstallDashboard(MainWindowCommands& polecenia, TabPulpitServices uslugi)
     // The main window keeps the settings the user applied.
     monitor->zastosowano = [glowne = &okno](const UstawieniaMonitora& u) { glowne->UstawPrzypomnienie(u); };
 
-    okno.Services().calendarRefresh = [] {
-        if (TabKalendarz* k = TabKalendarz::instance())
-            k->OdswiezKalendarz();
-    };
-    okno.Services().calendarStop = [] {
-        if (TabKalendarz* k = TabKalendarz::instance())
-            k->PrzerwijWypelnianie();
-    };
-    okno.Services().desktopBanners = [] { orma::pulpit::UtworzBaneryPulpitu(ProgramDatabase()); };
-
     // F5 on the desktop tab rebuilds the page, as its button says.
     if (QAction* odswiez = okno.Akcja(QStringLiteral("Odswież")))
         QObject::connect(odswiez, &QAction::triggered, &polecenia, [&okno] {
@@ -123,6 +113,20 @@ void InstallDashboard(MainWindowCommands& polecenia, TabPulpitServices uslugi)
         if (TabKalendarz* k = TabKalendarz::instance())
             k->Kartkazkalendarza1Click();
     });
+}
+
+void UslugiPulpituOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.desktopPage = [](int rodzaj, bool animA, bool animB) { GenerujPulpitOkna(rodzaj, animA, animB); };
+    uslugi.calendarRefresh = [] {
+        if (TabKalendarz* k = TabKalendarz::instance())
+            k->OdswiezKalendarz();
+    };
+    uslugi.calendarStop = [] {
+        if (TabKalendarz* k = TabKalendarz::instance())
+            k->PrzerwijWypelnianie();
+    };
+    uslugi.desktopBanners = [] { orma::pulpit::UtworzBaneryPulpitu(ProgramDatabase()); };
 }
 
 void GenerujPulpitOkna(int rodzaj, bool animA, bool animB)

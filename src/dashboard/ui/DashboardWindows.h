@@ -7,6 +7,7 @@
 #include "dashboard/ui/TabPulpit.h"
 
 class MainWindowCommands;
+struct MainWindowServices;
 class TFormSlownikDrzew;
 
 // Once InstallMainWindowCommands has run; the desktop tab takes `uslugi`.
@@ -19,6 +20,10 @@ TabPulpitServices UslugiPulpituProgramu();
 // The desktop page of the main window built (the hook of TFormSlownikDrzew::
 // desktopPage): nothing before InstallDashboard.
 void GenerujPulpitOkna(int rodzaj, bool animA, bool animB);
+// The main window's share of this library, before it is made: its desktop
+// page (GenerujPulpitOkna), the calendar's refill and its stop (nothing
+// before the tabs are made) and the banners written when it closes.
+void UslugiPulpituOknaGlownego(MainWindowServices& uslugi);
 
 // The reminder start mode ("checkCalendar"): the start sequence opens the
 // data quietly, the PDF is written, the alert shown when there are

@@ -24,6 +24,7 @@
 #include "model/TKartaGrobu.h"
 #include "platform/Folders.h"
 #include "program/ProgramFolders.h"
+#include "shell/ui/MainWindowServices.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -128,6 +129,11 @@ int MultimediaZdjeteZList()
             ids.insert(id);
     return static_cast<int>(
         std::count_if(ids.cbegin(), ids.cend(), [](int id) { return gBaza->FindZdjecie(id) != nullptr; }));
+}
+
+void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.mediaTakenOff = MultimediaZdjeteZList;
 }
 
 bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& otwarcie, TFormZdjecia::Wynik& wynik)

@@ -8,6 +8,7 @@
 #include "media/ui/TFormZdjecia.h"
 
 class QWidget;
+struct MainWindowServices;
 
 // The multimedia windows for the rest of the program: made once for the
 // run, and reached by the record editors, the family form, the main
@@ -37,6 +38,9 @@ int OczekujaceZmiany();
 // changes waiting for their editor, that are still in the database: the
 // main window's count leaves them out, as the window's list does.
 int MultimediaZdjeteZList();
+// The main window's share of this library, before it is made: its
+// multimedia count leaves out the items taken off (MultimediaZdjeteZList).
+void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi);
 
 // The viewer on a multimedia item of the database with its owner's
 // pictures as the strip; the system for what it cannot show. False when

@@ -36,6 +36,7 @@
 #include "online/Http_manager.h"
 #include "platform/RichTextDocument.h"
 #include "program/ProgramFolders.h"
+#include "shell/ui/MainWindowServices.h"
 
 using namespace orma::online;
 
@@ -716,4 +717,9 @@ bool ShowViewerStartWindow(const QString& path)
         return false;
     okno->exec();
     return true;
+}
+
+void UslugiPrzegladarkiOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.viewerStartWindow = ShowViewerStartWindow;
 }

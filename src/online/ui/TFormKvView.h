@@ -23,6 +23,7 @@ class QTextBrowser;
 class QToolButton;
 class QUrl;
 class QWidget;
+struct MainWindowServices;
 
 // What the viewer and export window reaches in the subsystems above it,
 // handed in when it is made (unset, the commands they serve do nothing).
@@ -164,3 +165,6 @@ void InstallKvViewWindow(QWidget* owner, KvViewServices uslugi);
 // The viewer edition's start window: the window of the run on the start page
 // at `path`, shown modally; false (nothing shown) when the page cannot be read.
 bool ShowViewerStartWindow(const QString& path);
+// The main window's share of this window, before it is made: the viewer
+// edition's start window (ShowViewerStartWindow).
+void UslugiPrzegladarkiOknaGlownego(MainWindowServices& uslugi);

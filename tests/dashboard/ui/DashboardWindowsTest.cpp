@@ -49,7 +49,9 @@ protected:
     void SetUp() override
     {
         DashboardTest::SetUp();
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugiOkna;
+        UslugiPulpituOknaGlownego(uslugiOkna);
+        m_window = MainWindowForEditors(m_root, std::move(uslugiOkna));
         // The main window set the folders of its own program; the templates
         // are the shipped ones and the configuration the test's own.
         ProgramFolders& f = Foldery();
