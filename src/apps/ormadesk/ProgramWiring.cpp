@@ -1,22 +1,17 @@
 #include "apps/ormadesk/ProgramWiring.h"
 
-#include <QFileDialog>
-#include <QImage>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QUrl>
 #include <exception>
 #include <memory>
 #include "chart/KVDrzewo.h"
+#include "commands/ui/GroupPhotoOutputButtons.h"
 #include "commands/ui/MainWindowCommands.h"
-#include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/KvViewWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
-#include "dashboard/ui/TabPulpit.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
@@ -37,10 +32,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
 #include "commands/ui/MainWindowCommandHost.h"
-#include "commands/GroupPhotoOutputCommands.h"
-#include "media/GroupPhotoCutout.h"
 #include "media/GroupPhotoOutput.h"
-#include "media/ui/TFormZdjecieGrupowe.h"
 #include "media/ui/GroupPhotoWindows.h"
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
@@ -261,11 +253,14 @@ void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 
 void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
 {
+    // The group-photo editor with the commands' outputs, its marker editor
+    // and the properties dialog, for the group-photo tab and the attachments
+    // window (made first, so that the attachments window opens its editor).
+    InstallGroupPhotoWindows(&mainWindow, UslugiWyjscOknaZdjeciaGrupowego());
     // The multimedia windows, for every editor's "Multimedia" and the
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
     InstallMediaWindows(&mainWindow);
-    mainWindow.Services().mediaTakenOff = MultimediaZdjeteZList;
     mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) {
         PokazMultimedium(glowne, idZdjecia);
     };
@@ -282,32 +277,12 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
         };
     MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
     MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
-    // The group-photo editor, its marker editor and the properties dialog,
-    // for the group-photo tab and the attachments window.
-    InstallGroupPhotoWindows(&mainWindow);
     MainWindowCommandHost::zdjeciaGrupowe.edytor = [](ZG_Zdjecie& kopia, bool wstawianie) {
         EdytujZdjecieGrupoweOkno(kopia, wstawianie, -1);
     };
     MainWindowCommandHost::zdjeciaGrupowe.wlasciwosci = WlasciwosciZdjeciaGrupowegoOkno;
     MainWindowCommandHost::zdjeciaGrupowe.numeryZmienione = NumeryZmienioneOkna;
     MainWindowCommandHost::zdjeciaGrupowe.ustawNumeryZmienione = UstawNumeryZmienioneOkna;
-    // The editor's own outputs and cut-out: the tab's outputs on the photo it edits.
-    TFormZdjecieGrupowe::zapiszHtml = [](QWidget* okno, ZG_Zdjecie& z, const QString& plik) {
-        if (!plik.isEmpty()) {
-            SaveHtml(z, plik);
-            return;
-        }
-        orma::commands::ZapiszStroneZdjecia(z, true, [okno](const QString& proponowany, const QString& filtr) {
-            return QFileDialog::getSaveFileName(okno, QString(), proponowany, filtr);
-        });
-    };
-    TFormZdjecieGrupowe::zapiszPdf = [](QWidget*, ZG_Zdjecie& z) { orma::commands::ZapiszZdjeciePdf(z); };
-    TFormZdjecieGrupowe::zapiszA4 = [](QWidget*, ZG_Zdjecie& z, int tag) { orma::commands::ZapiszZdjecieA4(z, tag); };
-    TFormZdjecieGrupowe::wytnijZdjecie = [](QWidget*, ZG_Zdjecie& z, int idZnacznika) {
-        if (gBaza)
-            UtworzZdjecieOsoby(*gBaza, z, idZnacznika, QImage(z.GetPlik(false)),
-                               [](int id, bool&) { return EdytujMultimediumZListy(id, -1, {}); });
-    };
 }
 
 void PodlaczOnline(TFormSlownikDrzew& mainWindow)
@@ -325,9 +300,7 @@ void PodlaczOnline(TFormSlownikDrzew& mainWindow)
 
 void PodlaczKronike()
 {
-    // The family chronicle window of "Kronika rodzinna ...", and its
-    // data-scope button on the chronicle's profile 21.
-    KronikaRodzinna::pokaz = [](QWidget* parent) { TFormKronika::Pokaz(parent); };
+    // The family chronicle's data-scope button on its profile 21.
     TFormKronika::dostosujZakres = [](QWidget* parent) {
         TFormRaportSzczegoly* form = TFormRaportSzczegoly::instance();
         std::unique_ptr<TFormRaportSzczegoly> own;
@@ -363,24 +336,9 @@ void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
     // The viewer and export window, made once: the main window's
     // viewer package, exports, full copy and portal upload, and the tree
     // window's export of its view.
-    InstallKvViewWindow(&mainWindow);
-    TFormKvView::zakresWidoku = DodajWidokDoZakresu;
+    InstallKvViewWindow(&mainWindow, UslugiOknaKvView(mainWindow));
     if (TFormKvView* okno = TFormKvView::instance())
         okno->sources.profilWyswietlania = &ReportCanvas::instance().ProfilWyswietlania;
-    TFormKvView::dostosujProfil = [](int numer) {
-        if (TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance()) {
-            f->UstawProfil(numer, -1);
-            f->exec();
-        }
-    };
-    TFormKvView::edytujStrone = [](const QString& plik, const QString& tytul) {
-        const QFileInfo fi(plik);
-        OtworzOpisWEdytorze(4, IncludeTrailingSlash(fi.absolutePath()), tytul, fi.fileName(), 0,
-                            TFormKvView::instance());
-    };
-    TFormKvView::otworz = [glowne = &mainWindow](const QString& cel) {
-        glowne->OtworzZewnetrznie(cel.contains(QStringLiteral("://")) ? QUrl(cel) : QUrl::fromLocalFile(cel));
-    };
     OknoKvViewProgramu().pokaz = [](int tryb, int idWidoku, const QString& etykieta, const QString& tytul) {
         TFormKvView* okno = TFormKvView::instance();
         if (!okno)
@@ -393,29 +351,15 @@ void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
             okno->setWindowTitle(tytul);
         okno->exec();
     };
-    // The viewer edition opens on the package's start page, then on the
-    // family form of the person the package names; start-page links go
-    // to the desktop only when they run nothing.
-    mainWindow.Services().viewerStartWindow = ShowViewerStartWindow;
-    mainWindow.Services().viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
-    TFormKvView::otworzLacze = [glowne = &mainWindow](const QUrl& adres) { glowne->OtworzZewnetrznie(adres); };
 }
 
 void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
 {
     // The tabs' commands, once every window they open exists.
-    MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
-    TFormKvView::wybierzOsobe = [polecenia] {
-        const QList<int> ids = polecenia->Host().WybierzZListy(1);
-        return ids.isEmpty() ? -1 : ids.first();
-    };
+    MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow, UslugiPolecenProgramu());
     // The desktop page, the calendar and the reminders; the shell's and
     // the commands' rebuilds of the desktop page reach it here.
-    InstallDashboard(*polecenia);
-    TabPulpit::kopiaOnline = [] { PelnaKopiaOnlineZPulpitu(); };
-    mainWindow.Services().desktopPage = [](int rodzaj, bool animA, bool animB) {
-        GenerujPulpitOkna(rodzaj, animA, animB);
-    };
+    InstallDashboard(*polecenia, UslugiPulpituProgramu());
     // "Serwis WWW ..." and its form.
     InstallWebsiteWindow(*polecenia);
 }

@@ -8,6 +8,7 @@
 
 #include "apps/ormadesk/ProgramWiring.h"
 #include "chart/KVDrzewo.h"
+#include "commands/ui/KvViewWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
@@ -16,6 +17,8 @@
 #include "foundation/InterfaceTranslation.h"
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
+#include "media/ui/MediaWindows.h"
+#include "online/ui/TFormKvView.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
 #include "program/ProgramFolders.h"
@@ -77,6 +80,13 @@ int main(int argc, char* argv[])
         MainWindowServices uslugi;
         UslugiRaportow(uslugi);
         UslugiEdytorow(uslugi);
+        // The libraries' own shares: the multimedia count, the viewer
+        // edition's start page and then the family form of the person the
+        // package names, the desktop page, the calendar and the banners.
+        UslugiMultimediowOknaGlownego(uslugi);
+        UslugiPrzegladarkiOknaGlownego(uslugi);
+        UslugiPrzegladarkiPolecen(uslugi);
+        UslugiPulpituOknaGlownego(uslugi);
         // The tree window's commands reach it through the main window's hook.
         InstallTreeWindow(uslugi);
         TFormSlownikDrzew mainWindow(std::move(uslugi));

@@ -53,15 +53,13 @@ int main(int argc, char* argv[])
         DataModule();
         KVBaza baza;
         gBaza = &baza;
-        TFormPublikacja okno(foldery, baza);
+        TFormPublikacja okno(foldery, baza, nullptr, UslugiOknaPublikacji());
         TFormSelectFamily wyborZListy(&okno);
         FormSelectFamily = &wyborZListy;
         TFormUstawienia logowanie(&okno);
         FormUstawienia = &logowanie;
-        PolaczListeZOknemGlownym();
         okno.show();
         wynik = QApplication::exec();
-        TFormPublikacja::PokazListePublikacji = nullptr;
         FormUstawienia = nullptr;
         FormSelectFamily = nullptr;
         gBaza = nullptr;

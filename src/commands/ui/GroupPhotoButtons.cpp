@@ -23,8 +23,8 @@ using namespace orma::commands;
 
 QStringList MainWindowCommandHost::WybierzZdjeciaGrupowe()
 {
-    if (wybierzZdjeciaGrupowe)
-        return wybierzZdjeciaGrupowe();
+    if (m_uslugi.wybierzZdjeciaGrupowe)
+        return m_uslugi.wybierzZdjeciaGrupowe();
     return QFileDialog::getOpenFileNames(
         &m_okno, QCoreApplication::translate("TFormSlownikDrzew", "Wskaż zdjęcie grupowe"), QString(),
         QCoreApplication::translate("TFormSlownikDrzew",

@@ -8,6 +8,7 @@
 #include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 
 using namespace orma::commands;
 
@@ -36,4 +37,21 @@ void PodlaczWyjsciaZdjecGrupowych(MainWindowCommands& polecenia)
             if (QAbstractButton* b = polecenia.Okno().Przycisk(QLatin1String(nazwa)))
                 b->hide();
     }
+}
+
+GroupPhotoEditorServices UslugiWyjscOknaZdjeciaGrupowego()
+{
+    GroupPhotoEditorServices u;
+    u.zapiszHtml = [](QWidget* okno, ZG_Zdjecie& z, const QString& plik) {
+        if (!plik.isEmpty()) {
+            SaveHtml(z, plik);
+            return;
+        }
+        ZapiszStroneZdjecia(z, true, [okno](const QString& proponowany, const QString& filtr) {
+            return QFileDialog::getSaveFileName(okno, QString(), proponowany, filtr);
+        });
+    };
+    u.zapiszPdf = [](QWidget*, ZG_Zdjecie& z) { ZapiszZdjeciePdf(z); };
+    u.zapiszA4 = [](QWidget*, ZG_Zdjecie& z, int tag) { ZapiszZdjecieA4(z, tag); };
+    return u;
 }

@@ -1,12 +1,24 @@
 #include "commands/ui/KvViewWiring.h"
 
+#include "chart/WidokOperacje.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "editors/ui/EditorOpenings.h"
+#include "editors/ui/FamilyFormOpening.h"
+#include "platform/Folders.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QUrl>
 
 using namespace orma::commands;
 
 namespace {
+
+// The commands of the run, for the window's person picker.
+QPointer<MainWindowCommands> gPolecenia;
 
 OknoKvView okno(MainWindowCommands& p)
 {
@@ -25,8 +37,41 @@ OknoKvView& OknoKvViewProgramu()
     return o;
 }
 
+KvViewServices UslugiOknaKvView(TFormSlownikDrzew& glowne)
+{
+    KvViewServices u;
+    u.zakresWidoku = DodajWidokDoZakresu;
+    u.dostosujProfil = [](int numer) {
+        if (TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance()) {
+            f->UstawProfil(numer, -1);
+            f->exec();
+        }
+    };
+    u.edytujStrone = [](QWidget* okno, const QString& plik, const QString& tytul) {
+        const QFileInfo fi(plik);
+        OtworzOpisWEdytorze(4, IncludeTrailingSlash(fi.absolutePath()), tytul, fi.fileName(), 0, okno);
+    };
+    u.otworz = [okno = &glowne](const QString& cel) {
+        okno->OtworzZewnetrznie(cel.contains(QStringLiteral("://")) ? QUrl(cel) : QUrl::fromLocalFile(cel));
+    };
+    u.otworzLacze = [okno = &glowne](const QUrl& adres) { okno->OtworzZewnetrznie(adres); };
+    u.wybierzOsobe = [] {
+        if (!gPolecenia)
+            return -1;
+        const QList<int> ids = gPolecenia->Host().WybierzZListy(1);
+        return ids.isEmpty() ? -1 : ids.first();
+    };
+    return u;
+}
+
+void UslugiPrzegladarkiPolecen(MainWindowServices& uslugi)
+{
+    uslugi.viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
+}
+
 void PodlaczKvView(MainWindowCommands& p)
 {
+    gPolecenia = &p;
     MainWindowCommandHost& host = p.Host();
     const struct
     {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "commands/KvViewCommands.h"
+#include "online/ui/TFormKvView.h"
 
 class MainWindowCommands;
+struct MainWindowServices;
+class TFormSlownikDrzew;
 
 // The viewer and export window as the program set it, before the commands
 // are installed.
@@ -12,3 +15,12 @@ orma::commands::OknoKvView& OknoKvViewProgramu();
 // file and to the portal and the full copy, tied to their commands, and the
 // tree window's export of its view.
 void PodlaczKvView(MainWindowCommands& polecenia);
+
+// The viewer and export window's services over the main window, the data
+// scope dialog, the description editor and the chart's view scope; its
+// person picker is the commands' once they are installed (none before).
+KvViewServices UslugiOknaKvView(TFormSlownikDrzew& glowne);
+
+// The main window's share of the viewer edition's start, before it is made:
+// the family form of the person the package names.
+void UslugiPrzegladarkiPolecen(MainWindowServices& uslugi);

@@ -5,18 +5,38 @@
 
 #include "commands/CommandHost.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
+class QWidget;
 class TFormSlownikDrzew;
+
+// What the main window's commands reach outside the libraries below them,
+// handed in when the host is made.
+struct CommandHostServices
+{
+    // The file dialogs of the multimedia commands and the group-photo tab's
+    // picture-open dialog (tests answer them); the desktop's own unless set.
+    std::function<QStringList()> wybierzPliki;
+    std::function<QString(const QString& plik, const QString& filtr)> wybierzPlikZapisu;
+    std::function<QStringList()> wybierzZdjeciaGrupowe;
+    // The family chronicle window (modal); unset, "Kronika rodzinna ..."
+    // stays disabled.
+    std::function<void(QWidget* parent)> kronikaRodzinna;
+};
 
 class MainWindowCommandHost : public CommandHost
 {
 public:
-    explicit MainWindowCommandHost(TFormSlownikDrzew& okno)
-        : m_okno(okno)
+    explicit MainWindowCommandHost(TFormSlownikDrzew& okno, CommandHostServices uslugi = {})
+        : m_okno(okno),
+          m_uslugi(std::move(uslugi))
     {
     }
     TFormSlownikDrzew& Okno() const { return m_okno; }
+    const CommandHostServices& Uslugi() const { return m_uslugi; }
 
     // ---- the main window: edition, selections, lists, caption -----------------
     bool Przegladarka() const override;
@@ -133,10 +153,6 @@ public:
             pokazZdjecieGrupowe;
     };
     static inline OknaMultimediow multimedia;
-    // The file dialogs of the multimedia commands (tests answer them); the
-    // desktop's own unless set.
-    static inline std::function<QStringList()> wybierzPliki;
-    static inline std::function<QString(const QString& plik, const QString& filtr)> wybierzPlikZapisu;
 
     // ---- the group-photo tab (defined in GroupPhotoButtons.cpp) ------------------------
     QStringList WybierzZdjeciaGrupowe() override;
@@ -155,10 +171,8 @@ public:
         std::function<void(bool zmienione)> ustawNumeryZmienione;
     };
     static inline OknaZdjecGrupowych zdjeciaGrupowe;
-    // The group-photo tab's picture-open dialog (tests answer it); the
-    // desktop's own unless set.
-    static inline std::function<QStringList()> wybierzZdjeciaGrupowe;
 
 private:
     TFormSlownikDrzew& m_okno;
+    CommandHostServices m_uslugi;
 };

@@ -17,6 +17,7 @@
 #include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/TreeCommandsWiring.h"
 #include "reports/ReportJobs.h"
+#include "reports/ui/TFormKronika.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
@@ -52,10 +53,10 @@ private:
 };
 } // namespace
 
-MainWindowCommands::MainWindowCommands(TFormSlownikDrzew& okno)
+MainWindowCommands::MainWindowCommands(TFormSlownikDrzew& okno, CommandHostServices uslugi)
     : QObject(&okno),
       m_okno(okno),
-      m_host(okno)
+      m_host(okno, std::move(uslugi))
 {
 }
 
@@ -136,9 +137,16 @@ bool MainWindowCommands::Usun(int lista) const
     return it != m_usun.cend() && (*it)();
 }
 
-MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
+CommandHostServices UslugiPolecenProgramu()
 {
-    auto* c = new MainWindowCommands(okno);
+    CommandHostServices u;
+    u.kronikaRodzinna = [](QWidget* parent) { TFormKronika::Pokaz(parent); };
+    return u;
+}
+
+MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno, CommandHostServices uslugi)
+{
+    auto* c = new MainWindowCommands(okno, std::move(uslugi));
     gCommands = c;
     okno.Services().polecenieListy = [](const QString& nazwa, int lista, int id) {
         if (gCommands)

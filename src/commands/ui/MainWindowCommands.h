@@ -23,7 +23,7 @@ class MainWindowCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit MainWindowCommands(TFormSlownikDrzew& okno);
+    explicit MainWindowCommands(TFormSlownikDrzew& okno, CommandHostServices uslugi = {});
     ~MainWindowCommands() override;
 
     TFormSlownikDrzew& Okno() const { return m_okno; }
@@ -59,6 +59,9 @@ private:
     QHash<int, std::function<bool()>> m_usun;
 };
 
-// Makes the main window's commands (owned by the window) and hands the
-// shell's hooks to them.
-MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno);
+// Makes the main window's commands (owned by the window) over `uslugi` and
+// hands the shell's hooks to them.
+MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno, CommandHostServices uslugi = {});
+
+// The host's services in the program: the family chronicle window.
+CommandHostServices UslugiPolecenProgramu();

@@ -25,8 +25,8 @@ using namespace orma::commands;
 
 QStringList MainWindowCommandHost::WybierzPlikiMultimediow()
 {
-    if (wybierzPliki)
-        return wybierzPliki();
+    if (m_uslugi.wybierzPliki)
+        return m_uslugi.wybierzPliki();
     return QFileDialog::getOpenFileNames(&m_okno, QString(), QString(),
                                          QCoreApplication::translate("TFormSlownikDrzew", "Wszystkie pliki (*)"));
 }
@@ -69,8 +69,8 @@ QList<RaportItem> MainWindowCommandHost::KolumnyListy(int lista) const
 
 QString MainWindowCommandHost::WybierzPlikZapisu(const QString& plik, const QString& filtr)
 {
-    if (wybierzPlikZapisu)
-        return wybierzPlikZapisu(plik, filtr);
+    if (m_uslugi.wybierzPlikZapisu)
+        return m_uslugi.wybierzPlikZapisu(plik, filtr);
     return QFileDialog::getSaveFileName(&m_okno, QString(), plik, filtr);
 }
 

@@ -147,7 +147,7 @@ void PodlaczNarzedzia(MainWindowCommands& c)
     c.NaPozycjiMenu(QStringLiteral("Komentarze ..."), [host] { Komentarze1Click(ProgramDatabase(), *host); });
     c.NaPozycjiMenu(QStringLiteral("Kalkulator dat ..."), [&okno] { okno.PokazKalkulatorDat(&okno); });
     c.NaPozycjiMenu(QStringLiteral("Lista zdarzeń"), [host] { Listazdarze1Click(ProgramDatabase(), *host); });
-    if (KronikaRodzinna::pokaz)
+    if (c.Host().Uslugi().kronikaRodzinna)
         c.NaPozycjiMenu(QStringLiteral("Kronika rodzinna ..."),
                         [host] { Kronikarodzinna1Click(ProgramDatabase(), *host); });
 }
@@ -166,6 +166,6 @@ void MainWindowCommandHost::Zapisz()
 
 void MainWindowCommandHost::PokazKronike()
 {
-    if (KronikaRodzinna::pokaz)
-        KronikaRodzinna::pokaz(&m_okno);
+    if (m_uslugi.kronikaRodzinna)
+        m_uslugi.kronikaRodzinna(&m_okno);
 }

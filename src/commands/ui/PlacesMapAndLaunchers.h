@@ -17,12 +17,5 @@ class QWidget;
 // [Ustawienia] MapaKafelki (OpenStreetMap when unset or not a web address).
 orma::commands::BibliotekaMapy BibliotekaMapyProgramu();
 
-// The family chronicle window (modal), set by the chronicle; until then
-// "Kronika rodzinna ..." stays disabled.
-struct KronikaRodzinna
-{
-    static inline std::function<void(QWidget* parent)> pokaz;
-};
-
 void PodlaczMapeMiejsc(MainWindowCommands& c);
 void PodlaczNarzedzia(MainWindowCommands& c);

@@ -5,7 +5,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/OnlineWiring.h"
 #include "dashboard/BaneryPulpitu.h"
 #include "dashboard/MonitorRocznic.h"
 #include "dashboard/PrzypomnieniaOsob.h"
@@ -28,7 +31,7 @@ namespace {
 
 // Puts the widget into the tab page of that object name, filling it.
 void naZakladce(TFormSlownikDrzew& okno, const char* nazwa,
-                QWidget* (*zrob)(TFormSlownikDrzew&, CommandHost&, QWidget*), CommandHost& host)
+                const std::function<QWidget*(TFormSlownikDrzew&, CommandHost&, QWidget*)>& zrob, CommandHost& host)
 {
     QTabWidget* zakladki = okno.PageControl();
     QWidget* strona = zakladki ? zakladki->findChild<QWidget*>(QString::fromLatin1(nazwa)) : nullptr;
@@ -44,29 +47,29 @@ void naZakladce(TFormSlownikDrzew& okno, const char* nazwa,
 
 } // namespace
 
-void InstallDashboard(MainWindowCommands& polecenia)
+TabPulpitServices UslugiPulpituProgramu()
+{
+    TabPulpitServices u;
+    u.kopiaOnline = [] { PelnaKopiaOnlineZPulpitu(); };
+    return u;
+}
+
+void InstallDashboard(MainWindowCommands& polecenia, TabPulpitServices uslugi)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
     CommandHost& host = polecenia.Host();
     naZakladce(
         okno, "TabSheetPulpit",
-        [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabPulpit(o, h, p); }, host);
+        [&uslugi](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* {
+            return new TabPulpit(o, h, p, std::move(uslugi));
+        },
+        host);
     naZakladce(
         okno, "TabSheetKalendarz",
         [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabKalendarz(o, h, p); }, host);
     auto* monitor = new TFormMonitorKV(&okno);
     // The main window keeps the settings the user applied.
     monitor->zastosowano = [glowne = &okno](const UstawieniaMonitora& u) { glowne->UstawPrzypomnienie(u); };
-
-    okno.Services().calendarRefresh = [] {
-        if (TabKalendarz* k = TabKalendarz::instance())
-            k->OdswiezKalendarz();
-    };
-    okno.Services().calendarStop = [] {
-        if (TabKalendarz* k = TabKalendarz::instance())
-            k->PrzerwijWypelnianie();
-    };
-    okno.Services().desktopBanners = [] { orma::pulpit::UtworzBaneryPulpitu(ProgramDatabase()); };
 
     // F5 on the desktop tab rebuilds the page, as its button says.
     if (QAction* odswiez = okno.Akcja(QStringLiteral("Odswież")))
@@ -110,6 +113,20 @@ void InstallDashboard(MainWindowCommands& polecenia)
         if (TabKalendarz* k = TabKalendarz::instance())
             k->Kartkazkalendarza1Click();
     });
+}
+
+void UslugiPulpituOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.desktopPage = [](int rodzaj, bool animA, bool animB) { GenerujPulpitOkna(rodzaj, animA, animB); };
+    uslugi.calendarRefresh = [] {
+        if (TabKalendarz* k = TabKalendarz::instance())
+            k->OdswiezKalendarz();
+    };
+    uslugi.calendarStop = [] {
+        if (TabKalendarz* k = TabKalendarz::instance())
+            k->PrzerwijWypelnianie();
+    };
+    uslugi.desktopBanners = [] { orma::pulpit::UtworzBaneryPulpitu(ProgramDatabase()); };
 }
 
 void GenerujPulpitOkna(int rodzaj, bool animA, bool animB)

@@ -59,10 +59,11 @@ TabPulpit* TabPulpit::instance()
     return gTabPulpit;
 }
 
-TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent)
+TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent, TabPulpitServices uslugi)
     : QWidget(parent),
       m_okno(okno),
-      m_host(host)
+      m_host(host),
+      m_uslugi(std::move(uslugi))
 {
     setObjectName(QStringLiteral("TabPulpit"));
     gTabPulpit = this;
@@ -79,8 +80,8 @@ TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent
     pasek->addWidget(Button8);
     pasek->addStretch();
     uklad->addLayout(pasek);
-    CppWebBrowserPulpit = browserFactory
-                              ? browserFactory(this)
+    CppWebBrowserPulpit = m_uslugi.browserFactory
+                              ? m_uslugi.browserFactory(this)
                               : CreateBrowser(this, m_okno.Services().previewBrowserFactory, BrowserKind::Desktop);
     CppWebBrowserPulpit->setObjectName(QStringLiteral("CppWebBrowserPulpit"));
     CppWebBrowserPulpit->SetHandler([this](const QUrl& u) { return CppWebBrowserPulpitBeforeNavigate2(u); });
@@ -206,9 +207,8 @@ void TabPulpit::GenerujPulpit(int rodzaj, bool animA, bool animB)
 
 bool TabPulpit::CppWebBrowserPulpitBeforeNavigate2(const QUrl& adres)
 {
-    // The online backup comes with its own part of the program; until then
-    // its link only cancels.
-    m_okna.kopiaOnline = kopiaOnline;
+    // Without the online backup the link only cancels.
+    m_okna.kopiaOnline = m_uslugi.kopiaOnline;
     return orma::pulpit::ObsluzLinkPulpitu(adres, orma::pulpit::PlikStronyPulpitu(), ProgramDatabase(), m_host, Stan,
                                            m_okna);
 }
@@ -236,8 +236,8 @@ void TabPulpit::PokazMenuOsoby(int idOsoby)
         if (QAction* a = pozycja(orma::pulpit::kPozycjeDrzewPulpitu[i]))
             a->setText(podpisy.value(i));
     const QPoint gdzie = mysz + QPoint(10, -5);
-    if (pokazMenu)
-        pokazMenu(PopupMenuPulpit, gdzie);
+    if (m_uslugi.pokazMenu)
+        m_uslugi.pokazMenu(PopupMenuPulpit, gdzie);
     else
         PopupMenuPulpit->popup(gdzie);
 }

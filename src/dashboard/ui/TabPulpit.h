@@ -15,15 +15,28 @@ class CommandHost;
 class PreviewBrowser;
 class QDialog;
 class QMenu;
+class QPoint;
 class QPushButton;
 class TFormSlownikDrzew;
+
+// What the desktop tab reaches outside itself, handed in when it is made:
+// the browser of the tab (tests hand their own; unset: as the preview panes
+// choose); the full online backup behind "showChmura" (unset: the link only
+// cancels); how the person menu is shown (unset: it pops up without
+// waiting).
+struct TabPulpitServices
+{
+    std::function<PreviewBrowser*(QWidget* parent)> browserFactory;
+    std::function<void()> kopiaOnline;
+    std::function<void(QMenu* menu, const QPoint& pozycja)> pokazMenu;
+};
 
 class TabPulpit : public QWidget
 {
     Q_OBJECT
 
 public:
-    TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent);
+    TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent, TabPulpitServices uslugi = {});
     ~TabPulpit() override;
     // The tab of the program's main window (null before it is made).
     static TabPulpit* instance();
@@ -48,17 +61,10 @@ public:
     QDialog* HTMLDialogStopien = nullptr;
     orma::pulpit::StanPulpitu Stan;
 
-    // The browser of the tab (tests hand their own; unset: as the preview
-    // panes choose); the full online backup behind "showChmura" (unset: the
-    // link only cancels); how the person menu is shown (tests: unset pops
-    // it up without waiting).
-    static inline std::function<PreviewBrowser*(QWidget* parent)> browserFactory;
-    static inline std::function<void()> kopiaOnline;
-    static inline std::function<void(QMenu* menu, const QPoint& pozycja)> pokazMenu;
-
 private:
     QAction* pozycja(const char* nazwa) const;
     TFormSlownikDrzew& m_okno;
     CommandHost& m_host;
+    TabPulpitServices m_uslugi;
     orma::pulpit::OknaPulpitu m_okna;
 };

@@ -49,7 +49,11 @@ public:
 
     // Opens the database-properties dialog on its family-list page. Set by a
     // higher layer at program start; without it "Edytuj listę rodzin ..."
-    // only shows the list again.
+    // only shows the list again. Program-wide on purpose: the dialog is made
+    // on the spot wherever a list is asked for (the message layer's list
+    // question, installed once for the run, and the family pickers of the
+    // editors and the group photos), by code that is handed nothing of the
+    // layer above that owns the properties dialog.
     static std::function<void(QWidget* parent)> editFamilyList;
 
     // The item-data role that holds an entry's number in tree mode.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/GroupPhotoEditing.h"
+#include "media/ui/TFormZdjecieGrupowe.h"
 #include "model/ZG_Zdjecie.h"
 
 class QWidget;
@@ -9,9 +10,11 @@ class QWidget;
 // the marker editor and the properties dialog, made once for the run, and
 // the hooks through which the attachments window reaches the editor.
 
-// Makes the three windows (owned by `owner`) and hands the attachments
-// window its group-photo editor.
-void InstallGroupPhotoWindows(QWidget* owner);
+// Makes the three windows (owned by `owner`); the editor takes `uslugi`,
+// the outputs of the libraries above (the cut-out is this library's own
+// unless set). Made before the multimedia windows, so that the attachments
+// window is handed its group-photo editor.
+void InstallGroupPhotoWindows(QWidget* owner, GroupPhotoEditorServices uslugi = {});
 
 // The editor window on a copy of a photo, modal; the copy receives the
 // window's photo whatever the window returned.

@@ -14,6 +14,7 @@
 #include "foundation/MediaPaths.h"
 #include "foundation/Messages.h"
 #include "foundation/PictureHelpers.h"
+#include "media/ui/GroupPhotoWindows.h"
 #include "media/ui/SystemOpen.h"
 #include "media/ui/TFormMultimediaEdycja.h"
 #include "media/ui/TFormPwiekszenie.h"
@@ -23,6 +24,7 @@
 #include "model/TKartaGrobu.h"
 #include "platform/Folders.h"
 #include "program/ProgramFolders.h"
+#include "shell/ui/MainWindowServices.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,8 +57,6 @@ QString typZdjecia()
 
 QString wybierzPlikZdjecia(QWidget* parent)
 {
-    if (TFormZdjecia::wybierzPliki)
-        return TFormZdjecia::wybierzPliki(parent, MultimediaAttachments::ZakladkaZdjecia).value(0);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), typZdjecia());
 }
 
@@ -131,6 +131,11 @@ int MultimediaZdjeteZList()
         std::count_if(ids.cbegin(), ids.cend(), [](int id) { return gBaza->FindZdjecie(id) != nullptr; }));
 }
 
+void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.mediaTakenOff = MultimediaZdjeteZList;
+}
+
 bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& otwarcie, TFormZdjecia::Wynik& wynik)
 {
     TFormZdjecia* okno = TFormZdjecia::instance();
@@ -192,8 +197,21 @@ bool PokazZdjecieGrupowe(QWidget* parent, int idZdjecia, const QString& sciezka,
 
 void InstallMediaWindows(QWidget* owner)
 {
-    if (!TFormZdjecia::instance())
-        new TFormZdjecia(owner);
+    if (!TFormZdjecia::instance()) {
+        // "Edytuj" on a group photo opens its editor where the group-photo
+        // windows were made first; the viewer otherwise.
+        AttachmentsWindowServices uslugi;
+        if (TFormZdjecieGrupowe::instance()) {
+            uslugi.edytorZdjeciaGrupowego = [](QWidget*, ZG_Zdjecie& kopia, int idZnacznika) {
+                EdytujZdjecieGrupoweOkno(kopia, false, idZnacznika);
+            };
+            uslugi.edytorZdjeciaGrupowegoOtwarty = [] {
+                const TFormZdjecieGrupowe* okno = TFormZdjecieGrupowe::instance();
+                return okno && okno->isVisible();
+            };
+        }
+        new TFormZdjecia(owner, std::move(uslugi));
+    }
     if (!TFormMultimediaEdycja::instance())
         new TFormMultimediaEdycja(owner);
     if (!TFormZdjeciaAktualizujLacza::instance())

@@ -8,12 +8,14 @@
 #include "media/ui/TFormZdjecia.h"
 
 class QWidget;
+struct MainWindowServices;
 
 // The multimedia windows for the rest of the program: made once for the
 // run, and reached by the record editors, the family form, the main
 // window's links and keys through the hooks set here.
 
-// Makes the attachments window, the item editor, the relink window and the
+// Makes the attachments window (with the group-photo editor when its
+// windows were made before), the item editor, the relink window and the
 // scanner window (owned by `owner`) and sets every hook of the editors that
 // opens them or the picture viewer; the main window's viewers the program
 // ties to PokazMultimedium and PokazPlikZdjecia.
@@ -36,6 +38,9 @@ int OczekujaceZmiany();
 // changes waiting for their editor, that are still in the database: the
 // main window's count leaves them out, as the window's list does.
 int MultimediaZdjeteZList();
+// The main window's share of this library, before it is made: its
+// multimedia count leaves out the items taken off (MultimediaZdjeteZList).
+void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi);
 
 // The viewer on a multimedia item of the database with its owner's
 // pictures as the strip; the system for what it cannot show. False when

@@ -33,8 +33,9 @@ TFormEdycjaObiektu* TFormEdycjaObiektu::instance()
     return gOkno;
 }
 
-TFormEdycjaObiektu::TFormEdycjaObiektu(QWidget* parent)
-    : ProgramDialog(parent)
+TFormEdycjaObiektu::TFormEdycjaObiektu(QWidget* parent, MarkerEditorServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     if (!gOkno)
         gOkno = this;
@@ -200,8 +201,8 @@ void TFormEdycjaObiektu::Button2Click()
 void TFormEdycjaObiektu::Button3Click()
 {
     QList<int> ids;
-    if (wybierzOsobe) {
-        ids = wybierzOsobe(this);
+    if (m_uslugi.wybierzOsobe) {
+        ids = m_uslugi.wybierzOsobe(this);
     } else {
         TFormListaOsob& picker = FormListaOsob();
         picker.SetupMode(1, true, GetTekst(760));

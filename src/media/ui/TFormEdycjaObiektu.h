@@ -14,6 +14,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
+// What the marker editor reaches outside itself, handed in when it is made.
+struct MarkerEditorServices
+{
+    // The person picker (the chosen ids, empty when cancelled); the
+    // program's picker unless set.
+    std::function<QList<int>(QWidget* parent)> wybierzOsobe;
+};
+
 // "Edycja znacznika": one group-photo marker's person, title, description
 // and label-line direction. Works on values: the caller fills it, runs it
 // modally and takes the values back when it returns OK. Made once.
@@ -22,7 +30,7 @@ class TFormEdycjaObiektu : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormEdycjaObiektu(QWidget* parent = nullptr);
+    explicit TFormEdycjaObiektu(QWidget* parent = nullptr, MarkerEditorServices uslugi = {});
     ~TFormEdycjaObiektu() override;
     static TFormEdycjaObiektu* instance();
 
@@ -36,10 +44,6 @@ public:
     int Strona = 1;
     int Kotwica = 2;
     bool Zmieniono() const { return m_zmieniono; }
-
-    // The person picker (the chosen ids, empty when cancelled); the
-    // program's picker unless set.
-    static inline std::function<QList<int>(QWidget* parent)> wybierzOsobe;
 
     void Button2Click(); // "Zapisz"
     void Button3Click(); // "Wybierz ..."
@@ -67,6 +71,7 @@ protected:
     void FormActivate() override;
 
 private:
+    MarkerEditorServices m_uslugi;
     void ustawZmieniono(bool on);
     void pokazOsobe();
     void zaznaczMenu();

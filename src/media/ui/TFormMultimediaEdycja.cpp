@@ -73,8 +73,9 @@ TFormMultimediaEdycja* TFormMultimediaEdycja::instance()
     return gOkno;
 }
 
-TFormMultimediaEdycja::TFormMultimediaEdycja(QWidget* parent)
-    : ProgramDialog(parent)
+TFormMultimediaEdycja::TFormMultimediaEdycja(QWidget* parent, MultimediaEditorServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     if (!gOkno)
         gOkno = this;
@@ -327,11 +328,12 @@ void TFormMultimediaEdycja::EditPlikButtonClick()
         return;
     const QString folder = QFileInfo(NormalizePath(EditPlik->text())).absolutePath();
     const QString plik =
-        wybierzPlik ? wybierzPlik(this, folder)
-                    : QFileDialog::getOpenFileName(
-                          this, QString(), folder,
-                          tr("Zdjęcia (*.jpg *.jpeg *.jfif *.bmp *.png *.gif);;Nagranie dźwiękowe (*.mp3 *.waw *.mid);;"
-                             "Video (*.mpg *.mpeg *.avi);;Inne (*)"));
+        m_uslugi.wybierzPlik
+            ? m_uslugi.wybierzPlik(this, folder)
+            : QFileDialog::getOpenFileName(
+                  this, QString(), folder,
+                  tr("Zdjęcia (*.jpg *.jpeg *.jfif *.bmp *.png *.gif);;Nagranie dźwiękowe (*.mp3 *.waw *.mid);;"
+                     "Video (*.mpg *.mpeg *.avi);;Inne (*)"));
     if (plik.isEmpty())
         return;
     ZbierzPola();
@@ -366,8 +368,8 @@ void TFormMultimediaEdycja::BitBtn1Click()
     if (sciezka.isEmpty())
         return;
     const int id = m_editor.Zdjecie() ? m_editor.Zdjecie()->ID : -1;
-    if (pokaz) {
-        pokaz(sciezka, id, EditNazwaZdjecie->text(), MemoOpis->toPlainText());
+    if (m_uslugi.pokaz) {
+        m_uslugi.pokaz(sciezka, id, EditNazwaZdjecie->text(), MemoOpis->toPlainText());
         return;
     }
     TFormPwiekszenie::Pokaz(parentWidget(), id, true, sciezka, EditNazwaZdjecie->text(), MemoOpis->toPlainText());

@@ -16,6 +16,17 @@ class QPushButton;
 class QToolButton;
 class TZdjecie;
 
+// What the item editor reaches outside itself, handed in when it is made.
+struct MultimediaEditorServices
+{
+    // The open dialog of the file field (the chosen file, empty when
+    // cancelled); the desktop's own dialog unless set.
+    std::function<QString(QWidget* parent, const QString& folder)> wybierzPlik;
+    // The viewer or the system for "Powiększ / Pokaż"; the program's viewer
+    // unless set.
+    std::function<void(const QString& sciezka, int id, const QString& tytul, const QString& opis)> pokaz;
+};
+
 // The multimedia item editor: one item's name, date, description, category,
 // file or web address, private flag and, where the caller offers it, the
 // default-picture tick; a preview of a photo; walking to the previous and
@@ -25,7 +36,7 @@ class TFormMultimediaEdycja : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormMultimediaEdycja(QWidget* parent = nullptr);
+    explicit TFormMultimediaEdycja(QWidget* parent = nullptr, MultimediaEditorServices uslugi = {});
     ~TFormMultimediaEdycja() override;
     static TFormMultimediaEdycja* instance();
 
@@ -34,13 +45,6 @@ public:
     orma::media::MultimediaItemEditor& Editor() { return m_editor; }
     bool Zapisano() const { return m_editor.Zapisano; }
     bool UstawDomyslne() const { return m_editor.UstawDomyslne; }
-
-    // The open dialog of the file field (the chosen file, empty when
-    // cancelled); the desktop's own dialog unless set.
-    static inline std::function<QString(QWidget* parent, const QString& folder)> wybierzPlik;
-    // The viewer or the system for "Powiększ / Pokaż"; the program's viewer
-    // unless set.
-    static inline std::function<void(const QString& sciezka, int id, const QString& tytul, const QString& opis)> pokaz;
 
     void BitBtnZapiszZmianyClick();
     void BitBtn1Click();
@@ -74,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    MultimediaEditorServices m_uslugi;
     // The controls from the editor's state after a load or a walk.
     void Odswiez();
     void Wypelnij();

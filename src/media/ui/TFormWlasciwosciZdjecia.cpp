@@ -36,15 +36,17 @@ TFormWlasciwosciZdjecia* TFormWlasciwosciZdjecia::instance()
     return gOkno;
 }
 
-bool TFormWlasciwosciZdjecia::WybierzKolor(QWidget* parent, int& kolor)
+bool TFormWlasciwosciZdjecia::WybierzKolor(QWidget* parent, int& kolor,
+                                           const std::function<bool(QWidget*, int&)>& wybierz)
 {
-    if (wybierzKolor)
-        return wybierzKolor(parent, kolor);
+    if (wybierz)
+        return wybierz(parent, kolor);
     return WybierzKolorWOknie(parent, kolor, {});
 }
 
-TFormWlasciwosciZdjecia::TFormWlasciwosciZdjecia(QWidget* parent)
-    : ProgramDialog(parent)
+TFormWlasciwosciZdjecia::TFormWlasciwosciZdjecia(QWidget* parent, PhotoPropertiesServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     if (!gOkno)
         gOkno = this;
@@ -186,7 +188,7 @@ TFormWlasciwosciZdjecia::TFormWlasciwosciZdjecia(QWidget* parent)
         if (WersjaPrzegladarki())
             return;
         int k = m_kolor;
-        if (WybierzKolor(this, k))
+        if (WybierzKolor(this, k, m_uslugi.wybierzKolor))
             ustawKolor(k);
     });
 }
@@ -258,8 +260,8 @@ void TFormWlasciwosciZdjecia::zmiana()
 void TFormWlasciwosciZdjecia::PrzegladajPlik()
 {
     QString plik;
-    if (wybierzPlik) {
-        plik = wybierzPlik(this);
+    if (m_uslugi.wybierzPlik) {
+        plik = m_uslugi.wybierzPlik(this);
     } else {
         plik = QFileDialog::getOpenFileName(this, tr("Wskaż zdjęcie grupowe"), QString(),
                                             tr("Pliki graficzne (*.jpg *.jpeg *.jfif *.png *.bmp *.gif)"));

@@ -14,6 +14,17 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
+// What the properties dialog reaches outside itself, handed in when it is
+// made; the desktop's own dialogs where unset.
+struct PhotoPropertiesServices
+{
+    // The open-picture dialog of the file field (empty when cancelled); the
+    // desktop's own unless set.
+    std::function<QString(QWidget* parent)> wybierzPlik;
+    // The colour dialog, preset with the colour; false when cancelled.
+    std::function<bool(QWidget* parent, int& kolor)> wybierzKolor;
+};
+
 // "Własciwości": one group photo's picture file, name, category, date,
 // private flag, family, description, HTML export width and line colour,
 // with a preview. Works on values; made once. The group-photo window brings
@@ -24,7 +35,7 @@ class TFormWlasciwosciZdjecia : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormWlasciwosciZdjecia(QWidget* parent = nullptr);
+    explicit TFormWlasciwosciZdjecia(QWidget* parent = nullptr, PhotoPropertiesServices uslugi = {});
     ~TFormWlasciwosciZdjecia() override;
     static TFormWlasciwosciZdjecia* instance();
 
@@ -34,13 +45,9 @@ public:
     bool CallerCopies = false;
     bool Zmieniono() const { return m_zmieniono; }
 
-    // The open-picture dialog of the file field (empty when cancelled); the
-    // desktop's own unless set.
-    static inline std::function<QString(QWidget* parent)> wybierzPlik;
-    // The colour dialog, preset with the colour; false when cancelled. Also
-    // the group-photo window's "Zmień kolor linii".
-    static bool WybierzKolor(QWidget* parent, int& kolor);
-    static inline std::function<bool(QWidget* parent, int& kolor)> wybierzKolor;
+    // The colour dialog through `wybierz` where set; also the group-photo
+    // window's "Zmień kolor linii".
+    static bool WybierzKolor(QWidget* parent, int& kolor, const std::function<bool(QWidget*, int&)>& wybierz);
 
     // "Zapisz"; false (the dialog stays open) on a date it cannot read.
     bool ZapiszZmiany();
@@ -70,6 +77,7 @@ protected:
     void FormActivate() override;
 
 private:
+    PhotoPropertiesServices m_uslugi;
     void zmiana();
     void ustawKolor(int kolor);
 

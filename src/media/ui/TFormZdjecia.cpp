@@ -74,8 +74,9 @@ TFormZdjecia* TFormZdjecia::instance()
     return gOkno;
 }
 
-TFormZdjecia::TFormZdjecia(QWidget* parent)
-    : ProgramDialog(parent)
+TFormZdjecia::TFormZdjecia(QWidget* parent, AttachmentsWindowServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     if (!gOkno)
         gOkno = this;
@@ -363,7 +364,7 @@ void TFormZdjecia::WstawMultimedia()
         return;
     QStringList pliki;
     if (zakladka != A::ZakladkaStronyWWW) {
-        pliki = wybierzPliki ? wybierzPliki(this, zakladka) : domyslneWybierzPliki(zakladka);
+        pliki = m_uslugi.wybierzPliki ? m_uslugi.wybierzPliki(this, zakladka) : domyslneWybierzPliki(zakladka);
         if (pliki.isEmpty())
             return;
     }
@@ -438,16 +439,16 @@ void TFormZdjecia::BitBtnEdytujClick()
         ZG_Zdjecie* zg = gBaza ? gBaza->FindZdjecieGrupowe(id) : nullptr;
         if (!zg)
             return;
-        if (!edytorZdjeciaGrupowego) {
+        if (!m_uslugi.edytorZdjeciaGrupowego) {
             BitBtnPokazClick();
             return;
         }
-        if (edytorZdjeciaGrupowegoOtwarty && edytorZdjeciaGrupowegoOtwarty()) {
+        if (m_uslugi.edytorZdjeciaGrupowegoOtwarty && m_uslugi.edytorZdjeciaGrupowegoOtwarty()) {
             orma::showMessage(tr("Formularz zdjęcia grupowego jest otwarty."));
             return;
         }
         ZG_Zdjecie kopia = *zg;
-        edytorZdjeciaGrupowego(this, kopia, m_logika.ZnacznikWlasciciela(*zg));
+        m_uslugi.edytorZdjeciaGrupowego(this, kopia, m_logika.ZnacznikWlasciciela(*zg));
         // The photo is copied back whatever the editor returned.
         *zg = kopia;
         m_logika.FillLista(zakladka, m_logika.IdDomyslne, id, false, m_logika.PozwolDomyslne, false);
@@ -467,7 +468,8 @@ void TFormZdjecia::OdlaczZdjecie()
 
 void TFormZdjecia::BitBtnPokazClick()
 {
-    if (m_logika.AktywnaZakladka() == A::ZakladkaZdjeciaGrupowe && WersjaPrzegladarki() && edytorZdjeciaGrupowego) {
+    if (m_logika.AktywnaZakladka() == A::ZakladkaZdjeciaGrupowe && WersjaPrzegladarki() &&
+        m_uslugi.edytorZdjeciaGrupowego) {
         BitBtnEdytujClick();
         return;
     }

@@ -14,6 +14,21 @@ class QTableView;
 class QToolButton;
 class ZG_Zdjecie;
 
+// What the attachments window reaches outside itself, handed in when it is
+// made.
+struct AttachmentsWindowServices
+{
+    // The dialogs of "Dodaj" by tab (the chosen files, empty when cancelled);
+    // the desktop's own unless set.
+    std::function<QStringList(QWidget* parent, int zakladka)> wybierzPliki;
+    // The group-photo editor on a copy of the photo with the owner's marker
+    // selected; the photo is copied back whatever it returns. Unset: "Edytuj"
+    // on the group photos shows the photo in the viewer.
+    std::function<void(QWidget* parent, ZG_Zdjecie& kopia, int idZnacznika)> edytorZdjeciaGrupowego;
+    // Whether the group-photo editor is shown just now.
+    std::function<bool()> edytorZdjeciaGrupowegoOtwarty;
+};
+
 // The multimedia attachments window that every record editor opens on its
 // record's items: the items on tabs by type, adding (dialog, web page,
 // picture clipboard, scanner, files dropped on it), deleting, moving and
@@ -24,7 +39,7 @@ class TFormZdjecia : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormZdjecia(QWidget* parent = nullptr);
+    explicit TFormZdjecia(QWidget* parent = nullptr, AttachmentsWindowServices uslugi = {});
     ~TFormZdjecia() override;
     static TFormZdjecia* instance();
 
@@ -72,16 +87,6 @@ public:
     // other number hands over the scan.
     int SkanerCallback(int numer);
 
-    // The dialogs of "Dodaj" by tab (the chosen files, empty when cancelled);
-    // the desktop's own unless set.
-    static inline std::function<QStringList(QWidget* parent, int zakladka)> wybierzPliki;
-    // The group-photo editor on a copy of the photo with the owner's marker
-    // selected; the photo is copied back whatever it returns. Unset: "Edytuj"
-    // on the group photos shows the photo in the viewer.
-    static inline std::function<void(QWidget* parent, ZG_Zdjecie& kopia, int idZnacznika)> edytorZdjeciaGrupowego;
-    // Whether the group-photo editor is shown just now.
-    static inline std::function<bool()> edytorZdjeciaGrupowegoOtwarty;
-
     QLabel* PanelTytul1 = nullptr;
     QLabel* PanelTytul2 = nullptr;
     QTabBar* PageControl1 = nullptr;
@@ -109,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AttachmentsWindowServices m_uslugi;
     void OtworzEdytor(int id);
     void RysujPodglad(QPainter& p, const QRect& obszar);
     QStringList domyslneWybierzPliki(int zakladka);

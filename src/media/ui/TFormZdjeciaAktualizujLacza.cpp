@@ -27,8 +27,9 @@ TFormZdjeciaAktualizujLacza* TFormZdjeciaAktualizujLacza::instance()
     return gOkno;
 }
 
-TFormZdjeciaAktualizujLacza::TFormZdjeciaAktualizujLacza(QWidget* parent)
-    : ProgramDialog(parent)
+TFormZdjeciaAktualizujLacza::TFormZdjeciaAktualizujLacza(QWidget* parent, MediaRelinkServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     if (!gOkno)
         gOkno = this;
@@ -108,16 +109,18 @@ TFormZdjeciaAktualizujLacza::TFormZdjeciaAktualizujLacza(QWidget* parent)
     connect(BitBtnStop, &QPushButton::clicked, this, [this] { m_logika.Stop(); });
     connect(BitBtnZamknij, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(BrowseFolder, &QToolButton::clicked, this, [this] {
-        const QString f = wybierzFolder ? wybierzFolder(this, AdvDirectoryEditFolderMultimedia->text())
-                                        : QFileDialog::getExistingDirectory(this, tr("Wybierz katalog"),
-                                                                            AdvDirectoryEditFolderMultimedia->text());
+        const QString f = m_uslugi.wybierzFolder
+                              ? m_uslugi.wybierzFolder(this, AdvDirectoryEditFolderMultimedia->text())
+                              : QFileDialog::getExistingDirectory(this, tr("Wybierz katalog"),
+                                                                  AdvDirectoryEditFolderMultimedia->text());
         if (!f.isEmpty())
             AdvDirectoryEditFolderMultimedia->setText(QDir::toNativeSeparators(f));
     });
     connect(BrowseFile, &QToolButton::clicked, this, [this] {
-        const QString f = wybierzPlik ? wybierzPlik(this, AdvFileNameEditKVFile->text())
-                                      : QFileDialog::getOpenFileName(this, QString(), AdvFileNameEditKVFile->text(),
-                                                                     QStringLiteral("Ormadel (*.kv)"));
+        const QString f = m_uslugi.wybierzPlik
+                              ? m_uslugi.wybierzPlik(this, AdvFileNameEditKVFile->text())
+                              : QFileDialog::getOpenFileName(this, QString(), AdvFileNameEditKVFile->text(),
+                                                             QStringLiteral("Ormadel (*.kv)"));
         if (!f.isEmpty()) {
             AdvFileNameEditKVFile->setText(f);
             BitBtnWczytajClick();

@@ -12,6 +12,14 @@ class QStandardItemModel;
 class QTableView;
 class QToolButton;
 
+// What the relink window reaches outside itself, handed in when it is made.
+struct MediaRelinkServices
+{
+    // The folder dialog; the desktop's own unless set.
+    std::function<QString(QWidget* parent, const QString& folder)> wybierzFolder;
+    std::function<QString(QWidget* parent, const QString& plik)> wybierzPlik;
+};
+
 // The relink window: the missing media files of the data and a search of a
 // folder tree for them (relink mode); in the portable edition the import of
 // a desktop data file with its files (import mode). Made once; shown
@@ -21,7 +29,7 @@ class TFormZdjeciaAktualizujLacza : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormZdjeciaAktualizujLacza(QWidget* parent = nullptr);
+    explicit TFormZdjeciaAktualizujLacza(QWidget* parent = nullptr, MediaRelinkServices uslugi = {});
     ~TFormZdjeciaAktualizujLacza() override;
     static TFormZdjeciaAktualizujLacza* instance();
 
@@ -33,10 +41,6 @@ public:
     void BitBtnSzukajClick();
     void BitBtnWczytajClick();
     void Otworz();
-
-    // The folder dialog; the desktop's own unless set.
-    static inline std::function<QString(QWidget* parent, const QString& folder)> wybierzFolder;
-    static inline std::function<QString(QWidget* parent, const QString& plik)> wybierzPlik;
 
     QLineEdit* AdvDirectoryEditFolderMultimedia = nullptr;
     QLabel* LabelFolder = nullptr;
@@ -64,6 +68,7 @@ protected:
     void done(int result) override;
 
 private:
+    MediaRelinkServices m_uslugi;
     void PokazWiersze();
     void Zajety(bool zajety);
     orma::media::MediaRelink m_logika;

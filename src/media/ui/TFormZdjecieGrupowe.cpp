@@ -177,8 +177,9 @@ TFormZdjecieGrupowe* TFormZdjecieGrupowe::instance()
     return gOkno;
 }
 
-TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
+TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent, GroupPhotoEditorServices uslugi)
     : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi)),
       m_mysz(Zdjecie, m_view)
 {
     if (!gOkno)
@@ -223,8 +224,8 @@ TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
     connect(ButtonDaneOsoby, &QPushButton::clicked, this, [this] { ButtonDaneOsobyClick(); });
     connect(BitBtnWytnijZdjecie, &QPushButton::clicked, this, [this] {
         const int id = WybranyZnacznik();
-        if (id != -1 && wytnijZdjecie)
-            wytnijZdjecie(this, Zdjecie, id);
+        if (id != -1 && m_uslugi.wytnijZdjecie)
+            m_uslugi.wytnijZdjecie(this, Zdjecie, id);
     });
 
     budujMenu();
@@ -383,20 +384,20 @@ void TFormZdjecieGrupowe::budujMenu()
     connect(plik->addAction(tr("Właściwości zdjęcia ...")), &QAction::triggered, this, [this] { Waciwoci1Click(); });
     QAction* podglad = plik->addAction(tr("Podgląd HTML"));
     connect(podglad, &QAction::triggered, this, [this] {
-        if (zapiszHtml)
-            zapiszHtml(this, Zdjecie,
-                       Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") + TextToFileName(Zdjecie.Nazwa) +
-                           QStringLiteral(".html"));
+        if (m_uslugi.zapiszHtml)
+            m_uslugi.zapiszHtml(this, Zdjecie,
+                                Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") +
+                                    TextToFileName(Zdjecie.Nazwa) + QStringLiteral(".html"));
     });
     m_zapiszHtmlDoPliku = plik->addAction(tr("Zapisz podgląd HTML do pliku ..."));
     connect(m_zapiszHtmlDoPliku, &QAction::triggered, this, [this] {
-        if (zapiszHtml)
-            zapiszHtml(this, Zdjecie, QString());
+        if (m_uslugi.zapiszHtml)
+            m_uslugi.zapiszHtml(this, Zdjecie, QString());
     });
     QAction* pdf = plik->addAction(tr("Zapisz jako PDF"));
     connect(pdf, &QAction::triggered, this, [this] {
-        if (zapiszPdf)
-            zapiszPdf(this, Zdjecie);
+        if (m_uslugi.zapiszPdf)
+            m_uslugi.zapiszPdf(this, Zdjecie);
     });
     QMenu* a4 = plik->addMenu(tr("Zapisz jako PDF (Format A4)"));
     const std::pair<const char*, int> uklady[] = {{QT_TR_NOOP("Układ Pionowy"), 1},
@@ -412,17 +413,17 @@ void TFormZdjecieGrupowe::budujMenu()
     for (int i = 0; i < 4; ++i) {
         const int tag = tagi[i];
         connect(a4Akcje[i], &QAction::triggered, this, [this, tag] {
-            if (zapiszA4)
-                zapiszA4(this, Zdjecie, tag);
+            if (m_uslugi.zapiszA4)
+                m_uslugi.zapiszA4(this, Zdjecie, tag);
         });
     }
     connect(jpeg, &QAction::triggered, this, [this] {
-        if (zapiszA4)
-            zapiszA4(this, Zdjecie, 100);
+        if (m_uslugi.zapiszA4)
+            m_uslugi.zapiszA4(this, Zdjecie, 100);
     });
     connect(opis, &QAction::triggered, this, [this] {
-        if (zapiszA4)
-            zapiszA4(this, Zdjecie, 30);
+        if (m_uslugi.zapiszA4)
+            m_uslugi.zapiszA4(this, Zdjecie, 30);
     });
     m_wyjscia = {podglad, m_zapiszHtmlDoPliku, pdf, a4->menuAction(), jpeg, opis};
     plik->addSeparator();
@@ -543,8 +544,8 @@ void TFormZdjecieGrupowe::SetZdjecie(const ZG_Zdjecie& zdjecie, bool wstawianie,
     CheckBoxRamkiTytul->setChecked(orma::media::DisplayModeFlag(tryb, 3));
     m_ustawianieOpcji = false;
     // An output that the program did not provide is offered disabled.
-    const bool html = static_cast<bool>(zapiszHtml), pdf = static_cast<bool>(zapiszPdf),
-               a4 = static_cast<bool>(zapiszA4);
+    const bool html = static_cast<bool>(m_uslugi.zapiszHtml), pdf = static_cast<bool>(m_uslugi.zapiszPdf),
+               a4 = static_cast<bool>(m_uslugi.zapiszA4);
     const bool dostepne[] = {html, html, pdf, a4, a4, a4, html};
     for (int i = 0; i < m_wyjscia.size() && i < 7; ++i)
         m_wyjscia[i]->setEnabled(dostepne[i]);
@@ -658,7 +659,7 @@ void TFormZdjecieGrupowe::ustawPrzyciskiWiersza()
         b->setEnabled(e);
     const bool osoba = e && gBaza && e->IdOsoby != -1 && gBaza->FindOsoba(e->IdOsoby);
     ButtonDaneOsoby->setEnabled(osoba);
-    BitBtnWytnijZdjecie->setEnabled(osoba && static_cast<bool>(wytnijZdjecie));
+    BitBtnWytnijZdjecie->setEnabled(osoba && static_cast<bool>(m_uslugi.wytnijZdjecie));
 }
 
 void TFormZdjecieGrupowe::ListViewObiektySelectItem()
@@ -744,8 +745,8 @@ void TFormZdjecieGrupowe::ButtonDaneOsobyClick()
     if (!e || !gBaza || !gBaza->FindOsoba(e->IdOsoby))
         return;
     const int osoba = e->IdOsoby;
-    if (edytujOsobe)
-        edytujOsobe(osoba);
+    if (m_uslugi.edytujOsobe)
+        m_uslugi.edytujOsobe(osoba);
     else
         EdytujOsobeZPodgladu(osoba);
     if (QTreeWidgetItem* w = wierszZnacznika(id)) {
@@ -779,7 +780,7 @@ void TFormZdjecieGrupowe::Wszystkiedogry1Click(int tag)
 void TFormZdjecieGrupowe::Zmiekolorlinii1Click()
 {
     int kolor = Zdjecie.KolorLinii;
-    if (!TFormWlasciwosciZdjecia::WybierzKolor(this, kolor))
+    if (!TFormWlasciwosciZdjecia::WybierzKolor(this, kolor, m_uslugi.wybierzKolor))
         return;
     Zdjecie.KolorLinii = kolor;
     zmieniono();
@@ -816,8 +817,8 @@ void TFormZdjecieGrupowe::Dodajosobyzezdjciadorodziny1Click()
     if (!gBaza)
         return;
     QString wybor;
-    const bool ok =
-        wybierzRodziny ? wybierzRodziny(this, wybor) : WybierzRodzinyWOknie(this, gBaza->Rodziny.Items(), wybor);
+    const bool ok = m_uslugi.wybierzRodziny ? m_uslugi.wybierzRodziny(this, wybor)
+                                            : WybierzRodzinyWOknie(this, gBaza->Rodziny.Items(), wybor);
     if (!ok || wybor.isEmpty())
         return;
     orma::media::AssignFamily(*gBaza, Zdjecie, wybor);

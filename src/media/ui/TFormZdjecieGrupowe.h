@@ -26,6 +26,23 @@ namespace orma::media {
 class GroupPhotoCanvasWidget;
 }
 
+// What the group-photo window reaches outside itself, handed in when it is
+// made: the HTML page (an empty path asks for the file), the one-page PDF,
+// the A4 PDF and JPEG outputs by the menu's tag, and a person's picture cut
+// out of the photo (unset, their entries are disabled); the person editor
+// on a person, the family-name choice (";"-separated, false when
+// cancelled) and the colour dialog (the program's own unless set).
+struct GroupPhotoEditorServices
+{
+    std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie, const QString& plik)> zapiszHtml;
+    std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie)> zapiszPdf;
+    std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie, int tag)> zapiszA4;
+    std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie, int idZnacznika)> wytnijZdjecie;
+    std::function<void(int idOsoby)> edytujOsobe;
+    std::function<bool(QWidget* parent, QString& wybor)> wybierzRodziny;
+    std::function<bool(QWidget* parent, int& kolor)> wybierzKolor;
+};
+
 // "Zdjęcie grupowe": one group photo with its markers above and the list of
 // the marked persons below. Works on its own copy of the photo (Zdjecie),
 // which its caller copies back whatever the window's result; it marks the
@@ -35,7 +52,7 @@ class TFormZdjecieGrupowe : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormZdjecieGrupowe(QWidget* parent = nullptr);
+    explicit TFormZdjecieGrupowe(QWidget* parent = nullptr, GroupPhotoEditorServices uslugi = {});
     ~TFormZdjecieGrupowe() override;
     static TFormZdjecieGrupowe* instance();
 
@@ -80,19 +97,6 @@ public:
     orma::media::CanvasPainter& Malarz() { return m_painter; }
     orma::media::CanvasOptions Opcje() const;
 
-    // The outputs and the cut-out, set by the program: the HTML page (an
-    // empty path asks for the file), the one-page PDF, the A4 PDF and JPEG
-    // outputs by the menu's tag, and a person's picture cut out of the photo.
-    // Unset, their entries are disabled.
-    static inline std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie, const QString& plik)> zapiszHtml;
-    static inline std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie)> zapiszPdf;
-    static inline std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie, int tag)> zapiszA4;
-    static inline std::function<void(QWidget* parent, ZG_Zdjecie& zdjecie, int idZnacznika)> wytnijZdjecie;
-    // The person editor on a person (the program's own unless set).
-    static inline std::function<void(int idOsoby)> edytujOsobe;
-    // The family-name choice (";"-separated); false when cancelled.
-    static inline std::function<bool(QWidget* parent, QString& wybor)> wybierzRodziny;
-
     QLabel* LabelTytul = nullptr;
     orma::media::GroupPhotoCanvasWidget* PaintBoxZG = nullptr;
     QSlider* TrackBarskala = nullptr;
@@ -120,6 +124,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    GroupPhotoEditorServices m_uslugi;
     // The constructor's parts.
     QWidget* budujPanelZdjecia();
     QWidget* budujPanelOsob();

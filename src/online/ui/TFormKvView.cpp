@@ -36,6 +36,7 @@
 #include "online/Http_manager.h"
 #include "platform/RichTextDocument.h"
 #include "program/ProgramFolders.h"
+#include "shell/ui/MainWindowServices.h"
 
 using namespace orma::online;
 
@@ -69,9 +70,10 @@ const char* const kNazwyProfili[] = {"", "kvview", "eksportKV", "eksportWidok", 
 
 } // namespace
 
-TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
+TFormKvView::TFormKvView(QWidget* parent, Http_manager* http, KvViewServices uslugi)
     : ProgramDialog(parent),
-      m_http(http ? http : &HttpManager())
+      m_http(http ? http : &HttpManager()),
+      m_uslugi(std::move(uslugi))
 {
     if (!gOkno)
         gOkno = this;
@@ -272,8 +274,8 @@ void TFormKvView::polacz()
             [this] { AdvComboBoxNazwaDrzewaChange(); });
     connect(HTMLabel1, &QLabel::linkActivated, this, [this] {
         const QString portal = m_http->uslugi.PortalAddress;
-        if (otworz && !portal.isEmpty())
-            otworz(portal + QStringLiteral("/rejestracja.html"));
+        if (m_uslugi.otworz && !portal.isEmpty())
+            m_uslugi.otworz(portal + QStringLiteral("/rejestracja.html"));
     });
 }
 
@@ -487,19 +489,19 @@ void TFormKvView::BitBtnWybierzClick()
 
 void TFormKvView::Button3Click()
 {
-    if (dostosujProfil)
-        dostosujProfil(30 + LUComboProfil->currentIndex());
+    if (m_uslugi.dostosujProfil)
+        m_uslugi.dostosujProfil(30 + LUComboProfil->currentIndex());
 }
 
 void TFormKvView::BitBtn1Click()
 {
-    if (otworz && !WWWKatTop->text().isEmpty())
-        otworz(WWWKatTop->text());
+    if (m_uslugi.otworz && !WWWKatTop->text().isEmpty())
+        m_uslugi.otworz(WWWKatTop->text());
 }
 
 void TFormKvView::ButtonWybierzOsobeClick()
 {
-    const int id = wybierzOsobe ? wybierzOsobe() : -1;
+    const int id = m_uslugi.wybierzOsobe ? m_uslugi.wybierzOsobe() : -1;
     if (id < 0)
         return;
     UstawieniaGlobalne::gKVVIewFormularzIdOsoba = id;
@@ -545,8 +547,8 @@ void TFormKvView::BitBtnStartPageEdytuj()
     const QString f = AdvFileNameEditPlikStartowy->text();
     if (f.isEmpty())
         return;
-    if (edytujStrone)
-        edytujStrone(f, tr("Dozodizadevu RU") + QStringLiteral(": ") + QFileInfo(f).fileName());
+    if (m_uslugi.edytujStrone)
+        m_uslugi.edytujStrone(this, f, tr("Dozodizadevu RU") + QStringLiteral(": ") + QFileInfo(f).fileName());
     updateStartPageButtons();
 }
 
@@ -592,8 +594,8 @@ void TFormKvView::RichView1Jump(const QString& href)
         orma::showMessage(tr("Tego łącza nie można otworzyć: %1").arg(href));
         return;
     }
-    if (otworzLacze)
-        otworzLacze(adres);
+    if (m_uslugi.otworzLacze)
+        m_uslugi.otworzLacze(adres);
     else if (!orma::MessageScript::testMode())
         QDesktopServices::openUrl(adres);
 }
@@ -640,7 +642,7 @@ void TFormKvView::BitBtn2Click()
     o.uzytkownik = AdvEditEmail->text();
     o.haslo = AdvEditPass->text();
     if (!o.zakresWidoku)
-        o.zakresWidoku = zakresWidoku;
+        o.zakresWidoku = m_uslugi.zakresWidoku;
     if (o.otwartyPlik.isEmpty())
         o.otwartyPlik = gDataFilePath;
     if (o.folderMonografii.isEmpty() && !gDataFilePath.isEmpty())
@@ -702,10 +704,10 @@ void TFormKvView::BitBtn2Click()
     }
 }
 
-void InstallKvViewWindow(QWidget* owner)
+void InstallKvViewWindow(QWidget* owner, KvViewServices uslugi)
 {
     if (!gOkno)
-        new TFormKvView(owner);
+        new TFormKvView(owner, nullptr, std::move(uslugi));
 }
 
 bool ShowViewerStartWindow(const QString& path)
@@ -715,4 +717,9 @@ bool ShowViewerStartWindow(const QString& path)
         return false;
     okno->exec();
     return true;
+}
+
+void UslugiPrzegladarkiOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.viewerStartWindow = ShowViewerStartWindow;
 }

@@ -23,6 +23,26 @@ class QTextBrowser;
 class QToolButton;
 class QUrl;
 class QWidget;
+struct MainWindowServices;
+
+// What the viewer and export window reaches in the subsystems above it,
+// handed in when it is made (unset, the commands they serve do nothing).
+struct KvViewServices
+{
+    // The detailed data-scope dialog for the numbered profile, shown modally.
+    std::function<void(int numer)> dostosujProfil;
+    // The person picker; the chosen person's id, -1 for none.
+    std::function<int()> wybierzOsobe;
+    // The rich-text editor on the start-page file, over the window.
+    std::function<void(QWidget* parent, const QString& plik, const QString& tytul)> edytujStrone;
+    // Builds a saved view's persons (the chart layer).
+    ZakresWidoku zakresWidoku;
+    // Opens a folder or address in the desktop.
+    std::function<void(const QString& cel)> otworz;
+    // Hands a start-page link that may be opened to the desktop (unset: the
+    // desktop's opener, never in tests).
+    std::function<void(const QUrl& adres)> otworzLacze;
+};
 
 // One window for the read-only viewer package (mode 1), the export to a data
 // file (2), the export of one tree view (3), the full copy (4) and the portal
@@ -35,7 +55,7 @@ class TFormKvView : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormKvView(QWidget* parent = nullptr, Http_manager* http = nullptr);
+    explicit TFormKvView(QWidget* parent = nullptr, Http_manager* http = nullptr, KvViewServices uslugi = {});
     ~TFormKvView() override;
     static TFormKvView* instance();
 
@@ -66,21 +86,6 @@ public:
     // desktop; anything else (a program, a script, another scheme) is
     // refused with a message and nothing is run.
     void RichView1Jump(const QString& href);
-
-    // Hooks the program sets (the windows of other subsystems).
-    // The detailed data-scope dialog for the numbered profile, shown modally.
-    static inline std::function<void(int numer)> dostosujProfil;
-    // The person picker; the chosen person's id, -1 for none.
-    static inline std::function<int()> wybierzOsobe;
-    // The rich-text editor on the start-page file.
-    static inline std::function<void(const QString& plik, const QString& tytul)> edytujStrone;
-    // Builds a saved view's persons (the chart layer).
-    static inline ZakresWidoku zakresWidoku;
-    // Opens a folder or address in the desktop.
-    static inline std::function<void(const QString& cel)> otworz;
-    // Hands a start-page link that may be opened to the desktop (unset: the
-    // desktop's opener, never in tests).
-    static inline std::function<void(const QUrl& adres)> otworzLacze;
 
     int mode = 0;
     int exportViewId = -1;
@@ -152,10 +157,14 @@ private:
     bool m_running = false;
     bool m_stop = false;
     Http_manager* m_http;
+    KvViewServices m_uslugi;
 };
 
-// The window of the run (nothing before it is made).
-void InstallKvViewWindow(QWidget* owner);
+// The window of the run (nothing before it is made), with its services.
+void InstallKvViewWindow(QWidget* owner, KvViewServices uslugi);
 // The viewer edition's start window: the window of the run on the start page
 // at `path`, shown modally; false (nothing shown) when the page cannot be read.
 bool ShowViewerStartWindow(const QString& path);
+// The main window's share of this window, before it is made: the viewer
+// edition's start window (ShowViewerStartWindow).
+void UslugiPrzegladarkiOknaGlownego(MainWindowServices& uslugi);

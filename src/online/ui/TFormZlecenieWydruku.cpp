@@ -35,9 +35,10 @@ TFormZlecenieWydruku* TFormZlecenieWydruku::instance()
     return gInstance;
 }
 
-TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http)
+TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http, PrintOrderServices uslugi)
     : ProgramDialog(parent),
-      m_logika(http ? *http : HttpManager())
+      m_logika(http ? *http : HttpManager()),
+      m_uslugi(std::move(uslugi))
 {
     if (!gInstance)
         gInstance = this;
@@ -67,7 +68,7 @@ TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http)
     HTMLabelLink->setWordWrap(true);
     HTMLabelLink->setVisible(false);
     connect(HTMLabelLink, &QLabel::linkActivated, this,
-            [](const QString& link) { OtworzAdresWWW(QUrl(link), otworzAdres); });
+            [this](const QString& link) { OtworzAdresWWW(QUrl(link), m_uslugi.otworzAdres); });
 
     HTMLCheckBoxZgoda1 = new QCheckBox(Panel2);
     HTMLCheckBoxZgoda1->setObjectName(QStringLiteral("HTMLCheckBoxZgoda1"));
@@ -85,9 +86,9 @@ TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http)
                          QStringLiteral("<a href=\"") + HtmlEscape(m_logika.AdresRegulaminu()) + QStringLiteral("\">") +
                          tr("Regulaminie") + QStringLiteral("</a>") + tr(" (sekcja: Zamówienia). "));
     connect(LabelZgoda2, &QLabel::linkActivated, this,
-            [](const QString& link) { OtworzAdresWWW(QUrl(link), otworzAdres); });
+            [this](const QString& link) { OtworzAdresWWW(QUrl(link), m_uslugi.otworzAdres); });
     connect(LabelZgoda1, &QLabel::linkActivated, this,
-            [](const QString& link) { OtworzAdresWWW(QUrl(link), otworzAdres); });
+            [this](const QString& link) { OtworzAdresWWW(QUrl(link), m_uslugi.otworzAdres); });
 
     GroupWycena = new QGroupBox(tr(" Wycena "), Panel2);
     LabelDlugosc = etykieta(GroupWycena, "LabelDlugosc", tr("Długość wydruku:"));
@@ -208,8 +209,8 @@ void TFormZlecenieWydruku::FormActivate()
 
 void TFormZlecenieWydruku::PokazPlikPDF()
 {
-    if (otworzPlik)
-        otworzPlik(m_logika.pdfPath);
+    if (m_uslugi.otworzPlik)
+        m_uslugi.otworzPlik(m_logika.pdfPath);
     else
         orma::desktop::PokazUtworzonyPlik(m_logika.pdfPath);
 }

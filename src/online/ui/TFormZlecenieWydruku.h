@@ -16,6 +16,15 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
+// What the print order reaches outside itself, handed in when it is made.
+struct PrintOrderServices
+{
+    // Seams for tests: the shop's and the terms' addresses, the chart PDF
+    // (the system's programs unless set).
+    std::function<void(const QUrl&)> otworzAdres;
+    std::function<bool(const QString&)> otworzPlik;
+};
+
 // "Zamówienie wydruku": the price of a plotter printout of the chart PDF the
 // print dialog has just written, and its order. The logic is ZlecenieWydruku;
 // the window mirrors it. Made once at start; the price list is fetched once
@@ -25,7 +34,8 @@ class TFormZlecenieWydruku : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormZlecenieWydruku(QWidget* parent = nullptr, Http_manager* http = nullptr);
+    explicit TFormZlecenieWydruku(QWidget* parent = nullptr, Http_manager* http = nullptr,
+                                  PrintOrderServices uslugi = {});
     ~TFormZlecenieWydruku() override;
     static TFormZlecenieWydruku* instance();
 
@@ -62,15 +72,11 @@ public:
     QPushButton* ButtonPokazPlikPDF = nullptr;
     QTimer* Timer1 = nullptr;
 
-    // Seams for tests: the shop's and the terms' addresses, the chart PDF
-    // (the system's programs unless set).
-    static inline std::function<void(const QUrl&)> otworzAdres;
-    static inline std::function<bool(const QString&)> otworzPlik;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
     ZlecenieWydruku m_logika;
+    PrintOrderServices m_uslugi;
 };

@@ -36,9 +36,10 @@ TOKRightDlg* TOKRightDlg::instance()
     return gInstance;
 }
 
-TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api)
+TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api, AccountDialogServices uslugi)
     : ProgramDialog(parent),
-      m_api(api)
+      m_api(api),
+      m_uslugi(std::move(uslugi))
 {
     if (!gInstance)
         gInstance = this;
@@ -80,7 +81,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api)
         QStringLiteral("<a href=\"https://pl.wikipedia.org/wiki/Advanced_Encryption_Standard\">") +
         tr("algorytmem AES") + QStringLiteral("</a>") + tr(" o długości klucza 256 bitów."));
     connect(HTMLabelHasloLabel, &QLabel::linkActivated, this,
-            [](const QString& link) { OtworzAdresWWW(QUrl(link), otworzAdres); });
+            [this](const QString& link) { OtworzAdresWWW(QUrl(link), m_uslugi.otworzAdres); });
 
     OKBtn = new QPushButton(tr("Zapisz"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

@@ -14,6 +14,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// What the account dialog reaches outside itself, handed in when it is made.
+struct AccountDialogServices
+{
+    // Opens a web address of the note (a seam for tests; the system's browser unless set).
+    std::function<void(const QUrl&)> otworzAdres;
+};
+
 // The access data of the online backup account and the password that
 // protects the copied files; asks the service for an account or for new
 // access data. It keeps nothing: the backup window fills it and takes the
@@ -23,7 +30,7 @@ class TOKRightDlg : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TOKRightDlg(QWidget* parent = nullptr, Backuonlineapi* api = nullptr);
+    explicit TOKRightDlg(QWidget* parent = nullptr, Backuonlineapi* api = nullptr, AccountDialogServices uslugi = {});
     ~TOKRightDlg() override;
     static TOKRightDlg* instance();
 
@@ -58,9 +65,6 @@ public:
     // A request to the service is under way.
     bool Trwa() const { return m_trwa; }
 
-    // Opens a web address of the note (a seam for tests; the system's browser unless set).
-    static inline std::function<void(const QUrl&)> otworzAdres;
-
 public Q_SLOTS:
     // While a request runs, "Anuluj" (and closing) ends the request and
     // leaves the dialog open; otherwise it closes the dialog.
@@ -73,6 +77,7 @@ private:
     // service's or the client's message shown whatever the result.
     void popros(bool (Backuonlineapi::*prosba)(const QString&));
     Backuonlineapi* m_api;
+    AccountDialogServices m_uslugi;
     bool m_trwa = false;
     bool m_przerwij = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publisher/ListaPublikacji.h"
+#include "publisher/ui/TFormPublikacja.h"
 
 class QWidget;
 struct UstawieniaUslug;
@@ -14,6 +15,6 @@ void PokazListeDanych(QWidget* parent, const ParametryListy& parametry, const Us
 // The run's portal session the window works with (its host a setting).
 SesjaPortalu& SesjaOrmaweb();
 
-// Ties "Dalej  >>" of the main window to this window, the account asked by
-// the program's login dialog.
-void PolaczListeZOknemGlownym();
+// The main window's services in the program: "Dalej  >>" goes on to this
+// window, the account asked by the program's login dialog.
+PublicationWindowServices UslugiOknaPublikacji();

@@ -37,8 +37,6 @@
 
 #include <memory>
 
-std::function<void(QWidget*, const DoListyPublikacji&)> TFormPublikacja::PokazListePublikacji;
-
 namespace {
 
 QComboBox* Wybor(QWidget* rodzic, const char* nazwa)
@@ -66,10 +64,12 @@ QString FolderZPola(const QString& tekst)
 
 } // namespace
 
-TFormPublikacja::TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QWidget* parent)
+TFormPublikacja::TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QWidget* parent,
+                                 PublicationWindowServices uslugiOkna)
     : ProgramMainWindow(parent),
       m_foldery(foldery),
-      m_baza(baza)
+      m_baza(baza),
+      m_uslugiOkna(std::move(uslugiOkna))
 {
     wybierzPlik = [](QWidget* okno, const QString& start) {
         return QFileDialog::getOpenFileName(okno, QStringLiteral("Nazwa pliku z danymi"), start,
@@ -574,8 +574,8 @@ void TFormPublikacja::Button1Click()
     dane.grupy = &m_grupy;
     const OpcjePublikacji opcje = Opcje();
     dane.opcje = &opcje;
-    if (PokazListePublikacji)
-        PokazListePublikacji(this, dane);
+    if (m_uslugiOkna.pokazListePublikacji)
+        m_uslugiOkna.pokazListePublikacji(this, dane);
     ZapiszUstawienia();
 }
 

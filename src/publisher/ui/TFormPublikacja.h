@@ -28,6 +28,14 @@ class QTabWidget;
 class QToolButton;
 class QTreeView;
 
+// What the main window hands its prepared publication to, given when it is
+// made: the publication file list window, shown modally by "Dalej  >>" once
+// the preparation ended well (unset, "Dalej  >>" only prepares).
+struct PublicationWindowServices
+{
+    std::function<void(QWidget* parent, const DoListyPublikacji& dane)> pokazListePublikacji;
+};
+
 // Ormaweb's main window: the data file, the work folder, the scope and
 // privacy options of the publication, the families to publish and the tree
 // groups; "Dalej  >>" prepares the publication and hands it to the
@@ -42,12 +50,9 @@ public:
     // of the chosen data file and the tree groups. baza is the program's one
     // database; it holds the header of the chosen file, after "Dalej  >>"
     // the filtered copy of its data.
-    TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QWidget* parent = nullptr);
+    TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QWidget* parent = nullptr,
+                    PublicationWindowServices uslugiOkna = {});
     ~TFormPublikacja() override;
-
-    // The publication file list window, shown modally by "Dalej  >>" once
-    // the preparation ended well (the program ties it at start).
-    static std::function<void(QWidget* parent, const DoListyPublikacji& dane)> PokazListePublikacji;
 
     // Seams of the dialogs and the browser (tests replace them): the data
     // file to open (empty: cancelled), the work folder, an address to open.
@@ -147,6 +152,7 @@ private:
 
     FolderyOrmaweb m_foldery;
     KVBaza& m_baza;
+    PublicationWindowServices m_uslugiOkna;
     GrupyDrzew m_grupy;
     ModelGrupDrzew* m_model = nullptr;
     // What the controls do not hold: the news channel texts, kept unchanged.

@@ -226,9 +226,10 @@ void PokazListeDanych(QWidget* parent, const ParametryListy& parametry, const Us
     orma::execModal(okno);
 }
 
-void PolaczListeZOknemGlownym()
+PublicationWindowServices UslugiOknaPublikacji()
 {
-    TFormPublikacja::PokazListePublikacji = [](QWidget* rodzic, const DoListyPublikacji& dane) {
+    PublicationWindowServices u;
+    u.pokazListePublikacji = [](QWidget* rodzic, const DoListyPublikacji& dane) {
         if (!dane.baza || !dane.grupy || !dane.opcje)
             return;
         OknoLogowania logowanie = [rodzic](const QString& login, const QString& haslo, bool zapamietaj) {
@@ -245,4 +246,5 @@ void PolaczListeZOknemGlownym()
                                                  dane.plikUstawien, std::move(logowanie)),
                          dane.uslugi);
     };
+    return u;
 }

@@ -45,7 +45,11 @@ protected:
             b.AddZdjecieGrupowe(z);
         }
         m_window = MainWindowForEditors(m_root);
-        m_commands = InstallMainWindowCommands(*m_window);
+        CommandHostServices uslugi;
+        uslugi.wybierzPlikZapisu = [this](const QString&, const QString&) {
+            return m_root.filePath(QStringLiteral("wybrany.html"));
+        };
+        m_commands = InstallMainWindowCommands(*m_window, std::move(uslugi));
         m_program = Foldery().ProgramFolder;
         m_work = Foldery().WorkFolder;
         Foldery().ProgramFolder = QStringLiteral(ORMA_BIN_DIR "/");
@@ -55,14 +59,10 @@ protected:
             return true;
         };
         orma::desktop::zapytanieOProgram = [](const QString&) { return std::optional<bool>(true); };
-        MainWindowCommandHost::wybierzPlikZapisu = [this](const QString&, const QString&) {
-            return m_root.filePath(QStringLiteral("wybrany.html"));
-        };
         m_window->OdswiezListeZdjecGrupowych(-1, true);
     }
     void TearDown() override
     {
-        MainWindowCommandHost::wybierzPlikZapisu = {};
         orma::desktop::przekazanie = {};
         orma::desktop::zapytanieOProgram = {};
         Foldery().ProgramFolder = m_program;

@@ -57,9 +57,6 @@ protected:
             editorRuns.append({kopia.ID, wstawianie});
             kopia.AddElement(ZG_Element::Make(QStringLiteral("A"), {}, -1, 1, 1, 10, 10, 1, 2));
         };
-        MainWindowCommandHost::wybierzZdjeciaGrupowe = [this] {
-            return QStringList{picture(QStringLiteral("nowe.jpg"))};
-        };
         MainWindowCommandHost::multimedia.pokazZdjecieGrupowe = [this](int id, const QString& plik,
                                                                        const QString& tytul, const QString&) {
             shownPhotos.append({id, tytul});
@@ -72,7 +69,9 @@ protected:
             return true;
         };
         okno = MainWindowForEditors(root, std::move(uslugi));
-        InstallMainWindowCommands(*okno);
+        CommandHostServices polecenia;
+        polecenia.wybierzZdjeciaGrupowe = [this] { return QStringList{picture(QStringLiteral("nowe.jpg"))}; };
+        InstallMainWindowCommands(*okno, std::move(polecenia));
         okno->OdswiezListeZdjecGrupowych(-1, true);
     }
     void TearDown() override
@@ -80,7 +79,6 @@ protected:
         okno.reset();
         MainWindowCommandHost::zdjeciaGrupowe = {};
         MainWindowCommandHost::multimedia.pokazZdjecieGrupowe = nullptr;
-        MainWindowCommandHost::wybierzZdjeciaGrupowe = nullptr;
         UstawieniaGlobalne::PictureFolder = folder;
         UstawieniaGlobalne::PictureType = pictureType;
         ProgramDatabase().Clear();

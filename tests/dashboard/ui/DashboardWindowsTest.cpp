@@ -49,7 +49,9 @@ protected:
     void SetUp() override
     {
         DashboardTest::SetUp();
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugiOkna;
+        UslugiPulpituOknaGlownego(uslugiOkna);
+        m_window = MainWindowForEditors(m_root, std::move(uslugiOkna));
         // The main window set the folders of its own program; the templates
         // are the shipped ones and the configuration the test's own.
         ProgramFolders& f = Foldery();
@@ -59,7 +61,15 @@ protected:
         gConfigFolder = f.ConfigFolder;
         m_window->Services().openExternal = [this](const QUrl& u) { zewnetrzne << u; };
         m_polecenia = InstallMainWindowCommands(*m_window);
-        InstallDashboard(*m_polecenia);
+        // The person menu goes to the test's recorder where it set one.
+        TabPulpitServices uslugi;
+        uslugi.pokazMenu = [this](QMenu* m, const QPoint& p) {
+            if (pokazMenu)
+                pokazMenu(m, p);
+            else
+                m->popup(p);
+        };
+        InstallDashboard(*m_polecenia, std::move(uslugi));
         m_window->Services().desktopPage = [this](int rodzaj, bool a, bool b) {
             ++budowy;
             GenerujPulpitOkna(rodzaj, a, b);
@@ -71,7 +81,6 @@ protected:
     }
     void TearDown() override
     {
-        TabPulpit::pokazMenu = {};
         m_window.reset();
         DashboardTest::TearDown();
     }
@@ -99,6 +108,7 @@ protected:
     std::unique_ptr<TFormSlownikDrzew> m_window;
     MainWindowCommands* m_polecenia = nullptr;
     TabPulpit* pulpit = nullptr;
+    std::function<void(QMenu*, const QPoint&)> pokazMenu;
     TabKalendarz* kalendarz = nullptr;
     QList<QUrl> zewnetrzne;
     int budowy = 0;
@@ -146,7 +156,7 @@ TEST_F(DashboardWindows, TheLinksOfThePageRunTheMainWindowsCommands)
 
     // The family-form link: the person menu with the person's counts.
     QMenu* pokazane = nullptr;
-    TabPulpit::pokazMenu = [&pokazane](QMenu* m, const QPoint&) { pokazane = m; };
+    pokazMenu = [&pokazane](QMenu* m, const QPoint&) { pokazane = m; };
     baza().FindOsoba(8)->LiczbaPotomkow = 2;
     Klik(QStringLiteral("person_form_8"));
     ASSERT_EQ(pokazane, pulpit->PopupMenuPulpit);

@@ -5,6 +5,7 @@
 
 #include "../MediaFixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -119,17 +120,18 @@ TEST_F(GroupPhotoWindowsTest, TheMarkerEditorReturnsCancelUnchangedAndMinusOneAf
     EXPECT_TRUE(MessageScript::failures().isEmpty());
 
     // A chosen person fills an empty title without asking.
-    TFormEdycjaObiektu::wybierzOsobe = [](QWidget*) { return QList<int>{5}; };
-    edytor.Wypelnij(QStringLiteral("x"), QString(), QString(), -1, 1, 2);
+    MarkerEditorServices uslugi;
+    uslugi.wybierzOsobe = [](QWidget*) { return QList<int>{5}; };
+    TFormEdycjaObiektu zWyborem(nullptr, uslugi);
+    zWyborem.Wypelnij(QStringLiteral("x"), QString(), QString(), -1, 1, 2);
     MessageScript::reset();
     MessageScript::push(working<TFormEdycjaObiektu>([](TFormEdycjaObiektu& d) {
         d.Button3->click();
         d.Button2->click();
     }));
-    EXPECT_EQ(edytor.exec(), QDialog::Accepted);
-    TFormEdycjaObiektu::wybierzOsobe = nullptr;
-    EXPECT_EQ(edytor.IdOsoby, 5);
-    EXPECT_EQ(edytor.Tytul, GetOsobaImieNazwisko(*baza.FindOsoba(5)));
+    EXPECT_EQ(zWyborem.exec(), QDialog::Accepted);
+    EXPECT_EQ(zWyborem.IdOsoby, 5);
+    EXPECT_EQ(zWyborem.Tytul, GetOsobaImieNazwisko(*baza.FindOsoba(5)));
     EXPECT_EQ(MessageScript::records().size(), 1);
 }
 
@@ -249,6 +251,48 @@ TEST_F(GroupPhotoWindowsTest, TheWindowTakesItsOptionsAndModeAndNumbersPersons)
     MessageScript::reset();
     okno.Obrzdjcie1Click(1);
     EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(1830)});
+}
+
+// What the window is handed when it is made decides its outputs and its
+// cut-out: unset they are offered disabled; set, they act on the window's
+// photo and its chosen marker.
+TEST_F(GroupPhotoWindowsTest, TheServicesHandedInDecideTheOutputsAndTheCutOut)
+{
+    ZG_Zdjecie z = trzy();
+    for (int i = 0; i < z.Znaczniki.size(); ++i) {
+        osoba(7 + i);
+        z.Znaczniki[i].IdOsoby = 7 + i;
+    }
+    const auto wyjscie = [](const TFormZdjecieGrupowe& w, const char* tekst) -> QAction* {
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(tekst))
+                return a;
+        return nullptr;
+    };
+    okno.SetZdjecie(z, false, -1);
+    okno.PierwszaAktywacja();
+    selectRow(okno, 1);
+    ASSERT_NE(wyjscie(okno, "Zapisz jako PDF"), nullptr);
+    EXPECT_FALSE(wyjscie(okno, "Zapisz jako PDF")->isEnabled());
+    EXPECT_FALSE(okno.BitBtnWytnijZdjecie->isEnabled());
+
+    QList<int> pdf, wyciete;
+    GroupPhotoEditorServices uslugi;
+    uslugi.zapiszPdf = [&pdf](QWidget*, ZG_Zdjecie& zdjecie) { pdf << zdjecie.ID; };
+    uslugi.wytnijZdjecie = [&wyciete](QWidget*, ZG_Zdjecie&, int idZnacznika) { wyciete << idZnacznika; };
+    TFormZdjecieGrupowe zUslugami(nullptr, uslugi);
+    zUslugami.SetZdjecie(z, false, -1);
+    zUslugami.PierwszaAktywacja();
+    selectRow(zUslugami, 1);
+    ASSERT_NE(wyjscie(zUslugami, "Podgląd HTML"), nullptr);
+    EXPECT_FALSE(wyjscie(zUslugami, "Podgląd HTML")->isEnabled());
+    ASSERT_TRUE(wyjscie(zUslugami, "Zapisz jako PDF")->isEnabled());
+    wyjscie(zUslugami, "Zapisz jako PDF")->trigger();
+    EXPECT_EQ(pdf, QList<int>{1});
+    ASSERT_TRUE(zUslugami.BitBtnWytnijZdjecie->isEnabled());
+    zUslugami.BitBtnWytnijZdjecie->click();
+    EXPECT_EQ(wyciete, QList<int>{zUslugami.WybranyZnacznik()});
+    EXPECT_NE(zUslugami.WybranyZnacznik(), -1);
 }
 
 TEST_F(GroupPhotoWindowsTest, ThePaintedAreaShowsThePictureFittedAndTurningAPhotoWithoutMarkers)

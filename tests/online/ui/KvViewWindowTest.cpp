@@ -272,9 +272,10 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
     uslugi.viewerStartWindow = ShowViewerStartWindow;
     uslugi.viewerFamilyForm = [&kolejnosc](int id) { kolejnosc << QStringLiteral("formularz %1").arg(id); };
     uslugi.familyFormAtStart = [&kolejnosc] { kolejnosc << QStringLiteral("ekran startowy"); };
-    TFormKvView::otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
+    KvViewServices uslugiOkna;
+    uslugiOkna.otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
     {
-        TFormKvView okno;
+        TFormKvView okno(nullptr, nullptr, uslugiOkna);
         MessageAnswer a;
         a.act = [&okno, &kolejnosc](QDialog& d) {
             EXPECT_EQ(&d, &okno);
@@ -311,7 +312,6 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
         EXPECT_EQ(kolejnosc, (QStringList{QStringLiteral("okno startowe"), QStringLiteral("formularz %1").arg(Ela)}));
         EXPECT_EQ(otwarte, QList<QUrl>{QUrl::fromLocalFile(r.cel + QStringLiteral("rodzina.pdf"))});
     }
-    TFormKvView::otworzLacze = {};
     UstawieniaGlobalne::Autostart = autostart;
     UstawieniaGlobalne::gKVVIewFormularzIdOsoba = osobaFormularza;
     gStanProgramu = 0;
@@ -371,8 +371,9 @@ TEST_F(KvViewWindowTest, StartPageLinksOpenOnlyWhatRunsNothing)
     page.close();
 
     QList<QUrl> otwarte;
-    TFormKvView::otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
-    TFormKvView okno;
+    KvViewServices uslugi;
+    uslugi.otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
+    TFormKvView okno(nullptr, nullptr, uslugi);
     ASSERT_TRUE(okno.loadStartPage(folder + QStringLiteral("strona_start.rvf")));
     const struct
     {
@@ -405,7 +406,6 @@ TEST_F(KvViewWindowTest, StartPageLinksOpenOnlyWhatRunsNothing)
             EXPECT_TRUE(MessageScript::texts().isEmpty()) << c.href;
         }
     }
-    TFormKvView::otworzLacze = {};
 }
 
 TEST_F(KvViewWindowTest, ViewerEditionActivationSizesTheWindowOnce)

@@ -61,11 +61,7 @@ protected:
         view(12, 0, 0, QStringLiteral("Widok B"));
         save();
     }
-    void TearDown() override
-    {
-        TFormPublikacja::PokazListePublikacji = nullptr;
-        PublicationTest::TearDown();
-    }
+    void TearDown() override { PublicationTest::TearDown(); }
 
     FolderyOrmaweb Foldery(const QString& program = QStringLiteral("ormaweb"))
     {
@@ -83,7 +79,7 @@ protected:
     }
     std::unique_ptr<TFormPublikacja> Okno(const FolderyOrmaweb& f)
     {
-        auto okno = std::make_unique<TFormPublikacja>(f, oknoBaza);
+        auto okno = std::make_unique<TFormPublikacja>(f, oknoBaza, nullptr, uslugiOkna);
         okno->otworzAdres = [this](const QUrl& u) { otwarte << u; };
         okno->wybierzPlik = [](QWidget*, const QString&) { return QString(); };
         okno->wybierzFolder = [](QWidget*, const QString&) { return QString(); };
@@ -97,6 +93,8 @@ protected:
         return nazwy;
     }
 
+    // What the windows the test makes hand their publication to.
+    PublicationWindowServices uslugiOkna;
     MessageScriptScope script;
     KVBaza oknoBaza;
     QList<QUrl> otwarte;
@@ -207,7 +205,7 @@ TEST_F(OrmawebWindow, TreeGroupsAreArrangedByTheButtonsAndKeptByDalej)
     DoListyPublikacji przekazane;
     int pokazano = 0;
     QByteArray iniPrzed;
-    TFormPublikacja::PokazListePublikacji = [&](QWidget* rodzic, const DoListyPublikacji& d) {
+    uslugiOkna.pokazListePublikacji = [&](QWidget* rodzic, const DoListyPublikacji& d) {
         ++pokazano;
         EXPECT_NE(rodzic, nullptr);
         przekazane = d;
@@ -294,7 +292,7 @@ TEST_F(OrmawebWindow, DalejWithoutAWorkFolderSaysSoAndWritesNothing)
     Ustawienia(f, opcje.Plik, root + QStringLiteral("usuniety"));
     const QByteArray przed = readAll(OrmawebIniPath(f.folderKonfiguracji));
     bool pokazano = false;
-    TFormPublikacja::PokazListePublikacji = [&](QWidget*, const DoListyPublikacji&) { pokazano = true; };
+    uslugiOkna.pokazListePublikacji = [&](QWidget*, const DoListyPublikacji&) { pokazano = true; };
     const auto okno = Okno(f);
     // The start makes the "temp" of the work folder; a folder removed since is refused.
     QDir(root + QStringLiteral("usuniety")).removeRecursively();
@@ -310,7 +308,7 @@ TEST_F(OrmawebWindow, DalejOpensTheFileListOverThePreparedFiles)
 {
     const FolderyOrmaweb f = Foldery();
     Ustawienia(f, opcje.Plik, opcje.Katalog);
-    PolaczListeZOknemGlownym();
+    uslugiOkna = UslugiOknaPublikacji();
     QStringList wiersze;
     orma::MessageAnswer lista;
     lista.act = [&](QDialog& d) {
@@ -326,7 +324,6 @@ TEST_F(OrmawebWindow, DalejOpensTheFileListOverThePreparedFiles)
         const auto okno = Okno(f);
         okno->Button1Click();
     }
-    TFormPublikacja::PokazListePublikacji = nullptr;
     EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('|').toStdString();
     ASSERT_GE(wiersze.size(), 2);
     EXPECT_EQ(wiersze.first(), QStringLiteral("Dane programu"));
@@ -353,7 +350,7 @@ TEST_F(OrmawebWindow, AStoppedDalejLeavesThePreviousPublicationAndTheSettings)
     const FolderyOrmaweb f = Foldery();
     Ustawienia(f, opcje.Plik, opcje.Katalog);
     int pokazano = 0;
-    TFormPublikacja::PokazListePublikacji = [&](QWidget*, const DoListyPublikacji&) { ++pokazano; };
+    uslugiOkna.pokazListePublikacji = [&](QWidget*, const DoListyPublikacji&) { ++pokazano; };
     const auto okno = Okno(f);
     okno->Button1Click();
     ASSERT_EQ(pokazano, 1);
