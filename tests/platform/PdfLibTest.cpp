@@ -3,6 +3,7 @@
 // document information, AES-256 protection and pictures of pages.
 
 #include "platform/PdfLib.h"
+#include "platform/PdfModule.h"
 
 #include "ReadCalls.h"
 
@@ -265,6 +266,10 @@ TEST_F(PdfLibTest, DocumentsAreReadWholeInAFewCalls)
          },
          300},
     };
+    // The PDF module is loaded by the first operation of a run, which reads
+    // its libraries once: loaded here, so that only the documents' reads
+    // are counted.
+    ASSERT_NE(orma::pdfmodule::LoadModule(orma::pdfmodule::ProgramFolder()), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(out);

@@ -1,8 +1,10 @@
 #include "CabFixture.h"
 #include "shell/BackupArchive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,12 @@ QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+QByteArray MappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 } // namespace
 
@@ -78,4 +86,35 @@ TEST(BackupArchive, PlainFileNames)
         EXPECT_TRUE(JestProstaNazwaPliku(QString::fromUtf8(ok))) << ok;
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:x", "a\nb"})
         EXPECT_FALSE(JestProstaNazwaPliku(QString::fromUtf8(bad))) << bad;
+}
+
+// A process maps libarchive only when it first reads a backup archive: this
+// test runs again in a process of its own (so no other test has read one
+// first), which looks at what it maps before and after extracting one.
+TEST(BackupArchive, LibarchiveIsMappedOnlyWhenAnArchiveIsFirstRead)
+{
+    if (qEnvironmentVariableIsSet("ORMA_TEST_ARCHIVE_CHILD")) {
+        const QByteArray before = MappedFiles();
+        ASSERT_FALSE(before.isEmpty());
+        EXPECT_FALSE(before.contains("libarchive.so")) << "mapped at start";
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString cab = Write(dir, QStringLiteral("kopia.CAB"), MakeCab({{"rodzina.kv", "<BazaKVKorvex/>"}}));
+        const BackupExtraction r = RozpakujKopie(cab, dir.filePath(QStringLiteral("Temp")));
+        EXPECT_TRUE(r.ok);
+        EXPECT_TRUE(MappedFiles().contains("libarchive.so")) << "not mapped after the first archive";
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORMA_TEST_ARCHIVE_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=BackupArchive.LibarchiveIsMappedOnlyWhenAnArchiveIsFirstRead")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
