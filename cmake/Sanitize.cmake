@@ -62,12 +62,25 @@ function(_orma_collect_targets dir out)
   set(${out} ${_targets} PARENT_SCOPE)
 endfunction()
 
+# The JPEG library that Qt's picture plugin loads keeps thread-local data.
+# Loaded late, with the plugin, it takes a block of dynamic thread-local
+# storage, which this clang's leak checker misreads on Debian 12's C library
+# (its stop-the-world thread then crashes and the test fails after passing).
+# Every program of this build loads it at start instead, so its thread-local
+# data lie in the static block, as they did while the PDF library (which
+# links it) was loaded at start.
+find_library(ORMA_SANITIZE_JPEG NAMES libjpeg.so.62 jpeg)
+
 # Links the options into every program of the tree (called once, after all
 # folders were added).
 function(orma_sanitize_executables)
   _orma_collect_targets(${PROJECT_SOURCE_DIR} _all)
   foreach(_t ${_all})
     get_target_property(_type ${_t} TYPE)
+    if(_type STREQUAL "EXECUTABLE" AND ORMA_SANITIZE_JPEG)
+      target_link_libraries(${_t} PRIVATE "-Wl,--push-state,--no-as-needed" ${ORMA_SANITIZE_JPEG}
+                            "-Wl,--pop-state")
+    endif()
     get_target_property(_library_leaks ${_t} ORMA_SANITIZE_LIBRARY_LEAKS)
     if(_type STREQUAL "EXECUTABLE" AND _t MATCHES "^fuzz_")
       target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options_fuzz>)
