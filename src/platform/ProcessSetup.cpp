@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <ctime>
+#include <unistd.h>
 
 void InitProcessEnvironment()
 {
@@ -15,4 +16,27 @@ void InitProcessEnvironment()
         qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
         tzset();
     }
+}
+
+QByteArray BrowserFlagsFor(const QByteArray& flags, bool root)
+{
+    if (!root || flags.split(' ').contains(QByteArrayLiteral("--no-sandbox")))
+        return flags;
+    QByteArray added = flags.trimmed();
+    if (!added.isEmpty())
+        added += ' ';
+    return added + "--no-sandbox";
+}
+
+void BrowserWithoutSandboxForRoot()
+{
+    // Chromium inside the embedded browser refuses to start as root with
+    // its sandbox: the program would end at its first page with a message on
+    // the console and no window. Run as root, it starts the way scripts/run
+    // starts it.
+    const char* name = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const QByteArray flags = qgetenv(name);
+    const QByteArray wanted = BrowserFlagsFor(flags, geteuid() == 0);
+    if (wanted != flags)
+        qputenv(name, wanted);
 }

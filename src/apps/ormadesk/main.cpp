@@ -4,8 +4,6 @@
 
 #include <exception>
 
-#include <unistd.h>
-
 #include "apps/ormadesk/ProgramWiring.h"
 #include "chart/KVDrzewo.h"
 #include "commands/ui/KvViewWiring.h"
@@ -25,29 +23,6 @@
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
-
-namespace {
-
-// Chromium inside the embedded browser refuses to start as root with its
-// sandbox: the program would end at its first page with a message on the
-// console and no window. Run as root, it starts the way scripts/run starts
-// it. Read when the web engine starts, so set before anything makes one.
-void BrowserWithoutSandboxForRoot()
-{
-    if (geteuid() != 0)
-        return;
-    const QByteArray name = QByteArrayLiteral("QTWEBENGINE_CHROMIUM_FLAGS");
-    const QByteArray flags = qgetenv(name.constData());
-    if (flags.split(' ').contains(QByteArrayLiteral("--no-sandbox")))
-        return;
-    QByteArray added = flags.trimmed();
-    if (!added.isEmpty())
-        added += ' ';
-    added += "--no-sandbox";
-    qputenv(name.constData(), added);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
