@@ -214,15 +214,18 @@ void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)
         WriteCatalogue(el, names, [&zdarzenie, &scratch](int position, int) -> const QString& {
             return zdarzenie.GetAttributeTextAt(position, scratch);
         });
-        // The export takes along the multimedia of every event it writes.
         int k = 0;
-        for (int id : zdarzenie.Zdjecia) {
-            ctx.AddToZakres(id);
+        for (int id : zdarzenie.Zdjecia)
             SetNumberedAttr(el, "ZDJ", ++k, id);
-        }
         SetAttr(el, "ZDJ", k);
     };
     SetAttr(collection, "Liczba", WriteRecords(ctx, collection, ctx.baza.Zdarzenia, "Zdarzenie", write));
+    // The scope takes along the multimedia of every event written, in the
+    // events' order: added here, after the threads that wrote them, since
+    // the scope is shared and they may touch nothing shared.
+    for (int i = 0; i < ctx.baza.Zdarzenia.Count(); ++i)
+        for (int id : ctx.baza.Zdarzenia[i]->Zdjecia)
+            ctx.AddToZakres(id);
 }
 
 void PickDefaultPicturesOfEvents(KVBaza& baza)
