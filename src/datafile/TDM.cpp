@@ -22,7 +22,6 @@
 #include <QSet>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -667,7 +666,7 @@ QString datafile::PowodBleduZapisu(const FileWriteFailure& failure, const QStrin
     case EISDIR:
         return GetTekst(texts::NazwaKatalogu);
     default:
-        return GetTekstFormat1(texts::BladSystemu, QString::fromLocal8Bit(std::strerror(failure.systemError)));
+        return GetTekstFormat1(texts::BladSystemu, SystemErrorText(failure.systemError));
     }
 }
 

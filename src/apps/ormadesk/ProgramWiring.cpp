@@ -77,19 +77,6 @@
 #include "treewindow/ui/TreeWindowWiring.h"
 #include "website/ui/TFormSerwisWWW.h"
 
-namespace {
-
-// The person picker of the run, for the windows that ask for one person or several.
-QList<int> WybierzOsoby(bool jedna)
-{
-    TFormListaOsob& picker = FormListaOsob();
-    picker.SetupMode(1, jedna, QString());
-    picker.SetPlecFilter(true, true);
-    return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
-}
-
-} // namespace
-
 OknaProgramu::OknaProgramu() = default;
 OknaProgramu::~OknaProgramu() = default;
 
@@ -233,8 +220,8 @@ void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
     // The relationship calculator and the hub's import page pick persons
     // with the picker of the run; the calculator opens from the person
     // editor (clearing the second person) and the persons list (keeping it).
-    TFormKalkulatorPokre::wybierzOsoby = [](QWidget*) { return WybierzOsoby(true); };
-    TFormRaportHistoriaRodziny::wybierzOsoby = [](QWidget*) { return WybierzOsoby(true); };
+    TFormKalkulatorPokre::wybierzOsoby = [](QWidget*) { return WybierzOsobyZListy(true); };
+    TFormRaportHistoriaRodziny::wybierzOsoby = [](QWidget*) { return WybierzOsobyZListy(true); };
     okna.osoba->Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
     okna.osoba->Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
     mainWindow.Services().kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };

@@ -715,3 +715,11 @@ TFormListaOsob& FormListaOsob()
     static TFormListaOsob* okno = new TFormListaOsob;
     return *okno;
 }
+
+QList<int> WybierzOsobyZListy(bool jedna)
+{
+    TFormListaOsob& picker = FormListaOsob();
+    picker.SetupMode(1, jedna, QString());
+    picker.SetPlecFilter(true, true);
+    return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
+}

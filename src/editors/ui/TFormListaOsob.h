@@ -146,3 +146,6 @@ private:
 
 // The picker of the run, made by the first call (the program makes it at start).
 TFormListaOsob& FormListaOsob();
+// The run's picker asked for one person or several (either sex); the chosen
+// ids, none when it was cancelled.
+QList<int> WybierzOsobyZListy(bool jedna);

@@ -24,6 +24,18 @@
 
 namespace {
 
+// The dictionary under `key` of `parent`, made and put there when it holds
+// none (or something else).
+QPDFObjectHandle dictionaryIn(QPDFObjectHandle parent, const char* key)
+{
+    QPDFObjectHandle value = parent.getKey(key);
+    if (!value.isDictionary()) {
+        value = QPDFObjectHandle::newDictionary();
+        parent.replaceKey(key, value);
+    }
+    return value;
+}
+
 // A document read whole into memory with one read, so the output may
 // replace the input: qpdf reading the file itself seeks and reads a few
 // bytes for every object it parses, which for a book of a thousand parts is
@@ -267,16 +279,8 @@ bool DrawPageOnPage(const QString& target, int targetPage, const QString& source
             return false;
         QPDFPageObjectHelper& page = dstPages[targetPage - 1];
         QPDFObjectHandle form = dst->copyForeignObject(srcPages[sourcePage - 1].getFormXObjectForPage());
-        QPDFObjectHandle resources = page.getObjectHandle().getKey("/Resources");
-        if (!resources.isDictionary()) {
-            resources = QPDFObjectHandle::newDictionary();
-            page.getObjectHandle().replaceKey("/Resources", resources);
-        }
-        QPDFObjectHandle xobjects = resources.getKey("/XObject");
-        if (!xobjects.isDictionary()) {
-            xobjects = QPDFObjectHandle::newDictionary();
-            resources.replaceKey("/XObject", xobjects);
-        }
+        QPDFObjectHandle resources = dictionaryIn(page.getObjectHandle(), "/Resources");
+        QPDFObjectHandle xobjects = dictionaryIn(resources, "/XObject");
         int suffix = 1;
         const std::string name = resources.getUniqueResourceName("/Fx", suffix);
         xobjects.replaceKey(name, form);
@@ -419,11 +423,8 @@ bool AddBackground(const QString& path, const QString& picture, const QString& o
                 resources = QPDFObjectHandle::newDictionary();
                 page.getObjectHandle().replaceKey("/Resources", resources);
             }
-            QPDFObjectHandle xobjects = resources.getKey("/XObject");
-            if (!xobjects.isDictionary()) {
-                xobjects = QPDFObjectHandle::newDictionary();
-                resources.replaceKey("/XObject", xobjects);
-            } else if (xobjects.isIndirect()) {
+            QPDFObjectHandle xobjects = dictionaryIn(resources, "/XObject");
+            if (xobjects.isIndirect()) {
                 // Another page may share it: this page's name goes into its own copy.
                 xobjects = xobjects.shallowCopy();
                 resources.replaceKey("/XObject", xobjects);

@@ -21,15 +21,6 @@
 
 namespace {
 
-// The person picker of the run, for one person or several.
-QList<int> WybierzOsoby(bool jedna)
-{
-    TFormListaOsob& picker = FormListaOsob();
-    picker.SetupMode(1, jedna, QString());
-    picker.SetPlecFilter(true, true);
-    return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
-}
-
 // The record editors, the family form and the picker of the run.
 void UslugiEdytorow(TreeWindowServices& u)
 {
@@ -41,7 +32,7 @@ void UslugiEdytorow(TreeWindowServices& u)
         edytor->PokazOsobe(*osoba, kod, true, false);
         edytor->exec();
     };
-    u.wybierzOsoby = [](QWidget*) { return WybierzOsoby(false); };
+    u.wybierzOsoby = [](QWidget*) { return WybierzOsobyZListy(false); };
     u.zwiazkiOsoby = [](int idOsoby, QWidget*) { PokazZwiazkiOsoby(idOsoby); };
     u.edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
     u.formularzRodzinny = [](int idOsoby, QWidget*) { return PokazFormularzRodzinny(idOsoby, -1); };
@@ -124,7 +115,7 @@ void UtworzOknaDrzewa(TFormSlownikDrzew& glowne, std::unique_ptr<TFormWidokDrzew
     // The tree settings dialog and the parameter-set dialog live for the
     // whole run; the users' texture copies lie in the folder of zestawy.xml.
     TreeSettingsServices us;
-    us.wybierzOsobe = [](QWidget*) { return WybierzOsoby(true); };
+    us.wybierzOsobe = [](QWidget*) { return WybierzOsobyZListy(true); };
     ustawienia = std::make_unique<TFormGenWidok>(std::move(us), &glowne);
     drzewo->OknoUstawien = ustawienia.get();
     ParameterSetServices uz;
