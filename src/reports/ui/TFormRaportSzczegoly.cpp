@@ -460,7 +460,8 @@ void TFormRaportSzczegoly::BitBtnGenerujClick()
     canvas.UstawProfil(EdytowanyProfil);
     const bool osoby = NumerProfilu == 1;
     if (IdObiektu == -1) {
-        TFormGenerujRaportPostep::GenerujOpisy(osoby ? 1 : 2, TytulZadania, this);
+        if (gBaza)
+            TFormGenerujRaportPostep::GenerujOpisy(*gBaza, osoby ? 1 : 2, TytulZadania, this);
         return;
     }
     canvas.RozpocznijRaport(false);
