@@ -98,7 +98,7 @@ void UslugiRaportow(MainWindowServices& uslugi)
     uslugi.anniversariesReport = [](QWidget* parent) { TFormRaportRocznice::Pokaz(parent); };
     uslugi.unionListReport = [](QWidget* parent) { TFormRaportListaZwiazkow::Pokaz(parent); };
     uslugi.placesListReport = [](QWidget*, int kindFilter) {
-        PokazListeMiejsc(kindFilter);
+        PokazListeMiejsc({ProgramDatabase(), ReportCanvas::instance()}, kindFilter);
         ReportCanvas::instance().WczytajProfil();
     };
     // The report hub's commands (the hub is made with the other windows below).

@@ -33,7 +33,10 @@
 #include "model/TDaneOsoby.h"
 #include "reports/EksportKontaktow.h"
 #include "reports/ImportDanych.h"
+#include "reports/PrzebiegRaportu.h"
+#include "reports/RaportyDanych.h"
 #include "reports/ReportCanvas.h"
+#include "reports/ui/ReportWindows.h"
 #include "reports/StronaRodziny.h"
 #include "reports/ui/TFormDostep.h"
 
@@ -855,7 +858,8 @@ void TFormRaportHistoriaRodziny::BitBtn2Click(bool fromPdf)
         break;
     case 6: {
         const UstawieniaDuplikatow u = OpcjeDuplikatowZOkna();
-        SzukajDuplikatow(u.klucze);
+        if (KVBaza* baza = OtwartaBaza())
+            SzukajDuplikatow(*baza, u.klucze);
         IniFile ini(plikUstawienHubu());
         ZapiszDuplikaty(ini, u);
         ini.UpdateFile();
@@ -1265,20 +1269,24 @@ void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
     hub->setCaller(parent);
     ReportCanvas& canvas = ReportCanvas::instance();
     while (hub->exec() == QDialog::Accepted) {
+        KVBaza* baza = OtwartaBaza();
+        if (!baza)
+            break;
+        const PrzebiegRaportu run{*baza, canvas};
         if (tryb == 4)
             canvas.TytulRaportu = hub->windowTitle();
         canvas.RozpocznijRaport(false);
         int liczba = 1;
         QString plik;
         if (tryb == 8) {
-            RaportKartGrobow(canvas, hub->OpcjeKart(), currentCard);
+            RaportKartGrobow(run, hub->OpcjeKart(), currentCard);
             plik = QStringLiteral("raport_karty_grobow");
         } else if (tryb == 4) {
-            liczba = RaportNiezgodnosci(canvas, hub->Weryfikacja);
+            liczba = RaportNiezgodnosci(run, hub->Weryfikacja);
             plik = QStringLiteral("raport_niezgodnosci");
         } else {
             const UstawieniaDuplikatow u = hub->OpcjeDuplikatowZOkna();
-            liczba = RaportDuplikatow(canvas, u.daneRodzicow, u.daneZwiazkow, u.idNaPoczatku);
+            liczba = RaportDuplikatow(run, u.daneRodzicow, u.daneZwiazkow, u.idNaPoczatku);
             plik = QStringLiteral("raport_duplikaty");
         }
         canvas.ZakonczRaport();

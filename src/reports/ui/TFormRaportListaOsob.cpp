@@ -31,6 +31,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/TDaneOsoby.h"
 #include "reports/ui/Klepsydra.h"
+#include "reports/ui/ReportWindows.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormWyborPol.h"
 #include "foundation/ui/FormSelectFont.h"
@@ -446,8 +447,11 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
         ListaOsob::OpisKolumn(tytul, naglowek, CheckBoxKolorujWiersze->isChecked() ? KolorPanel4 : -1, Wpisy);
     if (wyjscie == 10)
         opis.Kolumny = WpisyKafelkow;
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     const OpcjeListyOsob o = Opcje();
-    const QList<GrupaOsobRaportu> grupy = ListaOsob::Grupuj(o);
+    const QList<GrupaOsobRaportu> grupy = ListaOsob::Grupuj(*baza, o);
     const bool grupowane = o.pole != PoleListyOsob::Brak;
     const bool poziomo = CheckBoxukladWydruku->isChecked();
     if (wyjscie == 1) {
@@ -458,7 +462,7 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
         c.ZakonczRaport();
         c.PokazPodglad(false, QString(), false);
     } else if (wyjscie == 2) {
-        ZapiszListePDF(TabularPersons, opis, ListaOsob::DoTabeli(grupy), grupowane, !poziomo);
+        ZapiszListePDF(baza, TabularPersons, opis, ListaOsob::DoTabeli(grupy), grupowane, !poziomo);
     } else if (wyjscie == 10) {
         if (listaDoPdfJpeg)
             listaDoPdfJpeg(opis, grupy, Ustawienia(), !poziomo);
@@ -477,8 +481,11 @@ void TFormRaportListaOsob::BitBtnCSVClick()
     const QString plik = chooseCsvFile ? chooseCsvFile(proponowany) : QString();
     if (plik.isEmpty())
         return;
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     Klepsydra klepsydra;
-    ListaOsob::EksportujCsv(plik, Wpisy, ZakresWidoku);
+    ListaOsob::EksportujCsv(*baza, plik, Wpisy, ZakresWidoku);
 }
 
 // ---- column sets -----------------------------------------------------------------------
