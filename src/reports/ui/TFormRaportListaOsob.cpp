@@ -56,8 +56,9 @@ QToolButton* przycisk(QWidget* parent, const QString& text, const QString& hint,
 
 } // namespace
 
-TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent)
-    : ProgramDialog(parent)
+TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent, PersonListWindowServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     gRaportListaOsob = this;
     setWindowTitle(tr("Raport lista osób"));
@@ -362,8 +363,8 @@ void TFormRaportListaOsob::PokazRaportListaOsob(int tryb, int rodzajListy, const
     GetListColumns(Katalog, RodzajListy);
     // The first opening finds the program's default sets when the user has none yet.
     const QString plik = PlikZestawow();
-    if (!QFileInfo::exists(plik) && programFolder) {
-        const QString wzor = programFolder() + PlikWzgledny;
+    if (!QFileInfo::exists(plik) && m_uslugi.programFolder) {
+        const QString wzor = m_uslugi.programFolder() + PlikWzgledny;
         if (QFileInfo::exists(wzor)) {
             QDir().mkpath(QFileInfo(plik).absolutePath());
             CopyFileTo(wzor, plik, true);
@@ -464,8 +465,8 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
     } else if (wyjscie == 2) {
         ZapiszListePDF(baza, TabularPersons, opis, ListaOsob::DoTabeli(grupy), grupowane, !poziomo);
     } else if (wyjscie == 10) {
-        if (listaDoPdfJpeg)
-            listaDoPdfJpeg(opis, grupy, Ustawienia(), !poziomo);
+        if (m_uslugi.listaDoPdfJpeg)
+            m_uslugi.listaDoPdfJpeg(opis, grupy, Ustawienia(), !poziomo);
         else
             ListaDoPdfJpeg(opis, ListaOsob::DoTabeli(grupy), !poziomo, true);
     }
