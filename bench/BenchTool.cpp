@@ -263,7 +263,7 @@ int personListCsv(const QString& file, const QElapsedTimer& sinceMain)
     {
         // The export's closing notice is answered by the script.
         const orma::MessageScriptScope script;
-        if (!ListaOsob::EksportujCsv(csv, kolumny, false) || !QFileInfo::exists(csv)) {
+        if (!ListaOsob::EksportujCsv(baza, csv, kolumny, false) || !QFileInfo::exists(csv)) {
             std::fprintf(stderr, "the CSV file was not written: %s\n", qPrintable(csv));
             rc = 1;
         }

@@ -66,7 +66,7 @@ void BM_GroupBySurnameMerged(benchmark::State& state)
     o.pole = PoleListyOsob::Nazwisko;
     o.scalajPola = true;
     qsizetype groups = 0;
-    timed(state, [&] { groups = ListaOsob::Grupuj(o).size(); });
+    timed(state, [&] { groups = ListaOsob::Grupuj(data().baza, o).size(); });
     state.counters["groups"] = static_cast<double>(groups);
 }
 
@@ -78,7 +78,7 @@ void BM_GroupByBirthYear25(benchmark::State& state)
     o.lataGrupuj = true;
     o.lata = 25;
     qsizetype groups = 0;
-    timed(state, [&] { groups = ListaOsob::Grupuj(o).size(); });
+    timed(state, [&] { groups = ListaOsob::Grupuj(data().baza, o).size(); });
     state.counters["groups"] = static_cast<double>(groups);
 }
 
@@ -89,7 +89,7 @@ void csv(benchmark::State& state, const char* encoding)
     UstawieniaGlobalne::SeparatorCSV = QStringLiteral(";");
     const QString path = d.dir.filePath(QStringLiteral("lista.csv"));
     const QList<RaportItem> kolumny = tenColumns();
-    timed(state, [&] { ListaOsob::EksportujCsv(path, kolumny, false); });
+    timed(state, [&] { ListaOsob::EksportujCsv(data().baza, path, kolumny, false); });
     orma::MessageScript::reset();
 }
 
@@ -113,7 +113,7 @@ void BM_PreviewDocument(benchmark::State& state)
     ReportCanvas canvas;
     timed(state, [&] {
         canvas.RozpocznijRaport(false);
-        canvas.RaportListaOsob(opis, ListaOsob::Grupuj(o), true);
+        canvas.RaportListaOsob(opis, ListaOsob::Grupuj(data().baza, o), true);
         canvas.ZakonczRaport();
     });
 }
@@ -128,8 +128,8 @@ void BM_PdfTable(benchmark::State& state)
     const QString path = d.dir.filePath(QStringLiteral("lista.pdf"));
     int pages = 0;
     timed(state, [&] {
-        const TabularLayout layout =
-            LayoutTabularReport(TabularPersons, opis, ListaOsob::DoTabeli(ListaOsob::Grupuj(o)), true, true);
+        const TabularLayout layout = LayoutTabularReport(
+            &data().baza, TabularPersons, opis, ListaOsob::DoTabeli(ListaOsob::Grupuj(data().baza, o)), true, true);
         pages = static_cast<int>(layout.pages.size());
         WriteTabularPdf(layout, ReportCanvas::pageTexts(), path, opis.Tytul);
     });

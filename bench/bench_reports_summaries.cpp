@@ -56,7 +56,7 @@ void visible(int n)
 
 void compose(ReportCanvas& canvas, const OpcjeListyZwiazkow& o)
 {
-    const ListaZwiazkowWidok widok = RaportListaZwiazkowLogika::BudujWiersze(o);
+    const ListaZwiazkowWidok widok = RaportListaZwiazkowLogika::BudujWiersze(data().baza, o);
     RaportWydruk opis;
     opis.SetTytul(QStringLiteral("Lista związków"));
     opis.KolorWiersza = 0xF2F2F2;
@@ -107,7 +107,7 @@ void BM_UnionListCsv(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!RaportListaZwiazkowLogika::EksportujCSV(OpcjeListyZwiazkow(),
+        if (!RaportListaZwiazkowLogika::EksportujCSV(data().baza, OpcjeListyZwiazkow(),
                                                      data().dir.filePath(QStringLiteral("zwiazki.csv"))))
             state.SkipWithError("the CSV file was not written");
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -122,7 +122,7 @@ void BM_DuplicateSearch(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        SzukajDuplikatow(OpcjeDuplikatow());
+        SzukajDuplikatow(data().baza, OpcjeDuplikatow());
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["s"] = seconds;

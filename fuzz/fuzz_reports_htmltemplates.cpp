@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TFormRaportGenearator strona;
     strona.Szablon = szablon;
+    strona.Baza = &baza;
     strona.AktualnaOsoba = baza.FindOsoba(1);
     checkEscaped(strona.Content(), szablon);
     strona.TrybZwiazku = true;
@@ -51,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(orma::fuzz::writeFile(folder + QStringLiteral("/r_rocznice.htm"), bytes));
     // March: Jan's birthday.
     for (const int rodzaj : {1, 3})
-        checkEscaped(RaportRocznicLogika::GenerujHtml(2024, 3, rodzaj, folder, QString::fromUtf8(orma::fuzz::kMarkup)),
-                     szablon);
+        checkEscaped(
+            RaportRocznicLogika::GenerujHtml(baza, 2024, 3, rodzaj, folder, QString::fromUtf8(orma::fuzz::kMarkup)),
+            szablon);
     orma::MessageScript::reset();
     return 0;
 }

@@ -194,7 +194,7 @@ bool MultimediaLista(KVBaza& baza, CommandHost& host, bool pdf)
         for (const auto& z : baza.Zdjecia)
             if (z->Widoczne && (!grupy || baza.IsInZakres(z->ID)))
                 AddRaportItem(grupa.rows.Kolumny, QString(), z->ID, 0, QString());
-        return !ZapiszListePDF(TabularMultimedia, opis, {grupa}, false, true).isEmpty();
+        return !ZapiszListePDF(&baza, TabularMultimedia, opis, {grupa}, false, true).isEmpty();
     }
     const QString tekst = MultimediaCsv(baza, kolumny, grupy, UstawieniaGlobalne::SeparatorCSV);
     const bool ansi = UstawieniaGlobalne::KodowanieCSV == QLatin1String("Ansi");

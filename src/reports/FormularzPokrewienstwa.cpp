@@ -11,6 +11,7 @@
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
+#include "reports/PrzebiegRaportu.h"
 #include "reports/RaportyDanych.h"
 #include "reports/ReportCanvas.h"
 
@@ -53,15 +54,15 @@ QString NazwaTrybu(int tryb)
     }
 }
 
-QString Tytul(int idOsoby, int opis, int tryb)
+QString Tytul(const KVBaza& baza, int idOsoby, int opis, int tryb)
 {
-    TDaneOsoby* o = gBaza ? gBaza->FindOsoba(idOsoby) : nullptr;
+    TDaneOsoby* o = baza.FindOsoba(idOsoby);
     if (!o)
         return NazwaTrybu(tryb);
     return o->GetDisplayName(ListaOpisowOsoby().GetOpis(opis));
 }
 
-bool Generuj(const OpcjeFormularzaPokrewienstwa& o)
+bool Generuj(KVBaza& baza, const ReportCanvas& canvas, const OpcjeFormularzaPokrewienstwa& o)
 {
     RaportWydruk opis;
     opis.SetTytul(o.tytul);
@@ -71,26 +72,27 @@ bool Generuj(const OpcjeFormularzaPokrewienstwa& o)
     format.birthDateDeceased = o.dataUrZmarlych;
     format.deathDateStyle = o.dataZg;
 
-    ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(o.poziomo);
-    c.TytulRaportu = o.tytul;
-    // The report's own format and union options; they stay on the canvas
-    // until its display profile is loaded again.
-    OpisOsobyRaportu = format;
+    // The report's own format and union options, on a canvas of its own:
+    // the canvas given keeps its settings for the reports after it.
+    ReportCanvas c = canvas;
+    c.UstawBaze(&baza);
+    c.UstawOpisOsoby(format);
     c.ProfilWyswietlania.DatyZwiazkow = o.datyZwiazku;
     c.ProfilWyswietlania.ZwiazkiMiejsca = o.zwMiejsca;
+    const PrzebiegRaportu run{baza, c};
+    c.RozpocznijRaport(o.poziomo);
+    c.TytulRaportu = o.tytul;
 
     int zapisane = 1;
     if (o.tryb == 2) {
         opis.MatkiChrzestne = o.matkaChrzestna;
         opis.OjcowieChrzestni = o.ojciecChrzestny;
-        RaportChrzestnych(c, opis);
+        RaportChrzestnych(run, opis);
     } else if (o.tryb == 1) {
         QList<KinshipLine> lista;
         QString wstepna;
         QString zstepna;
-        if (gBaza)
-            BuildPokrewienstwo(*gBaza, o.idOsoby, zakres, format, lista, wstepna, zstepna);
+        BuildPokrewienstwo(baza, o.idOsoby, zakres, format, lista, wstepna, zstepna);
         opis.IdOsobyPokrewienstwa = o.idOsoby;
         opis.DodajInfoOZwiazku = o.dataZwiazku;
         QStringList linie;
@@ -101,12 +103,12 @@ bool Generuj(const OpcjeFormularzaPokrewienstwa& o)
         }
         int pierwsze = 0;
         int drugie = 0;
-        RaportPokrewienstwa(c, opis, linie, naglowki, wstepna, zstepna, -10, -10, pierwsze, drugie);
+        RaportPokrewienstwa(run, opis, linie, naglowki, wstepna, zstepna, -10, -10, pierwsze, drugie);
     } else if (o.tryb == 3) {
         opis.KomentarzeOsob = o.komOsoby;
         opis.KomentarzeZwiazkow = o.komZwiazki;
         opis.KomentarzeOgolne = o.komOgolne;
-        zapisane = RaportKomentarzy(c, opis);
+        zapisane = RaportKomentarzy(run, opis);
     }
     c.ZakonczRaport();
     if (o.tryb == 3 && zapisane == 0) {

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class KVBaza;
+class ReportCanvas;
+
 // The kinship (mode 1), godparents (2) and comments (3) report form without
 // a window: its choices, the kinship scope they make and the report.
 
@@ -28,14 +31,15 @@ namespace FormularzPokrewienstwa {
 
 // The eight kinship bits: each part counts only with its line ticked.
 unsigned Zakres(const OpcjeFormularzaPokrewienstwa& o);
-// The title an opening gives: the person in the chosen description format,
-// else the mode's caption ("Pokrewieństwo", "Raport rodzice chrzestni",
-// "Raport lista komentarzy").
-QString Tytul(int idOsoby, int opis, int tryb);
+// The title an opening gives: the person of `baza` in the chosen description
+// format, else the mode's caption ("Pokrewieństwo", "Raport rodzice
+// chrzestni", "Raport lista komentarzy").
+QString Tytul(const KVBaza& baza, int idOsoby, int opis, int tryb);
 QString NazwaTrybu(int tryb);
-// Composes the report on the canvas and shows the preview. A comments
+// Composes the report of `baza` on a copy of the canvas given, in the
+// report's own format and union options, and shows the preview. A comments
 // report that finds nothing shows "Brak przypisanych komentarzy do wybranych
 // obiektów" instead; false then.
-bool Generuj(const OpcjeFormularzaPokrewienstwa& o);
+bool Generuj(KVBaza& baza, const ReportCanvas& canvas, const OpcjeFormularzaPokrewienstwa& o);
 
 } // namespace FormularzPokrewienstwa

@@ -21,6 +21,7 @@
 #include "model/TRodzina.h"
 #include "reports/RaportyDanych.h"
 #include "reports/LiniaPotomkow.h"
+#include "reports/PrzebiegRaportu.h"
 #include "reports/ReportCanvas.h"
 
 EtykietyOsoby EtykietyKalkulatora(TDaneOsoby& osoba, const ReportCanvas& canvas)
@@ -340,7 +341,7 @@ WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QSt
             for (const auto& l : {std::cref(p.lista1), std::cref(p.lista2)})
                 for (const auto& [id, g] : l.get())
                     naListach.insert(id);
-            RaportPokrewienstwa(*canvas, raport, {}, {}, QString(), QStringLiteral("1"), id1, id2, w.g1, w.g2,
+            RaportPokrewienstwa({baza, *canvas}, raport, {}, {}, QString(), QStringLiteral("1"), id1, id2, w.g1, w.g2,
                                 [&naListach](int id) { return naListach.contains(id); });
         }
         canvas->ZakonczRaport();

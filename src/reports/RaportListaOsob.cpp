@@ -45,18 +45,16 @@ QString LataTemu(int lata)
     return QStringLiteral(" (%1 %2 temu)").arg(lata).arg(slowo);
 }
 
-QList<TDaneOsoby*> WybierzOsoby(bool zakresWidoku, bool tylkoZmarli)
+QList<TDaneOsoby*> WybierzOsoby(KVBaza& baza, bool zakresWidoku, bool tylkoZmarli)
 {
     QList<TDaneOsoby*> osoby;
-    if (!gBaza)
-        return osoby;
-    const int count = gBaza->GetOsobaCount(false);
+    const int count = baza.GetOsobaCount(false);
     osoby.reserve(count);
     for (int i = 0; i < count; ++i) {
-        TDaneOsoby* o = gBaza->GetOsobaItem(i, false);
+        TDaneOsoby* o = baza.GetOsobaItem(i, false);
         if (!o)
             continue;
-        if (zakresWidoku ? !gBaza->IsInZakres(o->Id) : !o->Widoczna)
+        if (zakresWidoku ? !baza.IsInZakres(o->Id) : !o->Widoczna)
             continue;
         if (tylkoZmarli && !o->Zmarla)
             continue;
@@ -92,12 +90,12 @@ QString Naglowek(TDaneOsoby* osoba, const OpcjeListyOsob& opcje, const QDate& dz
     return tekst;
 }
 
-QList<GrupaOsobRaportu> Grupuj(const OpcjeListyOsob& opcje)
+QList<GrupaOsobRaportu> Grupuj(KVBaza& baza, const OpcjeListyOsob& opcje)
 {
     QList<GrupaOsobRaportu> grupy;
     QHash<QString, qsizetype> indeks;
     const QDate dzis = Clock::Today();
-    const QList<TDaneOsoby*> osoby = WybierzOsoby(opcje.zakresWidoku, opcje.pole == PoleListyOsob::DataZgonu);
+    const QList<TDaneOsoby*> osoby = WybierzOsoby(baza, opcje.zakresWidoku, opcje.pole == PoleListyOsob::DataZgonu);
     for (TDaneOsoby* o : osoby) {
         const QString naglowek = Naglowek(o, opcje, dzis);
         auto it = indeks.constFind(naglowek);
@@ -220,12 +218,13 @@ ZachowajNaglowek::~ZachowajNaglowek()
     UstawieniaGlobalne::RaportNaglowek = m_naglowek;
 }
 
-bool EksportujCsv(const QString& path, const QList<RaportItem>& kolumny, bool zakresWidoku)
+bool EksportujCsv(KVBaza& baza, const QString& path, const QList<RaportItem>& kolumny, bool zakresWidoku)
 {
     QByteArray bytes;
     {
         TrybCsv tryb;
-        const QString tekst = TekstCsv(kolumny, WybierzOsoby(zakresWidoku, false), UstawieniaGlobalne::SeparatorCSV);
+        const QString tekst =
+            TekstCsv(kolumny, WybierzOsoby(baza, zakresWidoku, false), UstawieniaGlobalne::SeparatorCSV);
         // The lines are written exactly as made: a field holding a line break
         // stays one quoted field.
         if (UstawieniaGlobalne::KodowanieCSV == QLatin1String("Ansi")) {

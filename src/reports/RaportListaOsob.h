@@ -11,6 +11,7 @@
 #include "reports/ReportCanvas.h"
 #include "reports/TabularPdf.h"
 
+class KVBaza;
 class TDaneOsoby;
 
 // The person list report without a window: which persons it lists, how they
@@ -41,9 +42,10 @@ namespace ListaOsob {
 // " (N lat temu)" with the Polish plural, " (N years ago)" in English.
 QString LataTemu(int lata);
 
-// The persons the report lists, in the database's order: those of the id
-// scope, or those the person filter shows; with tylkoZmarli only the deceased.
-QList<TDaneOsoby*> WybierzOsoby(bool zakresWidoku, bool tylkoZmarli);
+// The persons of `baza` the report lists, in the database's order: those of
+// the id scope, or those the person filter shows; with tylkoZmarli only the
+// deceased.
+QList<TDaneOsoby*> WybierzOsoby(KVBaza& baza, bool zakresWidoku, bool tylkoZmarli);
 
 // The group heading of one person; "" without a group attribute. Years
 // count to `dzis` when dolaczLata is on.
@@ -52,7 +54,7 @@ QString Naglowek(TDaneOsoby* osoba, const OpcjeListyOsob& opcje, const QDate& dz
 // The grouped persons: each heading once, headings in the interface
 // language's collation, letter case counting, equal ones by code units;
 // persons in the order met.
-QList<GrupaOsobRaportu> Grupuj(const OpcjeListyOsob& opcje);
+QList<GrupaOsobRaportu> Grupuj(KVBaza& baza, const OpcjeListyOsob& opcje);
 // The same groups as the tabular PDF takes them.
 QList<TabularGroup> DoTabeli(const QList<GrupaOsobRaportu>& grupy);
 
@@ -75,7 +77,7 @@ QString TekstCsv(const QList<RaportItem>& kolumny, const QList<TDaneOsoby*>& oso
 // failure a message naming the file. The year ending is off and the report
 // mode of dates on while the lines are made, both put back afterwards.
 // Text 238 after success.
-bool EksportujCsv(const QString& path, const QList<RaportItem>& kolumny, bool zakresWidoku);
+bool EksportujCsv(KVBaza& baza, const QString& path, const QList<RaportItem>& kolumny, bool zakresWidoku);
 
 // Keeps the setting RaportNaglowek and puts it back when the scope ends,
 // whatever way the report ends.

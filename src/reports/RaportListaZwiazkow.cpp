@@ -61,9 +61,9 @@ struct Akumulator
     QString srednia() const { return liczba ? QString::number(suma / liczba) : QStringLiteral("-"); }
 };
 
-bool wZakresie(const OpcjeListyZwiazkow& o, TRodzina* z)
+bool wZakresie(const KVBaza& baza, const OpcjeListyZwiazkow& o, TRodzina* z)
 {
-    return o.zakresWidoku ? gBaza->IsInZakres(z->ID) : z->Widoczny;
+    return o.zakresWidoku ? baza.IsInZakres(z->ID) : z->Widoczny;
 }
 
 QString wiek(int v)
@@ -119,7 +119,7 @@ KV_OpisOsoby RaportListaZwiazkowLogika::FormatOpisu(const OpcjeListyZwiazkow& o)
     return f;
 }
 
-ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(const OpcjeListyZwiazkow& o)
+ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(KVBaza& baza, const OpcjeListyZwiazkow& o)
 {
     ListaZwiazkowWidok w;
     const KV_OpisOsoby f = FormatOpisu(o);
@@ -139,15 +139,15 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(const OpcjeListyZwiaz
 
     Akumulator czas, mezowie, zony, roznice;
     int n = 0;
-    if (gBaza) {
-        const int count = gBaza->GetZwiazekCount(false);
+    {
+        const int count = baza.GetZwiazekCount(false);
         for (int i = 0; i < count; ++i) {
-            TRodzina* z = gBaza->GetZwiazekItem(i, false);
-            if (!z || !wZakresie(o, z))
+            TRodzina* z = baza.GetZwiazekItem(i, false);
+            if (!z || !wZakresie(baza, o, z))
                 continue;
             ++n;
-            TDaneOsoby* maz = gBaza->FindOsoba(z->Maz);
-            TDaneOsoby* zona = gBaza->FindOsoba(z->Zona);
+            TDaneOsoby* maz = baza.FindOsoba(z->Maz);
+            TDaneOsoby* zona = baza.FindOsoba(z->Zona);
             QStringList row;
             row << QString::number(n);
             row << (maz ? maz->GetDisplayName(f) : kNN) + kBr + (zona ? zona->GetDisplayName(f) : kNN);
@@ -179,7 +179,7 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(const OpcjeListyZwiaz
                 int k = 0;
                 for (int d = 0; d < z->GetDzieckoCount(); ++d) {
                     const TDziecko* dz = z->GetDzieckoItem(d);
-                    TDaneOsoby* c = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr;
+                    TDaneOsoby* c = dz ? baza.FindOsoba(dz->IdOsoby) : nullptr;
                     if (!c)
                         continue;
                     ++k;
@@ -211,18 +211,18 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujWiersze(const OpcjeListyZwiaz
     return w;
 }
 
-bool RaportListaZwiazkowLogika::GenerujRaport(OpcjeListyZwiazkow& o, bool toPdf)
+bool RaportListaZwiazkowLogika::GenerujRaport(const PrzebiegRaportu& run, OpcjeListyZwiazkow& o, bool toPdf)
 {
     if (o.tytulAutomatyczny)
         o.tytul = GetTekst(189);
-    const ListaZwiazkowWidok widok = BudujWiersze(o);
+    const ListaZwiazkowWidok widok = BudujWiersze(run.baza, o);
     RaportWydruk opis;
     opis.SetTytul(o.tytul);
     opis.KolorWiersza = o.kolorujWiersze ? o.kolorParzystych : -1;
     opis.PokazListeZwiazkow = o.listaZw;
     opis.PokazDzieci = o.dzieci;
     opis.DodajInfoOZwiazku = o.podsumowanie;
-    ReportCanvas& c = ReportCanvas::instance();
+    ReportCanvas& c = run.canvas;
     c.RozpocznijRaport(o.listaZw);
     c.TytulRaportu = o.tytul;
     c.RaportListaZwiazkow(opis, widok, o.idOsob);
@@ -232,7 +232,7 @@ bool RaportListaZwiazkowLogika::GenerujRaport(OpcjeListyZwiazkow& o, bool toPdf)
     return c.PokazPodglad(toPdf, path, true);
 }
 
-ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(const OpcjeListyZwiazkow& o)
+ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(KVBaza& baza, const OpcjeListyZwiazkow& o)
 {
     ListaZwiazkowWidok w;
     // Husband and wife by name alone; the children in the run's format.
@@ -298,17 +298,15 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(const OpcjeListyZwiazkow&
         }
     };
 
-    if (!gBaza)
-        return w;
     int n = 0;
-    const int count = gBaza->GetZwiazekCount(false);
+    const int count = baza.GetZwiazekCount(false);
     for (int i = 0; i < count; ++i) {
-        TRodzina* z = gBaza->GetZwiazekItem(i, false);
-        if (!z || !wZakresie(o, z))
+        TRodzina* z = baza.GetZwiazekItem(i, false);
+        if (!z || !wZakresie(baza, o, z))
             continue;
         ++n;
-        TDaneOsoby* maz = gBaza->FindOsoba(z->Maz);
-        TDaneOsoby* zona = gBaza->FindOsoba(z->Zona);
+        TDaneOsoby* maz = baza.FindOsoba(z->Maz);
+        TDaneOsoby* zona = baza.FindOsoba(z->Zona);
         z->ComputeDurationAndAges();
         QStringList row;
         row << QString::number(n) << QString::number(z->ID) << z->USERID;
@@ -320,7 +318,7 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(const OpcjeListyZwiazkow&
         row << z->GetFieldText(30, false) << z->GetFieldText(31, false) << z->GetFieldText(32, false);
         row << QString::number(z->GetDzieckoCount()) << z->GRUPA << z->GetFieldText(142, false)
             << z->GetFieldText(143, false);
-        row << QString::number(z->Zdjecia.size() + gBaza->CountZdjeciaGrupoweForOsoba(z->Maz, z->Zona));
+        row << QString::number(z->Zdjecia.size() + baza.CountZdjeciaGrupoweForOsoba(z->Maz, z->Zona));
         row << z->GetFieldText(11, false) << z->GetFieldText(12, false) << z->GetFieldText(10, false)
             << z->GetFieldText(120, false) << z->GetFieldText(181, true) << z->GetFieldText(183, true);
         row << wiekCsv(z->WiekMeza) << wiekCsv(z->WiekZony)
@@ -333,7 +331,7 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(const OpcjeListyZwiazkow&
             QStringList dzieci;
             for (int d = 0; d < z->GetDzieckoCount(); ++d) {
                 const TDziecko* dz = z->GetDzieckoItem(d);
-                if (TDaneOsoby* c = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr)
+                if (TDaneOsoby* c = dz ? baza.FindOsoba(dz->IdOsoby) : nullptr)
                     dzieci << c->GetDisplayName(a);
             }
             row << dzieci.join(o.csvJednaLinia ? QStringLiteral(", ") : QStringLiteral("\r\n"));
@@ -378,12 +376,12 @@ QString RaportListaZwiazkowLogika::DomyslnaSciezkaCsv(const OpcjeListyZwiazkow& 
     return ReportCanvas::outputFolder() + TextToFileName(o.tytul) + QStringLiteral(".csv");
 }
 
-bool RaportListaZwiazkowLogika::EksportujCSV(const OpcjeListyZwiazkow& o, const QString& path)
+bool RaportListaZwiazkowLogika::EksportujCSV(KVBaza& baza, const OpcjeListyZwiazkow& o, const QString& path)
 {
     QString tekst;
     {
         TrybEksportu tryb;
-        tekst = TekstCsv(BudujCsv(o), UstawieniaGlobalne::SeparatorCSV);
+        tekst = TekstCsv(BudujCsv(baza, o), UstawieniaGlobalne::SeparatorCSV);
     }
     // The old file stays as it was until the new one is complete.
     if (!WriteTextFile(tekst, path, UstawieniaGlobalne::KodowanieCSV == QLatin1String("Ansi"))) {

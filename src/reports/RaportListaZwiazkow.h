@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "model/KV_OpisOsoby.h"
+#include "reports/PrzebiegRaportu.h"
 #include "reports/ReportCanvas.h"
 
 // [Ustawienia] DodajKoncowke: Polish date texts that allow an ending end with
@@ -38,21 +39,21 @@ struct OpcjeListyZwiazkow
 };
 
 // The union list report and its CSV export, without a window: the rows the
-// form's hidden list view buffers, the report composed on the canvas and the
-// CSV file.
+// form's hidden list view buffers, the report composed on the run's canvas
+// and the CSV file, all of the unions of the database given.
 class RaportListaZwiazkowLogika
 {
 public:
     // The person-description format of a run.
     static KV_OpisOsoby FormatOpisu(const OpcjeListyZwiazkow& o);
     // The report rows: union rows, "-2" children rows and "-5" summary rows.
-    static ListaZwiazkowWidok BudujWiersze(const OpcjeListyZwiazkow& o);
+    static ListaZwiazkowWidok BudujWiersze(KVBaza& baza, const OpcjeListyZwiazkow& o);
     // Builds the rows and composes the report on the canvas; then the
     // preview, or with toPdf the PDF file in the reports folder (opened).
     // False when the PDF could not be written.
-    static bool GenerujRaport(OpcjeListyZwiazkow& o, bool toPdf);
+    static bool GenerujRaport(const PrzebiegRaportu& run, OpcjeListyZwiazkow& o, bool toPdf);
     // The CSV table: 60 (59 without "Dzieci") column captions and one row per union.
-    static ListaZwiazkowWidok BudujCsv(const OpcjeListyZwiazkow& o);
+    static ListaZwiazkowWidok BudujCsv(KVBaza& baza, const OpcjeListyZwiazkow& o);
     // The CSV text of the table with the separator (lines end with CR LF).
     static QString TekstCsv(const ListaZwiazkowWidok& widok, const QString& separator);
     // The CSV export to the file (through a temporary file and a rename) in
@@ -60,7 +61,7 @@ public:
     // setting is off and the plain date signs on while it writes, both
     // restored afterwards. False when the file could not be written (the
     // user is told); true otherwise, the user told of the success.
-    static bool EksportujCSV(const OpcjeListyZwiazkow& o, const QString& path);
+    static bool EksportujCSV(KVBaza& baza, const OpcjeListyZwiazkow& o, const QString& path);
     // The proposed path of the CSV file.
     static QString DomyslnaSciezkaCsv(const OpcjeListyZwiazkow& o);
 };

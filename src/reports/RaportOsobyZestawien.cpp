@@ -46,7 +46,7 @@ QString RaportOsobyZestawienLogika::WartoscRoku(int year, int groupSize)
     return QStringLiteral("%1 - %2").arg(n * groupSize).arg(n * groupSize + groupSize - 1);
 }
 
-bool RaportOsobyZestawienLogika::Grupy(const OpcjeZestawien& o, QList<GrupaZestawienia>& grupy)
+bool RaportOsobyZestawienLogika::Grupy(KVBaza& baza, const OpcjeZestawien& o, QList<GrupaZestawienia>& grupy)
 {
     grupy.clear();
     const bool daty = o.pole == 7 || o.pole == 10;
@@ -60,13 +60,11 @@ bool RaportOsobyZestawienLogika::Grupy(const OpcjeZestawien& o, QList<GrupaZesta
             return false;
         }
     }
-    if (!gBaza)
-        return true;
     QHash<QString, int> indeks;
     const int dzisiaj = Clock::Today().year();
-    const int count = gBaza->GetOsobaCount(false);
+    const int count = baza.GetOsobaCount(false);
     for (int i = 0; i < count; ++i) {
-        TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
+        TDaneOsoby* p = baza.GetOsobaItem(i, false);
         if (!p || !p->Widoczna)
             continue;
         if (o.pole == 10 && !p->Zmarla)
@@ -116,16 +114,16 @@ int RaportOsobyZestawienLogika::PorownajGrupy(int kolejnosc, const GrupaZestawie
     }
 }
 
-QList<WierszZbiorczy> RaportOsobyZestawienLogika::WierszeZbiorcze()
+QList<WierszZbiorczy> RaportOsobyZestawienLogika::WierszeZbiorcze(KVBaza& baza)
 {
     int wszystkie = 0, kobiety = 0, mezczyzni = 0, nieokreslone = 0, zyjace = 0, zyjaceK = 0, zyjaceM = 0;
     long long suma = 0, sumaK = 0, sumaM = 0;
     int liczba = 0, liczbaK = 0, liczbaM = 0;
     int maks = -1, min = std::numeric_limits<int>::max(), maksZ = -1, minZ = std::numeric_limits<int>::max();
-    if (gBaza) {
-        const int count = gBaza->GetOsobaCount(false);
+    {
+        const int count = baza.GetOsobaCount(false);
         for (int i = 0; i < count; ++i) {
-            TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
+            TDaneOsoby* p = baza.GetOsobaItem(i, false);
             if (!p || !p->Widoczna)
                 continue;
             ++wszystkie;
@@ -184,7 +182,7 @@ QList<WierszZbiorczy> RaportOsobyZestawienLogika::WierszeZbiorcze()
     return rows;
 }
 
-bool RaportOsobyZestawienLogika::Generuj(OpcjeZestawien& o)
+bool RaportOsobyZestawienLogika::Generuj(const PrzebiegRaportu& run, OpcjeZestawien& o)
 {
     RaportWydruk opis;
     QList<WierszZestawienia> wiersze;
@@ -192,7 +190,7 @@ bool RaportOsobyZestawienLogika::Generuj(OpcjeZestawien& o)
         if (o.tytulAutomatyczny)
             o.tytul = GetTekst(140) + GetTekst(141) + o.poleNazwa + QLatin1Char(']');
         QList<GrupaZestawienia> grupy;
-        if (!Grupy(o, grupy))
+        if (!Grupy(run.baza, o, grupy))
             return false;
         opis.SetTytul(o.tytul);
         opis.Kolumny = {RaportItem(), RaportItem(), RaportItem()};
@@ -214,7 +212,7 @@ bool RaportOsobyZestawienLogika::Generuj(OpcjeZestawien& o)
         opis.Kolumny[1].Caption = GetTekst(86);
         opis.Kolumny[1].Width = 400;
         opis.Kolumny[2].Width = 100;
-        for (const WierszZbiorczy& w : WierszeZbiorcze()) {
+        for (const WierszZbiorczy& w : WierszeZbiorcze(run.baza)) {
             bool ok = false;
             const int v = w.wartosc.toInt(&ok);
             if (w.wartosc.isEmpty() || !ok)
@@ -223,7 +221,7 @@ bool RaportOsobyZestawienLogika::Generuj(OpcjeZestawien& o)
         }
     }
     opis.KolorWiersza = o.kolorujWiersze ? o.kolorParzystych : -1;
-    ReportCanvas& c = ReportCanvas::instance();
+    ReportCanvas& c = run.canvas;
     c.RozpocznijRaport(false);
     c.TytulRaportu = o.tytul;
     c.RaportZestawienie(opis, wiersze);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "model/IdLists.h"
+#include "reports/PrzebiegRaportu.h"
 #include "reports/ReportCanvas.h"
 
 // The choices of the summaries form, as its controls hold them.
@@ -37,8 +38,8 @@ struct WierszZbiorczy
     QString wartosc;
 };
 
-// The quantitative and collective summaries of the persons that pass the
-// person filter, without a window.
+// The quantitative and collective summaries of the persons of the database
+// given that pass the person filter, without a window.
 class RaportOsobyZestawienLogika
 {
 public:
@@ -48,13 +49,14 @@ public:
     static QString WartoscRoku(int year, int groupSize);
     // The groups in the chosen order; false (nothing built) when the group
     // size is not a positive whole number.
-    static bool Grupy(const OpcjeZestawien& o, QList<GrupaZestawienia>& grupy);
+    static bool Grupy(KVBaza& baza, const OpcjeZestawien& o, QList<GrupaZestawienia>& grupy);
     // The comparer of the orders 0..3 (texts by the interface collation,
     // letter case counting; equal counts by ascending value).
     static int PorownajGrupy(int kolejnosc, const GrupaZestawienia& a, const GrupaZestawienia& b);
     // The seventeen rows of the collective summary (what the form's list shows).
-    static QList<WierszZbiorczy> WierszeZbiorcze();
-    // Generates the chosen summary on the canvas and shows the preview.
-    // False with an error message (and nothing written) for a bad group size.
-    static bool Generuj(OpcjeZestawien& o);
+    static QList<WierszZbiorczy> WierszeZbiorcze(KVBaza& baza);
+    // Generates the chosen summary on the run's canvas and shows the
+    // preview. False with an error message (and nothing written) for a bad
+    // group size.
+    static bool Generuj(const PrzebiegRaportu& run, OpcjeZestawien& o);
 };

@@ -145,49 +145,49 @@ int kolorKodu(const QString& kod)
 
 } // namespace
 
-TabelaRocznic RaportRocznicLogika::Tabela(const OpcjeRocznic& o)
+TabelaRocznic RaportRocznicLogika::Tabela(KVBaza& baza, const OpcjeRocznic& o)
 {
     Budowa b;
     b.rok = o.rok;
     b.miesiac = o.miesiac;
     b.kolumny();
-    const int osoby = gBaza ? gBaza->GetOsobaCount(false) : 0;
-    const int zwiazki = gBaza ? gBaza->GetZwiazekCount(false) : 0;
+    const int osoby = baza.GetOsobaCount(false);
+    const int zwiazki = baza.GetZwiazekCount(false);
     if (o.urodziny) {
         b.grupa(199);
         for (int i = 0; i < osoby; ++i)
-            if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false); p && p->Widoczna && (!p->Zmarla || !o.tylkoZyjace))
+            if (TDaneOsoby* p = baza.GetOsobaItem(i, false); p && p->Widoczna && (!p->Zmarla || !o.tylkoZyjace))
                 b.urodziny(*p);
     }
     if (o.smierci) {
         b.grupa(119);
         for (int i = 0; i < osoby; ++i)
-            if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false); p && p->Widoczna)
+            if (TDaneOsoby* p = baza.GetOsobaItem(i, false); p && p->Widoczna)
                 b.smierc(*p);
     }
     if (o.imieniny) {
         b.grupa(120);
         for (int i = 0; i < osoby; ++i)
-            if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false); p && p->Widoczna)
+            if (TDaneOsoby* p = baza.GetOsobaItem(i, false); p && p->Widoczna)
                 b.imieniny(*p);
     }
     if (o.zwiazki) {
         b.grupa(127);
         for (int i = 0; i < zwiazki; ++i)
-            if (TRodzina* z = gBaza->GetZwiazekItem(i, false); z && z->Widoczny)
+            if (TRodzina* z = baza.GetZwiazekItem(i, false); z && z->Widoczny)
                 b.zwiazek(*z);
     }
     return b.t;
 }
 
-void RaportRocznicLogika::GenerujRaport(OpcjeRocznic& o)
+void RaportRocznicLogika::GenerujRaport(const PrzebiegRaportu& run, OpcjeRocznic& o)
 {
     if (o.tytulAutomatyczny)
         o.tytul = GetTekst(144);
-    const TabelaRocznic t = Tabela(o);
+    const TabelaRocznic t = Tabela(run.baza, o);
     RaportWydruk opis;
     opis.SetTytul(o.tytul);
-    ReportCanvas& c = ReportCanvas::instance();
+    ReportCanvas& c = run.canvas;
     c.RozpocznijRaport(true);
     c.TytulRaportu = o.tytul;
     RaportRocznic(c, opis, t);
@@ -219,22 +219,20 @@ int miesiacOsoby(TDaneOsoby& p, int rodzaj)
 
 } // namespace
 
-RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj, KVBaza* baza)
+RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(KVBaza& baza, int rodzaj)
 {
-    if (!baza)
-        baza = gBaza;
-    if (rodzaj < 1 || rodzaj > 4 || !baza)
+    if (rodzaj < 1 || rodzaj > 4)
         return PoMiesiacach(rodzaj, {}, {});
     std::vector<TDaneOsoby*> osoby;
     std::vector<TRodzina*> zwiazki;
     if (rodzaj == 3) {
-        zwiazki.reserve(static_cast<size_t>(baza->GetZwiazekCount(false)));
-        for (int i = 0; i < baza->GetZwiazekCount(false); ++i)
-            zwiazki.push_back(baza->GetZwiazekItem(i, false));
+        zwiazki.reserve(static_cast<size_t>(baza.GetZwiazekCount(false)));
+        for (int i = 0; i < baza.GetZwiazekCount(false); ++i)
+            zwiazki.push_back(baza.GetZwiazekItem(i, false));
     } else {
-        osoby.reserve(static_cast<size_t>(baza->GetOsobaCount(false)));
-        for (int i = 0; i < baza->GetOsobaCount(false); ++i)
-            osoby.push_back(baza->GetOsobaItem(i, false));
+        osoby.reserve(static_cast<size_t>(baza.GetOsobaCount(false)));
+        for (int i = 0; i < baza.GetOsobaCount(false); ++i)
+            osoby.push_back(baza.GetOsobaItem(i, false));
     }
     return PoMiesiacach(rodzaj, osoby, zwiazki);
 }
@@ -262,19 +260,18 @@ RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj, const std::ve
     return r;
 }
 
-TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone,
-                                              const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis,
-                                              KVBaza* baza, const ZakresId* zakres)
+TabelaRocznic RaportRocznicLogika::TabelaHtml(KVBaza& bazaRocznic, int rok, int miesiac, int rodzaj,
+                                              bool zyjaceJakZastrzezone, const RocznicePoMiesiacach* miesiace,
+                                              const KV_OpisOsoby& opis, const ZakresId* zakres)
 {
-    if (!baza)
-        baza = gBaza;
+    KVBaza* baza = &bazaRocznic;
     Budowa b;
     b.rok = rok;
     b.miesiac = miesiac;
     b.html = true;
     b.opis = &opis;
     b.kolumny();
-    if (rodzaj < 1 || rodzaj > 4 || !baza)
+    if (rodzaj < 1 || rodzaj > 4)
         return b.t;
     b.grupa(rodzaj == 1 ? 199 : rodzaj == 2 ? 119 : rodzaj == 3 ? 127 : 120);
     const auto wZakresie = [baza, zakres](int id) { return IsInZakres(baza, zakres, id); };
@@ -485,12 +482,12 @@ const QString& WierszeRocznic::Znak()
     return znak;
 }
 
-QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
+QString RaportRocznicLogika::GenerujHtml(KVBaza& baza, int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                          const QString& tytul, bool zyjaceJakZastrzezone,
-                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis, KVBaza* baza,
+                                         const RocznicePoMiesiacach* miesiace, const KV_OpisOsoby& opis,
                                          const ZakresId* zakres, WierszeRocznic* osobno)
 {
-    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, baza, zakres);
+    TabelaRocznic t = TabelaHtml(baza, rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace, opis, zakres);
     if (t.wiersze.size() <= 1)
         return QString();
     sortujWiersze(t.wiersze);
@@ -644,14 +641,17 @@ void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRo
         for (ReportCell& c : t.rows[r].cells)
             c.background = kolor;
     }
+    // The unions' spouses as the canvas's database and format name them.
+    const KVBaza* baza = canvas.Baza();
+    const KV_OpisOsoby& opis = canvas.OpisOsoby();
     for (const PlanerRocznic::Element& e : planner.items) {
         const int r = e.begin + 1;
         if (r < 1 || r > dni || e.position < 0 || e.position >= poz)
             continue;
         QString tekst = e.caption;
-        if (e.isUnion && gBaza)
-            if (TRodzina* z = gBaza->FindZwiazek(e.tag))
-                tekst = z->GetMazName(&OpisOsobyRaportu) + QLatin1Char('\n') + z->GetZonaName(&OpisOsobyRaportu);
+        if (e.isUnion && baza)
+            if (TRodzina* z = baza->FindZwiazek(e.tag))
+                tekst = z->GetMazName(&opis) + QLatin1Char('\n') + z->GetZonaName(&opis);
         tekst.replace(QLatin1Char('('), QStringLiteral("\n("));
         tekst.remove(QStringLiteral("</a>"));
         tekst.remove(QStringLiteral("<a href=\"\">"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/KV_OpisOsoby.h"
+#include "reports/PrzebiegRaportu.h"
 
 class KVBaza;
 class ZakresId;
@@ -78,11 +79,12 @@ struct OpcjeRocznic
 class RaportRocznicLogika
 {
 public:
-    // The table of the report: the kinds chosen, persons and unions that
-    // pass the lists' filters.
-    static TabelaRocznic Tabela(const OpcjeRocznic& o);
-    // Builds the table and composes the report (landscape) and the preview.
-    static void GenerujRaport(OpcjeRocznic& o);
+    // The table of the report: the kinds chosen, persons and unions of
+    // `baza` that pass the lists' filters.
+    static TabelaRocznic Tabela(KVBaza& baza, const OpcjeRocznic& o);
+    // Builds the table and composes the report (landscape) on the run's
+    // canvas and the preview.
+    static void GenerujRaport(const PrzebiegRaportu& run, OpcjeRocznic& o);
     // The website fragment of one kind (1 births, 2 deaths, 3 unions, 4 name
     // days) of the month from the template r_rocznice.htm of the folder
     // (written from the built-in default when missing); "" when the month
@@ -93,23 +95,21 @@ public:
     // With `miesiace` (made by PoMiesiacach for the kind) the month's
     // records are taken from it; the page is the same. The spouses of the
     // unions are named in the format `opis`. The records are those of
-    // `baza`, none the database in use, within the id scope `zakres` (a
-    // website run's own), none the database's. With `osobno` the rows go
+    // `baza`, within the id scope `zakres` (a website run's own), none the
+    // database's. With `osobno` the rows go
     // there and the page has WierszeRocznic::Znak() wherever the template
     // names them.
-    static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
+    static QString GenerujHtml(KVBaza& baza, int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
                                const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
                                const RocznicePoMiesiacach* miesiace = nullptr,
-                               const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr,
-                               const ZakresId* zakres = nullptr, WierszeRocznic* osobno = nullptr);
+                               const KV_OpisOsoby& opis = OpisOsobyRaportu, const ZakresId* zakres = nullptr,
+                               WierszeRocznic* osobno = nullptr);
     // The table of GenerujHtml before sorting and templating.
-    static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
+    static TabelaRocznic TabelaHtml(KVBaza& baza, int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
                                     const RocznicePoMiesiacach* miesiace = nullptr,
-                                    const KV_OpisOsoby& opis = OpisOsobyRaportu, KVBaza* baza = nullptr,
-                                    const ZakresId* zakres = nullptr);
-    // The database's records of the kind by the month of their date (`baza`;
-    // none is the database in use).
-    static RocznicePoMiesiacach PoMiesiacach(int rodzaj, KVBaza* baza = nullptr);
+                                    const KV_OpisOsoby& opis = OpisOsobyRaportu, const ZakresId* zakres = nullptr);
+    // The records of `baza` of the kind by the month of their date.
+    static RocznicePoMiesiacach PoMiesiacach(KVBaza& baza, int rodzaj);
     // The same of the records given (in their order), a run's share of the
     // database: a month then checks only those of them.
     static RocznicePoMiesiacach PoMiesiacach(int rodzaj, const std::vector<TDaneOsoby*>& osoby,
@@ -145,7 +145,8 @@ struct PlanerRocznic
 };
 
 // The anniversary calendar: composes it on the canvas (landscape, one row
-// per day, one column per kind), ends the report and keeps the canvas as
+// per day, one column per kind; the unions' spouses named from the canvas's
+// database in its format), ends the report and keeps the canvas as
 // "temp/rocznice.rvf" of the reports folder.
 void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner, bool landscape,
                       bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,

@@ -29,6 +29,7 @@
 #include "model/TRodzina.h"
 #include "reports/BodyHelpers.h"
 #include "reports/LiniaPotomkow.h"
+#include "reports/PrzebiegRaportu.h"
 #include "reports/ReportCanvas.h"
 
 #include <algorithm>
@@ -80,19 +81,19 @@ void dolacz(QString& s, const QString& sep, const QString& value)
 
 // ---- places -----------------------------------------------------------------------
 
-void RaportListaMiejsc(ReportCanvas& canvas, int kindFilter)
+void RaportListaMiejsc(const PrzebiegRaportu& run, int kindFilter)
 {
+    ReportCanvas& canvas = run.canvas;
+    KVBaza& baza = run.baza;
     ReportDocument& d = *canvas.RVR;
     d.AddNL(QCoreApplication::translate("RaportyDanych", "Lista miejsc"), 10, 7);
     d.AddNL(QString(), 2, 2);
     FieldList rodzaje;
     TMiejsceOdw::FillKindList(rodzaje, true, false);
-    if (!gBaza)
-        return;
     const FiltrDanych& p = canvas.ProfilWyswietlania;
-    const int count = gBaza->GetMiejsceCount(true);
+    const int count = baza.GetMiejsceCount(true);
     for (int i = 0; i < count; ++i) {
-        TMiejsce* m = gBaza->GetMiejsceItem(i, true);
+        TMiejsce* m = baza.GetMiejsceItem(i, true);
         if (!m)
             continue;
         d.AddNL(m->Nazwa, 13, 13);
@@ -129,7 +130,7 @@ void RaportListaMiejsc(ReportCanvas& canvas, int kindFilter)
             QStringList uzycia;
             for (const TMiejsceOdw& odw : std::as_const(m->Odwolania))
                 if (odw.Rodzaj == k.id && TMiejsceOdw::MatchesKind(kindFilter, odw.Rodzaj))
-                    uzycia << GetMiejsceOdwText(*gBaza, odw, OpisOsobyRaportu, 0);
+                    uzycia << GetMiejsceOdwText(baza, odw, run.Opis(), 0);
             if (uzycia.isEmpty())
                 continue;
             if (r > 0)
@@ -153,29 +154,31 @@ void RaportListaMiejsc(ReportCanvas& canvas, int kindFilter)
             d.AddBlock(std::move(tb));
         }
         QString monografia;
-        if (HasMonografia(*gBaza, m->ID) && p.MonografieStatus > 0) {
-            const QString plik = ReportCanvas::PlikMonografii(m->ID);
+        if (HasMonografia(baza, m->ID) && p.MonografieStatus > 0) {
+            const QString plik = ReportCanvas::PlikMonografii(&baza, m->ID);
             if (FileExistsEx(plik) &&
-                (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, m->ID))))
+                (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(baza, m->ID))))
                 monografia = plik;
         }
         canvas.DolaczMonografie(m->ID, monografia, true, true);
     }
 }
 
-void PokazListeMiejsc(int kindFilter)
+void PokazListeMiejsc(const PrzebiegRaportu& run, int kindFilter)
 {
-    ReportCanvas& c = ReportCanvas::instance();
+    ReportCanvas& c = run.canvas;
     c.RozpocznijRaport(false);
-    RaportListaMiejsc(c, kindFilter);
+    RaportListaMiejsc(run, kindFilter);
     c.ZakonczRaport();
     c.PokazPodglad(false, QString(), true);
 }
 
 // ---- grave cards --------------------------------------------------------------------
 
-void RaportKartGrobow(ReportCanvas& canvas, const OpcjeKartGrobow& o, int selectedCardId)
+void RaportKartGrobow(const PrzebiegRaportu& run, const OpcjeKartGrobow& o, int selectedCardId)
 {
+    ReportCanvas& canvas = run.canvas;
+    KVBaza& baza = run.baza;
     ReportDocument& d = *canvas.RVR;
     const bool pojedyncza = o.zakres == OpcjeKartGrobow::Wybrana;
     const int tryb = pojedyncza ? 0 : std::clamp(o.grupowanie, 0, 4);
@@ -191,8 +194,6 @@ void RaportKartGrobow(ReportCanvas& canvas, const OpcjeKartGrobow& o, int select
         d.AddNL(naglowek, 10, 7);
         d.AddNL(QString(), 2, 2);
     }
-    if (!gBaza)
-        return;
     const auto przechodzi = [&](const TKartaGrobu& k) {
         if (o.zakres == OpcjeKartGrobow::Filtr && !k.Widoczne)
             return false;
@@ -204,9 +205,9 @@ void RaportKartGrobow(ReportCanvas& canvas, const OpcjeKartGrobow& o, int select
     QStringList klucze;
     QHash<QString, int> grupaKlucza;
     QList<QList<TKartaGrobu*>> karty;
-    const int count = gBaza->GetKartaGrobuCount(false);
+    const int count = baza.GetKartaGrobuCount(false);
     for (int i = 0; i < count; ++i) {
-        TKartaGrobu* k = gBaza->GetKartaGrobuItem(i, false);
+        TKartaGrobu* k = baza.GetKartaGrobuItem(i, false);
         if (!k || !przechodzi(*k))
             continue;
         const QString klucz = k->GetOpis(tryb);
@@ -247,13 +248,13 @@ void RaportKartGrobow(ReportCanvas& canvas, const OpcjeKartGrobow& o, int select
                 ReportCell& c = t.cell(0, 1);
                 bool pierwsza = true;
                 for (int id : std::as_const(k->Osoby)) {
-                    TDaneOsoby* os = gBaza->FindOsoba(id);
+                    TDaneOsoby* os = baza.FindOsoba(id);
                     if (!os)
                         continue;
                     if (pierwsza)
-                        body::add(c, os->GetDisplayName(OpisOsobyRaportu), 13);
+                        body::add(c, os->GetDisplayName(run.Opis()), 13);
                     else
-                        body::addNL(c, os->GetDisplayName(OpisOsobyRaportu), 13, 5);
+                        body::addNL(c, os->GetDisplayName(run.Opis()), 13, 5);
                     pierwsza = false;
                 }
                 body::setParaStyle(c, 5);
@@ -347,19 +348,21 @@ QString limitLinia()
 
 } // namespace
 
-void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const QStringList& sideLines,
+void RaportPokrewienstwa(const PrzebiegRaportu& run, const RaportWydruk& report, const QStringList& sideLines,
                          const QList<bool>& sideLineHeadings, const QString& ascending, const QString& descending,
                          int first, int second, int& firstGeneration, int& secondGeneration,
                          const std::function<bool(int idOsoby)>& isOnAncestorLists)
 {
-    ReportDocument& d = *canvas.RVR;
-    const FiltrDanych& p = canvas.ProfilWyswietlania;
+    KVBaza& baza = run.baza;
+    ReportDocument& d = run.Dokument();
+    const FiltrDanych& p = run.Profil();
     d.AddNL(report.Tytul, 10, 7);
     d.AddNL(QString(), 2, 2);
     firstGeneration = 0;
     secondGeneration = 0;
-    TDaneOsoby* root = gBaza ? gBaza->FindOsoba(report.IdOsobyPokrewienstwa) : nullptr;
-    const auto name = [](TDaneOsoby* o) { return o->GetDisplayName(OpisOsobyRaportu); };
+    TDaneOsoby* root = baza.FindOsoba(report.IdOsobyPokrewienstwa);
+    const KV_OpisOsoby& opis = run.Opis();
+    const auto name = [&opis](TDaneOsoby* o) { return o->GetDisplayName(opis); };
 
     if (!ascending.isEmpty() || !descending.isEmpty()) {
         d.AddNL(GetTekst(174), 13, 7);
@@ -386,13 +389,13 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
                     const qint64 numer = numery.value(o->Id);
                     d.AddNL(QStringLiteral("%1.%2").arg(k).arg(numer), 11, 7);
                     addTextNL(d, QLatin1Char('\t') + name(o), 11, -1, 7);
-                    TRodzina* u = gBaza->FindRodzinaByDziecko(o->Id, true);
+                    TRodzina* u = baza.FindRodzinaByDziecko(o->Id, true);
                     if (!u)
                         continue;
                     addTextNL(d, GetTekst(132) + QLatin1Char(':'), 11, 14, 14);
                     const std::pair<int, int> rodzice[2] = {{u->Maz, 0}, {u->Zona, 1}};
                     for (const auto& [id, plus] : rodzice) {
-                        TDaneOsoby* r = gBaza->FindOsoba(id);
+                        TDaneOsoby* r = baza.FindOsoba(id);
                         if (!r)
                             continue;
                         const qint64 nr = 2 * numer + plus;
@@ -443,7 +446,7 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
                     if (o->Id == second)
                         secondGeneration = k;
                     for (int idZw : std::as_const(o->Zwiazki)) {
-                        TRodzina* u = gBaza->FindZwiazek(idZw);
+                        TRodzina* u = baza.FindZwiazek(idZw);
                         if (!u)
                             continue;
                         if (!report.RaportSkrocony) {
@@ -455,7 +458,7 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
                         int n = 0;
                         for (int c = 0; c < u->GetDzieckoCount(); ++c) {
                             const TDziecko* dz = u->GetDzieckoItem(c);
-                            TDaneOsoby* dziecko = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr;
+                            TDaneOsoby* dziecko = dz ? baza.FindOsoba(dz->IdOsoby) : nullptr;
                             if (!dziecko)
                                 continue;
                             if (report.RaportSkrocony && !(isOnAncestorLists && isOnAncestorLists(dziecko->Id)))
@@ -497,22 +500,24 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
     }
 }
 
-void RaportChrzestnych(ReportCanvas& canvas, const RaportWydruk& report)
+void RaportChrzestnych(const PrzebiegRaportu& run, const RaportWydruk& report)
 {
-    ReportDocument& d = *canvas.RVR;
+    KVBaza& baza = run.baza;
+    const KV_OpisOsoby& opis = run.Opis();
+    ReportDocument& d = run.Dokument();
     d.AddNL(report.Tytul, 10, 7);
     d.AddNL(QString(), 2, 2);
     __KV_RCH_Lista matki, ojcowie;
-    const int count = gBaza ? gBaza->GetOsobaCount(false) : 0;
+    const int count = baza.GetOsobaCount(false);
     for (int i = 0; i < count; ++i) {
-        TDaneOsoby* o = gBaza->GetOsobaItem(i, false);
+        TDaneOsoby* o = baza.GetOsobaItem(i, false);
         if (!o)
             continue;
-        const QString imie = o->GetDisplayName(OpisOsobyRaportu);
+        const QString imie = o->GetDisplayName(opis);
         if (report.MatkiChrzestne)
-            RchListAddText(matki, o->IdMatkaCh, o->GetMatkaChrzestnaLink(OpisOsobyRaportu), imie);
+            RchListAddText(matki, o->IdMatkaCh, o->GetMatkaChrzestnaLink(opis, &baza), imie);
         if (report.OjcowieChrzestni)
-            RchListAddText(ojcowie, o->IdOjciecCh, o->GetOjciecChrzestnyLink(OpisOsobyRaportu), imie);
+            RchListAddText(ojcowie, o->IdOjciecCh, o->GetOjciecChrzestnyLink(opis, &baza), imie);
     }
     const auto sekcja = [&d](__KV_RCH_Lista& lista, int tekst) {
         std::stable_sort(lista.Items.begin(), lista.Items.end(), RchItemNameLess);
@@ -532,25 +537,26 @@ void RaportChrzestnych(ReportCanvas& canvas, const RaportWydruk& report)
         sekcja(ojcowie, 592);
 }
 
-int RaportKomentarzy(ReportCanvas& canvas, const RaportWydruk& report)
+int RaportKomentarzy(const PrzebiegRaportu& run, const RaportWydruk& report)
 {
+    ReportCanvas& canvas = run.canvas;
+    KVBaza& baza = run.baza;
+    const KV_OpisOsoby& opis = run.Opis();
     ReportDocument& d = *canvas.RVR;
     d.AddNL(report.Tytul, 10, 7);
     int count = 0;
-    if (!gBaza)
-        return 0;
     if (report.KomentarzeOsob) {
         bool naglowek = false;
-        const int n = gBaza->GetOsobaCount(false);
+        const int n = baza.GetOsobaCount(false);
         for (int i = 0; i < n; ++i) {
-            TDaneOsoby* o = gBaza->GetOsobaItem(i, false);
+            TDaneOsoby* o = baza.GetOsobaItem(i, false);
             if (!o || o->Komentarze.Count() == 0)
                 continue;
             if (!naglowek) {
                 canvas.RVR->AddNL(GetTekst(593) + QLatin1Char(':'), 12, 13);
                 naglowek = true;
             }
-            canvas.TytulKomentarzy = o->GetDisplayName(OpisOsobyRaportu);
+            canvas.TytulKomentarzy = o->GetDisplayName(opis);
             canvas.KomentarzeWydruku = o->Komentarze;
             if (count > 0)
                 canvas.RVR->AddNL(QString(), 2, 2);
@@ -560,9 +566,9 @@ int RaportKomentarzy(ReportCanvas& canvas, const RaportWydruk& report)
     }
     if (report.KomentarzeZwiazkow) {
         bool naglowek = false;
-        const int n = gBaza->GetZwiazekCount(false);
+        const int n = baza.GetZwiazekCount(false);
         for (int i = 0; i < n; ++i) {
-            TRodzina* z = gBaza->GetZwiazekItem(i, false);
+            TRodzina* z = baza.GetZwiazekItem(i, false);
             if (!z || z->Komentarze.Count() == 0)
                 continue;
             if (count > 0)
@@ -571,21 +577,21 @@ int RaportKomentarzy(ReportCanvas& canvas, const RaportWydruk& report)
                 canvas.RVR->AddNL(GetTekst(594) + QLatin1Char(':'), 12, 13);
                 naglowek = true;
             }
-            QString maz = z->GetMazName(&OpisOsobyRaportu);
+            QString maz = z->GetMazName(&opis);
             if (maz.isEmpty())
                 maz = QStringLiteral("N.N.");
-            canvas.TytulKomentarzy = maz + GetTekst(539) + z->GetZonaName(&OpisOsobyRaportu);
+            canvas.TytulKomentarzy = maz + GetTekst(539) + z->GetZonaName(&opis);
             canvas.KomentarzeWydruku = z->Komentarze;
             canvas.Drukuj1Click(false);
             ++count;
         }
     }
-    if (report.KomentarzeOgolne && gBaza->Komentarze.Count() > 0) {
+    if (report.KomentarzeOgolne && baza.Komentarze.Count() > 0) {
         if (count > 0)
             canvas.RVR->AddNL(QString(), 2, 2);
         canvas.RVR->AddNL(GetTekst(595) + QLatin1Char(':'), 12, 13);
         canvas.TytulKomentarzy.clear();
-        canvas.KomentarzeWydruku = gBaza->Komentarze;
+        canvas.KomentarzeWydruku = baza.Komentarze;
         canvas.Drukuj1Click(false);
         ++count;
     }
@@ -594,18 +600,16 @@ int RaportKomentarzy(ReportCanvas& canvas, const RaportWydruk& report)
 
 // ---- duplicates -----------------------------------------------------------------------
 
-void SzukajDuplikatow(const OpcjeDuplikatow& o)
+void SzukajDuplikatow(KVBaza& baza, const OpcjeDuplikatow& o)
 {
     DuplicatItems.clear();
-    if (!gBaza)
-        return;
     // Entries by their key texts: a lookup instead of a walk over the list
     // for every person; new entries are made by AddDuplicatItem itself.
     QHash<QString, int> indeks;
     const QChar sep(0x1F);
-    const int count = gBaza->GetOsobaCount(false);
+    const int count = baza.GetOsobaCount(false);
     for (int i = 0; i < count; ++i) {
-        TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
+        TDaneOsoby* p = baza.GetOsobaItem(i, false);
         if (!p)
             continue;
         QString nazwisko = o.nazwisko ? FormatNazwisko(p->Nazwisko, false) : QString();
@@ -647,14 +651,15 @@ void SzukajDuplikatow(const OpcjeDuplikatow& o)
     SortDuplicatItems(DuplicatItems);
 }
 
-int RaportDuplikatow(ReportCanvas& canvas, bool parents, bool unions, bool idFirst)
+int RaportDuplikatow(const PrzebiegRaportu& run, bool parents, bool unions, bool idFirst)
 {
-    ReportDocument& d = *canvas.RVR;
+    KVBaza& baza = run.baza;
+    ReportDocument& d = run.Dokument();
     d.AddNL(QCoreApplication::translate("RaportyDanych",
                                         "Zestawienie osób, które mogły zostać wprowadzone do programu wielokrotnie."),
             10, 7);
     d.AddNL(QString(), 10, 7);
-    KV_OpisOsoby f = OpisOsobyRaportu;
+    KV_OpisOsoby f = run.Opis();
     f.InitByType(10);
     f.idFirst = idFirst;
     f.suffix = true;
@@ -668,15 +673,15 @@ int RaportDuplikatow(ReportCanvas& canvas, bool parents, bool unions, bool idFir
                 7);
         ++numer;
         for (int id : e.persons) {
-            TDaneOsoby* p = gBaza ? gBaza->FindOsoba(id) : nullptr;
+            TDaneOsoby* p = baza.FindOsoba(id);
             if (!p)
                 continue;
             d.AddNL(QStringLiteral("- ") + p->GetDisplayName(f), 11, 14);
             if (parents) {
-                if (TRodzina* u = gBaza->FindRodzinaByDziecko(p->Id, true)) {
-                    if (TDaneOsoby* m = gBaza->FindOsoba(u->Maz))
+                if (TRodzina* u = baza.FindRodzinaByDziecko(p->Id, true)) {
+                    if (TDaneOsoby* m = baza.FindOsoba(u->Maz))
                         d.AddNL(piec + GetTekst(133) + QStringLiteral(": ") + m->GetDisplayName(f), 14, 14);
-                    if (TDaneOsoby* z = gBaza->FindOsoba(u->Zona))
+                    if (TDaneOsoby* z = baza.FindOsoba(u->Zona))
                         d.AddNL(piec + GetTekst(134) + QStringLiteral(": ") + z->GetDisplayName(f), 14, 14);
                 }
             }
@@ -684,7 +689,7 @@ int RaportDuplikatow(ReportCanvas& canvas, bool parents, bool unions, bool idFir
                 continue;
             int k = 1;
             for (int idZw : std::as_const(p->Zwiazki)) {
-                TRodzina* u = gBaza->FindZwiazek(idZw);
+                TRodzina* u = baza.FindZwiazek(idZw);
                 if (!u)
                     continue;
                 TDaneOsoby* q = u->GetPartner(p->Id);
@@ -694,7 +699,7 @@ int RaportDuplikatow(ReportCanvas& canvas, bool parents, bool unions, bool idFir
                 int c = 1;
                 for (int i = 0; i < u->GetDzieckoCount(); ++i) {
                     const TDziecko* dz = u->GetDzieckoItem(i);
-                    TDaneOsoby* dziecko = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr;
+                    TDaneOsoby* dziecko = dz ? baza.FindOsoba(dz->IdOsoby) : nullptr;
                     if (!dziecko)
                         continue;
                     if (c == 1)
@@ -753,11 +758,11 @@ int wiekRodzica(const TDaneOsoby& rodzic, const TDaneOsoby& dziecko)
 namespace {
 
 // The findings about each person: age, sex, names and the order of the dates.
-void niezgodnosciOsob(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, QList<KV_ErrorData>& wynik)
+void niezgodnosciOsob(KVBaza& baza, const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, QList<KV_ErrorData>& wynik)
 {
-    const int osoby = gBaza->GetOsobaCount(false);
+    const int osoby = baza.GetOsobaCount(false);
     for (int i = 0; i < osoby; ++i) {
-        TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
+        TDaneOsoby* p = baza.GetOsobaItem(i, false);
         if (!p || (o.CheckBoxPominDaneKompletne && p->Danekompletne == 1))
             continue;
         const QString naglowek = p->GetDisplayName(f);
@@ -804,12 +809,12 @@ void niezgodnosciOsob(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, QLi
 // The findings about a union's children: parents too young, a child born
 // after a parent's death.
 template <class Dodaj>
-void niezgodnosciDzieci(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, const TRodzina* z, TDaneOsoby* m,
-                        TDaneOsoby* k, const Dodaj& dodaj)
+void niezgodnosciDzieci(KVBaza& baza, const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, const TRodzina* z,
+                        TDaneOsoby* m, TDaneOsoby* k, const Dodaj& dodaj)
 {
     for (int c = 0; c < z->GetDzieckoCount(); ++c) {
         const TDziecko* dz = z->GetDzieckoItem(c);
-        TDaneOsoby* dziecko = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr;
+        TDaneOsoby* dziecko = dz ? baza.FindOsoba(dz->IdOsoby) : nullptr;
         if (!dziecko)
             continue;
         const QString imie = dziecko->GetDisplayName(f);
@@ -857,13 +862,14 @@ void niezgodnosciDzieci(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, c
 
 // The findings about each union: spouses too young, dates after the union's
 // end, and its children.
-void niezgodnosciZwiazkow(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, QList<KV_ErrorData>& wynik)
+void niezgodnosciZwiazkow(KVBaza& baza, const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f,
+                          QList<KV_ErrorData>& wynik)
 {
     const bool koncowka = KVData::AddYearEnding;
     const auto data = [koncowka](const KVData& d) { return d.ToDisplayText(false, koncowka); };
-    const int zwiazki = gBaza->GetZwiazekCount(false);
+    const int zwiazki = baza.GetZwiazekCount(false);
     for (int i = 0; i < zwiazki; ++i) {
-        TRodzina* z = gBaza->GetZwiazekItem(i, false);
+        TRodzina* z = baza.GetZwiazekItem(i, false);
         if (!z || (o.CheckBoxPominDaneKompletne && z->DaneKompletne == 1))
             continue;
         QString maz = z->GetMazName(&f);
@@ -872,8 +878,8 @@ void niezgodnosciZwiazkow(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f,
         const QString naglowek = maz + GetTekst(539) + z->GetZonaName(&f) + QStringLiteral(", ") +
                                  GetTekstFormat1(1023, QString::number(z->ID));
         const auto dodaj = [&](int kod, const QString& opis) { wynik.append({kod, z->ID, false, naglowek, opis}); };
-        TDaneOsoby* m = gBaza->FindOsoba(z->Maz);
-        TDaneOsoby* k = gBaza->FindOsoba(z->Zona);
+        TDaneOsoby* m = baza.FindOsoba(z->Maz);
+        TDaneOsoby* k = baza.FindOsoba(z->Zona);
         const KVData slub = z->GetDataSlubu();
         const int W = slub.GetSortKey();
         KVData E;
@@ -910,28 +916,26 @@ void niezgodnosciZwiazkow(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f,
                 dodaj(7, GetTekstFormat2(1029, data(E), data(z->Ceremonia2.DataCeremonii)));
         }
         if (z->GetDzieckoCount() > 0 && (o.CheckFamilyChilderen || o.CheckFamilyChilderenAfterDeath))
-            niezgodnosciDzieci(o, f, z, m, k, dodaj);
+            niezgodnosciDzieci(baza, o, f, z, m, k, dodaj);
     }
 }
 
 } // namespace
 
-QList<KV_ErrorData> ZnajdzNiezgodnosci(const UstawieniaWeryfikacji& o)
+QList<KV_ErrorData> ZnajdzNiezgodnosci(KVBaza& baza, const KV_OpisOsoby& opis, const UstawieniaWeryfikacji& o)
 {
     QList<KV_ErrorData> wynik;
-    if (!gBaza)
-        return wynik;
-    KV_OpisOsoby f = OpisOsobyRaportu;
+    KV_OpisOsoby f = opis;
     f.suffix = true;
-    niezgodnosciOsob(o, f, wynik);
-    niezgodnosciZwiazkow(o, f, wynik);
+    niezgodnosciOsob(baza, o, f, wynik);
+    niezgodnosciZwiazkow(baza, o, f, wynik);
     return wynik;
 }
 
-int RaportNiezgodnosci(ReportCanvas& canvas, const UstawieniaWeryfikacji& opcje)
+int RaportNiezgodnosci(const PrzebiegRaportu& run, const UstawieniaWeryfikacji& opcje)
 {
-    const QList<KV_ErrorData> bledy = ZnajdzNiezgodnosci(opcje);
-    ReportDocument& d = *canvas.RVR;
+    const QList<KV_ErrorData> bledy = ZnajdzNiezgodnosci(run.baza, run.Opis(), opcje);
+    ReportDocument& d = run.Dokument();
     int grupa = 0;
     for (int i = 0; i < bledy.size(); ++i) {
         const KV_ErrorData& e = bledy[i];

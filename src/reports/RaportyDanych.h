@@ -6,13 +6,17 @@
 
 #include <functional>
 
+#include "reports/PrzebiegRaportu.h"
+
+class KVBaza;
+class KV_OpisOsoby;
 class RaportWydruk;
-class ReportCanvas;
 
 // The bodies of the lists and checks that the main window and the report
 // hub start: places and grave-card lists, kinship, godparents, comments,
-// duplicate persons and data inconsistencies. Each appends to the canvas
-// between the caller's begin and end of the report.
+// duplicate persons and data inconsistencies. Each reads the run's database
+// and appends to the run's canvas between the caller's begin and end of the
+// report.
 
 // The options of the grave-card page of the report hub.
 struct OpcjeKartGrobow
@@ -76,31 +80,34 @@ struct OpcjeDuplikatow
 
 // The places list of the places tab; kindFilter -2 every use, a class code
 // 0, 10, 20 or one kind code.
-void RaportListaMiejsc(ReportCanvas& canvas, int kindFilter);
+void RaportListaMiejsc(const PrzebiegRaportu& run, int kindFilter);
 // The places tab's "Lista miejsc ...": the list composed and previewed.
-void PokazListeMiejsc(int kindFilter);
+void PokazListeMiejsc(const PrzebiegRaportu& run, int kindFilter);
 // The grave-card list; selectedCardId -1 when none or several are selected.
-void RaportKartGrobow(ReportCanvas& canvas, const OpcjeKartGrobow& opcje, int selectedCardId);
+void RaportKartGrobow(const PrzebiegRaportu& run, const OpcjeKartGrobow& opcje, int selectedCardId);
 
 // The kinship report. isOnAncestorLists answers whether a person is on the
 // collected ancestor lists (the shortened report); without it nobody is.
 // Generation lists are cut at kLimitPokolenia entries with a line saying so.
-void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const QStringList& sideLines,
+void RaportPokrewienstwa(const PrzebiegRaportu& run, const RaportWydruk& report, const QStringList& sideLines,
                          const QList<bool>& sideLineHeadings, const QString& ascending, const QString& descending,
                          int first, int second, int& firstGeneration, int& secondGeneration,
                          const std::function<bool(int idOsoby)>& isOnAncestorLists = {});
 constexpr int kLimitPokolenia = 100000;
-void RaportChrzestnych(ReportCanvas& canvas, const RaportWydruk& report);
-int RaportKomentarzy(ReportCanvas& canvas, const RaportWydruk& report);
+void RaportChrzestnych(const PrzebiegRaportu& run, const RaportWydruk& report);
+int RaportKomentarzy(const PrzebiegRaportu& run, const RaportWydruk& report);
 
-// The duplicate search: fills DuplicatItems from every person and sorts it.
-void SzukajDuplikatow(const OpcjeDuplikatow& opcje);
-// The duplicate persons report over DuplicatItems; the number of groups.
-int RaportDuplikatow(ReportCanvas& canvas, bool parents, bool unions, bool idFirst);
+// The duplicate search: fills DuplicatItems from every person of `baza` and
+// sorts it.
+void SzukajDuplikatow(KVBaza& baza, const OpcjeDuplikatow& opcje);
+// The duplicate persons report over DuplicatItems (ids of the run's
+// database); the number of groups.
+int RaportDuplikatow(const PrzebiegRaportu& run, bool parents, bool unions, bool idFirst);
 
 // The given-name rule: true when the name (trimmed, upper case) is acceptable.
 bool SprawdzImie(bool male, const QString& name, const QString& exceptions);
-// The checks in order (no output).
-QList<KV_ErrorData> ZnajdzNiezgodnosci(const UstawieniaWeryfikacji& opcje);
+// The checks in order over the records of `baza`, named in the format
+// `opis` (no output).
+QList<KV_ErrorData> ZnajdzNiezgodnosci(KVBaza& baza, const KV_OpisOsoby& opis, const UstawieniaWeryfikacji& opcje);
 // The data inconsistency report; the number of findings (nothing written for 0).
-int RaportNiezgodnosci(ReportCanvas& canvas, const UstawieniaWeryfikacji& opcje);
+int RaportNiezgodnosci(const PrzebiegRaportu& run, const UstawieniaWeryfikacji& opcje);

@@ -2,6 +2,8 @@
 
 #include "model/KVBaza.h"
 
+#include <algorithm>
+
 void ReportJobs::RunDescriptions(int count, const std::function<void(int, bool)>& describe,
                                  const std::function<void(int)>& setPosition, const std::function<bool()>& stopped,
                                  const std::function<void()>& events)
@@ -16,22 +18,37 @@ void ReportJobs::RunDescriptions(int count, const std::function<void(int, bool)>
     }
 }
 
-int ReportJobs::DescriptionCount(int job)
+int ReportJobs::DescriptionCount(const KVBaza& baza, int job)
 {
-    if (!gBaza)
-        return 0;
-    return job == 1 ? gBaza->GetOsobaCount(true) : job == 2 ? gBaza->GetZwiazekCount(true) : 0;
+    return job == 1 ? baza.GetOsobaCount(true) : job == 2 ? baza.GetZwiazekCount(true) : 0;
 }
 
-void ReportJobs::DescribeItem(int job, int index, bool newPage)
+void ReportJobs::DescribeItem(KVBaza& baza, int job, int index, bool newPage)
 {
-    if (!gBaza)
-        return;
     if (job == 1 && OpisSzczegolowyOsoby) {
-        if (TDaneOsoby* o = gBaza->GetOsobaItem(index, true))
+        if (TDaneOsoby* o = baza.GetOsobaItem(index, true))
             OpisSzczegolowyOsoby(o, newPage);
     } else if (job == 2 && OpisSzczegolowyZwiazku) {
-        if (TRodzina* z = gBaza->GetZwiazekItem(index, true))
+        if (TRodzina* z = baza.GetZwiazekItem(index, true))
             OpisSzczegolowyZwiazku(z, newPage);
     }
+}
+
+ReportJobs::LongJob ReportJobs::Descriptions(KVBaza& baza, int job)
+{
+    LongJob zadanie;
+    const int count = DescriptionCount(baza, job);
+    zadanie.maximum = std::max(1, count);
+    zadanie.run = [&baza, job, count](const std::function<void(int)>& setPosition,
+                                      const std::function<bool()>& stopRequested) {
+        // The stop question lets the window answer its buttons, so the walk
+        // needs no events of its own.
+        RunDescriptions(count, [&baza, job](int i, bool newPage) { DescribeItem(baza, job, i, newPage); }, setPosition,
+                        stopRequested, {});
+        // Nothing to describe: the bar is full all the same.
+        if (count == 0 && setPosition)
+            setPosition(1);
+        return QString();
+    };
+    return zadanie;
 }

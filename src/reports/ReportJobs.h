@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class KVBaza;
 class TDaneOsoby;
 class TRodzina;
 
@@ -16,16 +17,18 @@ namespace ReportJobs {
 inline std::function<void(TDaneOsoby* osoba, bool newPage)> OpisSzczegolowyOsoby;
 inline std::function<void(TRodzina* zwiazek, bool newPage)> OpisSzczegolowyZwiazku;
 
-// Jobs 3 (website pages) and 4 (tree-view regeneration), set by the
-// subsystems that own them: they move the bar through setPosition, ask
-// stopRequested between their steps and return the job's result text.
+// A job the progress window runs, made by the one who starts it (the
+// detailed descriptions, the website's pages, the tree views' refresh): it
+// moves the bar through setPosition, asks stopRequested between its steps
+// and returns the job's result text.
 struct LongJob
 {
-    int maximum = 0; // 0: the job sets it through setMaximum
+    int maximum = 0; // the bar's end (at least 1 is shown)
     std::function<QString(const std::function<void(int)>& setPosition, const std::function<bool()>& stopRequested)> run;
     std::function<void()> requestStop; // the job's own stop request, set by the stop button
 };
-inline std::function<LongJob()> WebsiteJob;
+// The tree views' refresh, set by the commands library that owns it: the
+// progress window's job 4.
 inline std::function<LongJob()> TreeViewsJob;
 
 // Walks count items; for each: position = its number, and unless stopped
@@ -36,8 +39,12 @@ void RunDescriptions(int count, const std::function<void(int index, bool newPage
                      const std::function<void(int position)>& setPosition, const std::function<bool()>& stopped,
                      const std::function<void()>& events);
 
-// Jobs 1 and 2 over the persons or unions visible under the active filter.
-int DescriptionCount(int job);
-void DescribeItem(int job, int index, bool newPage);
+// Jobs 1 and 2 over the persons or unions of `baza` visible under the
+// active filter.
+int DescriptionCount(const KVBaza& baza, int job);
+void DescribeItem(KVBaza& baza, int job, int index, bool newPage);
+// The job of the progress window that walks them (RunDescriptions): the
+// bar ends at their count; a stop describes nothing more.
+LongJob Descriptions(KVBaza& baza, int job);
 
 } // namespace ReportJobs

@@ -1,7 +1,6 @@
 #include "reports/TFormRaportGenearator.h"
 
 #include "foundation/FileHelpers.h"
-#include "foundation/Globals.h"
 #include "foundation/TemplateTags.h"
 #include "model/KVBaza.h"
 #include "platform/CodePage.h"
@@ -10,8 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <utility>
 
 namespace {
 
@@ -25,27 +22,28 @@ QString entryAnyCase(const QString& folder, const QString& name)
     return dir.filePath(name);
 }
 
-// The block of one record under the display profile, with the database
-// of the call in use meanwhile.
+// The block of one record under the report canvas's display profile, on a
+// copy of the canvas that reads the database of the call.
 template <typename Write>
 QString opisHtml(KVBaza& baza, Write&& write)
 {
-    KVBaza* previousBaza = std::exchange(gBaza, &baza);
-    QString html = write(ReportCanvas::instance());
-    gBaza = previousBaza;
-    return html;
+    ReportCanvas canvas = ReportCanvas::instance();
+    canvas.UstawBaze(&baza);
+    return write(canvas);
 }
 
 QString strona(KVBaza& baza, TDaneOsoby* osoba, TRodzina* zwiazek)
 {
     TFormRaportGenearator& g = TFormRaportGenearator::instance();
-    KVBaza* previousBaza = std::exchange(gBaza, &baza);
+    g.Baza = &baza;
     g.AktualnaOsoba = osoba;
     g.AktualnyZwiazek = zwiazek;
     g.TrybZwiazku = zwiazek != nullptr;
     QString page = g.Content();
     g.TrybZwiazku = false;
-    gBaza = previousBaza;
+    g.AktualnaOsoba = nullptr;
+    g.AktualnyZwiazek = nullptr;
+    g.Baza = nullptr;
     return page;
 }
 
@@ -85,11 +83,11 @@ QString TFormRaportGenearator::Content() const
 
 QString TFormRaportGenearator::PageProducerOsobaZwiazekHTMLTag(const QString& tag) const
 {
-    if (tag != QLatin1String("ZAWARTOSC_POLE") || !gBaza)
+    if (tag != QLatin1String("ZAWARTOSC_POLE") || !Baza)
         return {};
     if (TrybZwiazku)
-        return AktualnyZwiazek ? OpisZwiazkuRaport(*gBaza, AktualnyZwiazek->ID) : QString();
-    return AktualnaOsoba ? OpisOsobyRaport(*gBaza, AktualnaOsoba->Id) : QString();
+        return AktualnyZwiazek ? OpisZwiazkuRaport(*Baza, AktualnyZwiazek->ID) : QString();
+    return AktualnaOsoba ? OpisOsobyRaport(*Baza, AktualnaOsoba->Id) : QString();
 }
 
 bool TFormRaportGenearator::ZapiszHtml(const QString& text, const QString& path)

@@ -33,6 +33,9 @@ public:
     static QString SciezkaSzablonu();
 
     QString Szablon;
+    // The database of the record whose page is produced (none: the page's
+    // block is empty).
+    KVBaza* Baza = nullptr;
     TDaneOsoby* AktualnaOsoba = nullptr;
     TRodzina* AktualnyZwiazek = nullptr;
     bool TrybZwiazku = false;
@@ -40,8 +43,7 @@ public:
 
 // The description blocks of the page engine: the person or union block
 // under the report canvas's display profile, as HTML ("" for an id that
-// names nothing). The database is the one the block reads (the database in
-// use for the call).
+// names nothing). The database is the one the block reads.
 QString OpisOsobyRaport(KVBaza& baza, int idOsoby);
 QString OpisZwiazkuRaport(KVBaza& baza, int idZwiazku);
 // The whole pages: the template with the block in place of its tag.

@@ -69,15 +69,16 @@ struct Cell
     int align = 1;
 };
 
-std::vector<Cell> rowCells(int mode, const RaportWydruk& report, const RaportItem& row, int rowIndex)
+std::vector<Cell> rowCells(const KVBaza* baza, int mode, const RaportWydruk& report, const RaportItem& row,
+                           int rowIndex)
 {
     std::vector<Cell> cells;
     TDaneOsoby* osoba = nullptr;
     TZdjecie* zdjecie = nullptr;
-    if (gBaza && mode == TabularPersons)
-        osoba = gBaza->FindOsoba(row.Id);
-    if (gBaza && mode == TabularMultimedia)
-        zdjecie = gBaza->FindZdjecie(row.Id);
+    if (baza && mode == TabularPersons)
+        osoba = baza->FindOsoba(row.Id);
+    if (baza && mode == TabularMultimedia)
+        zdjecie = baza->FindZdjecie(row.Id);
     const QStringList generic = row.Data1.toStringList();
     for (int c = 0; c < report.Kolumny.size(); ++c) {
         const RaportItem& col = report.Kolumny[c];
@@ -114,19 +115,19 @@ double TabularColumnScale()
     return w10 > 0 ? w8 / w10 : 0.8;
 }
 
-TabularLayout LayoutTabularReport(int mode, const RaportWydruk& report, const QList<TabularGroup>& groups,
-                                  bool withHeadings, bool portrait)
+TabularLayout LayoutTabularReport(const KVBaza* baza, int mode, const RaportWydruk& report,
+                                  const QList<TabularGroup>& groups, bool withHeadings, bool portrait)
 {
     TabularLayout out;
     const double scale = TabularColumnScale();
     std::vector<int> widths;
     int pathWidth = -1;
-    if (mode == TabularMultimedia && gBaza) {
+    if (mode == TabularMultimedia && baza) {
         const QFontMetricsF fm(fontOf(0));
         double widest = 0;
         for (const TabularGroup& g : groups)
             for (const RaportItem& row : g.rows.Kolumny)
-                if (TZdjecie* z = gBaza->FindZdjecie(row.Id))
+                if (TZdjecie* z = baza->FindZdjecie(row.Id))
                     widest = std::max(widest, fm.horizontalAdvance(z->GetFilePath(false)));
         pathWidth = static_cast<int>(widest + 10 * kPtPerMm);
     }
@@ -205,7 +206,7 @@ TabularLayout LayoutTabularReport(int mode, const RaportWydruk& report, const QL
                 header();
                 rowsOnPage = false;
             }
-            const std::vector<Cell> cells = rowCells(mode, report, rows[w], w);
+            const std::vector<Cell> cells = rowCells(baza, mode, report, rows[w], w);
             double bottom = y;
             {
                 double x = kMargin;
@@ -337,11 +338,11 @@ bool WriteTabularPdf(const TabularLayout& layout, const ReportPageTexts& texts, 
     return true;
 }
 
-QString ZapiszListePDF(int mode, const RaportWydruk& report, const QList<TabularGroup>& groups, bool withHeadings,
-                       bool portrait)
+QString ZapiszListePDF(const KVBaza* baza, int mode, const RaportWydruk& report, const QList<TabularGroup>& groups,
+                       bool withHeadings, bool portrait)
 {
     const QString path = ReportCanvas::outputFolder() + TextToFileName(report.Tytul) + QStringLiteral(".pdf");
-    const TabularLayout layout = LayoutTabularReport(mode, report, groups, withHeadings, portrait);
+    const TabularLayout layout = LayoutTabularReport(baza, mode, report, groups, withHeadings, portrait);
     QString error;
     if (!WriteTabularPdf(layout, ReportCanvas::pageTexts(), path, report.Tytul, &error)) {
         orma::showError(QCoreApplication::translate("ReportCanvas", "Błąd podczas generowania pliku PDF: ") +

@@ -10,6 +10,8 @@
 #include "datafile/RaportWydruk.h"
 #include "reports/ReportLayout.h"
 
+class KVBaza;
+
 // One group of rows of a tabular report: its heading and its rows, one
 // entry per row (the id of the record the row shows, or for generic rows the
 // cell texts as a string list in Data1).
@@ -45,8 +47,10 @@ struct TabularLayout
     std::vector<std::vector<Op>> pages;
 };
 
-TabularLayout LayoutTabularReport(int mode, const RaportWydruk& report, const QList<TabularGroup>& groups,
-                                  bool withHeadings, bool portrait);
+// The rows of persons and multimedia show the records of `baza` (none: their
+// cells stay empty); generic rows need none.
+TabularLayout LayoutTabularReport(const KVBaza* baza, int mode, const RaportWydruk& report,
+                                  const QList<TabularGroup>& groups, bool withHeadings, bool portrait);
 
 // The column scale: the width of the measuring text at 8 points over its width at 10.
 double TabularColumnScale();
@@ -58,8 +62,8 @@ bool WriteTabularPdf(const TabularLayout& layout, const ReportPageTexts& texts, 
 
 // The canvas operation: writes "Raporty/<title>.pdf" of the reports folder
 // and opens it. Returns the path written, or "" after telling the user why not.
-QString ZapiszListePDF(int mode, const RaportWydruk& report, const QList<TabularGroup>& groups, bool withHeadings,
-                       bool portrait);
+QString ZapiszListePDF(const KVBaza* baza, int mode, const RaportWydruk& report, const QList<TabularGroup>& groups,
+                       bool withHeadings, bool portrait);
 
 // Hands the table to the chart layer's page output, which does not exist yet:
 // tells the user so and returns false.

@@ -245,9 +245,9 @@ void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naM
         RaportRocznicLogika::PoMiesiacach(RodzajRocznic, osobyZakresu(), zwiazkiZakresu());
     for (int n = 0; n < liczba; ++n) {
         const auto html = [&](WierszeRocznic* w) {
-            return RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
+            return RaportRocznicLogika::GenerujHtml(m_baza, rok, miesiac, RodzajRocznic, szablony, QString(),
                                                     m_kontekst.zyjaceJakZastrzezone, &poMiesiacach,
-                                                    m_canvas.OpisOsoby(), &m_baza, &m_zakres, w);
+                                                    m_canvas.OpisOsoby(), &m_zakres, w);
         };
         MiesiacRocznic m{QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac), {}, {}, false};
         if (osobno) {

@@ -605,6 +605,7 @@ TEST_F(Description, PageTemplateAndHtmlFile)
     person(1, QStringLiteral("Jan"), QStringLiteral("Kowalski"));
     TFormRaportGenearator g;
     g.Szablon = QStringLiteral("<html><#ZAWARTOSC_POLE><hr><#INNY a=\"1\"><#ZAWARTOSC_POLE></html>");
+    g.Baza = &baza;
     g.AktualnaOsoba = baza.FindOsoba(1);
     const QString page = g.Content();
     // The person block in each place of the tag: its edit link and the surname.

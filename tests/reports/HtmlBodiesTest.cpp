@@ -271,6 +271,7 @@ TEST_F(HtmlBodies, PreviewPagesShowTheBlocks)
     // The pages of the preview panes: the template's field holds the block.
     TFormRaportGenearator g;
     g.Szablon = QStringLiteral("<html><#ZAWARTOSC_POLE></html>");
+    g.Baza = &baza;
     g.AktualnaOsoba = baza.FindOsoba(1);
     const QString strona = g.Content();
     EXPECT_TRUE(strona.contains(QStringLiteral("edos1.html")));

@@ -107,10 +107,10 @@ TEST_F(PersonList, SurnameGroupsMergeEndingsAndKeepCaseApart)
     OpcjeListyOsob o;
     o.pole = PoleListyOsob::Nazwisko;
     o.scalajPola = true;
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)),
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)),
               (QStringList{"kowalski=7", "Kowalski=1,2", "KOWALSKI=3,4", "NowoSka=6", "Ska=5", "Zawadzki=8"}));
     o.scalajPola = false;
-    EXPECT_EQ(ListaOsob::Grupuj(o).size(), 8);
+    EXPECT_EQ(ListaOsob::Grupuj(baza, o).size(), 8);
 }
 
 TEST_F(PersonList, YearHeadingsBucketsUnknownAndDeathOnlyDeceased)
@@ -124,16 +124,17 @@ TEST_F(PersonList, YearHeadingsBucketsUnknownAndDeathOnlyDeceased)
     o.pole = PoleListyOsob::DataUrodzenia;
     o.lataGrupuj = true;
     o.lata = 25;
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"?=4", "1900 - 1924=1,2,5", "1925 - 1949=3"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)), (QStringList{"?=4", "1900 - 1924=1,2,5", "1925 - 1949=3"}));
     o.lataGrupuj = false;
     o.dolaczLata = true; // the clock stands at 2024
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"?=4", "1900 (124 lata temu)=1", "1921 (103 lata temu)=5",
-                                                           "1924 (100 lat temu)=2", "1925 (99 lat temu)=3"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)),
+              (QStringList{"?=4", "1900 (124 lata temu)=1", "1921 (103 lata temu)=5", "1924 (100 lat temu)=2",
+                           "1925 (99 lat temu)=3"}));
     o.pole = PoleListyOsob::DataZgonu;
     o.dolaczLata = false;
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"1921=5", "1990=2"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)), (QStringList{"1921=5", "1990=2"}));
     o.pole = PoleListyOsob::Brak;
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"=1,2,3,4,5"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)), (QStringList{"=1,2,3,4,5"}));
 }
 
 TEST_F(PersonList, FilterOrTreeViewScope)
@@ -142,14 +143,14 @@ TEST_F(PersonList, FilterOrTreeViewScope)
     person(2, QStringLiteral("B"));
     person(3, QStringLiteral("C"));
     OpcjeListyOsob o;
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"=2,3"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)), (QStringList{"=2,3"}));
     // The tree view's persons, whatever the person filter hides.
     baza.GetZakres();
     baza.ZakresAktywny = true;
     baza.AddToZakres(1);
     baza.AddToZakres(3);
     o.zakresWidoku = true;
-    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"=1,3"}));
+    EXPECT_EQ(headings(ListaOsob::Grupuj(baza, o)), (QStringList{"=1,3"}));
 }
 
 TEST_F(PersonList, TitlesAndDescription)
@@ -178,17 +179,17 @@ TEST_F(PersonList, CsvBytesInBothEncodings)
     const QString path = dir.filePath(QStringLiteral("lista.csv"));
 
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
-    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Nazwisko"), 2)}, false));
+    ASSERT_TRUE(ListaOsob::EksportujCsv(baza, path, {column(QStringLiteral("Nazwisko"), 2)}, false));
     EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF\"LP\";\"Nazwisko\";\r\n\"1\";\"Nowak\";\r\n\"2\";\"") +
                                  QStringLiteral("Żak").toUtf8() + "\";\r\n");
     EXPECT_EQ(orma::MessageScript::texts().value(0), GetTekst(238));
 
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("Ansi");
-    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Na \"z\""), 2)}, false));
+    ASSERT_TRUE(ListaOsob::EksportujCsv(baza, path, {column(QStringLiteral("Na \"z\""), 2)}, false));
     EXPECT_EQ(readAll(path), QByteArray("\"LP\";\"Na \"\"z\"\"\";\r\n\"1\";\"Nowak\";\r\n\"2\";\"\xAF"
                                         "ak\";\r\n"));
 
-    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {}, false));
+    ASSERT_TRUE(ListaOsob::EksportujCsv(baza, path, {}, false));
     EXPECT_EQ(readAll(path), QByteArray("\"LP\";\r\n\"1\";\r\n\"2\";\r\n"));
 }
 
@@ -200,7 +201,7 @@ TEST_F(PersonList, CsvDatesPlainWhileWritingEndingBackAfter)
     KVData::PlainSigns = false;
     const QString path = dir.filePath(QStringLiteral("d.csv"));
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
-    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Ur"), 7)}, false));
+    ASSERT_TRUE(ListaOsob::EksportujCsv(baza, path, {column(QStringLiteral("Ur"), 7)}, false));
     const QString ending = QStringLiteral("\u00A0r.");
     EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF\"LP\";\"Ur\";\r\n\"1\";\"1900\";\r\n"));
     EXPECT_TRUE(KVData::AddYearEnding);
@@ -214,7 +215,7 @@ TEST_F(PersonList, CsvFailureKeepsOldFileAndSaysWhy)
     // A target that cannot be replaced: text 1470 with its path.
     const QString busy = dir.filePath(QStringLiteral("zajety.csv"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zajety.csv")));
-    EXPECT_FALSE(ListaOsob::EksportujCsv(busy, {}, false));
+    EXPECT_FALSE(ListaOsob::EksportujCsv(baza, busy, {}, false));
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_EQ(orma::MessageScript::texts()[0], GetTekstFormat1(1470, QDir::toNativeSeparators(busy)));
     EXPECT_TRUE(QFileInfo(busy).isDir());
@@ -222,7 +223,7 @@ TEST_F(PersonList, CsvFailureKeepsOldFileAndSaysWhy)
     // Any other failure names the file; no success message.
     orma::MessageScript::reset();
     const QString nowhere = dir.filePath(QStringLiteral("brak/lista.csv"));
-    EXPECT_FALSE(ListaOsob::EksportujCsv(nowhere, {}, false));
+    EXPECT_FALSE(ListaOsob::EksportujCsv(baza, nowhere, {}, false));
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts()[0].contains(QDir::toNativeSeparators(nowhere)));
     EXPECT_NE(orma::MessageScript::texts()[0], GetTekst(238));
@@ -383,7 +384,7 @@ TEST_F(PersonList, TilesPdfOfTheDefaultEntries)
     opis.Kolumny = Kafelki::Domyslne();
     OpcjeListyOsob o;
     QList<RaportWydruk> grupy;
-    for (const TabularGroup& g : ListaOsob::DoTabeli(ListaOsob::Grupuj(o)))
+    for (const TabularGroup& g : ListaOsob::DoTabeli(ListaOsob::Grupuj(baza, o)))
         grupy.append(g.rows);
     const QString pdf = dir.filePath(QStringLiteral("kafelki.pdf"));
     const WynikRaportuRamek w = RaportDoPdfJpeg(baza, opis, grupy, OpcjeRamekRaportu{}, true, pdf, true, dir.path());

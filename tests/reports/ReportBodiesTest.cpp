@@ -142,16 +142,16 @@ TEST_F(Bodies, QuantitativeSummaryGroupsAndOrders)
     o.pole = 2;
     o.scalajPola = true;
     QList<GrupaZestawienia> grupy;
-    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(o, grupy));
+    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(baza, o, grupy));
     EXPECT_EQ(values(grupy), (QStringList{QStringLiteral("lipski=1"), QStringLiteral("Lipski=2"),
                                           QStringLiteral("NOWACKI=1"), QStringLiteral("ska=1")}));
     // Descending by count: equal counts keep the ascending order of values.
     o.kolejnosc = 3;
-    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(o, grupy));
+    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(baza, o, grupy));
     EXPECT_EQ(values(grupy), (QStringList{QStringLiteral("Lipski=2"), QStringLiteral("lipski=1"),
                                           QStringLiteral("NOWACKI=1"), QStringLiteral("ska=1")}));
     o.kolejnosc = 1;
-    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(o, grupy));
+    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(baza, o, grupy));
     EXPECT_EQ(grupy.front().wartosc, QStringLiteral("ska"));
 
     // Birth years grouped by 25; an unknown year is "?".
@@ -159,7 +159,7 @@ TEST_F(Bodies, QuantitativeSummaryGroupsAndOrders)
     o.pole = 7;
     o.lataGrupuj = true;
     o.lataRozmiar = QStringLiteral("25");
-    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(o, grupy));
+    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(baza, o, grupy));
     const QStringList lata = values(grupy);
     EXPECT_EQ(lata.size(), 2);
     EXPECT_TRUE(lata.contains(QStringLiteral("1975 - 1999=2")));
@@ -170,7 +170,7 @@ TEST_F(Bodies, QuantitativeSummaryGroupsAndOrders)
     o = OpcjeZestawien();
     o.pole = 7;
     o.dolaczLata = true;
-    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(o, grupy));
+    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(baza, o, grupy));
     EXPECT_EQ(values(grupy), (QStringList{QStringLiteral("?=3"),
                                           QStringLiteral("1987") + ListaOsob::LataTemu(39) + QStringLiteral("=1"),
                                           QStringLiteral("1990") + ListaOsob::LataTemu(36) + QStringLiteral("=1")}));
@@ -188,7 +188,7 @@ TEST_F(Bodies, BadYearGroupSizeStopsBeforeWriting)
         o.pole = 7;
         o.lataGrupuj = true;
         o.lataRozmiar = QLatin1String(size);
-        EXPECT_FALSE(RaportOsobyZestawienLogika::Generuj(o)) << size;
+        EXPECT_FALSE(RaportOsobyZestawienLogika::Generuj({baza, ReportCanvas::instance()}, o)) << size;
         EXPECT_EQ(orma::MessageScript::texts().size(), 1) << size;
         EXPECT_TRUE(ReportCanvas::instance().RVR->isEmpty()) << size;
     }
@@ -197,7 +197,7 @@ TEST_F(Bodies, BadYearGroupSizeStopsBeforeWriting)
     o.pole = 7;
     o.lataGrupuj = true;
     o.lataRozmiar = QStringLiteral("25");
-    EXPECT_TRUE(RaportOsobyZestawienLogika::Generuj(o));
+    EXPECT_TRUE(RaportOsobyZestawienLogika::Generuj({baza, ReportCanvas::instance()}, o));
     EXPECT_TRUE(texts(*ReportCanvas::instance().RVR).contains(QStringLiteral("1975 - 1999")));
 }
 
@@ -205,7 +205,7 @@ TEST_F(Bodies, CollectiveSummaryLeavesOutUnknownAges)
 {
     person(1, QStringLiteral("Anna"), QStringLiteral("A"), 0);
     person(2, QStringLiteral("Jan"), QStringLiteral("B"), 1, QStringLiteral("1900"), QStringLiteral("1950"));
-    const QList<WierszZbiorczy> rows = RaportOsobyZestawienLogika::WierszeZbiorcze();
+    const QList<WierszZbiorczy> rows = RaportOsobyZestawienLogika::WierszeZbiorcze(baza);
     ASSERT_EQ(rows.size(), 17);
     EXPECT_EQ(rows[0].wartosc, QStringLiteral("2"));
     EXPECT_EQ(rows[1].wartosc, QStringLiteral("1"));
@@ -225,7 +225,7 @@ TEST_F(Bodies, UnionListRowsAndSummary)
     child(z, 3);
     child(z, 99); // no such person: skipped without a number
     OpcjeListyZwiazkow o;
-    const ListaZwiazkowWidok w = RaportListaZwiazkowLogika::BudujWiersze(o);
+    const ListaZwiazkowWidok w = RaportListaZwiazkowLogika::BudujWiersze(baza, o);
     ASSERT_GE(w.wiersze.size(), 2);
     EXPECT_EQ(w.kolumny.size(), 10);
     EXPECT_TRUE(w.wiersze[0].value(1).startsWith(QStringLiteral("N.N.<BR>")));
@@ -245,13 +245,13 @@ TEST_F(Bodies, UnionListRowsAndSummary)
     // Without the two id columns columns 1 and 2 are 40 pixels wider.
     o.idZwiazku = false;
     o.idOsob = false;
-    const ListaZwiazkowWidok v = RaportListaZwiazkowLogika::BudujWiersze(o);
+    const ListaZwiazkowWidok v = RaportListaZwiazkowLogika::BudujWiersze(baza, o);
     EXPECT_EQ(v.kolumny.size(), 8);
     EXPECT_EQ(v.kolumny[1].second, 340);
     EXPECT_EQ(v.kolumny[2].second, 190);
     // Only the summary when the list is off.
     o.listaZw = false;
-    const ListaZwiazkowWidok s = RaportListaZwiazkowLogika::BudujWiersze(o);
+    const ListaZwiazkowWidok s = RaportListaZwiazkowLogika::BudujWiersze(baza, o);
     EXPECT_EQ(s.wiersze.size(), 12);
 }
 
@@ -264,7 +264,7 @@ TEST_F(Bodies, UnionCsvColumnsQuotingAndEncoding)
     child(z, 3);
     child(z, 4);
     OpcjeListyZwiazkow o;
-    const ListaZwiazkowWidok w = RaportListaZwiazkowLogika::BudujCsv(o);
+    const ListaZwiazkowWidok w = RaportListaZwiazkowLogika::BudujCsv(baza, o);
     ASSERT_EQ(w.kolumny.size(), 60);
     EXPECT_EQ(w.kolumny[57].first, GetTekst(212));
     ASSERT_EQ(w.wiersze.size(), 1);
@@ -276,7 +276,7 @@ TEST_F(Bodies, UnionCsvColumnsQuotingAndEncoding)
     EXPECT_EQ(r[6], QString());
     EXPECT_TRUE(r[57].contains(QStringLiteral("\r\n")));
     o.dzieci = false;
-    EXPECT_EQ(RaportListaZwiazkowLogika::BudujCsv(o).kolumny.size(), 59);
+    EXPECT_EQ(RaportListaZwiazkowLogika::BudujCsv(baza, o).kolumny.size(), 59);
 
     // A comma is quoted only with the comma separator.
     ListaZwiazkowWidok t;
@@ -293,9 +293,9 @@ TEST_F(Bodies, UnionCsvColumnsQuotingAndEncoding)
     const QString ansi = dir.path() + QStringLiteral("/ansi.csv");
     const QString utf = dir.path() + QStringLiteral("/utf.csv");
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("Ansi");
-    ASSERT_TRUE(RaportListaZwiazkowLogika::EksportujCSV(o, ansi));
+    ASSERT_TRUE(RaportListaZwiazkowLogika::EksportujCSV(baza, o, ansi));
     UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
-    ASSERT_TRUE(RaportListaZwiazkowLogika::EksportujCSV(o, utf));
+    ASSERT_TRUE(RaportListaZwiazkowLogika::EksportujCSV(baza, o, utf));
     EXPECT_TRUE(KVData::AddYearEnding);
     EXPECT_FALSE(KVData::PlainSigns);
     QFile a(ansi), u(utf);
@@ -318,7 +318,7 @@ TEST_F(Bodies, FailedCsvKeepsTheOldFileAndSaysSo)
     // A folder in place of the file: nothing can be written there.
     const QString path = dir.path() + QStringLiteral("/blocked.csv");
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner")));
-    EXPECT_FALSE(RaportListaZwiazkowLogika::EksportujCSV(OpcjeListyZwiazkow(), path));
+    EXPECT_FALSE(RaportListaZwiazkowLogika::EksportujCSV(baza, OpcjeListyZwiazkow(), path));
     EXPECT_TRUE(QDir(path + QStringLiteral("/inner")).exists());
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts().front().contains(QStringLiteral("blocked.csv")));
@@ -337,7 +337,7 @@ TEST_F(Bodies, UnionListPdfReadsBack)
     const auto previous = ReportCanvas::openFile;
     ReportCanvas::openFile = [&opened](const QString& p) { opened.push_back(p); };
     OpcjeListyZwiazkow o;
-    ASSERT_TRUE(RaportListaZwiazkowLogika::GenerujRaport(o, true))
+    ASSERT_TRUE(RaportListaZwiazkowLogika::GenerujRaport({baza, canvas}, o, true))
         << orma::MessageScript::texts().join(QLatin1Char('|')).toStdString();
     ReportCanvas::openFile = previous;
     ASSERT_EQ(opened.size(), 1u);
@@ -367,7 +367,7 @@ TEST_F(Bodies, AnniversaryTableMarksAndColumns)
     OpcjeRocznic o;
     o.rok = 2023;
     o.miesiac = 2;
-    TabelaRocznic t = RaportRocznicLogika::Tabela(o);
+    TabelaRocznic t = RaportRocznicLogika::Tabela(baza, o);
     EXPECT_EQ(t.kolumny.size(), 2 + 28);
     ASSERT_EQ(t.wiersze.size(), 5); // four groups and the birthday
     EXPECT_EQ(t.wiersze[1].caption, QStringLiteral("Luty Jan"));
@@ -375,12 +375,12 @@ TEST_F(Bodies, AnniversaryTableMarksAndColumns)
     for (int k = 1; k < t.wiersze[1].sub.size(); ++k)
         EXPECT_FALSE(t.wiersze[1].sub[k].endsWith(QLatin1Char('X')));
     o.rok = 2024;
-    t = RaportRocznicLogika::Tabela(o);
+    t = RaportRocznicLogika::Tabela(baza, o);
     EXPECT_EQ(t.kolumny.size(), 2 + 29);
     EXPECT_EQ(t.wiersze[1].sub.value(29).mid(2), QStringLiteral("X"));
     // The name day "05-03" in March on day 5; "5-3" is no name day.
     o.miesiac = 3;
-    t = RaportRocznicLogika::Tabela(o);
+    t = RaportRocznicLogika::Tabela(baza, o);
     QStringList captions;
     for (const auto& w : t.wiersze)
         captions << w.caption;
@@ -411,9 +411,9 @@ TEST_F(Bodies, AnniversariesHtmlLinksEscapesAndTemplate)
     baza.AddToZakres(7);
     const QString folder = dir.path() + QStringLiteral("/HTMLSzablony");
     // An empty month gives "" and no template is written.
-    EXPECT_EQ(RaportRocznicLogika::GenerujHtml(2024, 6, 1, folder), QString());
+    EXPECT_EQ(RaportRocznicLogika::GenerujHtml(baza, 2024, 6, 1, folder), QString());
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/r_rocznice.htm")));
-    const QString html = RaportRocznicLogika::GenerujHtml(2024, 5, 1, folder);
+    const QString html = RaportRocznicLogika::GenerujHtml(baza, 2024, 5, 1, folder);
     ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/r_rocznice.htm")));
     QFile f(folder + QStringLiteral("/r_rocznice.htm"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -423,7 +423,7 @@ TEST_F(Bodies, AnniversariesHtmlLinksEscapesAndTemplate)
     EXPECT_FALSE(html.contains(QStringLiteral("<b>Jan")));
     EXPECT_TRUE(html.contains(QStringLiteral("<b>X</b>")));
     EXPECT_TRUE(html.contains(QStringLiteral(" id=\"0-5-2024\" ")));
-    const QString unions = RaportRocznicLogika::GenerujHtml(2024, 5, 3, folder);
+    const QString unions = RaportRocznicLogika::GenerujHtml(baza, 2024, 5, 3, folder);
     EXPECT_TRUE(unions.contains(QStringLiteral("<A HREF=\"../zwiazki/zw7.html\">")));
     EXPECT_TRUE(unions.contains(QStringLiteral("<BR>")));
 }
@@ -452,13 +452,14 @@ TEST_F(Bodies, AnniversariesByMonthGiveThePagesOfTheWholeWalk)
     const QString folder = dir.path() + QStringLiteral("/HTMLSzablony");
     int pages = 0;
     for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
-        const RocznicePoMiesiacach miesiace = RaportRocznicLogika::PoMiesiacach(rodzaj);
+        const RocznicePoMiesiacach miesiace = RaportRocznicLogika::PoMiesiacach(baza, rodzaj);
         for (bool zyjace : {false, true})
             for (int miesiac = 1; miesiac <= 12; ++miesiac) {
                 const QString whole =
-                    RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace);
-                EXPECT_EQ(RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace, &miesiace),
-                          whole)
+                    RaportRocznicLogika::GenerujHtml(baza, 2024, miesiac, rodzaj, folder, QString(), zyjace);
+                EXPECT_EQ(
+                    RaportRocznicLogika::GenerujHtml(baza, 2024, miesiac, rodzaj, folder, QString(), zyjace, &miesiace),
+                    whole)
                     << rodzaj << " " << miesiac << " " << zyjace;
                 pages += whole.isEmpty() ? 0 : 1;
             }
@@ -496,10 +497,10 @@ TEST_F(Bodies, AnniversaryRowsApartMakeTheWholeTable)
         f.close();
         for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
             SCOPED_TRACE(testing::Message() << (s.szablon ? s.szablon : "built-in") << " " << rodzaj);
-            const QString whole = RaportRocznicLogika::GenerujHtml(2024, 5, rodzaj, folder);
+            const QString whole = RaportRocznicLogika::GenerujHtml(baza, 2024, 5, rodzaj, folder);
             WierszeRocznic osobno;
-            QString strona = RaportRocznicLogika::GenerujHtml(2024, 5, rodzaj, folder, QString(), false, nullptr,
-                                                              OpisOsobyRaportu, nullptr, nullptr, &osobno);
+            QString strona = RaportRocznicLogika::GenerujHtml(baza, 2024, 5, rodzaj, folder, QString(), false, nullptr,
+                                                              OpisOsobyRaportu, nullptr, &osobno);
             ASSERT_FALSE(whole.isEmpty());
             EXPECT_EQ(strona.count(WierszeRocznic::Znak()), s.razy);
             EXPECT_EQ(osobno.wiersze.size() % std::max(1, s.razy), 0u);
@@ -558,7 +559,7 @@ TEST_F(Bodies, PlacesAddressAndGraveCardGroups)
     m->Nazwa = QStringLiteral("Wola");
     m->Poczta = QStringLiteral("Poczta Wola");
     baza.Miejsca.Append(m);
-    RaportListaMiejsc(canvas, -2);
+    RaportListaMiejsc({baza, canvas}, -2);
     const QStringList t = texts(*canvas.RVR);
     EXPECT_TRUE(t.contains(QStringLiteral("Poczta Wola"))) << t.join(QLatin1Char('|')).toStdString();
 
@@ -576,7 +577,7 @@ TEST_F(Bodies, PlacesAddressAndGraveCardGroups)
     canvas.RVR = std::make_shared<ReportDocument>();
     OpcjeKartGrobow o;
     o.grupowanie = 2;
-    RaportKartGrobow(canvas, o, -1);
+    RaportKartGrobow({baza, canvas}, o, -1);
     const QStringList k = texts(*canvas.RVR);
     EXPECT_EQ(k.count(QStringLiteral("?")), 1);
     EXPECT_EQ(k.count(QStringLiteral("Stary")), 1);
@@ -600,7 +601,7 @@ TEST_F(Bodies, KinshipNumbersCountsAndCycles)
     r.SetTytul(QStringLiteral("Pokrewieństwo"));
     r.IdOsobyPokrewienstwa = 1;
     int g1 = 0, g2 = 0;
-    RaportPokrewienstwa(canvas, r, {}, {}, QStringLiteral("x"), QStringLiteral("x"), 1, -10, g1, g2);
+    RaportPokrewienstwa({baza, canvas}, r, {}, {}, QStringLiteral("x"), QStringLiteral("x"), 1, -10, g1, g2);
     const QStringList t = texts(*canvas.RVR);
     EXPECT_EQ(t.count(QStringLiteral("0.1\tP1 X")), 2) << t.join(QLatin1Char('|')).toStdString();
     bool heading = false;
@@ -611,7 +612,7 @@ TEST_F(Bodies, KinshipNumbersCountsAndCycles)
     // A cycle: 1 is their own grandparent. The report ends.
     child(zwiazek(106, 1, -1), 6);
     canvas.RVR = std::make_shared<ReportDocument>();
-    RaportPokrewienstwa(canvas, r, {}, {}, QStringLiteral("x"), QStringLiteral("x"), -10, -10, g1, g2);
+    RaportPokrewienstwa({baza, canvas}, r, {}, {}, QStringLiteral("x"), QStringLiteral("x"), -10, -10, g1, g2);
     EXPECT_LT(canvas.RVR->blocks.size(), 400u);
 }
 
@@ -621,12 +622,121 @@ TEST_F(Bodies, GodparentsHeadingAndNoComments)
     RaportWydruk r;
     r.SetTytul(QStringLiteral("Chrzestni"));
     r.MatkiChrzestne = true;
-    RaportChrzestnych(canvas, r);
+    RaportChrzestnych({baza, canvas}, r);
     EXPECT_TRUE(texts(*canvas.RVR).contains(GetTekst(591) + QLatin1Char(':')));
     canvas.RVR = std::make_shared<ReportDocument>();
     r.KomentarzeOsob = r.KomentarzeZwiazkow = r.KomentarzeOgolne = true;
-    EXPECT_EQ(RaportKomentarzy(canvas, r), 0);
+    EXPECT_EQ(RaportKomentarzy({baza, canvas}, r), 0);
     EXPECT_EQ(texts(*canvas.RVR), QStringList{QStringLiteral("Chrzestni")});
+}
+
+// ---- the database a report reads -----------------------------------------------------
+
+// A report made on one database while the program's open database is another
+// reads only the database it is handed: each report equals the one made
+// while its database is the open one, and none shows the other database.
+TEST_F(Bodies, AReportReadsTheDatabaseItIsHandedNotTheOpenOne)
+{
+    // The report's database: a couple, their son born after the father's
+    // death, the son entered twice, a godmother.
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"), 1, QStringLiteral("05-05-1870"),
+           QStringLiteral("15-12-1899"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Nowak"), 0, QStringLiteral("07-05-1875"));
+    person(3, QStringLiteral("Piotr"), QStringLiteral("Nowak"), 1, QStringLiteral("01-11-1900"));
+    person(4, QStringLiteral("Piotr"), QStringLiteral("Nowak"), 1, QStringLiteral("01-11-1900"))->IdMatkaCh = 2;
+    TRodzina* z = zwiazek(10, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("1898")); });
+    child(z, 3);
+    // The open database: other persons, one of them a duplicate too.
+    KVBaza inna;
+    for (const int id : {1, 2, 3}) {
+        auto* o = new TDaneOsoby;
+        o->Id = id;
+        o->ImiePierwsze = QStringLiteral("Obcy");
+        o->Nazwisko = QStringLiteral("Kowal");
+        o->Plec = id == 2 ? 0 : 1;
+        o->Dataur = data(QStringLiteral("05-1950"));
+        o->IdMatkaCh = id == 3 ? 2 : -1;
+        inna.AddOsoba(o);
+    }
+    auto* zInna = new TRodzina;
+    zInna->ID = 10;
+    zInna->Maz = 3;
+    zInna->Zona = 2;
+    inna.AddZwiazek(zInna);
+    zInna->ResolveSpouses(&inna);
+
+    struct Raport
+    {
+        const char* nazwa;
+        std::function<QStringList(const PrzebiegRaportu&)> tekst;
+    };
+    const auto wiersze = [](const ListaZwiazkowWidok& w) {
+        QStringList t;
+        for (const QStringList& r : w.wiersze)
+            t << r.join(QLatin1Char('|'));
+        return t;
+    };
+    const Raport raporty[] = {
+        {"union list",
+         [&](const PrzebiegRaportu& run) { return wiersze(RaportListaZwiazkowLogika::BudujWiersze(run.baza, {})); }},
+        {"union list CSV",
+         [&](const PrzebiegRaportu& run) { return wiersze(RaportListaZwiazkowLogika::BudujCsv(run.baza, {})); }},
+        {"duplicates",
+         [](const PrzebiegRaportu& run) {
+             SzukajDuplikatow(run.baza, OpcjeDuplikatow());
+             RaportDuplikatow(run, true, true, false);
+             return texts(*run.canvas.RVR);
+         }},
+        {"inconsistencies",
+         [](const PrzebiegRaportu& run) {
+             RaportNiezgodnosci(run, UstawieniaWeryfikacji());
+             return texts(*run.canvas.RVR);
+         }},
+        {"godparents",
+         [](const PrzebiegRaportu& run) {
+             RaportWydruk r;
+             r.SetTytul(QStringLiteral("Chrzestni"));
+             r.MatkiChrzestne = r.OjcowieChrzestni = true;
+             RaportChrzestnych(run, r);
+             return texts(*run.canvas.RVR);
+         }},
+        {"anniversaries",
+         [](const PrzebiegRaportu& run) {
+             OpcjeRocznic o;
+             o.rok = 2024;
+             o.miesiac = 5;
+             o.tylkoZyjace = false;
+             QStringList t;
+             for (const TabelaRocznic::Wiersz& w : RaportRocznicLogika::Tabela(run.baza, o).wiersze)
+                 t << w.caption + QLatin1Char('|') + w.sub.join(QLatin1Char('|'));
+             return t;
+         }},
+        {"person list",
+         [](const PrzebiegRaportu& run) {
+             QStringList t;
+             for (const GrupaOsobRaportu& g : ListaOsob::Grupuj(run.baza, OpcjeListyOsob()))
+                 for (const int id : g.ids)
+                     t << run.baza.FindOsoba(id)->Nazwisko;
+             return t;
+         }},
+    };
+    for (const Raport& r : raporty) {
+        SCOPED_TRACE(r.nazwa);
+        ReportCanvas sam;
+        gBaza = &baza;
+        const QStringList wzor = r.tekst({baza, sam});
+        ReportCanvas obok;
+        gBaza = &inna;
+        const QStringList tekst = r.tekst({baza, obok});
+        gBaza = &baza;
+        EXPECT_FALSE(wzor.isEmpty());
+        EXPECT_EQ(tekst, wzor);
+        EXPECT_FALSE(tekst.join(QLatin1Char('\n')).contains(QStringLiteral("Kowal")));
+        // The other database's own report does show it.
+        ReportCanvas innego;
+        EXPECT_TRUE(r.tekst({inna, innego}).join(QLatin1Char('\n')).contains(QStringLiteral("Kowal")));
+    }
+    DuplicatItems.clear();
 }
 
 // ---- duplicates ------------------------------------------------------------------------
@@ -637,13 +747,13 @@ TEST_F(Bodies, DuplicateSearchKeysAndReport)
     person(2, QStringLiteral("Jan"), QStringLiteral("Nowak"), 1, QStringLiteral("12-05-1900"));
     person(3, QStringLiteral("Ewa"), QStringLiteral("Nowak"), 0);
     OpcjeDuplikatow o;
-    SzukajDuplikatow(o);
+    SzukajDuplikatow(baza, o);
     int pary = 0;
     for (const DuplicatItem& e : DuplicatItems)
         pary += e.persons.size() == 2;
     EXPECT_EQ(pary, 1); // "tylko rok": the year alone and the full date match
     o.dataUrPelna = true;
-    SzukajDuplikatow(o);
+    SzukajDuplikatow(baza, o);
     for (const DuplicatItem& e : DuplicatItems)
         EXPECT_EQ(e.persons.size(), 1);
 
@@ -651,7 +761,7 @@ TEST_F(Bodies, DuplicateSearchKeysAndReport)
     DuplicatItems.clear();
     DuplicatItems.append(DuplicatItem{QStringLiteral("Nowak Jan"), {}, {}, {}, {}, {}, {}, {}, false, {}, {1, 2, 77}});
     DuplicatItems.append(DuplicatItem{QStringLiteral("Nowak Ewa"), {}, {}, {}, {}, {}, {}, {}, false, {}, {3}});
-    EXPECT_EQ(RaportDuplikatow(canvas, true, true, false), 1);
+    EXPECT_EQ(RaportDuplikatow({baza, canvas}, true, true, false), 1);
     const QStringList t = texts(*canvas.RVR);
     EXPECT_TRUE(t.contains(QStringLiteral("1) Nowak Jan (3)")));
     EXPECT_FALSE(t.join(QLatin1Char('|')).contains(QStringLiteral("Nowak Ewa")));
@@ -666,7 +776,7 @@ TEST_F(Bodies, InconsistencyChecks)
     UstawieniaWeryfikacji u;
     u.CheckPersonWiekOsoby = u.CheckValidPersonMaleName = u.CheckValidPersonFemaleName = u.CheckPersonSex = false;
     u.CheckFamilyDateStart = u.CheckFamilyDate = u.CheckFamilyChilderen = false;
-    QList<KV_ErrorData> e = ZnajdzNiezgodnosci(u);
+    QList<KV_ErrorData> e = ZnajdzNiezgodnosci(baza, OpisOsobyRaportu, u);
     ASSERT_EQ(e.size(), 1);
     EXPECT_EQ(e[0].IdRekordu, 2);
     EXPECT_EQ(e[0].OpisBledu, GetTekst(1020));
@@ -692,11 +802,11 @@ TEST_F(Bodies, InconsistencyChecks)
     u = UstawieniaWeryfikacji();
     u.CheckPersonWiekOsoby = u.CheckValidPersonMaleName = u.CheckValidPersonFemaleName = u.CheckPersonSex = false;
     u.CheckPersonDate = u.CheckFamilyDateStart = u.CheckFamilyDate = u.CheckFamilyChilderen = false;
-    e = ZnajdzNiezgodnosci(u);
+    e = ZnajdzNiezgodnosci(baza, OpisOsobyRaportu, u);
     ASSERT_EQ(e.size(), 2);
     EXPECT_TRUE(e[0].OpisBledu.endsWith(QStringLiteral(" (liczba m-c: 10)."))) << e[0].OpisBledu.toStdString();
     EXPECT_TRUE(e[1].OpisBledu.endsWith(QStringLiteral(" (liczba lat: 1)."))) << e[1].OpisBledu.toStdString();
-    EXPECT_EQ(RaportNiezgodnosci(canvas, u), 2);
+    EXPECT_EQ(RaportNiezgodnosci({baza, canvas}, u), 2);
     const QStringList t = texts(*canvas.RVR);
     EXPECT_TRUE(t.value(0).startsWith(QStringLiteral("1) ")));
     EXPECT_TRUE(t.value(2).startsWith(QStringLiteral("2) ")));

@@ -59,12 +59,12 @@ TEST(TabularPdf, PageSizeFollowsTheTable)
         ++wide;
     ASSERT_EQ(static_cast<int>(wide * scale), 1000);
     const TabularLayout landscape =
-        LayoutTabularReport(TabularGeneric, columns({wide}), {group(QStringLiteral("G"), 3, 1)}, true, false);
+        LayoutTabularReport(nullptr, TabularGeneric, columns({wide}), {group(QStringLiteral("G"), 3, 1)}, true, false);
     EXPECT_EQ(landscape.width, 1112);
     EXPECT_EQ(landscape.height, 785);
 
-    const TabularLayout portrait =
-        LayoutTabularReport(TabularGeneric, columns({100, 100, 100}), {group(QStringLiteral("G"), 3, 3)}, true, true);
+    const TabularLayout portrait = LayoutTabularReport(nullptr, TabularGeneric, columns({100, 100, 100}),
+                                                       {group(QStringLiteral("G"), 3, 3)}, true, true);
     EXPECT_EQ(portrait.width, 595);
     EXPECT_EQ(portrait.height, 842);
     // Each column shrinks by the scale: the second cell starts one scaled width after the first.
@@ -87,8 +87,9 @@ TEST(TabularPdf, EverySecondRowOfAGroupIsBanded)
         SCOPED_TRACE(colour);
         RaportWydruk report = columns({100, 100});
         report.KolorWiersza = colour;
-        const TabularLayout layout = LayoutTabularReport(
-            TabularGeneric, report, {group(QStringLiteral("A"), 7, 2), group(QStringLiteral("B"), 4, 2)}, true, true);
+        const TabularLayout layout =
+            LayoutTabularReport(nullptr, TabularGeneric, report,
+                                {group(QStringLiteral("A"), 7, 2), group(QStringLiteral("B"), 4, 2)}, true, true);
         QList<int> banded;
         for (const auto& op : layout.pages[0])
             if (op.kind == TabularLayout::Op::Band)
@@ -106,8 +107,8 @@ TEST(TabularPdf, EverySecondRowOfAGroupIsBanded)
 TEST(TabularPdf, PageLabelsAndRepeatedHeader)
 {
     QTemporaryDir dir;
-    const TabularLayout layout =
-        LayoutTabularReport(TabularGeneric, columns({150, 150}), {group(QStringLiteral("Grupa"), 110, 2)}, true, true);
+    const TabularLayout layout = LayoutTabularReport(nullptr, TabularGeneric, columns({150, 150}),
+                                                     {group(QStringLiteral("Grupa"), 110, 2)}, true, true);
     ASSERT_EQ(layout.pages.size(), 2u);
     for (bool polish : {true, false}) {
         const QString pdf = dir.filePath(polish ? QStringLiteral("pl.pdf") : QStringLiteral("en.pdf"));
@@ -150,7 +151,7 @@ TEST(TabularPdf, RowTallerThanPageGetsItsOwnPage)
     g.rows.Kolumny[1].Data1 = QStringList{tall};
     // Narrow column: the text box reaches its 500-point limit, more than a
     // landscape page holds between its margins.
-    const TabularLayout layout = LayoutTabularReport(TabularGeneric, columns({40}), {g}, true, false);
+    const TabularLayout layout = LayoutTabularReport(nullptr, TabularGeneric, columns({40}), {g}, true, false);
     int tallPage = -1;
     for (int p = 0; p < static_cast<int>(layout.pages.size()); ++p)
         for (const auto& op : layout.pages[p])
@@ -169,7 +170,7 @@ TEST(TabularPdf, RowTallerThanPageGetsItsOwnPage)
 TEST(TabularPdf, EmptyGroupHeadingPrintsQuestionMark)
 {
     const TabularLayout layout =
-        LayoutTabularReport(TabularGeneric, columns({100}), {group(QStringLiteral("   "), 1, 1)}, true, true);
+        LayoutTabularReport(nullptr, TabularGeneric, columns({100}), {group(QStringLiteral("   "), 1, 1)}, true, true);
     bool found = false;
     for (const auto& op : layout.pages[0])
         found |= op.kind == TabularLayout::Op::Text && op.font == 2 && op.text == QStringLiteral("?");

@@ -52,6 +52,7 @@
 #include "reports/ui/TFormRaportListaOsob.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/ReportsTwoOpening.h"
+#include "reports/ui/ReportsWindowsWiring.h"
 #include "reports/ui/TFormArkuszeGenerator.h"
 #include "reports/ui/TFormKalkulatorPokre.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
@@ -98,7 +99,7 @@ void UslugiRaportow(MainWindowServices& uslugi)
     uslugi.anniversariesReport = [](QWidget* parent) { TFormRaportRocznice::Pokaz(parent); };
     uslugi.unionListReport = [](QWidget* parent) { TFormRaportListaZwiazkow::Pokaz(parent); };
     uslugi.placesListReport = [](QWidget*, int kindFilter) {
-        PokazListeMiejsc(kindFilter);
+        PokazListeMiejsc({ProgramDatabase(), ReportCanvas::instance()}, kindFilter);
         ReportCanvas::instance().WczytajProfil();
     };
     // The report hub's commands (the hub is made with the other windows below).
@@ -114,27 +115,6 @@ void UslugiRaportow(MainWindowServices& uslugi)
     uslugi.personListReport = [](QWidget* parent, int tryb) { PokazListeOsob(parent, tryb); };
     uslugi.kinshipReport = [](QWidget* parent, int idOsoby, int tryb) {
         PokazRaportPokrewienstwa(parent, idOsoby, tryb);
-    };
-    // The tiles report draws its frames with the chart exports' renderer.
-    TFormRaportListaOsob::listaDoPdfJpeg = [](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
-                                              const UstawieniaKafelkow& u, bool pionowo) {
-        OpcjeRamekRaportu o;
-        o.podzial = u.podzial;
-        o.przytnijZdjecia = u.przytnijZdjecia;
-        o.ramkaZdjecia = u.ramkaZdjecia;
-        o.awatar = u.awatar;
-        o.skalujCzcionke = u.skalujCzcionke;
-        o.kolumny = u.kolumny;
-        o.wiersze = u.wiersze;
-        o.kolorKobiet = u.kolorKobiet;
-        o.kolorMezczyzn = u.kolorMezczyzn;
-        ParseFontInfo(o.czcionka, u.czcionka, u.kolorCzcionki, QStringLiteral("Tahoma"), 12);
-        QList<RaportWydruk> wiersze;
-        for (const TabularGroup& g : ListaOsob::DoTabeli(grupy))
-            wiersze.append(g.rows);
-        return RaportDoPdfJpeg(ProgramDatabase(), opis, wiersze, o, pionowo, QString(), true,
-                               ReportCanvas::reportsFolder ? ReportCanvas::reportsFolder() : QString())
-                   .wynik == WynikWydruku::Zapisano;
     };
     uslugi.columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy) {
         return DostosujKolumny(parent, lista, zestaw, nazwaListy);
@@ -214,18 +194,14 @@ void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 
 void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 {
-    InstallReportWindows(&mainWindow);
-    InstallSummaryReportWindows(&mainWindow);
-    InstallReportsTwoWindows(&mainWindow);
-    // The relationship calculator and the hub's import page pick persons
-    // with the picker of the run; the calculator opens from the person
-    // editor (clearing the second person) and the persons list (keeping it).
-    TFormKalkulatorPokre::wybierzOsoby = [](QWidget*) { return WybierzOsobyZListy(true); };
-    TFormRaportHistoriaRodziny::wybierzOsoby = [](QWidget*) { return WybierzOsobyZListy(true); };
+    // The report library's wiring makes its windows; the relationship
+    // calculator and the hub's import page pick persons with the picker of
+    // the run. The calculator opens from the person editor (clearing the
+    // second person) and the persons list (keeping it).
+    UtworzOknaRaportow(&mainWindow, {[] { return WybierzOsobyZListy(true); }});
     okna.osoba->Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
     okna.osoba->Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
     mainWindow.Services().kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
-    InstallReportListWindows(&mainWindow);
 }
 
 void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)

@@ -449,7 +449,7 @@ void TFormToDoList::BitBtn3Click()
         wiersz.Data1 = w.teksty;
         grupa.rows.Kolumny.append(wiersz);
     }
-    OstatniPdf = ZapiszListePDF(TabularGeneric, opis, {grupa}, false, true);
+    OstatniPdf = ZapiszListePDF(nullptr, TabularGeneric, opis, {grupa}, false, true);
 }
 
 void TFormToDoList::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPair>
 
+#include <utility>
+
 #include "reports/RaportListaOsob.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
@@ -15,20 +17,18 @@
 #include "reports/ui/TFormRaportPokrewienstwo.h"
 #include "reports/ui/TFormWyborPol.h"
 
-void InstallReportListWindows(QWidget* mainWindow)
+void InstallReportListWindows(QWidget* mainWindow, PersonListWindowServices lista)
 {
     if (!TFormWyborPol::instance())
         new TFormWyborPol(mainWindow);
     if (!TFormFormularzEdycjaPolaRaportu::instance())
         new TFormFormularzEdycjaPolaRaportu(mainWindow);
+    if (!lista.programFolder)
+        lista.programFolder = []() -> QString { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); };
     if (!TFormRaportListaOsob::instance())
-        new TFormRaportListaOsob(mainWindow);
+        new TFormRaportListaOsob(mainWindow, std::move(lista));
     if (!TFormRaportPokrewienstwo::instance())
         new TFormRaportPokrewienstwo(mainWindow);
-    if (!TFormRaportListaOsob::programFolder)
-        TFormRaportListaOsob::programFolder = []() -> QString {
-            return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        };
 }
 
 void PokazListeOsob(QWidget* parent, int tryb)

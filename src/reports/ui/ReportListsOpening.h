@@ -7,14 +7,17 @@ class QTreeView;
 #include <QString>
 #include <QStringList>
 
+#include "reports/ui/TFormRaportListaOsob.h"
+
 class QWidget;
 
 // The list report windows: made once for the run and opened by the main
 // window's and the tree window's launchers through these functions.
 
 // Makes the person list report, the field chooser, the report-column dialog
-// and the kinship form, owned by the main window.
-void InstallReportListWindows(QWidget* mainWindow);
+// and the kinship form, owned by the main window; the person list with its
+// services (the program folder by default the program's own).
+void InstallReportListWindows(QWidget* mainWindow, PersonListWindowServices lista = {});
 
 // "Lista osób ..." (mode 0) and "Kafelki ..." (mode 10) of the main window:
 // the persons the person filter shows; the display profile is loaded again after.

@@ -1,5 +1,6 @@
 #include "reports/ui/ReportWindows.h"
 
+#include "model/KVBaza.h"
 #include "reports/ReportCanvas.h"
 
 #include <QPrinter>
@@ -8,6 +9,11 @@
 #include "reports/ui/TFormGenerujRaportPostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
 #include "reports/ui/TfrmPreview.h"
+
+KVBaza* OtwartaBaza()
+{
+    return gBaza;
+}
 
 int PrinterPageWidth()
 {

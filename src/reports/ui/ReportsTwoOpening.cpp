@@ -4,12 +4,15 @@
 #include "reports/ui/TFormKalkulatorPokre.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 
-void InstallReportsTwoWindows(QWidget* mainWindow)
+#include <utility>
+
+void InstallReportsTwoWindows(QWidget* mainWindow, KinshipCalculatorServices kalkulator, SheetsWindowServices arkusze,
+                              ReportHubServices hub)
 {
     if (!TFormKalkulatorPokre::instance())
-        new TFormKalkulatorPokre(mainWindow);
+        new TFormKalkulatorPokre(mainWindow, std::move(kalkulator));
     if (!TFormArkuszeGenerator::instance())
-        new TFormArkuszeGenerator(mainWindow);
+        new TFormArkuszeGenerator(mainWindow, std::move(arkusze));
     if (!TFormRaportHistoriaRodziny::instance())
-        new TFormRaportHistoriaRodziny(mainWindow);
+        new TFormRaportHistoriaRodziny(mainWindow, std::move(hub));
 }

@@ -25,6 +25,8 @@
 #include "model/FieldLists.h"
 #include "model/TDaneOsoby.h"
 #include "platform/Folders.h"
+#include "reports/PrzebiegRaportu.h"
+#include "reports/ui/ReportWindows.h"
 
 namespace {
 
@@ -242,16 +244,19 @@ OpcjeZestawien TFormRaportOsobyZestawien::Opcje() const
 
 void TFormRaportOsobyZestawien::BitBtn2Click()
 {
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     Klepsydra wait;
     OpcjeZestawien o = Opcje();
     if (!o.ilosciowe) {
         m_zbiorcze->removeRows(0, m_zbiorcze->rowCount());
-        for (const WierszZbiorczy& w : RaportOsobyZestawienLogika::WierszeZbiorcze())
+        for (const WierszZbiorczy& w : RaportOsobyZestawienLogika::WierszeZbiorcze(*baza))
             m_zbiorcze->appendRow(
                 {new QStandardItem(QString(w.caption).replace(QStringLiteral("&nbsp"), QStringLiteral(" "))),
                  new QStandardItem(w.wartosc)});
     }
-    RaportOsobyZestawienLogika::Generuj(o);
+    RaportOsobyZestawienLogika::Generuj({*baza, ReportCanvas::instance()}, o);
     LabeledEditRaportName->setText(o.tytul);
 }
 
@@ -402,9 +407,12 @@ OpcjeListyZwiazkow TFormRaportListaZwiazkow::Opcje() const
 
 void TFormRaportListaZwiazkow::BitBtn2Click(bool toPdf)
 {
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     Klepsydra wait;
     OpcjeListyZwiazkow o = Opcje();
-    RaportListaZwiazkowLogika::GenerujRaport(o, toPdf);
+    RaportListaZwiazkowLogika::GenerujRaport({*baza, ReportCanvas::instance()}, o, toPdf);
     LabeledEditRaportName->setText(o.tytul);
 }
 
@@ -422,8 +430,11 @@ void TFormRaportListaZwiazkow::BitBtnCSVClick()
     const QString path = chooseCsvFile ? chooseCsvFile(RaportListaZwiazkowLogika::DomyslnaSciezkaCsv(o)) : QString();
     if (path.isEmpty())
         return;
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     Klepsydra wait;
-    RaportListaZwiazkowLogika::EksportujCSV(o, path);
+    RaportListaZwiazkowLogika::EksportujCSV(*baza, o, path);
 }
 
 // ---- TFormRaportRocznice -------------------------------------------------------------
@@ -516,16 +527,22 @@ OpcjeRocznic TFormRaportRocznice::Opcje() const
 
 void TFormRaportRocznice::BitBtn2Click()
 {
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     Klepsydra wait;
     OpcjeRocznic o = Opcje();
-    RaportRocznicLogika::GenerujRaport(o);
+    RaportRocznicLogika::GenerujRaport({*baza, ReportCanvas::instance()}, o);
     LabeledEditRaportName->setText(o.tytul);
 }
 
 QString TFormRaportRocznice::GenerujHtml(int rok, int miesiac, int rodzaj)
 {
-    return RaportRocznicLogika::GenerujHtml(rok, miesiac, rodzaj, ProgramFolder() + QStringLiteral("HTMLSzablony/"),
-                                            LabeledEditRaportName->text());
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return QString();
+    return RaportRocznicLogika::GenerujHtml(
+        *baza, rok, miesiac, rodzaj, ProgramFolder() + QStringLiteral("HTMLSzablony/"), LabeledEditRaportName->text());
 }
 
 void InstallSummaryReportWindows(QWidget* mainWindow)

@@ -44,8 +44,9 @@ QCheckBox* check(QWidget* parent, QLayout* l, const QString& caption, const char
 
 } // namespace
 
-TFormArkuszeGenerator::TFormArkuszeGenerator(QWidget* parent)
-    : ProgramDialog(parent)
+TFormArkuszeGenerator::TFormArkuszeGenerator(QWidget* parent, SheetsWindowServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     gArkusze = this;
     setWindowTitle(tr("Arkusze genealogiczne"));
@@ -154,8 +155,8 @@ void TFormArkuszeGenerator::RadioButtonAllClick()
 void TFormArkuszeGenerator::Button1Click()
 {
     const QString wybrany =
-        chooseFolder
-            ? chooseFolder(this, WWWKat->text())
+        m_uslugi.chooseFolder
+            ? m_uslugi.chooseFolder(this, WWWKat->text())
             : QFileDialog::getExistingDirectory(this, tr("Wybierz folder na arkusze genealogiczne"), WWWKat->text());
     if (!wybrany.isEmpty())
         WWWKat->setText(wybrany.endsWith(QLatin1Char('/')) ? wybrany : wybrany + QLatin1Char('/'));

@@ -10,6 +10,14 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+// What the sheets window reaches outside itself, handed in when it is made.
+struct SheetsWindowServices
+{
+    // Asks for a folder (the current one in, the chosen one out, "" cancels);
+    // the desktop's folder dialog unless set.
+    std::function<QString(QWidget* parent, const QString& current)> chooseFolder;
+};
+
 // "Arkusze genealogiczne": fills the sheet templates for the chosen scope
 // and writes one RTF file per record into the sheets folder. Made once for
 // the run; callers set the scope with UstawZakres and show it modally.
@@ -18,12 +26,9 @@ class TFormArkuszeGenerator : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormArkuszeGenerator(QWidget* parent = nullptr);
+    explicit TFormArkuszeGenerator(QWidget* parent = nullptr, SheetsWindowServices uslugi = {});
     ~TFormArkuszeGenerator() override;
     static TFormArkuszeGenerator* instance();
-
-    // Asks for a folder (the current one in, the chosen one out, "" cancels).
-    static inline std::function<QString(QWidget* parent, const QString& current)> chooseFolder;
 
     void UstawZakres(int osobaId, int zwiazekId, bool isPerson, bool onlySelected);
     void FormShow() override;
@@ -50,6 +55,9 @@ public:
     QProgressBar* AdvProgress1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
     QPushButton* BitBtn3 = nullptr;
+
+private:
+    SheetsWindowServices m_uslugi;
 };
 
 // The sheets of one person or one union (the editors' and family form's

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 TFormGenerujRaportPostep* gForm = nullptr;
 }
@@ -59,6 +62,13 @@ void TFormGenerujRaportPostep::UstawPostep(int position)
     ProgressBarPostep->setValue(position);
 }
 
+void TFormGenerujRaportPostep::Uruchom(ReportJobs::LongJob zadanie)
+{
+    m_zadanie = std::move(zadanie);
+    exec();
+    m_zadanie = {};
+}
+
 void TFormGenerujRaportPostep::UruchomZadanie()
 {
     if (m_running)
@@ -68,30 +78,18 @@ void TFormGenerujRaportPostep::UruchomZadanie()
     ProgressBarPostep->setValue(0);
     Przerwano = false;
     WynikZadania.clear();
-    const auto events = [] { QCoreApplication::processEvents(); };
-    if (RodzajZadania == 1 || RodzajZadania == 2) {
-        const int count = ReportJobs::DescriptionCount(RodzajZadania);
-        ProgressBarPostep->setMaximum(std::max(1, count));
-        const int job = RodzajZadania;
-        ReportJobs::RunDescriptions(
-            count, [job](int i, bool newPage) { ReportJobs::DescribeItem(job, i, newPage); },
-            [this](int p) { UstawPostep(p); }, [this] { return Przerwano; }, events);
-        if (count == 0)
-            ProgressBarPostep->setValue(ProgressBarPostep->maximum());
-    } else {
-        const auto& factory = RodzajZadania == 3 ? ReportJobs::WebsiteJob : ReportJobs::TreeViewsJob;
-        if (factory) {
-            ReportJobs::LongJob job = factory();
-            m_stopJob = job.requestStop;
-            ProgressBarPostep->setMaximum(RodzajZadania == 3 ? 1400 : std::max(1, job.maximum));
-            if (job.run)
-                WynikZadania = job.run([this](int p) { UstawPostep(p); },
-                                       [this] {
-                                           QCoreApplication::processEvents();
-                                           return Przerwano;
-                                       });
-            m_stopJob = nullptr;
-        }
+    ReportJobs::LongJob job = m_zadanie;
+    if (!job.run && RodzajZadania == 4 && ReportJobs::TreeViewsJob)
+        job = ReportJobs::TreeViewsJob();
+    if (job.run) {
+        m_stopJob = job.requestStop;
+        ProgressBarPostep->setMaximum(std::max(1, job.maximum));
+        WynikZadania = job.run([this](int p) { UstawPostep(p); },
+                               [this] {
+                                   QCoreApplication::processEvents();
+                                   return Przerwano;
+                               });
+        m_stopJob = nullptr;
     }
     m_running = false;
     QTimer::singleShot(0, this, [this] { accept(); });
@@ -104,7 +102,7 @@ void TFormGenerujRaportPostep::BitBtnStopClick()
         m_stopJob();
 }
 
-bool TFormGenerujRaportPostep::GenerujOpisy(int job, const QString& title, QWidget* parent)
+bool TFormGenerujRaportPostep::GenerujOpisy(KVBaza& baza, int job, const QString& title, QWidget* parent)
 {
     TFormGenerujRaportPostep* form = instance();
     std::unique_ptr<TFormGenerujRaportPostep> own;
@@ -114,9 +112,8 @@ bool TFormGenerujRaportPostep::GenerujOpisy(int job, const QString& title, QWidg
     }
     ReportCanvas& canvas = ReportCanvas::instance();
     canvas.RozpocznijRaport(false);
-    form->RodzajZadania = job;
     form->TytulOkna = title;
-    form->exec();
+    form->Uruchom(ReportJobs::Descriptions(baza, job));
     if (form->Przerwano) {
         canvas.ZakonczRaport();
         return false;

@@ -3,14 +3,16 @@
 #include <functional>
 
 #include "foundation/ui/ProgramWindow.h"
+#include "reports/ReportJobs.h"
 
+class KVBaza;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // "Generowanie raportu": runs one long job with a progress bar and a
 // "Przerwij" button; the job starts when the window is shown and the window
-// closes itself when the job ends.
+// closes itself when the job ends. The job is the caller's own value.
 class TFormGenerujRaportPostep : public ProgramDialog
 {
     Q_OBJECT
@@ -21,21 +23,28 @@ public:
 
     static TFormGenerujRaportPostep* instance();
 
-    int RodzajZadania = 1; // 1 persons, 2 unions, 3 website pages, 4 tree views
+    // Without a job given (Uruchom), 4 runs the tree views' refresh
+    // (ReportJobs::TreeViewsJob).
+    int RodzajZadania = 1;
     QString TytulOkna;
     bool Przerwano = false;
     QString WynikZadania;
 
+    // Shows the window (modal) running the job; the window closes when the
+    // job ends. The job's result text is WynikZadania afterwards.
+    void Uruchom(ReportJobs::LongJob zadanie);
+
     void FormActivate() override;
     void BitBtnStopClick();
     void UstawPostep(int position);
-    // Runs the job of RodzajZadania once and closes the window afterwards
-    // (what showing the window starts).
+    // Runs the job once and closes the window afterwards (what showing the
+    // window starts).
     void UruchomZadanie();
 
-    // The caller's protocol for jobs 1 and 2: begins a report, runs the job,
-    // and unless stopped ends the report and shows it. False when stopped.
-    static bool GenerujOpisy(int job, const QString& title, QWidget* parent = nullptr);
+    // The caller's protocol for the detailed descriptions of the persons
+    // (job 1) or unions (2) of `baza`: begins a report, runs the job, and
+    // unless stopped ends the report and shows it. False when stopped.
+    static bool GenerujOpisy(KVBaza& baza, int job, const QString& title, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBarPostep = nullptr;
@@ -43,5 +52,6 @@ public:
 
 private:
     bool m_running = false;
+    ReportJobs::LongJob m_zadanie;
     std::function<void()> m_stopJob;
 };

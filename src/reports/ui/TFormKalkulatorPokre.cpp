@@ -36,9 +36,10 @@ QLabel* etykieta(QWidget* parent, const char* name)
 
 } // namespace
 
-TFormKalkulatorPokre::TFormKalkulatorPokre(QWidget* parent)
+TFormKalkulatorPokre::TFormKalkulatorPokre(QWidget* parent, KinshipCalculatorServices uslugi)
     : ProgramDialog(parent),
-      m_dom(parent)
+      m_dom(parent),
+      m_uslugi(std::move(uslugi))
 {
     gKalkulator = this;
     setWindowTitle(tr("Kalkulator pokrewieństwa"));
@@ -150,8 +151,8 @@ void TFormKalkulatorPokre::UstawOsoby(int id, bool clearBoth)
 
 void TFormKalkulatorPokre::PierwszaOsoba()
 {
-    if (wybierzOsoby)
-        for (const int id : wybierzOsoby(this))
+    if (m_uslugi.wybierzOsoby)
+        for (const int id : m_uslugi.wybierzOsoby(this))
             ustawOsobe(id, true);
     wyczyscWynik();
     if (IdOsoby1 != -1 && IdOsoby2 == -1 && BitBtn4->isEnabled())
@@ -162,8 +163,8 @@ void TFormKalkulatorPokre::PierwszaOsoba()
 
 void TFormKalkulatorPokre::BitBtn3Click()
 {
-    if (wybierzOsoby)
-        for (const int id : wybierzOsoby(this))
+    if (m_uslugi.wybierzOsoby)
+        for (const int id : m_uslugi.wybierzOsoby(this))
             ustawOsobe(id, false);
     wyczyscWynik();
     if (IdOsoby2 != -1 && IdOsoby1 == -1 && BitBtn3->isEnabled())

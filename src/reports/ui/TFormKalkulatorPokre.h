@@ -11,6 +11,15 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+// What the relationship calculator reaches outside itself, handed in when it
+// is made.
+struct KinshipCalculatorServices
+{
+    // The person picker (one person), of the editors above the reports.
+    // Unset: the choose buttons do nothing.
+    std::function<QList<int>(QWidget* parent)> wybierzOsoby;
+};
+
 // "Kalkulator pokrewieństwa": a modeless window that says how two persons
 // of the open database are related and composes the kinship report of
 // their common ancestor. Made once for the run; callers set the first
@@ -20,13 +29,9 @@ class TFormKalkulatorPokre : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormKalkulatorPokre(QWidget* parent = nullptr);
+    explicit TFormKalkulatorPokre(QWidget* parent = nullptr, KinshipCalculatorServices uslugi = {});
     ~TFormKalkulatorPokre() override;
     static TFormKalkulatorPokre* instance();
-
-    // The person picker (one person); the editors' library sets it at
-    // program start. Without it the choose buttons do nothing.
-    static inline std::function<QList<int>(QWidget* parent)> wybierzOsoby;
 
     void UstawOsoby(int id, bool clearBoth);
     void PierwszaOsoba();
@@ -74,6 +79,7 @@ private:
 
     QPointer<QWidget> m_dom;         // the window it was made for
     QPointer<QWidget> m_nadModalnym; // the modal window it is shown over
+    KinshipCalculatorServices m_uslugi;
 };
 
 // Sets the first person (clearBoth as the person editor asks) and shows the

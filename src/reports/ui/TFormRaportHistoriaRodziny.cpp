@@ -33,7 +33,10 @@
 #include "model/TDaneOsoby.h"
 #include "reports/EksportKontaktow.h"
 #include "reports/ImportDanych.h"
+#include "reports/PrzebiegRaportu.h"
+#include "reports/RaportyDanych.h"
 #include "reports/ReportCanvas.h"
+#include "reports/ui/ReportWindows.h"
 #include "reports/StronaRodziny.h"
 #include "reports/ui/TFormDostep.h"
 
@@ -93,8 +96,10 @@ QSpinBox* spin(QWidget* parent, int value, const char* name)
     return s;
 }
 
-// A file-name edit with its browse button.
-QWidget* plikZPrzyciskiem(QWidget* parent, QLineEdit* e, const QString& filter)
+// A file-name edit with its browse button, which asks through `wybierz`
+// (unset: the desktop's save dialog).
+QWidget* plikZPrzyciskiem(QWidget* parent, QLineEdit* e, const QString& filter,
+                          const std::function<QString(QWidget*, const QString&, const QString&)>& wybierz)
 {
     auto* w = new QWidget(parent);
     auto* l = new QHBoxLayout(w);
@@ -102,10 +107,10 @@ QWidget* plikZPrzyciskiem(QWidget* parent, QLineEdit* e, const QString& filter)
     l->addWidget(e, 1);
     auto* b = new QPushButton(QStringLiteral("..."), w);
     l->addWidget(b);
-    QObject::connect(b, &QPushButton::clicked, w, [w, e, filter] {
+    QObject::connect(b, &QPushButton::clicked, w, [w, e, filter, wybierz] {
         const QString wybrany =
-            TFormRaportHistoriaRodziny::chooseSaveFile
-                ? TFormRaportHistoriaRodziny::chooseSaveFile(w, e->text(), filter)
+            wybierz
+                ? wybierz(w, e->text(), filter)
                 : QFileDialog::getSaveFileName(w, TFormRaportHistoriaRodziny::tr("Zapisz do pliku"), e->text(), filter);
         if (!wybrany.isEmpty())
             e->setText(wybrany);
@@ -138,8 +143,9 @@ QComboBox* edytowalny(QComboBox* c)
 
 } // namespace
 
-TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent)
-    : ProgramDialog(parent)
+TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent, ReportHubServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     gHub = this;
     setWindowTitle(tr("Historia rodziny - zestawienie"));
@@ -459,7 +465,8 @@ void TFormRaportHistoriaRodziny::BudujStroneMapy()
     AdvEditSzerokoscListy = edit(m_mapa, d.szerokoscListy, "AdvEditSzerokoscListy");
     f->addRow(tr("Szerokość listy miejsc"), AdvEditSzerokoscListy);
     AdvFileNameEditPlikStartowy = edit(m_mapa, QString(), "AdvFileNameEditPlikStartowy");
-    f->addRow(tr("Nazwa pliku HTML"), plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)")));
+    f->addRow(tr("Nazwa pliku HTML"), plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)"),
+                                                       m_uslugi.chooseSaveFile));
     f->addRow(new QLabel(tr("UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV."), m_mapa));
 }
 
@@ -536,7 +543,8 @@ void TFormRaportHistoriaRodziny::BudujStroneVCard()
     auto* l = new QVBoxLayout(m_vcard);
     auto* f = new QFormLayout;
     AdvFileNameEditPlikvCard = edit(m_vcard, QString(), "AdvFileNameEditPlikvCard");
-    f->addRow(tr("Nazwa pliku"), plikZPrzyciskiem(m_vcard, AdvFileNameEditPlikvCard, tr("Pliki vcf (*.vcf)")));
+    f->addRow(tr("Nazwa pliku"),
+              plikZPrzyciskiem(m_vcard, AdvFileNameEditPlikvCard, tr("Pliki vcf (*.vcf)"), m_uslugi.chooseSaveFile));
     l->addLayout(f);
     m_filtryVCard = new QWidget(m_vcard);
     auto* fl = new QVBoxLayout(m_filtryVCard);
@@ -855,7 +863,8 @@ void TFormRaportHistoriaRodziny::BitBtn2Click(bool fromPdf)
         break;
     case 6: {
         const UstawieniaDuplikatow u = OpcjeDuplikatowZOkna();
-        SzukajDuplikatow(u.klucze);
+        if (KVBaza* baza = OtwartaBaza())
+            SzukajDuplikatow(*baza, u.klucze);
         IniFile ini(plikUstawienHubu());
         ZapiszDuplikaty(ini, u);
         ini.UpdateFile();
@@ -960,8 +969,8 @@ bool TFormRaportHistoriaRodziny::BitBtn1Click(bool choose)
     QList<int> wybrane;
     {
         const BazaZrodlowa zrodlowa(Zrodlo.get());
-        if (wybierzOsoby)
-            wybrane = wybierzOsoby(this);
+        if (m_uslugi.wybierzOsoby)
+            wybrane = m_uslugi.wybierzOsoby(this);
     }
     for (const int id : std::as_const(wybrane)) {
         if (TDaneOsoby* o = Zrodlo->FindOsoba(id)) {
@@ -1164,8 +1173,8 @@ void TFormRaportHistoriaRodziny::PanelZdjeciaKolorTloClick(QPushButton* panel)
     const int kolor = KolorPanelu(panel);
     const QColor start(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
     QColor wybrany;
-    if (wyborKoloru) {
-        wybrany = wyborKoloru(start, this);
+    if (m_uslugi.wyborKoloru) {
+        wybrany = m_uslugi.wyborKoloru(start, this);
     } else {
         QColorDialog dialog(start, this);
         if (orma::execModal(dialog) == QDialog::Accepted)
@@ -1210,9 +1219,9 @@ void TFormRaportHistoriaRodziny::CheckBoxDodajTloClick()
 void TFormRaportHistoriaRodziny::ButtonDomyslnyClick()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/backgrounds/");
-    const QString plik = wyborTla ? wyborTla(this, folder)
-                                  : QFileDialog::getOpenFileName(this, tr("Wybierz zdjęcie"), folder,
-                                                                 QStringLiteral("*.jpg *.jpeg *.png *.bmp"));
+    const QString plik = m_uslugi.wyborTla ? m_uslugi.wyborTla(this, folder)
+                                           : QFileDialog::getOpenFileName(this, tr("Wybierz zdjęcie"), folder,
+                                                                          QStringLiteral("*.jpg *.jpeg *.png *.bmp"));
     if (!plik.isEmpty())
         AdvFileNameEditPlikGraficzny->setText(QFileInfo(plik).fileName());
 }
@@ -1265,20 +1274,24 @@ void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
     hub->setCaller(parent);
     ReportCanvas& canvas = ReportCanvas::instance();
     while (hub->exec() == QDialog::Accepted) {
+        KVBaza* baza = OtwartaBaza();
+        if (!baza)
+            break;
+        const PrzebiegRaportu run{*baza, canvas};
         if (tryb == 4)
             canvas.TytulRaportu = hub->windowTitle();
         canvas.RozpocznijRaport(false);
         int liczba = 1;
         QString plik;
         if (tryb == 8) {
-            RaportKartGrobow(canvas, hub->OpcjeKart(), currentCard);
+            RaportKartGrobow(run, hub->OpcjeKart(), currentCard);
             plik = QStringLiteral("raport_karty_grobow");
         } else if (tryb == 4) {
-            liczba = RaportNiezgodnosci(canvas, hub->Weryfikacja);
+            liczba = RaportNiezgodnosci(run, hub->Weryfikacja);
             plik = QStringLiteral("raport_niezgodnosci");
         } else {
             const UstawieniaDuplikatow u = hub->OpcjeDuplikatowZOkna();
-            liczba = RaportDuplikatow(canvas, u.daneRodzicow, u.daneZwiazkow, u.idNaPoczatku);
+            liczba = RaportDuplikatow(run, u.daneRodzicow, u.daneZwiazkow, u.idNaPoczatku);
             plik = QStringLiteral("raport_duplikaty");
         }
         canvas.ZakonczRaport();

@@ -23,6 +23,21 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 
+// What the report hub reaches outside itself, handed in when it is made.
+struct ReportHubServices
+{
+    // Asks for a file to write (proposed path in, chosen path out, "" cancels);
+    // the desktop's save dialog unless set.
+    std::function<QString(QWidget* parent, const QString& proposed, const QString& filter)> chooseSaveFile;
+    // The person picker over the open database (one person), of the editors
+    // above the reports.
+    std::function<QList<int>(QWidget* parent)> wybierzOsoby;
+    // The colour dialog (an invalid colour cancels) and the picture dialog of
+    // "Wybierz domyślne" (empty: cancelled); the desktop's own unless set.
+    std::function<QColor(const QColor& start, QWidget* parent)> wyborKoloru;
+    std::function<QString(QWidget* parent, const QString& folder)> wyborTla;
+};
+
 // The report hub: one modal window carrying the option pages of the reports
 // and tools without a window of their own. A caller writes Tryb (and maybe
 // the caption), shows it, and on OK reads the options. Made once for the run,
@@ -32,17 +47,9 @@ class TFormRaportHistoriaRodziny : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormRaportHistoriaRodziny(QWidget* parent = nullptr);
+    explicit TFormRaportHistoriaRodziny(QWidget* parent = nullptr, ReportHubServices uslugi = {});
     ~TFormRaportHistoriaRodziny() override;
     static TFormRaportHistoriaRodziny* instance();
-
-    // Asks for a file to write (proposed path in, chosen path out, "" cancels).
-    static inline std::function<QString(QWidget* parent, const QString& proposed, const QString& filter)>
-        chooseSaveFile;
-
-    // The person picker over the database in use (one person); the
-    // editors' library sets it at program start.
-    static inline std::function<QList<int>(QWidget* parent)> wybierzOsoby;
 
     // Prepares the page of the mode (done each time the window is shown).
     void Aktywuj();
@@ -83,10 +90,6 @@ public:
     // A panel's colour (red in the low byte) and setting it.
     static int KolorPanelu(const QPushButton* panel);
     static void UstawKolorPanelu(QPushButton* panel, int kolor);
-    // The colour dialog (tests answer it: an invalid colour cancels).
-    static inline std::function<QColor(const QColor& start, QWidget* parent)> wyborKoloru;
-    // The picture dialog of "Wybierz domyślne" (empty: cancelled).
-    static inline std::function<QString(QWidget* parent, const QString& folder)> wyborTla;
 
     OpcjeKartGrobow OpcjeKart() const;
     UstawieniaDuplikatow OpcjeDuplikatowZOkna() const;
@@ -240,6 +243,7 @@ public:
     QRadioButton* RadioButtonKGZakresFiltrSingle = nullptr;
 
 private:
+    ReportHubServices m_uslugi;
     // The constructor's parts: one page each, the family form's in groups.
     void BudujStroneHistorii();
     void BudujStroneImportu();

@@ -31,6 +31,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/TDaneOsoby.h"
 #include "reports/ui/Klepsydra.h"
+#include "reports/ui/ReportWindows.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormWyborPol.h"
 #include "foundation/ui/FormSelectFont.h"
@@ -55,8 +56,9 @@ QToolButton* przycisk(QWidget* parent, const QString& text, const QString& hint,
 
 } // namespace
 
-TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent)
-    : ProgramDialog(parent)
+TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent, PersonListWindowServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     gRaportListaOsob = this;
     setWindowTitle(tr("Raport lista osób"));
@@ -361,8 +363,8 @@ void TFormRaportListaOsob::PokazRaportListaOsob(int tryb, int rodzajListy, const
     GetListColumns(Katalog, RodzajListy);
     // The first opening finds the program's default sets when the user has none yet.
     const QString plik = PlikZestawow();
-    if (!QFileInfo::exists(plik) && programFolder) {
-        const QString wzor = programFolder() + PlikWzgledny;
+    if (!QFileInfo::exists(plik) && m_uslugi.programFolder) {
+        const QString wzor = m_uslugi.programFolder() + PlikWzgledny;
         if (QFileInfo::exists(wzor)) {
             QDir().mkpath(QFileInfo(plik).absolutePath());
             CopyFileTo(wzor, plik, true);
@@ -446,8 +448,11 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
         ListaOsob::OpisKolumn(tytul, naglowek, CheckBoxKolorujWiersze->isChecked() ? KolorPanel4 : -1, Wpisy);
     if (wyjscie == 10)
         opis.Kolumny = WpisyKafelkow;
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     const OpcjeListyOsob o = Opcje();
-    const QList<GrupaOsobRaportu> grupy = ListaOsob::Grupuj(o);
+    const QList<GrupaOsobRaportu> grupy = ListaOsob::Grupuj(*baza, o);
     const bool grupowane = o.pole != PoleListyOsob::Brak;
     const bool poziomo = CheckBoxukladWydruku->isChecked();
     if (wyjscie == 1) {
@@ -458,10 +463,10 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
         c.ZakonczRaport();
         c.PokazPodglad(false, QString(), false);
     } else if (wyjscie == 2) {
-        ZapiszListePDF(TabularPersons, opis, ListaOsob::DoTabeli(grupy), grupowane, !poziomo);
+        ZapiszListePDF(baza, TabularPersons, opis, ListaOsob::DoTabeli(grupy), grupowane, !poziomo);
     } else if (wyjscie == 10) {
-        if (listaDoPdfJpeg)
-            listaDoPdfJpeg(opis, grupy, Ustawienia(), !poziomo);
+        if (m_uslugi.listaDoPdfJpeg)
+            m_uslugi.listaDoPdfJpeg(opis, grupy, Ustawienia(), !poziomo);
         else
             ListaDoPdfJpeg(opis, ListaOsob::DoTabeli(grupy), !poziomo, true);
     }
@@ -477,8 +482,11 @@ void TFormRaportListaOsob::BitBtnCSVClick()
     const QString plik = chooseCsvFile ? chooseCsvFile(proponowany) : QString();
     if (plik.isEmpty())
         return;
+    KVBaza* baza = OtwartaBaza();
+    if (!baza)
+        return;
     Klepsydra klepsydra;
-    ListaOsob::EksportujCsv(plik, Wpisy, ZakresWidoku);
+    ListaOsob::EksportujCsv(*baza, plik, Wpisy, ZakresWidoku);
 }
 
 // ---- column sets -----------------------------------------------------------------------

@@ -21,6 +21,20 @@ class QTreeView;
 class QVBoxLayout;
 class QWidget;
 
+// What the person list window reaches outside itself, handed in when it is
+// made.
+struct PersonListWindowServices
+{
+    // Writes the tiles as PDF into the reports folder with the frames'
+    // renderer. Unset, output 10 says so.
+    std::function<bool(const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                       const UstawieniaKafelkow& ustawienia, bool pionowo)>
+        listaDoPdfJpeg;
+    // The program folder holding the default column-set files (unset: none
+    // is copied).
+    std::function<QString()> programFolder;
+};
+
 // "Raport lista osób": the person list report (mode 0), the column-set
 // editor of one main-window list ("Dostosuj kolumny", mode 1) and the person
 // tiles report (mode 10). Made once at start; every opening prepares it
@@ -30,7 +44,7 @@ class TFormRaportListaOsob : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormRaportListaOsob(QWidget* parent = nullptr);
+    explicit TFormRaportListaOsob(QWidget* parent = nullptr, PersonListWindowServices uslugi = {});
     ~TFormRaportListaOsob() override;
     static TFormRaportListaOsob* instance();
 
@@ -78,11 +92,6 @@ public:
     int ZaznaczonyKafelek() const;
     void ZaznaczKafelek(int wiersz);
     QList<RaportItem> WpisyKafelkow;
-    // Writes the tiles as PDF into the reports folder; set by the program
-    // with the chart exports' frame renderer. Unset, output 10 says so.
-    static inline std::function<bool(const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
-                                     const UstawieniaKafelkow& ustawienia, bool pionowo)>
-        listaDoPdfJpeg;
 
     // ---- state ---------------------------------------------------------------------
     int Tryb = 0;
@@ -98,8 +107,6 @@ public:
     // Asks for the CSV file (proposed path in, chosen path out; "" cancels);
     // by default through SaveDialog1 (made at the first question).
     std::function<QString(const QString& proposed)> chooseCsvFile;
-    // The program folder holding the default column-set files.
-    static inline std::function<QString()> programFolder;
 
     // ---- controls ------------------------------------------------------------------
     QGroupBox* GroupBox5 = nullptr;
@@ -161,6 +168,7 @@ public:
     int KolorMezczyzn = 0xFFEFDF;
 
 private:
+    PersonListWindowServices m_uslugi;
     // The constructor's parts.
     QGroupBox* BudujOgolne();
     QWidget* BudujZakladkeDanych();

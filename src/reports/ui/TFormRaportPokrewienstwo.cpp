@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "datafile/KV_ListaOpisowOsoby.h"
+#include "reports/ReportCanvas.h"
 #include "reports/ui/Klepsydra.h"
+#include "reports/ui/ReportWindows.h"
 
 namespace {
 
@@ -158,8 +160,10 @@ void TFormRaportPokrewienstwo::UstawOsobe(int idOsoby, int tryb)
     if (AdvComboBoxOpis->currentIndex() < 0 && AdvComboBoxOpis->count() > 0)
         AdvComboBoxOpis->setCurrentIndex(0);
     IdOsoby = idOsoby;
+    KVBaza* baza = OtwartaBaza();
     LabeledEditRaportName->setText(
-        FormularzPokrewienstwa::Tytul(idOsoby, std::max(0, AdvComboBoxOpis->currentIndex()), tryb));
+        baza ? FormularzPokrewienstwa::Tytul(*baza, idOsoby, std::max(0, AdvComboBoxOpis->currentIndex()), tryb)
+             : FormularzPokrewienstwa::NazwaTrybu(tryb));
     m_blokada = false;
     CheckBoxDataZwiazkuClick();
     FormActivate();
@@ -254,5 +258,6 @@ OpcjeFormularzaPokrewienstwa TFormRaportPokrewienstwo::Opcje() const
 
 void TFormRaportPokrewienstwo::GenerujRaport()
 {
-    FormularzPokrewienstwa::Generuj(Opcje());
+    if (KVBaza* baza = OtwartaBaza())
+        FormularzPokrewienstwa::Generuj(*baza, ReportCanvas::instance(), Opcje());
 }

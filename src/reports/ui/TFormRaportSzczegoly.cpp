@@ -7,6 +7,7 @@
 #include "model/TDaneOsoby.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/ReportListsOpening.h"
+#include "reports/ui/ReportWindows.h"
 #include "reports/ui/TFormGenerujRaportPostep.h"
 #include "reports/ui/TFormWyborPol.h"
 
@@ -459,22 +460,24 @@ void TFormRaportSzczegoly::BitBtnGenerujClick()
     ReportCanvas& canvas = ReportCanvas::instance();
     canvas.UstawProfil(EdytowanyProfil);
     const bool osoby = NumerProfilu == 1;
+    KVBaza* baza = OtwartaBaza();
     if (IdObiektu == -1) {
-        TFormGenerujRaportPostep::GenerujOpisy(osoby ? 1 : 2, TytulZadania, this);
+        if (baza)
+            TFormGenerujRaportPostep::GenerujOpisy(*baza, osoby ? 1 : 2, TytulZadania, this);
         return;
     }
     canvas.RozpocznijRaport(false);
     const IdList ids = ListaId.isEmpty() ? IdList{IdObiektu} : ListaId;
     bool pierwszy = true;
     for (int id : ids) {
-        if (!gBaza)
+        if (!baza)
             break;
         if (osoby) {
-            if (TDaneOsoby* o = gBaza->FindOsoba(id)) {
+            if (TDaneOsoby* o = baza->FindOsoba(id)) {
                 canvas.OpisSzczegolowyOsoby(o, !pierwszy);
                 pierwszy = false;
             }
-        } else if (TRodzina* z = gBaza->FindZwiazek(id)) {
+        } else if (TRodzina* z = baza->FindZwiazek(id)) {
             canvas.OpisSzczegolowyZwiazku(z, !pierwszy);
             pierwszy = false;
         }

@@ -980,10 +980,9 @@ void TFormSerwisWWW::BitBtn2Click()
         postep = wlasny.get();
     }
     m_run = &run;
-    postep->RodzajZadania = 3;
     postep->TytulOkna = windowTitle();
     postep->setCaller(this);
-    postep->exec();
+    postep->Uruchom(Zadanie());
     m_run = nullptr;
 
     if (run.Przerwano)
@@ -1022,7 +1021,5 @@ TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia)
                         : QFileDialog::getOpenFileName(parent, title, QString(), filter);
         };
     polecenia.NaPozycjiMenu(QStringLiteral("Serwis WWW ..."), [form] { form->SerwisWWW1Click(); });
-    ReportJobs::WebsiteJob = [form] { return form->Zadanie(); };
-    QObject::connect(form, &QObject::destroyed, [] { ReportJobs::WebsiteJob = nullptr; });
     return form;
 }

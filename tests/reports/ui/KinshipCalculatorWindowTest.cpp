@@ -12,7 +12,9 @@
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "reports/ReportCanvas.h"
+#include "reports/ui/ReportsWindowsWiring.h"
 #include "reports/ui/TFormKalkulatorPokre.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
 
 namespace {
 
@@ -25,8 +27,6 @@ protected:
         gBaza = &baza;
         m_preview = ReportCanvas::showPreview;
         ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
-        m_wybierz = TFormKalkulatorPokre::wybierzOsoby;
-        TFormKalkulatorPokre::wybierzOsoby = [this](QWidget*) { return wybor; };
         // Parents 1 and 2 with the children 3 and 4 (3 of unknown sex).
         for (int i = 1; i <= 4; ++i) {
             auto* o = new TDaneOsoby;
@@ -51,27 +51,32 @@ protected:
     void TearDown() override
     {
         OpisOsobyRaportu = m_opis;
-        TFormKalkulatorPokre::wybierzOsoby = m_wybierz;
         ReportCanvas::showPreview = m_preview;
         gBaza = m_baza;
     }
 
     KVBaza baza;
     QList<int> wybor;
+    // The calculator's picker answers with `wybor`.
+    KinshipCalculatorServices uslugi()
+    {
+        KinshipCalculatorServices u;
+        u.wybierzOsoby = [this](QWidget*) { return wybor; };
+        return u;
+    }
     std::vector<std::shared_ptr<const ReportDocument>> shown;
 
 private:
     KVBaza* m_baza = nullptr;
     KV_OpisOsoby m_opis;
     std::function<void(std::shared_ptr<const ReportDocument>)> m_preview;
-    std::function<QList<int>(QWidget*)> m_wybierz;
 };
 
 } // namespace
 
 TEST_F(KalkulatorOkno, PersonsResultAndReports)
 {
-    TFormKalkulatorPokre form;
+    TFormKalkulatorPokre form(nullptr, uslugi());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kalkulator pokrewieństwa"));
     EXPECT_FALSE(form.BitBtnOblicz->isEnabled());
     EXPECT_TRUE(form.ButtonSkrocony->isHidden());
@@ -131,7 +136,7 @@ TEST_F(KalkulatorOkno, OpenedFromAModalWindowItIsThatWindowsOwnUntilItCloses)
 {
     QWidget glowne;
     glowne.show();
-    auto* form = new TFormKalkulatorPokre(&glowne);
+    auto* form = new TFormKalkulatorPokre(&glowne, uslugi());
     QDialog edytor(&glowne);
     edytor.setModal(true);
     edytor.show();
@@ -152,4 +157,27 @@ TEST_F(KalkulatorOkno, OpenedFromAModalWindowItIsThatWindowsOwnUntilItCloses)
     EXPECT_EQ(form->parentWidget(), &glowne);
     EXPECT_EQ(form->IdOsoby1, 4);
     EXPECT_TRUE(form->isVisible());
+}
+
+// The reports' wiring makes the calculator with the person picker the
+// program lends it: the window asks that picker and takes its answer.
+TEST_F(KalkulatorOkno, TheWiringHandsItsWindowsThePickerTheProgramLends)
+{
+    const auto szerokosc = ReportCanvas::printerPageWidth;
+    {
+        QWidget glowne;
+        int pytania = 0;
+        UtworzOknaRaportow(&glowne, {[&pytania] {
+            ++pytania;
+            return QList<int>{3};
+        }});
+        TFormKalkulatorPokre* k = TFormKalkulatorPokre::instance();
+        ASSERT_NE(k, nullptr);
+        ASSERT_NE(TFormRaportHistoriaRodziny::instance(), nullptr);
+        k->PierwszaOsoba();
+        EXPECT_EQ(pytania, 1);
+        EXPECT_EQ(k->IdOsoby1, 3);
+    }
+    EXPECT_EQ(TFormKalkulatorPokre::instance(), nullptr);
+    ReportCanvas::printerPageWidth = szerokosc;
 }

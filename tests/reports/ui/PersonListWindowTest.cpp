@@ -60,7 +60,18 @@ protected:
             baza.AddOsoba(o);
         }
         orma::MessageScript::reset();
-        InstallReportListWindows(&owner);
+        // The window's services as the reports' wiring fills them, each
+        // test able to answer them its own way.
+        PersonListWindowServices uslugi;
+        uslugi.listaDoPdfJpeg = [this](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                                       const UstawieniaKafelkow& u, bool pionowo) {
+            return kafelki ? kafelki(opis, grupy, u, pionowo)
+                           : ListaDoPdfJpeg(opis, ListaOsob::DoTabeli(grupy), pionowo, true);
+        };
+        uslugi.programFolder = [this]() -> QString {
+            return folderProgramu ? folderProgramu() : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        };
+        InstallReportListWindows(&owner, uslugi);
         form = TFormRaportListaOsob::instance();
     }
     void TearDown() override
@@ -115,6 +126,8 @@ protected:
     KVBaza baza;
     QWidget owner;
     TFormRaportListaOsob* form = nullptr;
+    decltype(PersonListWindowServices::listaDoPdfJpeg) kafelki;
+    std::function<QString()> folderProgramu;
     std::vector<std::shared_ptr<const ReportDocument>> shown;
 
 private:
@@ -416,9 +429,8 @@ TEST_F(PersonListWindow, TilesTabDefaultsEditingAndStoring)
     // Every entry deleted and generated: a file without sections, defaults next time.
     int drawn = 0;
     RaportWydruk seen;
-    const auto previous = TFormRaportListaOsob::listaDoPdfJpeg;
-    TFormRaportListaOsob::listaDoPdfJpeg = [&](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
-                                               const UstawieniaKafelkow& u, bool pionowo) {
+    kafelki = [&](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy, const UstawieniaKafelkow& u,
+                  bool pionowo) {
         ++drawn;
         seen = opis;
         EXPECT_EQ(grupy.size(), 1);
@@ -434,7 +446,7 @@ TEST_F(PersonListWindow, TilesTabDefaultsEditingAndStoring)
         form->UsunPole();
     }
     form->BitBtnGenClick(2);
-    TFormRaportListaOsob::listaDoPdfJpeg = previous;
+    kafelki = nullptr;
     EXPECT_EQ(drawn, 2);
     EXPECT_TRUE(seen.Kolumny.isEmpty());
     EXPECT_EQ(seen.Tytul, QStringLiteral("Lista osób "));
@@ -448,10 +460,9 @@ TEST_F(PersonListWindow, FirstOpeningCopiesTheProgramsDefaultSets)
     QTemporaryDir program;
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORMA_BIN_DIR "/raportListaOsob.ini"),
                             program.filePath(QStringLiteral("raportListaOsob.ini"))));
-    const auto previous = TFormRaportListaOsob::programFolder;
-    TFormRaportListaOsob::programFolder = [&program]() -> QString { return program.path() + QLatin1Char('/'); };
+    folderProgramu = [&program]() -> QString { return program.path() + QLatin1Char('/'); };
     form->PokazRaportListaOsob(0, 2, QString(), QString());
-    TFormRaportListaOsob::programFolder = previous;
+    folderProgramu = nullptr;
     EXPECT_TRUE(QFileInfo::exists(form->PlikZestawow()));
     EXPECT_EQ(sets(), (QStringList{"*", "Rodowód"}));
     EXPECT_EQ(labels().value(0), QStringLiteral("Nazwisko"));

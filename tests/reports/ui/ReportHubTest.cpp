@@ -325,11 +325,14 @@ TEST_F(Hub, FamilyFormColourPanels)
     ReportCanvas::openFile = [&otwarte](const QString& p) { otwarte << p; };
     QColor odpowiedz;
     QList<QColor> starty;
-    TFormRaportHistoriaRodziny::wyborKoloru = [&](const QColor& start, QWidget*) {
+    ReportHubServices uslugi;
+    uslugi.wyborKoloru = [&](const QColor& start, QWidget*) {
         starty << start;
         return odpowiedz;
     };
-    TFormRaportHistoriaRodziny hub;
+    QString tlo;
+    uslugi.wyborTla = [&tlo](QWidget*, const QString& folder) -> QString { return tlo.isEmpty() ? tlo : folder + tlo; };
+    TFormRaportHistoriaRodziny hub(nullptr, uslugi);
     hub.Tryb = 7;
     hub.Aktywuj();
     QPushButton* const panele[] = {
@@ -365,9 +368,7 @@ TEST_F(Hub, FamilyFormColourPanels)
     EXPECT_FALSE(hub.ComboBoxGradientTyp->isVisibleTo(&hub));
     EXPECT_TRUE(hub.AdvFileNameEditPlikGraficzny->isVisibleTo(&hub));
     // "Wybierz domyślne": the picture is kept by its name alone.
-    TFormRaportHistoriaRodziny::wyborTla = [](QWidget*, const QString& folder) -> QString {
-        return folder + QStringLiteral("tlo_ksiega.jpg");
-    };
+    tlo = QStringLiteral("tlo_ksiega.jpg");
     hub.ButtonDomyslny->click();
     EXPECT_EQ(hub.AdvFileNameEditPlikGraficzny->text(), QStringLiteral("tlo_ksiega.jpg"));
     // No frame: no picture background and no border colour to choose.
@@ -395,7 +396,5 @@ TEST_F(Hub, FamilyFormColourPanels)
                            again.PanelTextColor, again.PanelElementKolorFrom})
         EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(p), 0x563412) << p->objectName().toStdString();
     EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(again.PanelElementKolorTo), od);
-    TFormRaportHistoriaRodziny::wyborKoloru = {};
-    TFormRaportHistoriaRodziny::wyborTla = {};
     ReportCanvas::openFile = open;
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -289,7 +290,7 @@ TEST(TFormGenerujRaportPostep, StopInTheMiddle)
     orma::MessageAnswer run;
     run.act = [&](QDialog&) { form.UruchomZadanie(); };
     orma::MessageScript::push(run);
-    EXPECT_FALSE(TFormGenerujRaportPostep::GenerujOpisy(1, QStringLiteral("Opisy osób")));
+    EXPECT_FALSE(TFormGenerujRaportPostep::GenerujOpisy(baza, 1, QStringLiteral("Opisy osób")));
     EXPECT_TRUE(form.Przerwano);
     EXPECT_EQ(described, 3);
     EXPECT_EQ(ReportCanvas::instance().RVR->blocks.size(), 3u);
@@ -301,7 +302,7 @@ TEST(TFormGenerujRaportPostep, StopInTheMiddle)
     // Without a stop the report is shown.
     described = -100;
     orma::MessageScript::push(run);
-    EXPECT_TRUE(TFormGenerujRaportPostep::GenerujOpisy(1, QStringLiteral("Opisy osób")));
+    EXPECT_TRUE(TFormGenerujRaportPostep::GenerujOpisy(baza, 1, QStringLiteral("Opisy osób")));
     EXPECT_EQ(previews, 1);
     ReportCanvas::showPreview = previousPreview;
     ReportJobs::OpisSzczegolowyOsoby = nullptr;
@@ -310,6 +311,60 @@ TEST(TFormGenerujRaportPostep, StopInTheMiddle)
 
 // A description document with no pages is not shown and the call returns;
 // one with content is shown read-only under its title.
+// The window runs the job value it is handed, whoever made it and whatever
+// its kind number says: the bar ends where the job says, the result is the
+// job's, and "Przerwij" both ends the job's walk and reaches the job's own
+// stop.
+TEST(TFormGenerujRaportPostep, RunsTheJobItIsHanded)
+{
+    struct Przypadek
+    {
+        int stopPo; // the step after which "Przerwij" is pressed; -1 never
+        int kroki;
+        QString wynik;
+        bool zatrzymane;
+    };
+    const Przypadek przypadki[] = {
+        {-1, 8, QStringLiteral("gotowe"), false},
+        {2, 3, QStringLiteral("przerwane"), true},
+        {0, 1, QStringLiteral("przerwane"), true},
+    };
+    for (const Przypadek& p : przypadki) {
+        TFormGenerujRaportPostep form;
+        form.RodzajZadania = 4; // no tree refresh is wired: the job alone runs
+        int kroki = 0;
+        bool zatrzymane = false;
+        ReportJobs::LongJob zadanie;
+        zadanie.maximum = 8;
+        zadanie.run = [&](const std::function<void(int)>& postep, const std::function<bool()>& przerwij) {
+            for (int i = 0; i < 8; ++i) {
+                if (przerwij())
+                    return QStringLiteral("przerwane");
+                ++kroki;
+                postep(i + 1);
+                if (i == p.stopPo)
+                    QTimer::singleShot(0, &form, [&form] { form.BitBtnStop->click(); });
+            }
+            return QStringLiteral("gotowe");
+        };
+        zadanie.requestStop = [&zatrzymane] { zatrzymane = true; };
+        int najwieksza = 0;
+        orma::MessageAnswer run;
+        run.act = [&](QDialog&) {
+            form.UruchomZadanie();
+            najwieksza = form.ProgressBarPostep->maximum();
+        };
+        orma::MessageScript::push(run);
+        form.Uruchom(zadanie);
+        EXPECT_EQ(kroki, p.kroki) << p.stopPo;
+        EXPECT_EQ(form.WynikZadania, p.wynik) << p.stopPo;
+        EXPECT_EQ(form.Przerwano, p.zatrzymane) << p.stopPo;
+        EXPECT_EQ(zatrzymane, p.zatrzymane) << p.stopPo;
+        EXPECT_EQ(najwieksza, 8);
+        EXPECT_EQ(form.ProgressBarPostep->value(), p.kroki);
+    }
+}
+
 TEST(TFormDostep, OpenDescriptionShowsOnlyDocumentsWithPages)
 {
     orma::MessageScriptScope script;

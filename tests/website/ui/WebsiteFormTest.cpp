@@ -67,7 +67,6 @@ TEST_F(WebsiteForm, MenuItemIsTiedAndOpensTheForm)
     EXPECT_FALSE(a->isEnabled());
     TFormSerwisWWW* form = InstallWebsiteWindow(*polecenia);
     EXPECT_TRUE(a->isEnabled());
-    EXPECT_TRUE(ReportJobs::WebsiteJob);
     QString tytul;
     orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, {}, [&](QDialog& d) {
                                                       tytul = d.windowTitle();
