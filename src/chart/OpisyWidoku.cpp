@@ -223,7 +223,7 @@ void TWidokChart::BuildOpisZwiazkuCzesci(ObiektGraficzny& czesc, TRodzina* zwiaz
     const ZestawParametrow& z = Widok.Ustawienia.Zestaw;
     const TUstawiniaWidoku& u = Widok.Ustawienia;
     const bool usun = z.usunDaneZas;
-    const bool zyjace = Serwis && Serwis->zyjaceJakZastrzezone;
+    const bool zyjace = OpisSerwisu && OpisSerwisu->hideLiving;
     const bool zeSlownika = z.Z_ShowMscFromMiejsce != 0;
     czesc.OpisZwiazku1.clear();
     czesc.OpisZwiazku2.clear();
@@ -260,7 +260,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     TUstawiniaWidoku& u = Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;
     const bool usun = z.usunDaneZas;
-    const bool zyjace = Serwis && Serwis->zyjaceJakZastrzezone;
+    const bool zyjace = OpisSerwisu && OpisSerwisu->hideLiving;
 
     for (QString& l : czesc.Linie)
         l.clear();

@@ -277,6 +277,7 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         return FormatFloatRounded(units * skalaPdf / 72.0 * 2.54, 2) + QStringLiteral(" cm");
     };
     const QString brak = QStringLiteral("{brak danych}");
+    const KV_OpisOsoby* const opisSerwisu = widok.OpisSerwisu ? &*widok.OpisSerwisu : nullptr;
 
     // Each value is computed only when its placeholder occurs.
     struct Pole
@@ -290,7 +291,7 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         {"#LICZBA_POKOLEN_POTOMKOW#", [&]() -> QString { return number(s.PokoleniaPotomkow); }},
         {"#NAJSTARSZA_OSOBA#", [&]() -> QString { return brak; }},
         {"#NAJMLODSZA_OSOBA#", [&]() -> QString { return brak; }},
-        {"#DANE_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 100, widok.Serwis, widok.Baza); }},
+        {"#DANE_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 100, opisSerwisu, widok.Baza); }},
         {"#TYP_DRZEWA#", [&]() -> QString { return GetTekst(318) + QLatin1Char(' ') + w.GetTypText(); }},
         {"#LICZBA_OSOB#", [&]() -> QString { return number(w.LiczbaOsobV); }},
         {"#LICZBA_KOBIET#", [&]() -> QString { return number(s.Kobiety); }},
@@ -299,7 +300,7 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         {"#LICZBA_ZMARLYCH#", [&]() -> QString { return number(w.LiczbaOsobV - s.Zyjacy); }},
         {"#AUTOR#", []() -> QString { return UstawieniaGlobalne::Autor; }},
         {"#IMIE_NAZWISKO_PROBANTA#",
-         [&]() -> QString { return ParametrWidokuTekst(w, 1001, widok.Serwis, widok.Baza); }},
+         [&]() -> QString { return ParametrWidokuTekst(w, 1001, opisSerwisu, widok.Baza); }},
         {"#SZEROKOSC#", [&]() -> QString { return centimetres(widok.SzerokoscWykresu); }},
         {"#WYSOKOSC#", [&]() -> QString { return centimetres(widok.WysokoscWykresu); }},
     };

@@ -5,13 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartScene.h"
 #include "chart/KVDrzewo.h"
 #include "chart/TElement.h"
 #include "chart/WidokStatystyka.h"
-#include "model/KontekstSerwisu.h"
+#include "model/KV_OpisOsoby.h"
 #include "model/TWidok.h"
 
 class KVBaza;
@@ -153,9 +154,12 @@ public:
     // ---- statistics and texts ------------------------------------------------------------
     WidokStatystyka Statystyka;
     bool WydrukTekstow = false; // box texts built for a printout or export
-    // The website run the view is drawn for (its privacy option); none
-    // for the window, a printout or an export.
-    const KontekstSerwisu* Serwis = nullptr;
+    // The person-description format of the website run the view is drawn
+    // for: the boxes and the graph keep the living back as the restricted
+    // when its hideLiving is set, and the texts about the root follow it
+    // (see ParametrWidokuTekst). None for the window, a printout or an
+    // export. A copy: the view holds nothing else of the run.
+    std::optional<KV_OpisOsoby> OpisSerwisu;
 
     // ---- layout, drawing and window state ------------------------------------------------
     std::array<int, TUstawiniaWidoku::LiczbaPokolen> Front{}; // per-generation frontier of the layout

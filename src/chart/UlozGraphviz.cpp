@@ -9,7 +9,6 @@
 #include "chart/UkladWidoku.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
-#include "model/KontekstSerwisu.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
@@ -408,8 +407,8 @@ void UlozWszystkoWJednym(TWidokChart& w)
     // same settings; the window and its own outputs show everyone.
     const ZestawParametrow& z = w.Widok.Ustawienia.Zestaw;
     graf.Ukrycie.reset();
-    if (w.Serwis && z.usunDaneZas && (w.WydrukTekstow || !z.usunDaneZasTylkoWydruk))
-        graf.Ukrycie = KVDrzewoUkrycie{w.Serwis->zyjaceJakZastrzezone, z.pokazTylkoTytul, z.pokazTylkoZdjecie};
+    if (w.OpisSerwisu && z.usunDaneZas && (w.WydrukTekstow || !z.usunDaneZasTylkoWydruk))
+        graf.Ukrycie = KVDrzewoUkrycie{w.OpisSerwisu->hideLiving, z.pokazTylkoTytul, z.pokazTylkoZdjecie};
     // The layout can take a while (dot on a large family): it shows its
     // progress and can be stopped, in the caller's panel or in its own.
     std::unique_ptr<orma::Progress> wlasny;

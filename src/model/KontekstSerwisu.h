@@ -12,10 +12,10 @@
 // preview. Two runs, or a run and a report, each have their own.
 struct KontekstSerwisu
 {
-    // Living persons are kept back as the restricted are.
-    bool zyjaceJakZastrzezone = false;
     // The person-description format of the run's pages (the run's profile's),
-    // whatever format the program's lists use meanwhile.
+    // whatever format the program's lists use meanwhile. Its hideLiving is
+    // the run's one keeping back of the living: the run's pages, indexes and
+    // charts all read it there, so none can disagree with another.
     KV_OpisOsoby opisOsoby;
     // Copied media files are named by their record's id.
     bool nazwyPlikowZId = false;

@@ -10,7 +10,6 @@
 
 class KV_OpisOsoby;
 class KVBaza;
-struct KontekstSerwisu;
 
 // A saved tree view (chart) as the database keeps it in its list of views:
 // its name and labels, root person, generation limits, hidden branches, dates,
@@ -110,10 +109,11 @@ void KatalogParametrowWidoku(AttributeCatalog& lista, bool wyczysc);
 // the report's description format, 1001 in the default format ("Brak danych"
 // when missing), 101 the person's id text ("-" when missing), 270 the name of
 // the view's parameter set, 99999 the view id. Other ids: empty.
-// A website run (serwis) describes the root in the run's format, and when
-// its profile hides the view's root shows no text of the root. The root is
-// looked up in `baza`; none is the database in use.
-QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis = nullptr,
+// A website run hands its person-description format (opisSerwisu): the
+// root is described in it, and no text of the root is shown while the
+// format hides the root (hideRestricted, the living too with hideLiving).
+// The root is looked up in `baza`; none is the database in use.
+QString ParametrWidokuTekst(TWidok& widok, int id, const KV_OpisOsoby* opisSerwisu = nullptr,
                             const KVBaza* baza = nullptr);
 
 // Caption of a column of the list of saved trees: the text table at 7800 + id;

@@ -15,7 +15,6 @@
 #include "model/DecimalText.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
-#include "model/KontekstSerwisu.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/LineBreaks.h"
 #include "model/PersonTexts.h"
@@ -399,19 +398,19 @@ int TWidok::Compare(TWidok& inny, int fieldId, bool malejaco)
     return table().Compare(*this, inny, fieldId, malejaco);
 }
 
-QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis, const KVBaza* baza)
+QString ParametrWidokuTekst(TWidok& widok, int id, const KV_OpisOsoby* opisSerwisu, const KVBaza* baza)
 {
     // Ormaweb's tree pages carry no texts about the view's root person: the
     // root may be a person the publication leaves out.
     if (IsOrmaweb() && (id == 100 || id == 101 || id == 1001))
         return QString();
     // Nor do the website's, while the profile of the run hides the root.
-    if (serwis && serwis->opisOsoby.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
+    if (opisSerwisu && opisSerwisu->hideRestricted && (id == 100 || id == 101 || id == 1001)) {
         const TDaneOsoby* korzen = osobaWidoku(widok, baza);
-        if (korzen && IsOsobaHidden(*korzen, serwis->zyjaceJakZastrzezone))
+        if (korzen && IsOsobaHidden(*korzen, opisSerwisu->hideLiving))
             return QString();
     }
-    return serwis ? widok.GetFieldText(id, serwis->opisOsoby, baza) : widok.GetFieldText(id, baza);
+    return opisSerwisu ? widok.GetFieldText(id, *opisSerwisu, baza) : widok.GetFieldText(id, baza);
 }
 
 void TWidok::LoadStoredParametry(const QList<std::pair<QString, QString>>& atrybuty)

@@ -292,7 +292,7 @@ bool ReportCanvas::CzyOsobaUkryta(const TDaneOsoby* osoba) const
 
 bool ReportCanvas::ZyjaceJakZastrzezone() const
 {
-    return Serwis.kontekst && Serwis.kontekst->zyjaceJakZastrzezone;
+    return Serwis.kontekst && Serwis.kontekst->opisOsoby.hideLiving;
 }
 
 namespace {

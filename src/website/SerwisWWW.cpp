@@ -625,12 +625,12 @@ QString SerwisWWW::IndeksZwiazkow()
     const auto urodzenie = [this, &p](TDaneOsoby* o) {
         return HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
                                               p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
-                                              m_kontekst.zyjaceJakZastrzezone));
+                                              m_kontekst.opisOsoby.hideLiving));
     };
     const auto zgon = [this, &p](TDaneOsoby* o) {
         return HtmlEscape(o->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
                                          p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "),
-                                         m_kontekst.zyjaceJakZastrzezone));
+                                         m_kontekst.opisOsoby.hideLiving));
     };
     for (int i = od; i < doWpisu; ++i) {
         if (m_ustawPostep)
@@ -792,7 +792,7 @@ QString SerwisWWW::ListaMultimediow()
         const bool usun = p.UsunDaneZastrzezone;
         for (TDaneOsoby* o : osobyZakresu()) {
             // An owner outside the scope has no page to link to.
-            if (!o || !m_zakres.Obejmuje(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)))
+            if (!o || !m_zakres.Obejmuje(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.opisOsoby.hideLiving)))
                 continue;
             QList<const TZdjecie*> l = pozycje(o->Zdjecia);
             if (l.isEmpty())
@@ -1068,7 +1068,7 @@ void SerwisWWW::zakres(const IdyZakresu& idy)
             continue;
         TDaneOsoby* o = m_baza.GetOsobaItem(static_cast<int>(i), false);
         m_zakres.Dodaj(o->Id);
-        if (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone))
+        if (usun && !IsOsobaVisible(*o, m_kontekst.opisOsoby.hideLiving))
             continue;
         for (int id : o->Zdjecia)
             m_zakres.DodajRekord(id);
@@ -1199,7 +1199,6 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_canvas.SzerokoscDanychWWW = m_u.SzerokoscDanychOsobyIZwiazku;
     m_kontekst = KontekstSerwisu();
     m_kontekst.nazwyPlikowZId = m_u.KopiujMultimedia && m_u.NazwyPlikowZId;
-    m_kontekst.zyjaceJakZastrzezone = m_u.ZyjaceJakZastrzezone;
     m_kontekst.szablonWideo = m_u.SzablonOdtwarzaniaWideo.trimmed();
     m_kontekst.folder = m_folder;
     m_kontekst.szablonZdjecia =
@@ -1209,9 +1208,10 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             ZapiszStrone(tekst, nazwa);
     };
     // The run's pages describe persons in the profile's format, which keeps
-    // the living back too when the run does.
+    // the living back too when the run does: the one place of that option,
+    // which the pages, the indexes and the charts all read.
     KV_OpisOsoby opis = ReportCanvas::OpisOsobyProfilu(profil);
-    opis.hideLiving = m_kontekst.zyjaceJakZastrzezone;
+    opis.hideLiving = m_u.ZyjaceJakZastrzezone;
     m_canvas.UstawOpisOsoby(opis);
     m_kontekst.opisOsoby = opis;
     m_canvas.Serwis.kontekst = &m_kontekst;

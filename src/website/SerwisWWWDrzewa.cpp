@@ -529,7 +529,7 @@ QString SerwisWWW::StronaDrzewa()
     // A working copy: the saved view is never changed.
     TWidokChart widok(*zapisany, &m_baza);
     widok.ZnajdzZdjecie = [this](int id) { return zdjecie(id); };
-    widok.Serwis = &m_kontekst;
+    widok.OpisSerwisu = m_kontekst.opisOsoby;
     widok.SetBitmapSize(100, 100);
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     // The website shows a fan as the ancestors tree of its person.
@@ -557,7 +557,7 @@ QString SerwisWWW::StronaDrzewa()
     std::vector<int> pokazane;
     const auto pokazana = [this, usun, &pokazane](const TDaneOsoby& osoba) {
         pokazane.push_back(osoba.Id);
-        return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
+        return !usun || IsOsobaVisible(osoba, m_kontekst.opisOsoby.hideLiving);
     };
     MarkOsobyWidoku(widok, nullptr, pokazana, &m_zakres);
     widok.ApplyZestawParametrow(u.IDZestaw);

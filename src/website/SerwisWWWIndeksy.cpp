@@ -91,7 +91,7 @@ const QString& SerwisWWW::KodyIndeksuLiter()
 bool SerwisWWW::CzyUkrytaWIndeksie(const TDaneOsoby& osoba) const
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    return p.UsunDaneZastrzezone && IsOsobaHidden(osoba, m_kontekst.zyjaceJakZastrzezone) &&
+    return p.UsunDaneZastrzezone && IsOsobaHidden(osoba, m_kontekst.opisOsoby.hideLiving) &&
            !p.DlaZastrzezonychPokazImieiNazwisko;
 }
 
@@ -232,10 +232,10 @@ QString SerwisWWW::srodekWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis) const
            QStringLiteral("</A>&nbsp;</td><td >") +
            HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
                                          p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
-                                         m_kontekst.zyjaceJakZastrzezone)) +
+                                         m_kontekst.opisOsoby.hideLiving)) +
            QStringLiteral("&nbsp;</td><td >") +
            HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, p.UsunDaneZastrzezone,
-                                    QStringLiteral("+"), QStringLiteral(" "), m_kontekst.zyjaceJakZastrzezone)) +
+                                    QStringLiteral("+"), QStringLiteral(" "), m_kontekst.opisOsoby.hideLiving)) +
            QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
 }
 
@@ -244,7 +244,7 @@ QString SerwisWWW::koniecWiersza(TDaneOsoby& o, const KV_OpisOsoby& opis)
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     QString h = srodekWiersza(o, opis);
     // The monograph's link names the person as the row does.
-    if ((IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone) && m_baza.HasMonografia(o.Id))
+    if ((IsOsobaVisible(o, m_kontekst.opisOsoby.hideLiving) || !p.UsunDaneZastrzezone) && m_baza.HasMonografia(o.Id))
         h += LinkMonografii(o.Id, o.GetDisplayName(opis), 1, QStringLiteral("../"));
     // The tree pages that show the person: one lookup a row.
     h += IkonyDrzew(o);

@@ -115,7 +115,7 @@ QString SerwisWWW::StronaStatystyki()
     const int n = static_cast<int>(osoby.size());
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* o = osoby[static_cast<size_t>(i)];
-        if (o && m_zakres.Obejmuje(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
+        if (o && m_zakres.Obejmuje(o->Id) && IsOsobaVisible(*o, m_kontekst.opisOsoby.hideLiving)) {
             for (int t = 0; t < 4; ++t) {
                 QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false, m_canvas.OpisOsoby(), &m_baza);
                 if (t == 0 && m_u.ScalajNazwiska)
@@ -246,7 +246,7 @@ void SerwisWWW::miesiaceRocznic(const std::function<void(MiesiacRocznic&&)>& naM
     for (int n = 0; n < liczba; ++n) {
         const auto html = [&](WierszeRocznic* w) {
             return RaportRocznicLogika::GenerujHtml(m_baza, rok, miesiac, RodzajRocznic, szablony, QString(),
-                                                    m_kontekst.zyjaceJakZastrzezone, &poMiesiacach,
+                                                    m_kontekst.opisOsoby.hideLiving, &poMiesiacach,
                                                     m_canvas.OpisOsoby(), &m_zakres, w);
         };
         MiesiacRocznic m{QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac), {}, {}, false};

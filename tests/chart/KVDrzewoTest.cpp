@@ -16,7 +16,7 @@
 #include "chart/UkladWidoku.h"
 #include "foundation/Messages.h"
 #include "foundation/FontInfo.h"
-#include "model/KontekstSerwisu.h"
+#include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
 #include "model/TZdjecie.h"
 #include "platform/Folders.h"
@@ -1061,7 +1061,7 @@ TEST_F(KVDrzewoTest, AWebsiteRunsGraphShowsKeptBackPersonsAsTheOtherKindsBoxesDo
     baza.FindOsoba(111)->ImieDrugie = QStringLiteral("Maria Magdalena");
     baza.FindOsoba(115)->Publikacja = QStringLiteral("+");
     baza.FindZwiazek(504)->Ceremonia1.DataCeremonii = data(QStringLiteral("1974"));
-    KontekstSerwisu serwis;
+    const KV_OpisOsoby opisSerwisu;
     const QString nbsp(QChar(0x00A0));
     const QString zastrzezona =
         QStringLiteral("(dane zastrzeżone)\r\n") + nbsp + QStringLiteral("\r\n") + nbsp + QStringLiteral("\r\n") + nbsp;
@@ -1081,7 +1081,7 @@ TEST_F(KVDrzewoTest, AWebsiteRunsGraphShowsKeptBackPersonsAsTheOtherKindsBoxesDo
             v.Ustawienia.Zestaw.usunDaneZas = c.usun;
             v.Ustawienia.Zestaw.pokazTylkoTytul = c.imiona;
         });
-        w.Serwis = c.website ? &serwis : nullptr;
+        w.OpisSerwisu = c.website ? std::optional(opisSerwisu) : std::nullopt;
         UlozWidok(w);
         const KVDrzewoItem* anna = w.Graf.ZnajdzWezel(QStringLiteral("111"));
         const KVDrzewoItem* basia = w.Graf.ZnajdzWezel(QStringLiteral("115"));
@@ -1125,5 +1125,50 @@ TEST_F(KVDrzewoTest, AWebsiteRunsGraphShowsKeptBackPersonsAsTheOtherKindsBoxesDo
         EXPECT_FALSE(html.contains(QStringLiteral("os115.html")));
         EXPECT_FALSE(html.contains(QStringLiteral("Anna")) || html.contains(QStringLiteral("Magdalena")));
         EXPECT_TRUE(OsobyZKotwicaHTML(scene).contains(QSet<int>{110, 111, 115, 112}));
+    }
+}
+
+TEST_F(KVDrzewoTest, ARunsFormatThatKeepsTheLivingBackHidesThemInDescriptionsBoxesGraphAndRootTexts)
+{
+    // The one setting of a run, in the format it hands on, decides for the
+    // person's description, the box of the other tree kinds, the graph's
+    // label and the texts about the view's root alike. Jan is living, Adam
+    // is not: only Jan is ever kept back.
+    const QString nbsp(QChar(0x00A0));
+    const QString zastrzezona =
+        QStringLiteral("(dane zastrzeżone)\r\n") + nbsp + QStringLiteral("\r\n") + nbsp + QStringLiteral("\r\n") + nbsp;
+    TDaneOsoby& jan = *baza.FindOsoba(Jan);
+    TDaneOsoby& adam = *baza.FindOsoba(101);
+    const auto ustaw = [](TWidok& v) {
+        v.Ustawienia.Skala = 100;
+        v.Ustawienia.Zestaw.usunDaneZas = true;
+        v.Ustawienia.Zestaw.pokazTylkoTytul = false;
+        v.Ustawienia.Zestaw.pokazTylkoZdjecie = false;
+    };
+    for (const bool zyjace : {false, true}) {
+        SCOPED_TRACE(zyjace ? "the living kept back" : "the living shown");
+        KV_OpisOsoby opis;
+        opis.hideRestricted = true;
+        opis.hideLiving = zyjace;
+
+        EXPECT_EQ(jan.GetDisplayName(opis).contains(QStringLiteral("Kowalski")), !zyjace);
+        EXPECT_TRUE(adam.GetDisplayName(opis).contains(QStringLiteral("Adam")));
+
+        TWidokChart& box = build(1, Jan, ustaw);
+        box.OpisSerwisu = opis;
+        box.BuildOpisy(nullptr, 1, true);
+        EXPECT_EQ(box.Korzen.Osoba.Zastrzezony, zyjace);
+        EXPECT_EQ(box.Korzen.Osoba.Tytul.contains(QStringLiteral("Kowalski")), !zyjace);
+        EXPECT_EQ(PodstawPolaMetryki(QStringLiteral("#DANE_PROBANTA#"), box).contains(QStringLiteral("Jan")), !zyjace);
+        EXPECT_EQ(PodstawPolaMetryki(QStringLiteral("#IMIE_NAZWISKO_PROBANTA#"), box).isEmpty(), zyjace);
+
+        TWidokChart& graf = build(5, Jan, ustaw);
+        graf.OpisSerwisu = opis;
+        UlozWidok(graf);
+        const KVDrzewoItem* wezelJana = graf.Graf.ZnajdzWezel(QStringLiteral("110"));
+        const KVDrzewoItem* wezelAdama = graf.Graf.ZnajdzWezel(QStringLiteral("101"));
+        ASSERT_TRUE(wezelJana && wezelAdama);
+        EXPECT_EQ(wezelJana->label == zastrzezona, zyjace) << wezelJana->label.toStdString();
+        EXPECT_EQ(wezelAdama->label, GetOsobaLabelGraphviz(adam));
     }
 }
