@@ -59,10 +59,11 @@ ReportCanvas& ReportCanvas::instance()
     return canvas;
 }
 
-void ReportCanvas::RozpocznijRaport(bool landscape)
+void ReportCanvas::RozpocznijRaport(KVBaza* baza, bool landscape)
 {
     KVData::PlainSigns = true;
     m_wRaporcie = true;
+    m_bazaRaportu = baza;
     // A family index guard keeps its index across the reports of its life
     // (one part of the chronicle each): the database does not change then.
     if (!m_indeksRodzin)
@@ -71,10 +72,16 @@ void ReportCanvas::RozpocznijRaport(bool landscape)
     RVR->landscape = landscape;
 }
 
+void ReportCanvas::RozpocznijRaport(bool landscape)
+{
+    RozpocznijRaport(gBaza, landscape);
+}
+
 void ReportCanvas::ZakonczRaport()
 {
     KVData::PlainSigns = false;
     m_wRaporcie = false;
+    m_bazaRaportu = nullptr;
     if (!m_indeksRodzin)
         m_rodziny.reset();
 }
@@ -90,7 +97,7 @@ void ReportCanvas::WczytajProfil()
 
 KVBaza* ReportCanvas::Baza() const
 {
-    return m_baza ? m_baza : gBaza;
+    return m_bazaRaportu ? m_bazaRaportu : m_baza ? m_baza : gBaza;
 }
 
 bool ReportCanvas::WZakresie(int id) const
@@ -126,7 +133,7 @@ void ReportCanvas::UstawProfil(const FiltrDanych& profil)
 void ReportCanvas::Drukuj1Click(bool withSender)
 {
     if (withSender)
-        RozpocznijRaport(false);
+        RozpocznijRaport(nullptr, false);
     if (!TytulKomentarzy.isEmpty())
         RVR->AddNL(TytulKomentarzy, 13, 7);
     for (int i = 0; i < KomentarzeWydruku.Count(); ++i) {

@@ -59,14 +59,15 @@ class ReportCanvas
 public:
     static ReportCanvas& instance();
 
-    // The database the canvas's bodies read: the one the canvas was given (a
-    // website run gives its own canvas its database), else the database in
-    // use (gBaza).
+    // The database the canvas's bodies read: while a report is composed, the
+    // one the report was begun with; else the one the canvas was given (a
+    // website run gives its own canvas its database). Without either the
+    // bodies write nothing that needs a record.
     KVBaza* Baza() const;
     void UstawBaze(KVBaza* baza) { m_baza = baza; }
-    // The person-description format the canvas's bodies use: the one the
-    // canvas was given (a website run gives its own canvas its format), else
-    // the program's (OpisOsobyRaportu).
+    // The person-description format the canvas's bodies use: the one its
+    // display profile gives (UstawProfil), or the one it was given after it
+    // (a website run gives its own canvas its format).
     const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby ? *m_opisOsoby : OpisOsobyRaportu; }
     void UstawOpisOsoby(const KV_OpisOsoby& opis) { m_opisOsoby = opis; }
     // The id scope the canvas's bodies ask and add to: the one the canvas
@@ -92,15 +93,20 @@ public:
     KVCommentList KomentarzeWydruku;
     QString TytulKomentarzy;
 
-    // Turns the report mode of dates on, clears the canvas, sets the orientation.
+    // Turns the report mode of dates on, clears the canvas, sets the
+    // orientation; the report's bodies read `baza` until it ends (none for a
+    // report of no records, the comment printout).
+    void RozpocznijRaport(KVBaza* baza, bool landscape);
     void RozpocznijRaport(bool landscape);
     // Turns the report mode off.
     void ZakonczRaport();
     // Loads "profil_20" (preset 0 with the short list when none is stored)
     // and derives the person-description options from it.
     void WczytajProfil();
-    // Makes the profile the canvas profile and derives the person-description
-    // options from it (its format, date modes and restricted-person options).
+    // Makes the profile the canvas profile and derives the canvas's
+    // person-description format from it (its format, date modes and
+    // restricted-person options); the program's format (OpisOsobyRaportu),
+    // which the lists and editors name persons by, follows it.
     void UstawProfil(const FiltrDanych& profil);
 
     // The comment printout. withSender (the comment list window): a report
@@ -361,6 +367,7 @@ private:
     void DzieciZwiazku(const TRodzina& zwiazek);
     bool indeksRodzin();
     KVBaza* m_baza = nullptr;
+    KVBaza* m_bazaRaportu = nullptr;
     std::optional<KV_OpisOsoby> m_opisOsoby;
     ZakresId* m_zakres = nullptr;
     bool m_wRaporcie = false;
