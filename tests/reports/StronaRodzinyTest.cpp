@@ -98,6 +98,43 @@ TEST_F(StronaRodzinyTest, CoupleWithoutAncestors)
     EXPECT_EQ(p.GoraPary(), T + p.WysokosciWierszy[0] + 90);
 }
 
+// The page reads the records of the database it is given: another one in
+// use, with other persons under the same ids, changes no box.
+TEST_F(StronaRodzinyTest, PageReadsTheDatabaseItIsGiven)
+{
+    const auto teksty = [this] {
+        TParamDrawPDFWidokRodziny p = strona();
+        for (int run = 0; run < 2; ++run) {
+            p.UlozWiersze();
+            ChartScene pomiar;
+            RysujStroneRodziny(pomiar, baza, p);
+        }
+        p.Pomiar = false;
+        p.UlozWiersze();
+        ChartScene s;
+        RysujStroneRodziny(s, baza, p);
+        QStringList out;
+        for (const SceneItem& item : s.items)
+            if (const auto* t = std::get_if<SceneText>(&item))
+                out << t->text;
+        return out;
+    };
+    const QStringList sama = teksty();
+    ASSERT_FALSE(sama.isEmpty());
+    KVBaza inna;
+    for (const auto& o : baza.Osoby) {
+        auto* obcy = new TDaneOsoby;
+        obcy->Id = o->Id;
+        obcy->ImiePierwsze = QStringLiteral("Obcy");
+        inna.AddOsoba(obcy);
+    }
+    gBaza = &inna;
+    const QStringList obok = teksty();
+    gBaza = &baza;
+    EXPECT_EQ(obok, sama);
+    EXPECT_FALSE(obok.join(QString()).contains(QStringLiteral("Obcy")));
+}
+
 // Every couple has its zigzag on the partners' common edge; a union of type 1
 // its sign, struck through when its end is recorded; a restricted union shows
 // neither while only names of restricted records are shown.
