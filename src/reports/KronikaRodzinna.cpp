@@ -1354,7 +1354,7 @@ bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
     }
     gotowa.close();
     PokazAkcje(zakonczono);
-    if (U.PokazPoWygenerowaniu && ReportCanvas::openFile)
-        ReportCanvas::openFile(plikKsiazki);
+    if (U.PokazPoWygenerowaniu && ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(plikKsiazki);
     return true;
 }

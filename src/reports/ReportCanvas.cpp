@@ -1,7 +1,6 @@
 #include "reports/ReportCanvas.h"
 
 #include "datafile/KV_ListaOpisowOsoby.h"
-#include "foundation/DesktopOpen.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
@@ -35,10 +34,6 @@ QStringList& scaledPictures()
 } // namespace
 
 std::function<QString()> ReportCanvas::reportsFolder = [] { return gConfigFolder; };
-std::function<void(const QString&)> ReportCanvas::openFile = [](const QString& path) {
-    orma::desktop::PokazUtworzonyPlik(path);
-};
-std::function<void(std::shared_ptr<const ReportDocument>)> ReportCanvas::showPreview;
 
 ReportCanvas& ReportCanvas::instance()
 {
@@ -159,8 +154,8 @@ ReportPageTexts ReportCanvas::pageTexts()
 bool ReportCanvas::PokazPodglad(bool toFile, const QString& fileName, bool openAfter)
 {
     if (!toFile) {
-        if (showPreview)
-            showPreview(RVR);
+        if (Uslugi.showPreview)
+            Uslugi.showPreview(RVR);
         return true;
     }
     const ReportLayout layout(RVR, ReportPageSetup::a4(RVR->landscape));
@@ -170,8 +165,8 @@ bool ReportCanvas::PokazPodglad(bool toFile, const QString& fileName, bool openA
                         QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + error);
         return false;
     }
-    if (openAfter && openFile)
-        openFile(fileName);
+    if (openAfter && Uslugi.openFile)
+        Uslugi.openFile(fileName);
     return true;
 }
 

@@ -50,6 +50,18 @@ struct ListaZwiazkowWidok
     QList<QStringList> wiersze;
 };
 
+// The calls the canvas's output makes outward: how a written report is
+// opened (the system's viewer; tests record it) and how the preview shows a
+// document (the windows library's preview). Unset, nothing is opened and
+// there is no preview (PokazPodglad(false, ...) does nothing). The
+// program's canvas is given them by the reports library's wiring
+// (reports/ui/ReportCanvasWiring.h); a copy of a canvas keeps them.
+struct ReportCanvasServices
+{
+    std::function<void(const QString& path)> openFile;
+    std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
+};
+
 // The report canvas: the one document every report is composed on, its
 // display profile, and the picture and output operations bodies call. The
 // display-scope dialog and the print preview (src/reports/ui) sit on top of
@@ -131,8 +143,11 @@ public:
     QString KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB, int opcjaC, bool bezNazwy);
     // Printable width of a page in 96-dpi pixels.
     static int SzerokoscStrony();
-    // Set by the windows library: the printer's printable width in 96-dpi
-    // pixels, or 0 without a printer (then A4 with 20 mm margins).
+    // Set by the reports library's wiring: the printer's printable width in
+    // 96-dpi pixels, or 0 without a printer (then A4 with 20 mm margins).
+    // Program-wide, for the layout of the descriptions and of the family form
+    // reads it wherever they are composed, without a canvas at hand, and the
+    // program has one default printer.
     static std::function<int()> printerPageWidth;
 
     // ---- HTML descriptions ---------------------------------------------------
@@ -338,16 +353,16 @@ public:
     static void UsunPlikiTymczasowe();
 
     // The folder the reports are written to ("Raporty/" is below it) and the
-    // configuration folder's temporary folder; the program sets the first at start.
+    // configuration folder's temporary folder; the reports library's wiring
+    // sets the first at start. Program-wide, for the editors, the commands
+    // and the media write their files below it without a canvas at hand, and
+    // the program has one work folder.
     static std::function<QString()> reportsFolder;
     static QString outputFolder(); // reportsFolder() + "Raporty/", created when missing
     static QString tempFolder();   // configuration folder + "temp/", created when missing
 
-    // How a written report is opened (the system's viewer); tests record it.
-    static std::function<void(const QString& path)> openFile;
-    // How the preview is shown; set by the windows library. Without it the
-    // preview is not available and PokazPodglad(false, ...) does nothing.
-    static std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
+    // How a written report is opened and the preview shown.
+    ReportCanvasServices Uslugi;
 
 private:
     // The parts of OpisSzczegolowyOsoby, in the description's order.

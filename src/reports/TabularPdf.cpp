@@ -348,8 +348,8 @@ QString ZapiszListePDF(int mode, const RaportWydruk& report, const QList<Tabular
                         QDir::toNativeSeparators(path) + QStringLiteral("\n") + error);
         return {};
     }
-    if (ReportCanvas::openFile)
-        ReportCanvas::openFile(path);
+    if (ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(path);
     return path;
 }
 

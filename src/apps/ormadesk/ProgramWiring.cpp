@@ -50,6 +50,7 @@
 #include "reports/RaportyDanych.h"
 #include "reports/ui/ReportListsOpening.h"
 #include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/ReportCanvasWiring.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/ReportsTwoOpening.h"
 #include "reports/ui/TFormArkuszeGenerator.h"
@@ -145,7 +146,6 @@ void UslugiRaportow(MainWindowServices& uslugi)
             return QString();
         return rodzaj == orma::preview::RodzajOsoba ? StronaOpisuOsoby(*gBaza, id) : StronaOpisuZwiazku(*gBaza, id);
     });
-    ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
     // Descriptions of the editing kinds open in the rich-text editor; the
     // viewer edition only shows them.
@@ -215,6 +215,7 @@ void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 {
     InstallReportWindows(&mainWindow);
+    PodlaczKanweRaportow([] { return Foldery().WorkFolder; });
     InstallSummaryReportWindows(&mainWindow);
     InstallReportsTwoWindows(&mainWindow);
     // The relationship calculator and the hub's import page pick persons

@@ -1,7 +1,5 @@
 #include "reports/ui/ReportWindows.h"
 
-#include "reports/ReportCanvas.h"
-
 #include <QPrinter>
 #include <QPrinterInfo>
 #include "reports/ui/TFormDostep.h"
@@ -29,8 +27,4 @@ void InstallReportWindows(QWidget* mainWindow)
         new TFormGenerujRaportPostep(mainWindow);
     if (!TFormRaportSzczegoly::instance())
         new TFormRaportSzczegoly(mainWindow);
-    ReportCanvas::printerPageWidth = [] { return PrinterPageWidth(); };
-    ReportCanvas::showPreview = [](std::shared_ptr<const ReportDocument> document) {
-        TfrmPreview::PokazDokument(std::move(document));
-    };
 }

@@ -1250,8 +1250,8 @@ void TFormRaportHistoriaRodziny::GenerujStroneRodziny(bool jpeg)
         orma::showError(GetTekst(9) + plik + QLatin1Char(']'));
         return;
     }
-    if (ReportCanvas::openFile)
-        ReportCanvas::openFile(plik);
+    if (ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(plik);
 }
 
 // ---- launchers ------------------------------------------------------------------------

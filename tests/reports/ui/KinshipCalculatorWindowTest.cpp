@@ -23,8 +23,10 @@ protected:
     {
         m_baza = gBaza;
         gBaza = &baza;
-        m_preview = ReportCanvas::showPreview;
-        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
+        m_preview = ReportCanvas::instance().Uslugi.showPreview;
+        ReportCanvas::instance().Uslugi.showPreview = [this](std::shared_ptr<const ReportDocument> d) {
+            shown.push_back(d);
+        };
         m_wybierz = TFormKalkulatorPokre::wybierzOsoby;
         TFormKalkulatorPokre::wybierzOsoby = [this](QWidget*) { return wybor; };
         // Parents 1 and 2 with the children 3 and 4 (3 of unknown sex).
@@ -52,7 +54,7 @@ protected:
     {
         OpisOsobyRaportu = m_opis;
         TFormKalkulatorPokre::wybierzOsoby = m_wybierz;
-        ReportCanvas::showPreview = m_preview;
+        ReportCanvas::instance().Uslugi.showPreview = m_preview;
         gBaza = m_baza;
     }
 
