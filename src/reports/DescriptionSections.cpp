@@ -164,11 +164,6 @@ int ReportCanvas::SzerokoscStrony()
     return static_cast<int>(content.width() * 96 / 72);
 }
 
-QString ReportCanvas::PlikMonografii(int idObiektu)
-{
-    return PlikMonografii(gBaza, idObiektu);
-}
-
 QString ReportCanvas::PlikMonografii(const KVBaza* baza, int idObiektu)
 {
     if (!baza || baza->PlikDanych.isEmpty())

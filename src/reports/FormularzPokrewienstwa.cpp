@@ -72,7 +72,7 @@ bool Generuj(const OpcjeFormularzaPokrewienstwa& o)
     format.deathDateStyle = o.dataZg;
 
     ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(o.poziomo);
+    c.RozpocznijRaport(gBaza, o.poziomo);
     c.TytulRaportu = o.tytul;
     // The report's own format and union options; they stay on the canvas
     // until its display profile is loaded again.

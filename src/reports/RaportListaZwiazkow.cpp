@@ -223,7 +223,7 @@ bool RaportListaZwiazkowLogika::GenerujRaport(OpcjeListyZwiazkow& o, bool toPdf)
     opis.PokazDzieci = o.dzieci;
     opis.DodajInfoOZwiazku = o.podsumowanie;
     ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(o.listaZw);
+    c.RozpocznijRaport(gBaza, o.listaZw);
     c.TytulRaportu = o.tytul;
     c.RaportListaZwiazkow(opis, widok, o.idOsob);
     c.ZakonczRaport();

@@ -224,7 +224,7 @@ bool RaportOsobyZestawienLogika::Generuj(OpcjeZestawien& o)
     }
     opis.KolorWiersza = o.kolorujWiersze ? o.kolorParzystych : -1;
     ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(false);
+    c.RozpocznijRaport(gBaza, false);
     c.TytulRaportu = o.tytul;
     c.RaportZestawienie(opis, wiersze);
     c.ZakonczRaport();

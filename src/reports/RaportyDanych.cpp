@@ -154,7 +154,7 @@ void RaportListaMiejsc(ReportCanvas& canvas, int kindFilter)
         }
         QString monografia;
         if (HasMonografia(*gBaza, m->ID) && p.MonografieStatus > 0) {
-            const QString plik = ReportCanvas::PlikMonografii(m->ID);
+            const QString plik = ReportCanvas::PlikMonografii(gBaza, m->ID);
             if (FileExistsEx(plik) &&
                 (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, m->ID))))
                 monografia = plik;
@@ -166,7 +166,7 @@ void RaportListaMiejsc(ReportCanvas& canvas, int kindFilter)
 void PokazListeMiejsc(int kindFilter)
 {
     ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(false);
+    c.RozpocznijRaport(gBaza, false);
     RaportListaMiejsc(c, kindFilter);
     c.ZakonczRaport();
     c.PokazPodglad(false, QString(), true);

@@ -67,11 +67,6 @@ void ReportCanvas::RozpocznijRaport(KVBaza* baza, bool landscape)
     RVR->landscape = landscape;
 }
 
-void ReportCanvas::RozpocznijRaport(bool landscape)
-{
-    RozpocznijRaport(gBaza, landscape);
-}
-
 void ReportCanvas::ZakonczRaport()
 {
     KVData::PlainSigns = false;
@@ -88,11 +83,6 @@ void ReportCanvas::WczytajProfil()
         applyFiltrPreset(profil, 0, false);
     UstawProfil(profil);
     SzerokoscDanychWWW = QStringLiteral("600");
-}
-
-KVBaza* ReportCanvas::Baza() const
-{
-    return m_bazaRaportu ? m_bazaRaportu : m_baza ? m_baza : gBaza;
 }
 
 bool ReportCanvas::WZakresie(int id) const
@@ -122,7 +112,8 @@ KV_OpisOsoby ReportCanvas::OpisOsobyProfilu(const FiltrDanych& profil)
 void ReportCanvas::UstawProfil(const FiltrDanych& profil)
 {
     ProfilWyswietlania = profil;
-    OpisOsobyRaportu = OpisOsobyProfilu(ProfilWyswietlania);
+    m_opisOsoby = OpisOsobyProfilu(ProfilWyswietlania);
+    OpisOsobyRaportu = m_opisOsoby;
 }
 
 void ReportCanvas::Drukuj1Click(bool withSender)

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "datafile/FiltrDanych.h"
 #include "datafile/RaportWydruk.h"
@@ -75,12 +74,12 @@ public:
     // one the report was begun with; else the one the canvas was given (a
     // website run gives its own canvas its database). Without either the
     // bodies write nothing that needs a record.
-    KVBaza* Baza() const;
+    KVBaza* Baza() const { return m_bazaRaportu ? m_bazaRaportu : m_baza; }
     void UstawBaze(KVBaza* baza) { m_baza = baza; }
     // The person-description format the canvas's bodies use: the one its
     // display profile gives (UstawProfil), or the one it was given after it
     // (a website run gives its own canvas its format).
-    const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby ? *m_opisOsoby : OpisOsobyRaportu; }
+    const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby; }
     void UstawOpisOsoby(const KV_OpisOsoby& opis) { m_opisOsoby = opis; }
     // The id scope the canvas's bodies ask and add to: the one the canvas
     // was given (a website run gives its own canvas its scope), else, none,
@@ -109,7 +108,6 @@ public:
     // orientation; the report's bodies read `baza` until it ends (none for a
     // report of no records, the comment printout).
     void RozpocznijRaport(KVBaza* baza, bool landscape);
-    void RozpocznijRaport(bool landscape);
     // Turns the report mode off.
     void ZakonczRaport();
     // Loads "profil_20" (preset 0 with the short list when none is stored)
@@ -194,13 +192,11 @@ public:
     // gets no link, and neither does a person whom the profile hides (the
     // profile's rule as the person-description format `opis` carries it).
     // The records are those of `baza` and the scope `zakres` (none: the
-    // database's); without them, of the database in use and its format
-    // (OpisOsobyRaportu). The canvas's form takes all three of the canvas.
+    // database's); the canvas's form takes all three of the canvas.
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza,
                                 const KV_OpisOsoby& opis, const ZakresId* zakres = nullptr);
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
                                 const ReportCanvas& c);
-    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
     static QString LinkEdycji(int rodzaj, int id, const QString& tekst);
@@ -283,9 +279,8 @@ public:
     // Appends the object's monograph (when enabled, registered, present and
     // admitted); an unreadable file is skipped with a warning.
     void DolaczMonografie(int idObiektu, const QString& plik, bool wlaczone, bool zPrywatnymi);
-    // The monograph file of an object of the open data file.
-    static QString PlikMonografii(int idObiektu);
-    // The same for a data file of `baza` ("" without one).
+    // The monograph file of an object of the data file of `baza` ("" without
+    // one).
     static QString PlikMonografii(const KVBaza* baza, int idObiektu);
 
     // Chapters saved as rich-text files; false (the user told) when the
@@ -383,7 +378,7 @@ private:
     bool indeksRodzin();
     KVBaza* m_baza = nullptr;
     KVBaza* m_bazaRaportu = nullptr;
-    std::optional<KV_OpisOsoby> m_opisOsoby;
+    KV_OpisOsoby m_opisOsoby;
     ZakresId* m_zakres = nullptr;
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;

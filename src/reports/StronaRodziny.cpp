@@ -500,14 +500,3 @@ bool StronaRodzinyDoPdf(const QString& plik, const KVBaza& baza, TParamDrawPDFWi
         return false;
     return PdfLib::RenderPage(pdf, 1, PdfLib::Jpeg, 96, plik);
 }
-
-void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
-{
-    if (gBaza)
-        RysujStroneRodziny(s, *gBaza, p);
-}
-
-bool StronaRodzinyDoPdf(const QString& plik, TParamDrawPDFWidokRodziny& p, bool jpeg)
-{
-    return gBaza && StronaRodzinyDoPdf(plik, *gBaza, p, jpeg);
-}

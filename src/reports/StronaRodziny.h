@@ -120,8 +120,6 @@ public:
 // Draws the page (the background and boxes only when not measuring). The
 // union's records and the persons' unions and pictures are those of `baza`.
 void RysujStroneRodziny(ChartScene& scene, const KVBaza& baza, TParamDrawPDFWidokRodziny& p);
-void RysujStroneRodziny(ChartScene& scene, TParamDrawPDFWidokRodziny& p);
 // One page document of the union: PDF, or with `jpeg` a picture of the page
 // at 96 dots per inch. The file is replaced only when it was written whole.
 bool StronaRodzinyDoPdf(const QString& plik, const KVBaza& baza, TParamDrawPDFWidokRodziny& p, bool jpeg);
-bool StronaRodzinyDoPdf(const QString& plik, TParamDrawPDFWidokRodziny& p, bool jpeg);

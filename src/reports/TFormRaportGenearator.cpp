@@ -31,7 +31,9 @@ template <typename Write>
 QString opisHtml(KVBaza& baza, Write&& write)
 {
     KVBaza* previousBaza = std::exchange(gBaza, &baza);
-    QString html = write(ReportCanvas::instance());
+    ReportCanvas kanwa = ReportCanvas::instance();
+    kanwa.UstawBaze(&baza);
+    QString html = write(kanwa);
     gBaza = previousBaza;
     return html;
 }

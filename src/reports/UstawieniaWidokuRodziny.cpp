@@ -190,8 +190,3 @@ bool RenderujStroneRodziny(const KVBaza& baza, TParamDrawPDFWidokRodziny& p, con
     }
     return ok;
 }
-
-bool RenderujStroneRodziny(TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg)
-{
-    return gBaza && RenderujStroneRodziny(*gBaza, p, plik, jpeg);
-}

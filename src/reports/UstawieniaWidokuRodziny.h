@@ -73,4 +73,3 @@ QString PlikStronyRodziny(const QString& sciezka, bool jpeg);
 // pass failed (the caller then says so and opens nothing). The union's
 // records are those of `baza`.
 bool RenderujStroneRodziny(const KVBaza& baza, TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg);
-bool RenderujStroneRodziny(TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg);

@@ -251,7 +251,7 @@ TEST_F(Description, SiblingsAndHalfSiblings)
     EXPECT_EQ(out.mid(parents + 1, 2),
               (QStringList{QStringLiteral("P11 [11]Jan Ojciec"), QStringLiteral("P11 [11]Anna Matka")}));
     // Within a report the links come from the run's index: the same description.
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     canvas.OpisSzczegolowyOsoby(baza.FindOsoba(3), false);
     canvas.ZakonczRaport();
     EXPECT_EQ(dump(*canvas.RVR), out);
@@ -499,11 +499,11 @@ TEST_F(Description, UnreadableMonographIsSkippedWithAWarning)
     AddMonografia(baza, 1, 1, 0);
     AddMonografia(baza, 2, 1, 0);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("rodzina_monografie"))));
-    ASSERT_TRUE(WriteRichTextFile(ReportCanvas::PlikMonografii(2), QStringLiteral("<p>Życiorys Anny</p>")));
+    ASSERT_TRUE(WriteRichTextFile(ReportCanvas::PlikMonografii(&baza, 2), QStringLiteral("<p>Życiorys Anny</p>")));
     // The first monograph is a file that cannot be opened for reading: a
     // write-only file of the system (refused even to the administrator), or
     // one without read permission.
-    const QString bad = ReportCanvas::PlikMonografii(1);
+    const QString bad = ReportCanvas::PlikMonografii(&baza, 1);
     if (QFileInfo(QStringLiteral("/proc/sys/vm/drop_caches")).isFile()) {
         ASSERT_TRUE(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), bad));
     } else {
@@ -516,7 +516,7 @@ TEST_F(Description, UnreadableMonographIsSkippedWithAWarning)
     EXPECT_TRUE(unreadable);
     p.MonografieStatus = 1;
     apply();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     canvas.OpisSzczegolowyOsoby(baza.FindOsoba(1), false);
     canvas.OpisSzczegolowyOsoby(baza.FindOsoba(2), true);
     canvas.ZakonczRaport();
@@ -723,7 +723,7 @@ TEST_F(Description, DescriptionsAsPdfAndRtf)
     jan->IdZdjecieDomyslne = 500;
     p.DolaczZdjDomyslne = 1;
     apply();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     for (int id : {1, 2, 3})
         canvas.OpisSzczegolowyOsoby(baza.FindOsoba(id), id != 1);
     canvas.OpisSzczegolowyZwiazku(baza.FindZwiazek(100), true);

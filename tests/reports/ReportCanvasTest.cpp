@@ -95,7 +95,7 @@ TEST(ReportCanvas, ReportModeWritesPlainSigns)
     const bool signs = KVData::UseSigns;
     KVData::UseSigns = true;
     ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(nullptr, false);
     EXPECT_TRUE(before.ToDisplayText().startsWith(QLatin1Char('<')));
     canvas.ZakonczRaport();
     EXPECT_TRUE(before.ToDisplayText().startsWith(QChar(0x02C2)));
@@ -112,7 +112,7 @@ TEST(ReportCanvas, UnwritablePdfIsReportedAndNotOpened)
     auto previous = ReportCanvas::instance().Uslugi.openFile;
     ReportCanvas::instance().Uslugi.openFile = [&](const QString& p) { opened << p; };
     ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(nullptr, false);
     canvas.RVR->AddNL(QStringLiteral("Treść"), 11, 0);
     canvas.ZakonczRaport();
     const QString bad = folders.path(QStringLiteral("brak/folderu/raport.pdf"));
@@ -335,7 +335,7 @@ TEST(ReportCanvas, CommentPrintout)
 
     // Without a heading, and appended to a report the caller composes.
     canvas.TytulKomentarzy.clear();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(nullptr, false);
     canvas.Drukuj1Click(false);
     EXPECT_EQ(canvas.RVR->blocks.size(), 4u);
     EXPECT_EQ(previews, 1);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 
+#include "model/KVBaza.h"
 #include "reports/RaportListaOsob.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
@@ -110,7 +111,7 @@ void DrukujListeWidoku(const QString& tytul, const QList<ListaOsob::KolumnaWidok
                        const QList<QStringList>& wiersze, bool poziomo)
 {
     ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(poziomo);
+    c.RozpocznijRaport(gBaza, poziomo);
     c.TytulRaportu = tytul;
     ListaOsob::RaportListaOsobWidoku(c, tytul, kolumny, wiersze);
     c.ZakonczRaport();

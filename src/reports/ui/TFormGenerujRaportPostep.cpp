@@ -1,5 +1,6 @@
 #include "reports/ui/TFormGenerujRaportPostep.h"
 
+#include "model/KVBaza.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ReportJobs.h"
 
@@ -113,7 +114,7 @@ bool TFormGenerujRaportPostep::GenerujOpisy(int job, const QString& title, QWidg
         form = own.get();
     }
     ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(gBaza, false);
     form->RodzajZadania = job;
     form->TytulOkna = title;
     form->exec();

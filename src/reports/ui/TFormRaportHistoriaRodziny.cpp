@@ -1246,7 +1246,7 @@ void TFormRaportHistoriaRodziny::GenerujStroneRodziny(bool jpeg)
                                 ? ReportCanvas::outputFolder() + QStringLiteral("formularz_rodzinny")
                                 : p.PlikWyjsciowy;
     const QString plik = PlikStronyRodziny(sciezka, jpeg);
-    if (!RenderujStroneRodziny(p, plik, jpeg)) {
+    if (!RenderujStroneRodziny(*gBaza, p, plik, jpeg)) {
         orma::showError(GetTekst(9) + plik + QLatin1Char(']'));
         return;
     }
@@ -1267,7 +1267,7 @@ void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
     while (hub->exec() == QDialog::Accepted) {
         if (tryb == 4)
             canvas.TytulRaportu = hub->windowTitle();
-        canvas.RozpocznijRaport(false);
+        canvas.RozpocznijRaport(gBaza, false);
         int liczba = 1;
         QString plik;
         if (tryb == 8) {
