@@ -119,7 +119,7 @@ void BM_ChronicleBook(benchmark::State& state)
     FiltrDanych profil;
     applyFiltrPreset(profil, 21, true);
     canvas.UstawProfil(profil);
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(gBaza, false);
     for (int i = 0; i < data.baza.Osoby.Count(); ++i)
         canvas.OpisSzczegolowyOsoby(data.baza.Osoby[i], i > 0);
     for (int i = 0; i < data.baza.Zwiazki.Count(); ++i)

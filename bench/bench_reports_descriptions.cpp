@@ -64,7 +64,7 @@ Data& data()
 void compose(ReportCanvas& canvas, int n)
 {
     KVBaza& baza = data().baza;
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(gBaza, false);
     for (int i = 0; i < n; ++i)
         canvas.OpisSzczegolowyOsoby(baza.GetOsobaItem(i, false), i > 0);
     canvas.ZakonczRaport();

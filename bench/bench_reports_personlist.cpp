@@ -112,7 +112,7 @@ void BM_PreviewDocument(benchmark::State& state)
     const RaportWydruk opis = ListaOsob::OpisKolumn(QStringLiteral("Lista osób"), false, 0xF2F2F2, tenColumns());
     ReportCanvas canvas;
     timed(state, [&] {
-        canvas.RozpocznijRaport(false);
+        canvas.RozpocznijRaport(&data().baza, false);
         canvas.RaportListaOsob(opis, ListaOsob::Grupuj(data().baza, o), true);
         canvas.ZakonczRaport();
     });

@@ -61,7 +61,7 @@ void compose(ReportCanvas& canvas, const OpcjeListyZwiazkow& o)
     opis.SetTytul(QStringLiteral("Lista związków"));
     opis.KolorWiersza = 0xF2F2F2;
     opis.PokazListeZwiazkow = opis.PokazDzieci = opis.DodajInfoOZwiazku = true;
-    canvas.RozpocznijRaport(true);
+    canvas.RozpocznijRaport(gBaza, true);
     canvas.RaportListaZwiazkow(opis, widok, true);
     canvas.ZakonczRaport();
 }

@@ -190,7 +190,7 @@ bool ReportCanvas::RaportHistoriaRodziny(int idWpisu, const QString& rodziny, bo
             d.AddTextNL(z->Opis, 11, 9, 9);
         }
         SekcjaMultimediow(z->Zdjecia, -1);
-        DolaczMonografie(z->ID, PlikMonografii(z->ID), monografie, prywatneMonografie);
+        DolaczMonografie(z->ID, PlikMonografii(gBaza, z->ID), monografie, prywatneMonografie);
         ++n;
     }
     PlikRaportu = plik.isEmpty() ? tempFolder() + QStringLiteral("historia_rodziny.rvf") : plik;

@@ -80,7 +80,7 @@ bool Generuj(KVBaza& baza, const ReportCanvas& canvas, const OpcjeFormularzaPokr
     c.ProfilWyswietlania.DatyZwiazkow = o.datyZwiazku;
     c.ProfilWyswietlania.ZwiazkiMiejsca = o.zwMiejsca;
     const PrzebiegRaportu run{baza, c};
-    c.RozpocznijRaport(o.poziomo);
+    c.RozpocznijRaport(&baza, o.poziomo);
     c.TytulRaportu = o.tytul;
 
     int zapisane = 1;

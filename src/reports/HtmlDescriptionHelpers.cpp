@@ -58,11 +58,6 @@ QString poleOsoby(TDaneOsoby* osoba, int pole, const KV_OpisOsoby& opis, const K
 
 } // namespace
 
-QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport)
-{
-    return LinkDoStrony(tekst, id, rodzaj, linki, raport, gBaza, OpisOsobyRaportu);
-}
-
 QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
                                    const ReportCanvas& c)
 {

@@ -554,7 +554,7 @@ void Kronika::ZbierzMonografie()
     const auto wez = [&](int grupa, int id, const QString& nazwa) {
         if (!gBaza->HasMonografia(id))
             return;
-        const QString plik = ReportCanvas::PlikMonografii(id);
+        const QString plik = ReportCanvas::PlikMonografii(gBaza, id);
         if (plik.isEmpty() || !QFileInfo(plik).isFile())
             return;
         if (tryb == 2 && IsMonografiaPrywatna(*gBaza, id))
@@ -958,7 +958,7 @@ void Kronika::indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& ak
     ReportCanvas& kanwa = ReportCanvas::instance();
     plikRozdzialu(nazwa, [&](Rozdzial& r) {
         PokazAkcje(akcjaTekst);
-        kanwa.RozpocznijRaport(false);
+        kanwa.RozpocznijRaport(gBaza, false);
         IndeksKroniki(kanwa, ix, rodzaj);
         kanwa.ZakonczRaport();
         const QString plik = rvf(nazwa);
@@ -1063,7 +1063,7 @@ void Kronika::TworzWykazOsob(const WpisSpisu& w)
             // Capitals allowed: the user's capital-surnames option decides.
             KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true), o->ImiePierwsze,
                             l + QString::number(i + 1), QString());
-            kanwa.RozpocznijRaport(false);
+            kanwa.RozpocznijRaport(gBaza, false);
             kanwa.OpisSzczegolowyOsoby(o, false);
             kanwa.ZakonczRaport();
             const QString plik = rvf(QStringLiteral("osoba"));
@@ -1093,7 +1093,7 @@ void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
             postep(0, dlugosc);
         for (int i = 0; i < dlugosc && !Przerwano && !m_bieg->bledy; ++i) {
             TRodzina* z = baza.Zwiazki[i];
-            kanwa.RozpocznijRaport(false);
+            kanwa.RozpocznijRaport(gBaza, false);
             kanwa.OpisSzczegolowyZwiazku(z, false);
             kanwa.ZakonczRaport();
             const QString plik = rvf(QStringLiteral("zwiazek"));
@@ -1354,7 +1354,7 @@ bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
     }
     gotowa.close();
     PokazAkcje(zakonczono);
-    if (U.PokazPoWygenerowaniu && ReportCanvas::openFile)
-        ReportCanvas::openFile(plikKsiazki);
+    if (U.PokazPoWygenerowaniu && ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(plikKsiazki);
     return true;
 }

@@ -17,7 +17,6 @@
 #include "model/TMiejsce.h"
 #include "model/TZdarzenie.h"
 #include "platform/AtomicFile.h"
-#include "reports/ReportCanvas.h"
 
 namespace orma::commands {
 
@@ -512,8 +511,7 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         if (u.trybKarty)
             komorkaNazwy += QStringLiteral(" <A HREF=\"em") + idText + QStringLiteral("\">(...)</A>");
 
-        const QString zdjecia =
-            u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4);
+        const QString zdjecia = u.zdjecia ? u.zdjecia(m) : QString();
         QString opis;
         if (!m.Opis.isEmpty())
             opis = QStringLiteral("<div style=\"margin-top:7px;margin-bottom:5px\">") + TextToHtml(m.Opis) +

@@ -55,8 +55,8 @@ struct UstawieniaStronyMapy
     BibliotekaMapy biblioteka;
     // The format the persons of the places' uses are named in.
     const KV_OpisOsoby* opisOsoby = &OpisOsobyRaportu;
-    // The multimedia table of a place (HTML built by the program); unset:
-    // the report canvas's table of the pictures its profile admits.
+    // The multimedia table of a place (HTML built by the program, the report
+    // canvas's table of the pictures its profile admits); unset: none.
     std::function<QString(const TMiejsce&)> zdjecia;
     // Website only: whether a record is in the export scope (unset: all),
     // and the monograph link of a place (unset: none).

@@ -223,7 +223,7 @@ bool RaportListaZwiazkowLogika::GenerujRaport(const PrzebiegRaportu& run, OpcjeL
     opis.PokazDzieci = o.dzieci;
     opis.DodajInfoOZwiazku = o.podsumowanie;
     ReportCanvas& c = run.canvas;
-    c.RozpocznijRaport(o.listaZw);
+    c.RozpocznijRaport(&run.baza, o.listaZw);
     c.TytulRaportu = o.tytul;
     c.RaportListaZwiazkow(opis, widok, o.idOsob);
     c.ZakonczRaport();

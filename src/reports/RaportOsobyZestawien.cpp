@@ -222,7 +222,7 @@ bool RaportOsobyZestawienLogika::Generuj(const PrzebiegRaportu& run, OpcjeZestaw
     }
     opis.KolorWiersza = o.kolorujWiersze ? o.kolorParzystych : -1;
     ReportCanvas& c = run.canvas;
-    c.RozpocznijRaport(false);
+    c.RozpocznijRaport(&run.baza, false);
     c.TytulRaportu = o.tytul;
     c.RaportZestawienie(opis, wiersze);
     c.ZakonczRaport();

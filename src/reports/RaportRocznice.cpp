@@ -188,7 +188,7 @@ void RaportRocznicLogika::GenerujRaport(const PrzebiegRaportu& run, OpcjeRocznic
     RaportWydruk opis;
     opis.SetTytul(o.tytul);
     ReportCanvas& c = run.canvas;
-    c.RozpocznijRaport(true);
+    c.RozpocznijRaport(&run.baza, true);
     c.TytulRaportu = o.tytul;
     RaportRocznic(c, opis, t);
     c.ZakonczRaport();
@@ -608,7 +608,7 @@ void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRo
                       bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
                       bool withColumn4)
 {
-    canvas.RozpocznijRaport(landscape);
+    canvas.RozpocznijRaport(gBaza, landscape);
     canvas.TytulRaportu = title;
     ReportDocument& d = *canvas.RVR;
     d.AddNL(QStringLiteral(" "), 6, 1);

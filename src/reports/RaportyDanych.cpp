@@ -167,7 +167,7 @@ void RaportListaMiejsc(const PrzebiegRaportu& run, int kindFilter)
 void PokazListeMiejsc(const PrzebiegRaportu& run, int kindFilter)
 {
     ReportCanvas& c = run.canvas;
-    c.RozpocznijRaport(false);
+    c.RozpocznijRaport(&run.baza, false);
     RaportListaMiejsc(run, kindFilter);
     c.ZakonczRaport();
     c.PokazPodglad(false, QString(), true);

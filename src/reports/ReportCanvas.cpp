@@ -1,7 +1,6 @@
 #include "reports/ReportCanvas.h"
 
 #include "datafile/KV_ListaOpisowOsoby.h"
-#include "foundation/DesktopOpen.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
@@ -35,10 +34,6 @@ QStringList& scaledPictures()
 } // namespace
 
 std::function<QString()> ReportCanvas::reportsFolder = [] { return gConfigFolder; };
-std::function<void(const QString&)> ReportCanvas::openFile = [](const QString& path) {
-    orma::desktop::PokazUtworzonyPlik(path);
-};
-std::function<void(std::shared_ptr<const ReportDocument>)> ReportCanvas::showPreview;
 
 ReportCanvas& ReportCanvas::instance()
 {
@@ -59,10 +54,11 @@ ReportCanvas& ReportCanvas::instance()
     return canvas;
 }
 
-void ReportCanvas::RozpocznijRaport(bool landscape)
+void ReportCanvas::RozpocznijRaport(KVBaza* baza, bool landscape)
 {
     KVData::PlainSigns = true;
     m_wRaporcie = true;
+    m_bazaRaportu = baza;
     // A family index guard keeps its index across the reports of its life
     // (one part of the chronicle each): the database does not change then.
     if (!m_indeksRodzin)
@@ -75,6 +71,7 @@ void ReportCanvas::ZakonczRaport()
 {
     KVData::PlainSigns = false;
     m_wRaporcie = false;
+    m_bazaRaportu = nullptr;
     if (!m_indeksRodzin)
         m_rodziny.reset();
 }
@@ -86,11 +83,6 @@ void ReportCanvas::WczytajProfil()
         applyFiltrPreset(profil, 0, false);
     UstawProfil(profil);
     SzerokoscDanychWWW = QStringLiteral("600");
-}
-
-KVBaza* ReportCanvas::Baza() const
-{
-    return m_baza ? m_baza : gBaza;
 }
 
 bool ReportCanvas::WZakresie(int id) const
@@ -120,13 +112,14 @@ KV_OpisOsoby ReportCanvas::OpisOsobyProfilu(const FiltrDanych& profil)
 void ReportCanvas::UstawProfil(const FiltrDanych& profil)
 {
     ProfilWyswietlania = profil;
-    OpisOsobyRaportu = OpisOsobyProfilu(ProfilWyswietlania);
+    m_opisOsoby = OpisOsobyProfilu(ProfilWyswietlania);
+    OpisOsobyRaportu = m_opisOsoby;
 }
 
 void ReportCanvas::Drukuj1Click(bool withSender)
 {
     if (withSender)
-        RozpocznijRaport(false);
+        RozpocznijRaport(nullptr, false);
     if (!TytulKomentarzy.isEmpty())
         RVR->AddNL(TytulKomentarzy, 13, 7);
     for (int i = 0; i < KomentarzeWydruku.Count(); ++i) {
@@ -152,8 +145,8 @@ ReportPageTexts ReportCanvas::pageTexts()
 bool ReportCanvas::PokazPodglad(bool toFile, const QString& fileName, bool openAfter)
 {
     if (!toFile) {
-        if (showPreview)
-            showPreview(RVR);
+        if (Uslugi.showPreview)
+            Uslugi.showPreview(RVR);
         return true;
     }
     const ReportLayout layout(RVR, ReportPageSetup::a4(RVR->landscape));
@@ -163,8 +156,8 @@ bool ReportCanvas::PokazPodglad(bool toFile, const QString& fileName, bool openA
                         QDir::toNativeSeparators(fileName) + QStringLiteral("\n") + error);
         return false;
     }
-    if (openAfter && openFile)
-        openFile(fileName);
+    if (openAfter && Uslugi.openFile)
+        Uslugi.openFile(fileName);
     return true;
 }
 

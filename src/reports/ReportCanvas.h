@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "datafile/FiltrDanych.h"
 #include "datafile/RaportWydruk.h"
@@ -50,6 +49,18 @@ struct ListaZwiazkowWidok
     QList<QStringList> wiersze;
 };
 
+// The calls the canvas's output makes outward: how a written report is
+// opened (the system's viewer; tests record it) and how the preview shows a
+// document (the windows library's preview). Unset, nothing is opened and
+// there is no preview (PokazPodglad(false, ...) does nothing). The
+// program's canvas is given them by the reports library's wiring
+// (reports/ui/ReportCanvasWiring.h); a copy of a canvas keeps them.
+struct ReportCanvasServices
+{
+    std::function<void(const QString& path)> openFile;
+    std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
+};
+
 // The report canvas: the one document every report is composed on, its
 // display profile, and the picture and output operations bodies call. The
 // display-scope dialog and the print preview (src/reports/ui) sit on top of
@@ -59,15 +70,16 @@ class ReportCanvas
 public:
     static ReportCanvas& instance();
 
-    // The database the canvas's bodies read: the one the canvas was given (a
-    // website run gives its own canvas its database), else the database in
-    // use (gBaza).
-    KVBaza* Baza() const;
+    // The database the canvas's bodies read: while a report is composed, the
+    // one the report was begun with; else the one the canvas was given (a
+    // website run gives its own canvas its database). Without either the
+    // bodies write nothing that needs a record.
+    KVBaza* Baza() const { return m_bazaRaportu ? m_bazaRaportu : m_baza; }
     void UstawBaze(KVBaza* baza) { m_baza = baza; }
-    // The person-description format the canvas's bodies use: the one the
-    // canvas was given (a website run gives its own canvas its format), else
-    // the program's (OpisOsobyRaportu).
-    const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby ? *m_opisOsoby : OpisOsobyRaportu; }
+    // The person-description format the canvas's bodies use: the one its
+    // display profile gives (UstawProfil), or the one it was given after it
+    // (a website run gives its own canvas its format).
+    const KV_OpisOsoby& OpisOsoby() const { return m_opisOsoby; }
     void UstawOpisOsoby(const KV_OpisOsoby& opis) { m_opisOsoby = opis; }
     // The id scope the canvas's bodies ask and add to: the one the canvas
     // was given (a website run gives its own canvas its scope), else, none,
@@ -92,15 +104,19 @@ public:
     KVCommentList KomentarzeWydruku;
     QString TytulKomentarzy;
 
-    // Turns the report mode of dates on, clears the canvas, sets the orientation.
-    void RozpocznijRaport(bool landscape);
+    // Turns the report mode of dates on, clears the canvas, sets the
+    // orientation; the report's bodies read `baza` until it ends (none for a
+    // report of no records, the comment printout).
+    void RozpocznijRaport(KVBaza* baza, bool landscape);
     // Turns the report mode off.
     void ZakonczRaport();
     // Loads "profil_20" (preset 0 with the short list when none is stored)
     // and derives the person-description options from it.
     void WczytajProfil();
-    // Makes the profile the canvas profile and derives the person-description
-    // options from it (its format, date modes and restricted-person options).
+    // Makes the profile the canvas profile and derives the canvas's
+    // person-description format from it (its format, date modes and
+    // restricted-person options); the program's format (OpisOsobyRaportu),
+    // which the lists and editors name persons by, follows it.
     void UstawProfil(const FiltrDanych& profil);
 
     // The comment printout. withSender (the comment list window): a report
@@ -125,8 +141,11 @@ public:
     QString KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB, int opcjaC, bool bezNazwy);
     // Printable width of a page in 96-dpi pixels.
     static int SzerokoscStrony();
-    // Set by the windows library: the printer's printable width in 96-dpi
-    // pixels, or 0 without a printer (then A4 with 20 mm margins).
+    // Set by the reports library's wiring: the printer's printable width in
+    // 96-dpi pixels, or 0 without a printer (then A4 with 20 mm margins).
+    // Program-wide, for the layout of the descriptions and of the family form
+    // reads it wherever they are composed, without a canvas at hand, and the
+    // program has one default printer.
     static std::function<int()> printerPageWidth;
 
     // ---- HTML descriptions ---------------------------------------------------
@@ -173,13 +192,11 @@ public:
     // gets no link, and neither does a person whom the profile hides (the
     // profile's rule as the person-description format `opis` carries it).
     // The records are those of `baza` and the scope `zakres` (none: the
-    // database's); without them, of the database in use and its format
-    // (OpisOsobyRaportu). The canvas's form takes all three of the canvas.
+    // database's); the canvas's form takes all three of the canvas.
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport, const KVBaza* baza,
                                 const KV_OpisOsoby& opis, const ZakresId* zakres = nullptr);
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport,
                                 const ReportCanvas& c);
-    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
     static QString LinkEdycji(int rodzaj, int id, const QString& tekst);
@@ -262,9 +279,8 @@ public:
     // Appends the object's monograph (when enabled, registered, present and
     // admitted); an unreadable file is skipped with a warning.
     void DolaczMonografie(int idObiektu, const QString& plik, bool wlaczone, bool zPrywatnymi);
-    // The monograph file of an object of the open data file.
-    static QString PlikMonografii(int idObiektu);
-    // The same for a data file of `baza` ("" without one).
+    // The monograph file of an object of the data file of `baza` ("" without
+    // one).
     static QString PlikMonografii(const KVBaza* baza, int idObiektu);
 
     // Chapters saved as rich-text files; false (the user told) when the
@@ -332,16 +348,16 @@ public:
     static void UsunPlikiTymczasowe();
 
     // The folder the reports are written to ("Raporty/" is below it) and the
-    // configuration folder's temporary folder; the program sets the first at start.
+    // configuration folder's temporary folder; the reports library's wiring
+    // sets the first at start. Program-wide, for the editors, the commands
+    // and the media write their files below it without a canvas at hand, and
+    // the program has one work folder.
     static std::function<QString()> reportsFolder;
     static QString outputFolder(); // reportsFolder() + "Raporty/", created when missing
     static QString tempFolder();   // configuration folder + "temp/", created when missing
 
-    // How a written report is opened (the system's viewer); tests record it.
-    static std::function<void(const QString& path)> openFile;
-    // How the preview is shown; set by the windows library. Without it the
-    // preview is not available and PokazPodglad(false, ...) does nothing.
-    static std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
+    // How a written report is opened and the preview shown.
+    ReportCanvasServices Uslugi;
 
 private:
     // The parts of OpisSzczegolowyOsoby, in the description's order.
@@ -361,7 +377,8 @@ private:
     void DzieciZwiazku(const TRodzina& zwiazek);
     bool indeksRodzin();
     KVBaza* m_baza = nullptr;
-    std::optional<KV_OpisOsoby> m_opisOsoby;
+    KVBaza* m_bazaRaportu = nullptr;
+    KV_OpisOsoby m_opisOsoby;
     ZakresId* m_zakres = nullptr;
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;

@@ -59,16 +59,16 @@ public:
 
     QString Rodzice(TRodzina& rodzice) const
     {
-        TDaneOsoby* ojciec = gBaza->FindOsoba(rodzice.Maz);
-        TDaneOsoby* matka = gBaza->FindOsoba(rodzice.Zona);
+        TDaneOsoby* ojciec = k.Baza()->FindOsoba(rodzice.Maz);
+        TDaneOsoby* matka = k.Baza()->FindOsoba(rodzice.Zona);
         QString h = tabela(QStringLiteral("margin-top:20px"));
         h += ReportCanvas::WierszTabeli(
             body::tekstHtml(133), zdjecie(ojciec),
-            ReportCanvas::LinkDoStrony(HtmlEscape(rodzice.GetMazName(&opis)), rodzice.Maz, 1, linki, raport), 2,
+            ReportCanvas::LinkDoStrony(HtmlEscape(rodzice.GetMazName(&opis)), rodzice.Maz, 1, linki, raport, k), 2,
             QStringLiteral("90"), false, QStringLiteral(":"));
         h += ReportCanvas::WierszTabeli(
             body::tekstHtml(134), zdjecie(matka),
-            ReportCanvas::LinkDoStrony(HtmlEscape(rodzice.GetZonaName(&opis)), rodzice.Zona, 1, linki, raport), 3,
+            ReportCanvas::LinkDoStrony(HtmlEscape(rodzice.GetZonaName(&opis)), rodzice.Zona, 1, linki, raport, k), 3,
             QStringLiteral("90"), false, QStringLiteral(":"));
         return h + linieZwiazku(rodzice) + QStringLiteral("</table>");
     }
@@ -79,7 +79,7 @@ public:
         QString h;
         int licznik = 1;
         for (int idZwiazku : osoba.Zwiazki) {
-            TRodzina* z = gBaza->FindZwiazek(idZwiazku);
+            TRodzina* z = k.Baza()->FindZwiazek(idZwiazku);
             if (!z)
                 continue;
             TDaneOsoby* partner = z->GetPartner(osoba.Id);
@@ -183,7 +183,7 @@ public:
 private:
     QString linkOsoby(TDaneOsoby& o) const
     {
-        return ReportCanvas::LinkDoStrony(HtmlEscape(o.GetDisplayName(opis)), o.Id, 1, linki, raport);
+        return ReportCanvas::LinkDoStrony(HtmlEscape(o.GetDisplayName(opis)), o.Id, 1, linki, raport, k);
     }
     QString zdjecie(TDaneOsoby* o) const { return k.KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, 90, -1, false); }
     static QString naglowek(const QString& t) { return ReportCanvas::NaglowekSekcji(t + QStringLiteral(":")); }
@@ -200,7 +200,7 @@ private:
         const QString slub = z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
         if (!slub.isEmpty())
             w += ReportCanvas::WierszTabeli(QString(), QString(),
-                                            ReportCanvas::LinkDoStrony(HtmlEscape(slub), z.ID, 2, linki, raport), 5,
+                                            ReportCanvas::LinkDoStrony(HtmlEscape(slub), z.ID, 2, linki, raport, k), 5,
                                             QStringLiteral("90"), false, QStringLiteral(":"));
         const QString koniec =
             z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
@@ -220,7 +220,7 @@ private:
         int j = 0;
         for (const auto& d : z.Dzieci) {
             ++j; // every entry counts, also one whose person is gone
-            TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+            TDaneOsoby* dziecko = k.Baza()->FindOsoba(d->IdOsoby);
             if (!dziecko)
                 continue;
             h += ReportCanvas::WierszTabeli(
@@ -252,7 +252,7 @@ private:
 
 QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
 {
-    if (!osoba || !gBaza)
+    if (!osoba || !Baza())
         return {};
     const FiltrDanych& p = ProfilWyswietlania;
     const OpisOsobyHtml strona(*this, kopiujMedia, linki, raport);
@@ -274,7 +274,7 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
 
 QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport)
 {
-    if (!zwiazek || !gBaza)
+    if (!zwiazek || !Baza())
         return {};
     const FiltrDanych& p = ProfilWyswietlania;
     const KV_OpisOsoby& opis = OpisOsoby();
@@ -289,9 +289,9 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
 
     QString h = pasekPolecen(SzerokoscBlokuHtml, 2, zwiazek->ID);
     for (const auto& [idOsoby, naglowek] : {std::pair<int, int>{zwiazek->Maz, 5001}, {zwiazek->Zona, 5002}}) {
-        TDaneOsoby* o = gBaza->FindOsoba(idOsoby);
+        TDaneOsoby* o = Baza()->FindOsoba(idOsoby);
         const QString t = body::tekstHtml(naglowek) + QStringLiteral(": ");
-        h += NaglowekSekcji(o ? LinkDoStrony(t, o->Id, 1, linki, raport) : t);
+        h += NaglowekSekcji(o ? LinkDoStrony(t, o->Id, 1, linki, raport, *this) : t);
         h += TabelaOsoby(o, kopiujMedia, linki, raport);
     }
 
@@ -337,7 +337,7 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
         if (nazwa.isEmpty())
             continue;
         const QString n = HtmlEscape(nazwa);
-        dane += wiersz(etykieta(nr), id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport));
+        dane += wiersz(etykieta(nr), id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport, *this));
     }
     dane += QStringLiteral("</table></td></tr></table>");
     h += NaglowekSekcji(body::tekstHtml(307) + QStringLiteral(": ")) + dane;
@@ -347,16 +347,16 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
                     QStringLiteral(" border=\"0\">");
         int n = 0;
         for (const auto& d : zwiazek->Dzieci) {
-            TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+            TDaneOsoby* dziecko = Baza()->FindOsoba(d->IdOsoby);
             if (!dziecko)
                 continue;
             ++n;
-            t += WierszTabeli(QString::number(n),
-                              KomorkaZdjeciaOsoby(dziecko, kopiujMedia, linki, raport, 90, -1, false),
-                              LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(opis)), dziecko->Id, 1, linki, raport) +
-                                  ZnacznikiDziecka(*d) +
-                                  HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))),
-                              n % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
+            t += WierszTabeli(
+                QString::number(n), KomorkaZdjeciaOsoby(dziecko, kopiujMedia, linki, raport, 90, -1, false),
+                LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(opis)), dziecko->Id, 1, linki, raport, *this) +
+                    ZnacznikiDziecka(*d) +
+                    HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))),
+                n % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
         }
         h += NaglowekSekcji(body::tekstHtml(67) + QStringLiteral(":")) + t + QStringLiteral("</table>");
     }

@@ -49,23 +49,23 @@ int slot(int rodzaj)
     }
 }
 
-TDaneOsoby* osobaZwiazku(const TRodzina* z, bool maz)
+TDaneOsoby* osobaZwiazku(const KVBaza& baza, const TRodzina* z, bool maz)
 {
     if (!z)
         return nullptr;
     TDaneOsoby* o = maz ? z->MazOsoba : z->ZonaOsoba;
-    if (!o && gBaza)
-        o = gBaza->FindOsoba(maz ? z->Maz : z->Zona);
+    if (!o)
+        o = baza.FindOsoba(maz ? z->Maz : z->Zona);
     return o;
 }
 
-QString zdjecie(const TParamDrawPDFWidokRodziny& p, const TDaneOsoby* o, int plec)
+QString zdjecie(const KVBaza& baza, const TParamDrawPDFWidokRodziny& p, const TDaneOsoby* o, int plec)
 {
     if (p.OpcjaZdjec == 0)
         return {};
     QString plik;
-    if (o && p.OpcjaZdjec != 3 && o->IdZdjecieDomyslne != -1 && gBaza) {
-        if (const TZdjecie* z = gBaza->FindZdjecie(o->IdZdjecieDomyslne)) {
+    if (o && p.OpcjaZdjec != 3 && o->IdZdjecieDomyslne != -1) {
+        if (const TZdjecie* z = baza.FindZdjecie(o->IdZdjecieDomyslne)) {
             const QString f = z->GetFilePath(false);
             if (QFileInfo(f).isFile())
                 plik = f;
@@ -77,8 +77,8 @@ QString zdjecie(const TParamDrawPDFWidokRodziny& p, const TDaneOsoby* o, int ple
 }
 
 // One person's box; its measured height is kept for its kind.
-void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj, TDaneOsoby* o, int wyrownanie,
-                bool kobieta)
+void rysujOsobe(ChartScene& s, const KVBaza& baza, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj, TDaneOsoby* o,
+                int wyrownanie, bool kobieta)
 {
     const int cienka = 0x2009;
     const QString pusta = p.PusteLinie ? QString(QChar(cienka)) : QStringLiteral(" ");
@@ -111,7 +111,7 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
         RysujRamke(s, r.left(), r.top() + p.WysokoscZdjecia + 12, r.right(), r.bottom(), 1, p.RamkaDanychObwodka,
                    p.RamkaDanychTlo, 0, nullptr, false, 0, -1, 1, true);
     if (!p.Pomiar && p.WysokoscZdjecia > 0) {
-        const QString plik = zdjecie(p, o, kobieta ? 0 : 1);
+        const QString plik = zdjecie(baza, p, o, kobieta ? 0 : 1);
         if (!plik.isEmpty()) {
             int x = tekst.left() + (tekst.width() - p.SzerokoscZdjecia) / 2;
             if (wyrownanie == 0)
@@ -125,12 +125,12 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
     const double hImie = RysujTekst(s, tekst.left(), gora, 1.0, wyrownanie, 0, 1, p.KolorTekstu, p.RozmiarTekstu + 1,
                                     imie, p.Czcionka, true, tekst.width(), 0, false, !p.Pomiar);
     QString reszta = szczegoly.join(QStringLiteral("\r\n"));
-    if (o && ((rodzaj == Dziecko && p.DzieciZwiazki) || (rodzaj == Rodzenstwo && p.RodzenstwoZwiazki)) && gBaza) {
+    if (o && ((rodzaj == Dziecko && p.DzieciZwiazki) || (rodzaj == Rodzenstwo && p.RodzenstwoZwiazki))) {
         for (int idZ : o->Zwiazki) {
-            TRodzina* z = gBaza->FindZwiazek(idZ);
+            TRodzina* z = baza.FindZwiazek(idZ);
             if (!z)
                 continue;
-            TDaneOsoby* partner = osobaZwiazku(z, z->Maz != o->Id);
+            TDaneOsoby* partner = osobaZwiazku(baza, z, z->Maz != o->Id);
             reszta += QStringLiteral("\r\n") + QChar(0x25AA) + GetTekst(995) +
                       (partner ? QStringLiteral(" z ") + GetOsobaNazwaPelna(*partner) : QStringLiteral(" z [?]"));
             if (z->GetDzieckoCount() > 0)
@@ -336,7 +336,7 @@ void TParamDrawPDFWidokRodziny::UlozWiersze()
     SrodekX = MarginesBoczny + extraL + L + extraDzieci / 2;
 }
 
-void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
+void RysujStroneRodziny(ChartScene& s, const KVBaza& baza, TParamDrawPDFWidokRodziny& p)
 {
     const int W = p.SzerokoscStrony;
     const int H = p.WysokoscStrony();
@@ -370,7 +370,7 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
         dziadkowie[static_cast<size_t>(poz)] = r;
         TRodzina* z = p.RodzinyDziadkow[static_cast<size_t>((poz - 1) / 2)];
         if (!p.DziadkowieUkryci() && (z || p.Dziadkowie == 0)) {
-            rysujOsobe(s, p, r, Dziadek, osobaZwiazku(z, poz % 2 == 1), poz % 2 == 1 ? 2 : 0, poz % 2 == 0);
+            rysujOsobe(s, baza, p, r, Dziadek, osobaZwiazku(baza, z, poz % 2 == 1), poz % 2 == 1 ? 2 : 0, poz % 2 == 0);
             if (poz % 2 == 0)
                 rysujPare(s, p, dziadkowie[static_cast<size_t>(poz - 1)], r, z);
         }
@@ -386,8 +386,8 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
             if (p.Rodzice == 0 || rodzice) {
                 const QRect ojciec(bok - b, gr, b, hr);
                 const QRect matka(bok, gr, b, hr);
-                rysujOsobe(s, p, ojciec, Rodzic, osobaZwiazku(rodzice, true), 2, false);
-                rysujOsobe(s, p, matka, Rodzic, osobaZwiazku(rodzice, false), 0, true);
+                rysujOsobe(s, baza, p, ojciec, Rodzic, osobaZwiazku(baza, rodzice, true), 2, false);
+                rysujOsobe(s, baza, p, matka, Rodzic, osobaZwiazku(baza, rodzice, false), 0, true);
                 rysujPare(s, p, ojciec, matka, rodzice);
                 // Each parent to the common edge of its own parents.
                 if (hd > 0) {
@@ -423,11 +423,11 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
         int sx = start - p.SzerokoscRodzenstwa / 2;
         for (int i = 0; i < rodzice->GetDzieckoCount(); ++i) {
             const TDziecko* d = rodzice->GetDzieckoItem(i);
-            if (!d || d->IdOsoby == osoba->Id || !gBaza)
+            if (!d || d->IdOsoby == osoba->Id)
                 continue;
-            TDaneOsoby* o = gBaza->FindOsoba(d->IdOsoby);
+            TDaneOsoby* o = baza.FindOsoba(d->IdOsoby);
             const QRect r(sx, gp, p.SzerokoscRodzenstwa, hp);
-            rysujOsobe(s, p, r, Rodzenstwo, o, 1, o && o->Plec == 0);
+            rysujOsobe(s, baza, p, r, Rodzenstwo, o, 1, o && o->Plec == 0);
             lacznik(s, p, r.center().x(), kraniec(r, true) + (naDole ? off : -off), start,
                     kraniec(QRect(0, gr, 1, hr), false) + (naDole ? -off : off), 22);
             sx += krok * (p.SzerokoscRodzenstwa + g);
@@ -437,8 +437,8 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
     };
     const bool rodzenstwoMeza = rodzenstwo(true, p.RodziceMeza, p.Maz, mazX, -1);
     const bool rodzenstwoZony = rodzenstwo(false, p.RodziceZony, p.Zona, zonaX, 1);
-    rysujOsobe(s, p, maz, Malzonek, p.Maz, 2, false);
-    rysujOsobe(s, p, zona, Malzonek, p.Zona, 0, true);
+    rysujOsobe(s, baza, p, maz, Malzonek, p.Maz, 2, false);
+    rysujOsobe(s, baza, p, zona, Malzonek, p.Zona, 0, true);
     rysujPare(s, p, maz, zona, p.Zwiazek);
     if (hr > 0) {
         if (p.Rodzice == 0 || p.RodziceMeza)
@@ -459,9 +459,9 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
     const int hc = p.WysokosciWierszy[0];
     for (int i = 0; i < n; ++i) {
         const TDziecko* d = p.Zwiazek->GetDzieckoItem(i);
-        TDaneOsoby* o = d && gBaza ? gBaza->FindOsoba(d->IdOsoby) : nullptr;
+        TDaneOsoby* o = d ? baza.FindOsoba(d->IdOsoby) : nullptr;
         const QRect r(cx, gc, cw, hc);
-        rysujOsobe(s, p, r, Dziecko, o, 1, o && o->Plec == 0);
+        rysujOsobe(s, baza, p, r, Dziecko, o, 1, o && o->Plec == 0);
         lacznik(s, p, p.SrodekX, kraniec(maz, false) + (naDole ? -off : off), r.center().x(),
                 kraniec(r, true) + (naDole ? off : -off), n == 1 ? 11 : 22);
         cx += cw + g;
@@ -482,7 +482,7 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
                    p.Tytul, p.TytulCzcionka, true, W, 0);
 }
 
-bool StronaRodzinyDoPdf(const QString& plik, TParamDrawPDFWidokRodziny& p, bool jpeg)
+bool StronaRodzinyDoPdf(const QString& plik, const KVBaza& baza, TParamDrawPDFWidokRodziny& p, bool jpeg)
 {
     p.UlozWiersze();
     const QSizeF strona(std::max(1, p.SzerokoscStrony), std::max(1, p.WysokoscStrony()));
@@ -491,7 +491,7 @@ bool StronaRodzinyDoPdf(const QString& plik, TParamDrawPDFWidokRodziny& p, bool 
     out.SkalaPDF = 1.0;
     out.LicznikRamek = 0;
     ChartScene scena;
-    RysujStroneRodziny(scena, p);
+    RysujStroneRodziny(scena, baza, p);
     if (!jpeg)
         return SaveScenePagesPdf({&scena}, strona, 1.0, plik, &out);
     QTemporaryDir tymczasowy;

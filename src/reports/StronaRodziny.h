@@ -5,6 +5,7 @@
 #include <array>
 
 class ChartScene;
+class KVBaza;
 class TDaneOsoby;
 class TRodzina;
 
@@ -116,8 +117,9 @@ public:
     int GoraDzieci() const;
 };
 
-// Draws the page (the background and boxes only when not measuring).
-void RysujStroneRodziny(ChartScene& scene, TParamDrawPDFWidokRodziny& p);
+// Draws the page (the background and boxes only when not measuring). The
+// union's records and the persons' unions and pictures are those of `baza`.
+void RysujStroneRodziny(ChartScene& scene, const KVBaza& baza, TParamDrawPDFWidokRodziny& p);
 // One page document of the union: PDF, or with `jpeg` a picture of the page
 // at 96 dots per inch. The file is replaced only when it was written whole.
-bool StronaRodzinyDoPdf(const QString& plik, TParamDrawPDFWidokRodziny& p, bool jpeg);
+bool StronaRodzinyDoPdf(const QString& plik, const KVBaza& baza, TParamDrawPDFWidokRodziny& p, bool jpeg);

@@ -349,8 +349,8 @@ QString ZapiszListePDF(const KVBaza* baza, int mode, const RaportWydruk& report,
                         QDir::toNativeSeparators(path) + QStringLiteral("\n") + error);
         return {};
     }
-    if (ReportCanvas::openFile)
-        ReportCanvas::openFile(path);
+    if (ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(path);
     return path;
 }
 

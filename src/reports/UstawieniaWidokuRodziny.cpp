@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/ValueParsers.h"
+#include "model/KVBaza.h"
 #include "platform/IniFile.h"
 #include "reports/StronaRodziny.h"
 
@@ -180,12 +181,12 @@ QString PlikStronyRodziny(const QString& sciezka, bool jpeg)
     return rdzen + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".pdf"));
 }
 
-bool RenderujStroneRodziny(TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg)
+bool RenderujStroneRodziny(const KVBaza& baza, TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg)
 {
     bool ok = true;
     for (const bool pomiar : {true, true, false}) {
         p.Pomiar = pomiar;
-        ok = StronaRodzinyDoPdf(plik, p, jpeg) && ok;
+        ok = StronaRodzinyDoPdf(plik, baza, p, jpeg) && ok;
     }
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class IniFile;
+class KVBaza;
 class TParamDrawPDFWidokRodziny;
 
 // The family-form printout settings ([RaportWidokRodzina] of kv8.ini) as the
@@ -69,5 +70,6 @@ void UstawParametryStrony(const UstawieniaWidokuRodziny& u, TParamDrawPDFWidokRo
 // The output file: the path with ".jpg" or ".pdf" for its extension.
 QString PlikStronyRodziny(const QString& sciezka, bool jpeg);
 // Measures the page twice and draws it once into the file; false when a
-// pass failed (the caller then says so and opens nothing).
-bool RenderujStroneRodziny(TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg);
+// pass failed (the caller then says so and opens nothing). The union's
+// records are those of `baza`.
+bool RenderujStroneRodziny(const KVBaza& baza, TParamDrawPDFWidokRodziny& p, const QString& plik, bool jpeg);

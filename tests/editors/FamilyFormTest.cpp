@@ -380,9 +380,9 @@ TEST_F(FamilyFormTest, PrintoutParametersAndFileName)
     // The union page drawn from these parameters is a sound PDF with the names.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("strona.pdf"));
-    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, q, false));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, b(), q, false));
     q.Pomiar = false;
-    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, q, false));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, b(), q, false));
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     check.waitForFinished(60000);

@@ -113,8 +113,8 @@ protected:
         gConfigFolder = dir.path() + QStringLiteral("/config/");
         QDir().mkpath(gConfigFolder);
         Kronika::FolderProgramu = QStringLiteral(ORMA_BIN_DIR "/");
-        m_open = ReportCanvas::openFile;
-        ReportCanvas::openFile = [this](const QString& path) { opened << path; };
+        m_open = ReportCanvas::instance().Uslugi.openFile;
+        ReportCanvas::instance().Uslugi.openFile = [this](const QString& path) { opened << path; };
         m_capitals = UstawieniaGlobalne::NazwiskoDozeLitery;
         UstawieniaGlobalne::NazwiskoDozeLitery = false;
         OpisOsobyRaportu.InitByType(0);
@@ -129,7 +129,7 @@ protected:
         Kronika::zdjecieGrupowe = nullptr;
         Kronika::FolderProgramu.clear();
         UstawieniaGlobalne::NazwiskoDozeLitery = m_capitals;
-        ReportCanvas::openFile = m_open;
+        ReportCanvas::instance().Uslugi.openFile = m_open;
         gConfigFolder = m_config;
         orma::MessageScript::reset();
         ModelTest::TearDown();

@@ -118,6 +118,8 @@ protected:
         canvas.UstawProfil(p);
         OpisOsobyRaportu = KV_OpisOsoby();
         OpisOsobyRaportu.InitByType(0);
+        canvas.UstawOpisOsoby(OpisOsobyRaportu);
+        canvas.UstawBaze(&baza);
         orma::MessageScript::reset();
     }
     void TearDown() override
@@ -249,7 +251,7 @@ TEST_F(Description, SiblingsAndHalfSiblings)
     EXPECT_EQ(out.mid(parents + 1, 2),
               (QStringList{QStringLiteral("P11 [11]Jan Ojciec"), QStringLiteral("P11 [11]Anna Matka")}));
     // Within a report the links come from the run's index: the same description.
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     canvas.OpisSzczegolowyOsoby(baza.FindOsoba(3), false);
     canvas.ZakonczRaport();
     EXPECT_EQ(dump(*canvas.RVR), out);
@@ -305,6 +307,76 @@ TEST_F(Description, UnionColumnsAndChildrenNumbering)
                                                QStringLiteral("P11 [11]2.  Zofia Kowalska {córka}")}));
     // No printer: A4 with 20 mm margins in 96-dpi pixels.
     EXPECT_EQ(w, 642);
+}
+
+// A canvas reads the database it is given, the one a report is begun with or
+// the one it was handed, never the one in use (gBaza): another database in
+// use, with other persons under the same ids, changes no description.
+TEST_F(Description, DescriptionsReadTheCanvasDatabaseNotTheOneInUse)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Ojciec"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Matka"), 0);
+    person(3, QStringLiteral("Piotr"), QStringLiteral("Syn"));
+    person(4, QStringLiteral("Ewa"), QStringLiteral("Córka"), 0);
+    TRodzina* z = zwiazek(100, 1, 2);
+    child(z, 3);
+    child(z, 4);
+    p.KodAtrybutow = {302};
+    apply();
+    KVBaza inna;
+    for (int id = 1; id <= 4; ++id) {
+        auto* o = new TDaneOsoby;
+        o->Id = id;
+        o->ImiePierwsze = QStringLiteral("Obcy");
+        inna.AddOsoba(o);
+    }
+    const auto opisy = [&](bool wRaporcie) {
+        if (wRaporcie)
+            canvas.RozpocznijRaport(&baza, false);
+        else
+            canvas.RVR = std::make_shared<ReportDocument>();
+        canvas.OpisSzczegolowyOsoby(baza.FindOsoba(3), false);
+        canvas.OpisSzczegolowyZwiazku(z, false);
+        const QString bloki = canvas.OpisOsobyRaport(baza.FindOsoba(3), false, true, true) +
+                              canvas.OpisZwiazkuRaport(z, false, true, true);
+        if (wRaporcie)
+            canvas.ZakonczRaport();
+        return dump(*canvas.RVR) << bloki;
+    };
+    canvas.UstawBaze(&baza);
+    const QStringList sama = opisy(false);
+    ASSERT_TRUE(sama.join(QString()).contains(QStringLiteral("Jan Ojciec")));
+    for (const bool wRaporcie : {false, true}) {
+        SCOPED_TRACE(wRaporcie ? "begun with the database" : "handed the database");
+        canvas.UstawBaze(wRaporcie ? nullptr : &baza);
+        gBaza = &inna;
+        const QStringList obok = opisy(wRaporcie);
+        gBaza = &baza;
+        EXPECT_EQ(obok, sama);
+        EXPECT_FALSE(obok.join(QString()).contains(QStringLiteral("Obcy")));
+    }
+}
+
+// The canvas names persons by its own format, not by the program's.
+TEST_F(Description, DescriptionsNameByTheCanvasFormat)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Ojciec"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Matka"), 0);
+    person(3, QStringLiteral("Piotr"), QStringLiteral("Syn"));
+    child(zwiazek(100, 1, 2), 3);
+    KV_OpisOsoby nazwiskoPierwsze = OpisOsobyRaportu;
+    nazwiskoPierwsze.surnameFirst = true;
+    nazwiskoPierwsze.BuildName();
+    canvas.UstawOpisOsoby(nazwiskoPierwsze);
+    const QStringList out = describe(3);
+    const int parents = out.indexOf(QStringLiteral("P13 [12]Rodzice:"));
+    ASSERT_GE(parents, 0);
+    EXPECT_EQ(out.mid(parents + 1, 2),
+              (QStringList{QStringLiteral("P11 [11]Ojciec Jan"), QStringLiteral("P11 [11]Matka Anna")}));
+    canvas.RVR = std::make_shared<ReportDocument>();
+    canvas.OpisSzczegolowyZwiazku(baza.FindZwiazek(100), false);
+    EXPECT_TRUE(dump(*canvas.RVR).contains(QStringLiteral("P11 [11]1.  Syn Piotr {syn}")))
+        << dump(*canvas.RVR).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Description, PicturesAreScaledIntoTheirBox)
@@ -427,11 +499,11 @@ TEST_F(Description, UnreadableMonographIsSkippedWithAWarning)
     AddMonografia(baza, 1, 1, 0);
     AddMonografia(baza, 2, 1, 0);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("rodzina_monografie"))));
-    ASSERT_TRUE(WriteRichTextFile(ReportCanvas::PlikMonografii(2), QStringLiteral("<p>Życiorys Anny</p>")));
+    ASSERT_TRUE(WriteRichTextFile(ReportCanvas::PlikMonografii(&baza, 2), QStringLiteral("<p>Życiorys Anny</p>")));
     // The first monograph is a file that cannot be opened for reading: a
     // write-only file of the system (refused even to the administrator), or
     // one without read permission.
-    const QString bad = ReportCanvas::PlikMonografii(1);
+    const QString bad = ReportCanvas::PlikMonografii(&baza, 1);
     if (QFileInfo(QStringLiteral("/proc/sys/vm/drop_caches")).isFile()) {
         ASSERT_TRUE(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), bad));
     } else {
@@ -444,7 +516,7 @@ TEST_F(Description, UnreadableMonographIsSkippedWithAWarning)
     EXPECT_TRUE(unreadable);
     p.MonografieStatus = 1;
     apply();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     canvas.OpisSzczegolowyOsoby(baza.FindOsoba(1), false);
     canvas.OpisSzczegolowyOsoby(baza.FindOsoba(2), true);
     canvas.ZakonczRaport();
@@ -652,7 +724,7 @@ TEST_F(Description, DescriptionsAsPdfAndRtf)
     jan->IdZdjecieDomyslne = 500;
     p.DolaczZdjDomyslne = 1;
     apply();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     for (int id : {1, 2, 3})
         canvas.OpisSzczegolowyOsoby(baza.FindOsoba(id), id != 1);
     canvas.OpisSzczegolowyZwiazku(baza.FindZwiazek(100), true);

@@ -103,13 +103,13 @@ TEST_F(WidokRodzinyStrona, PageIsWrittenAsPdfAndJpeg)
     p.Zona = zona;
     QTemporaryDir dir;
     const QString pdf = PlikStronyRodziny(dir.filePath(QStringLiteral("rodzina.x")), false);
-    ASSERT_TRUE(RenderujStroneRodziny(p, pdf, false));
+    ASSERT_TRUE(RenderujStroneRodziny(baza, p, pdf, false));
     int rc = -1;
     reports_test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &rc);
     EXPECT_EQ(rc, 0);
     const QString jpg = PlikStronyRodziny(pdf, true);
-    ASSERT_TRUE(RenderujStroneRodziny(p, jpg, true));
+    ASSERT_TRUE(RenderujStroneRodziny(baza, p, jpg, true));
     EXPECT_TRUE(QFile::exists(jpg));
     // A page that cannot be written says so.
-    EXPECT_FALSE(RenderujStroneRodziny(p, QStringLiteral("/proc/nie-ma/rodzina.pdf"), false));
+    EXPECT_FALSE(RenderujStroneRodziny(baza, p, QStringLiteral("/proc/nie-ma/rodzina.pdf"), false));
 }

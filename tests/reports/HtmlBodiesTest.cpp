@@ -33,6 +33,7 @@ protected:
         UstawieniaGlobalne::PodgladToPrint = false;
         p.KodAtrybutow.clear();
         apply();
+        canvas.UstawBaze(&baza);
         canvas.SzerokoscDanychWWW = QStringLiteral("800");
     }
     void TearDown() override
@@ -45,6 +46,7 @@ protected:
         canvas.UstawProfil(p);
         OpisOsobyRaportu = KV_OpisOsoby();
         OpisOsobyRaportu.InitByType(0);
+        canvas.UstawOpisOsoby(OpisOsobyRaportu);
     }
     TDaneOsoby* person(int id, const QString& first, const QString& surname, int plec = 1)
     {
@@ -355,7 +357,6 @@ TEST_F(HtmlBodies, PagesReadTheCanvasDatabaseNotTheOneInUse)
     inna.ZakresAktywny = true;
     inna.GetZakres();
     gBaza = &inna;
-    canvas.UstawBaze(&baza);
     const QStringList dane = strony();
     gBaza = &baza;
     EXPECT_EQ(dane, wUzyciu);
@@ -437,7 +438,7 @@ TEST_F(HtmlBodies, LinksToPagesAndToThePanesCommands)
         {6, 2, true, true, "<a href=\"zw6.html\">T</a>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReportCanvas::LinkDoStrony(QStringLiteral("T"), c.id, c.kind, c.links, c.report),
+        EXPECT_EQ(ReportCanvas::LinkDoStrony(QStringLiteral("T"), c.id, c.kind, c.links, c.report, canvas),
                   QString::fromUtf8(c.result))
             << c.id << " " << c.kind;
     EXPECT_EQ(ReportCanvas::LinkEdycji(3, 1, QStringLiteral("W")), QStringLiteral("<a href=\"wstecz1.html\">W</a>"));

@@ -402,7 +402,7 @@ TEST_F(PersonList, TreeWindowListPrintout)
 {
     using ListaOsob::KolumnaWidoku;
     ReportCanvas canvas;
-    canvas.RozpocznijRaport(true);
+    canvas.RozpocznijRaport(gBaza, true);
     // The list's second column hidden: the printed columns keep their places' widths.
     const QList<KolumnaWidoku> kolumny{{QStringLiteral("LP"), false, 3},      {QStringLiteral("Imię"), true, 1},
                                        {QStringLiteral("Nazwisko"), true, 1}, {QStringLiteral("Opis"), true, 1},

@@ -95,7 +95,7 @@ TEST(ReportCanvas, ReportModeWritesPlainSigns)
     const bool signs = KVData::UseSigns;
     KVData::UseSigns = true;
     ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(nullptr, false);
     EXPECT_TRUE(before.ToDisplayText().startsWith(QLatin1Char('<')));
     canvas.ZakonczRaport();
     EXPECT_TRUE(before.ToDisplayText().startsWith(QChar(0x02C2)));
@@ -109,10 +109,10 @@ TEST(ReportCanvas, UnwritablePdfIsReportedAndNotOpened)
     CanvasFolders folders;
     orma::MessageScriptScope script;
     QStringList opened;
-    auto previous = ReportCanvas::openFile;
-    ReportCanvas::openFile = [&](const QString& p) { opened << p; };
+    auto previous = ReportCanvas::instance().Uslugi.openFile;
+    ReportCanvas::instance().Uslugi.openFile = [&](const QString& p) { opened << p; };
     ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(nullptr, false);
     canvas.RVR->AddNL(QStringLiteral("Treść"), 11, 0);
     canvas.ZakonczRaport();
     const QString bad = folders.path(QStringLiteral("brak/folderu/raport.pdf"));
@@ -127,7 +127,48 @@ TEST(ReportCanvas, UnwritablePdfIsReportedAndNotOpened)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(canvas.PokazPodglad(true, good, true));
     EXPECT_EQ(opened, QStringList{good});
-    ReportCanvas::openFile = previous;
+    ReportCanvas::instance().Uslugi.openFile = previous;
+}
+
+// A canvas's output goes through its own services, which a copy keeps: the
+// preview and the opening of a written report; without them nothing is
+// shown or opened.
+TEST(ReportCanvas, OutputGoesThroughTheCanvasServices)
+{
+    CanvasFolders folders;
+    struct Zapis
+    {
+        QStringList otwarte;
+        int podglady = 0;
+    };
+    Zapis zapisA;
+    Zapis zapisB;
+    const auto kanwa = [](Zapis& zapis) {
+        ReportCanvas k;
+        k.Uslugi.openFile = [&zapis](const QString& p) { zapis.otwarte << p; };
+        k.Uslugi.showPreview = [&zapis](std::shared_ptr<const ReportDocument>) { ++zapis.podglady; };
+        k.RozpocznijRaport(nullptr, false);
+        k.RVR->AddNL(QStringLiteral("Treść"), 11, 0);
+        k.ZakonczRaport();
+        return k;
+    };
+    ReportCanvas a = kanwa(zapisA);
+    ReportCanvas b = kanwa(zapisB);
+    EXPECT_TRUE(a.PokazPodglad(false, QString(), true));
+    const QString pdf = folders.path(QStringLiteral("a.pdf"));
+    EXPECT_TRUE(a.PokazPodglad(true, pdf, true));
+    ReportCanvas kopia = a;
+    EXPECT_TRUE(kopia.PokazPodglad(false, QString(), true));
+    EXPECT_EQ(zapisA.podglady, 2);
+    EXPECT_EQ(zapisA.otwarte, QStringList{pdf});
+    EXPECT_EQ(zapisB.podglady, 0);
+    EXPECT_TRUE(zapisB.otwarte.isEmpty());
+    ReportCanvas bez;
+    bez.RVR->AddNL(QStringLiteral("Treść"), 11, 0);
+    EXPECT_TRUE(bez.PokazPodglad(false, QString(), true));
+    EXPECT_TRUE(bez.PokazPodglad(true, folders.path(QStringLiteral("bez.pdf")), true));
+    EXPECT_EQ(zapisA.podglady + zapisB.podglady, 2);
+    EXPECT_EQ(zapisA.otwarte.size() + zapisB.otwarte.size(), 1);
 }
 
 // A report saved and to be shown, on a desktop without a program for PDF:
@@ -139,8 +180,11 @@ TEST(ReportCanvas, AShownPdfWithoutAProgramForItSaysWhereItLies)
     orma::desktop::zapytanieOProgram = [](const QString&) { return std::optional<bool>(false); };
     bool przekazany = false;
     orma::desktop::przekazanie = [&](const QString&) { return przekazany = true; };
-    ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    // The canvas opens its reports with the desktop's viewer, as the
+    // program's wiring gives it.
+    ReportCanvas canvas;
+    canvas.Uslugi.openFile = [](const QString& p) { orma::desktop::PokazUtworzonyPlik(p); };
+    canvas.RozpocznijRaport(nullptr, false);
     canvas.RVR->AddNL(QStringLiteral("Treść"), 11, 0);
     canvas.ZakonczRaport();
     const QString plik = folders.path(QStringLiteral("raport.pdf"));
@@ -274,8 +318,8 @@ TEST(ReportCanvas, CommentPrintout)
 {
     ReportCanvas& canvas = ReportCanvas::instance();
     int previews = 0;
-    auto previous = ReportCanvas::showPreview;
-    ReportCanvas::showPreview = [&](std::shared_ptr<const ReportDocument>) { ++previews; };
+    auto previous = ReportCanvas::instance().Uslugi.showPreview;
+    ReportCanvas::instance().Uslugi.showPreview = [&](std::shared_ptr<const ReportDocument>) { ++previews; };
     canvas.KomentarzeWydruku.Clear();
     canvas.KomentarzeWydruku.Add(QStringLiteral("Uwagi"), QStringLiteral("Pierwsza"));
     canvas.KomentarzeWydruku.Add(QStringLiteral("Źródło"), QStringLiteral("Druga"));
@@ -291,11 +335,11 @@ TEST(ReportCanvas, CommentPrintout)
 
     // Without a heading, and appended to a report the caller composes.
     canvas.TytulKomentarzy.clear();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(nullptr, false);
     canvas.Drukuj1Click(false);
     EXPECT_EQ(canvas.RVR->blocks.size(), 4u);
     EXPECT_EQ(previews, 1);
     canvas.ZakonczRaport();
     canvas.KomentarzeWydruku.Clear();
-    ReportCanvas::showPreview = previous;
+    ReportCanvas::instance().Uslugi.showPreview = previous;
 }

@@ -98,6 +98,43 @@ TEST_F(StronaRodzinyTest, CoupleWithoutAncestors)
     EXPECT_EQ(p.GoraPary(), T + p.WysokosciWierszy[0] + 90);
 }
 
+// The page reads the records of the database it is given: another one in
+// use, with other persons under the same ids, changes no box.
+TEST_F(StronaRodzinyTest, PageReadsTheDatabaseItIsGiven)
+{
+    const auto teksty = [this] {
+        TParamDrawPDFWidokRodziny p = strona();
+        for (int run = 0; run < 2; ++run) {
+            p.UlozWiersze();
+            ChartScene pomiar;
+            RysujStroneRodziny(pomiar, baza, p);
+        }
+        p.Pomiar = false;
+        p.UlozWiersze();
+        ChartScene s;
+        RysujStroneRodziny(s, baza, p);
+        QStringList out;
+        for (const SceneItem& item : s.items)
+            if (const auto* t = std::get_if<SceneText>(&item))
+                out << t->text;
+        return out;
+    };
+    const QStringList sama = teksty();
+    ASSERT_FALSE(sama.isEmpty());
+    KVBaza inna;
+    for (const auto& o : baza.Osoby) {
+        auto* obcy = new TDaneOsoby;
+        obcy->Id = o->Id;
+        obcy->ImiePierwsze = QStringLiteral("Obcy");
+        inna.AddOsoba(obcy);
+    }
+    gBaza = &inna;
+    const QStringList obok = teksty();
+    gBaza = &baza;
+    EXPECT_EQ(obok, sama);
+    EXPECT_FALSE(obok.join(QString()).contains(QStringLiteral("Obcy")));
+}
+
 // Every couple has its zigzag on the partners' common edge; a union of type 1
 // its sign, struck through when its end is recorded; a restricted union shows
 // neither while only names of restricted records are shown.
@@ -110,12 +147,12 @@ TEST_F(StronaRodzinyTest, CoupleMarkers)
         for (int run = 0; run < 2; ++run) {
             p.UlozWiersze();
             ChartScene pomiar;
-            RysujStroneRodziny(pomiar, p);
+            RysujStroneRodziny(pomiar, baza, p);
         }
         p.Pomiar = false;
         p.UlozWiersze();
         ChartScene s;
-        RysujStroneRodziny(s, p);
+        RysujStroneRodziny(s, baza, p);
         return s;
     };
     auto count = [](const ChartScene& s, const QString& text) {
@@ -188,10 +225,10 @@ TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
     TParamDrawPDFWidokRodziny p = strona();
     const QString pdf = dir.filePath(QStringLiteral("rodzina.pdf"));
     // The report form's three runs: measure, measure, draw.
-    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
-    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, baza, p, false));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, baza, p, false));
     p.Pomiar = false;
-    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, baza, p, false));
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     check.waitForFinished(60000);
@@ -208,7 +245,7 @@ TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
         EXPECT_TRUE(t.contains(QString::fromUtf8(imie))) << imie;
 
     const QString jpg = dir.filePath(QStringLiteral("rodzina.jpg"));
-    ASSERT_TRUE(StronaRodzinyDoPdf(jpg, p, true));
+    ASSERT_TRUE(StronaRodzinyDoPdf(jpg, baza, p, true));
     const QImage obraz(jpg, "JPEG");
     EXPECT_EQ(obraz.width(), qRound(p.SzerokoscStrony * 96 / 72.0));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("rodzina.jpg.pdf"))));
@@ -226,10 +263,10 @@ TEST_F(StronaRodzinyTest, MaidenNamesFollowTheirSwitch)
             p.Rodowe = rodowe;
         const QString pdf = dir.filePath(QStringLiteral("rodowe%1.pdf").arg(przypadek + 1));
         // The report form's three runs: measure, measure, draw.
-        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
-        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, baza, p, false));
+        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, baza, p, false));
         p.Pomiar = false;
-        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, baza, p, false));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         text.waitForFinished(60000);

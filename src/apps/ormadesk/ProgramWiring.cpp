@@ -50,6 +50,7 @@
 #include "reports/RaportyDanych.h"
 #include "reports/ui/ReportListsOpening.h"
 #include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/ReportCanvasWiring.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/ReportsTwoOpening.h"
 #include "reports/ui/ReportsWindowsWiring.h"
@@ -125,7 +126,6 @@ void UslugiRaportow(MainWindowServices& uslugi)
             return QString();
         return rodzaj == orma::preview::RodzajOsoba ? StronaOpisuOsoby(*gBaza, id) : StronaOpisuZwiazku(*gBaza, id);
     });
-    ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
     // Descriptions of the editing kinds open in the rich-text editor; the
     // viewer edition only shows them.
@@ -194,6 +194,7 @@ void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 
 void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 {
+    PodlaczKanweRaportow([] { return Foldery().WorkFolder; });
     // The report library's wiring makes its windows; the relationship
     // calculator and the hub's import page pick persons with the picker of
     // the run. The calculator opens from the person editor (clearing the

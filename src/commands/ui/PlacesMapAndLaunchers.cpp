@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+
 #include "commands/Launchers.h"
 #include "commands/ui/MainWindowCommands.h"
 #include "datafile/FiltrDanych.h"
@@ -19,6 +21,7 @@
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
+#include "model/TMiejsce.h"
 #include "platform/IniFile.h"
 #include "reports/RaportHub.h"
 #include "reports/ReportCanvas.h"
@@ -29,6 +32,15 @@
 using namespace orma::commands;
 
 namespace {
+
+// The places' picture tables as the program canvas's profile admits them at
+// the call, of the records of the open database.
+std::function<QString(const TMiejsce&)> ZdjeciaMiejsc()
+{
+    auto kanwa = std::make_shared<ReportCanvas>(ReportCanvas::instance());
+    kanwa->UstawBaze(&ProgramDatabase());
+    return [kanwa](const TMiejsce& m) { return kanwa->ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4); };
+}
 
 QString CzytajTekst(const QString& plik)
 {
@@ -72,6 +84,7 @@ void ZapiszDoPlikuMape(TFormSlownikDrzew& okno, MainWindowCommandHost& host)
     u.wysokoscMapy = Liczba(m.wysokoscMapy, 500);
     u.szerokoscListy = Liczba(m.szerokoscListy, 440);
     u.biblioteka = BibliotekaMapyProgramu();
+    u.zdjecia = ZdjeciaMiejsc();
     const QString plik = m.plik;
     QString blad;
     if (ZapiszStroneMapy(GenerujMapeMiejsc(ProgramDatabase(), u), plik, &blad))
@@ -121,6 +134,7 @@ void PodlaczMapeMiejsc(MainWindowCommands& c)
         u.szerokoscMapy = szerokosc - 450;
         u.wysokoscMapy = wysokosc - 30;
         u.biblioteka = BibliotekaMapyProgramu();
+        u.zdjecia = ZdjeciaMiejsc();
         return ZapiszStroneMapy(GenerujMapeMiejsc(ProgramDatabase(), u), plik);
     };
     okno.WlaczMapeMiejsc();

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPair>
 
+#include "model/KVBaza.h"
+
 #include <utility>
 
 #include "reports/RaportListaOsob.h"
@@ -110,7 +112,7 @@ void DrukujListeWidoku(const QString& tytul, const QList<ListaOsob::KolumnaWidok
                        const QList<QStringList>& wiersze, bool poziomo)
 {
     ReportCanvas& c = ReportCanvas::instance();
-    c.RozpocznijRaport(poziomo);
+    c.RozpocznijRaport(gBaza, poziomo);
     c.TytulRaportu = tytul;
     ListaOsob::RaportListaOsobWidoku(c, tytul, kolumny, wiersze);
     c.ZakonczRaport();

@@ -35,8 +35,4 @@ void InstallReportWindows(QWidget* mainWindow)
         new TFormGenerujRaportPostep(mainWindow);
     if (!TFormRaportSzczegoly::instance())
         new TFormRaportSzczegoly(mainWindow);
-    ReportCanvas::printerPageWidth = [] { return PrinterPageWidth(); };
-    ReportCanvas::showPreview = [](std::shared_ptr<const ReportDocument> document) {
-        TfrmPreview::PokazDokument(std::move(document));
-    };
 }

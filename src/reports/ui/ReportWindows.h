@@ -4,8 +4,8 @@ class KVBaza;
 class QWidget;
 
 // Makes the report windows of the run (the display-scope dialog, the print
-// preview and the progress window) once, owned by the main window, and lets
-// the report canvas show its preview through them.
+// preview and the progress window) once, owned by the main window (the
+// canvas's preview is wired by reports/ui/ReportCanvasWiring.h).
 void InstallReportWindows(QWidget* mainWindow);
 
 // The database the report windows' runs read: the open one (none while no

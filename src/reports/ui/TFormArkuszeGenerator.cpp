@@ -164,8 +164,8 @@ void TFormArkuszeGenerator::Button1Click()
 
 void TFormArkuszeGenerator::Button2Click()
 {
-    if (ReportCanvas::openFile)
-        ReportCanvas::openFile(WWWKat->text());
+    if (ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(WWWKat->text());
 }
 
 void TFormArkuszeGenerator::BitBtn2Click()
@@ -199,9 +199,9 @@ void TFormArkuszeGenerator::BitBtn2Click()
     if (!w.blad.isEmpty())
         orma::showError(w.blad);
     const bool wybrany = o.zakres == OpcjeArkuszy::WybranaOsoba || o.zakres == OpcjeArkuszy::WybranyZwiazek;
-    if (CheckBoxPokazArkusz->isChecked() && wybrany && ReportCanvas::openFile)
+    if (CheckBoxPokazArkusz->isChecked() && wybrany && ReportCanvas::instance().Uslugi.openFile)
         for (const QString& p : w.pliki)
-            ReportCanvas::openFile(p);
+            ReportCanvas::instance().Uslugi.openFile(p);
 }
 
 void PokazArkusze(int idOsoby, int idZwiazku, bool zakladkaOsob, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "reports/ui/TFormGenerujRaportPostep.h"
 
+#include "model/KVBaza.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ReportJobs.h"
 
@@ -111,7 +112,7 @@ bool TFormGenerujRaportPostep::GenerujOpisy(KVBaza& baza, int job, const QString
         form = own.get();
     }
     ReportCanvas& canvas = ReportCanvas::instance();
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(&baza, false);
     form->TytulOkna = title;
     form->Uruchom(ReportJobs::Descriptions(baza, job));
     if (form->Przerwano) {

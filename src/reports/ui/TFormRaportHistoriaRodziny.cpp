@@ -1255,12 +1255,12 @@ void TFormRaportHistoriaRodziny::GenerujStroneRodziny(bool jpeg)
                                 ? ReportCanvas::outputFolder() + QStringLiteral("formularz_rodzinny")
                                 : p.PlikWyjsciowy;
     const QString plik = PlikStronyRodziny(sciezka, jpeg);
-    if (!RenderujStroneRodziny(p, plik, jpeg)) {
+    if (!RenderujStroneRodziny(*gBaza, p, plik, jpeg)) {
         orma::showError(GetTekst(9) + plik + QLatin1Char(']'));
         return;
     }
-    if (ReportCanvas::openFile)
-        ReportCanvas::openFile(plik);
+    if (ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(plik);
 }
 
 // ---- launchers ------------------------------------------------------------------------
@@ -1280,7 +1280,7 @@ void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
         const PrzebiegRaportu run{*baza, canvas};
         if (tryb == 4)
             canvas.TytulRaportu = hub->windowTitle();
-        canvas.RozpocznijRaport(false);
+        canvas.RozpocznijRaport(gBaza, false);
         int liczba = 1;
         QString plik;
         if (tryb == 8) {

@@ -29,6 +29,7 @@
 #include "foundation/ProgramState.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "reports/ui/Klepsydra.h"
 #include "reports/ui/ReportWindows.h"
@@ -457,7 +458,7 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
     const bool poziomo = CheckBoxukladWydruku->isChecked();
     if (wyjscie == 1) {
         ReportCanvas& c = ReportCanvas::instance();
-        c.RozpocznijRaport(poziomo);
+        c.RozpocznijRaport(gBaza, poziomo);
         c.TytulRaportu = tytul;
         c.RaportListaOsob(opis, grupy, grupowane);
         c.ZakonczRaport();

@@ -466,7 +466,7 @@ void TFormRaportSzczegoly::BitBtnGenerujClick()
             TFormGenerujRaportPostep::GenerujOpisy(*baza, osoby ? 1 : 2, TytulZadania, this);
         return;
     }
-    canvas.RozpocznijRaport(false);
+    canvas.RozpocznijRaport(gBaza, false);
     const IdList ids = ListaId.isEmpty() ? IdList{IdObiektu} : ListaId;
     bool pierwszy = true;
     for (int id : ids) {

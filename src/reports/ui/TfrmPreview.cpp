@@ -290,8 +290,8 @@ bool TfrmPreview::SaveAsPdf(const QString& fileName, bool openAfter)
                         QLatin1Char('\n') + error);
         return false;
     }
-    if (openAfter && ReportCanvas::openFile)
-        ReportCanvas::openFile(fileName);
+    if (openAfter && ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(fileName);
     return true;
 }
 
@@ -314,8 +314,8 @@ bool TfrmPreview::SaveRvfAsPdf(const QString& pdfPath, const QString& rvfPath, b
         orma::showError(tr("Błąd podczas generowania pliku PDF: ") + QDir::toNativeSeparators(pdfPath));
         return false;
     }
-    if (openAfter && QFileInfo::exists(pdfPath) && ReportCanvas::openFile)
-        ReportCanvas::openFile(pdfPath);
+    if (openAfter && QFileInfo::exists(pdfPath) && ReportCanvas::instance().Uslugi.openFile)
+        ReportCanvas::instance().Uslugi.openFile(pdfPath);
     return true;
 }
 
@@ -336,8 +336,8 @@ bool TfrmPreview::ZapiszJako(const QString& path)
                             error);
             return false;
         }
-        if (ReportCanvas::openFile)
-            ReportCanvas::openFile(path);
+        if (ReportCanvas::instance().Uslugi.openFile)
+            ReportCanvas::instance().Uslugi.openFile(path);
         return true;
     }
     }

@@ -359,10 +359,12 @@ TEST_F(DashboardWindows, ThePrintoutAndTheToolsMenusExtras)
     Osoba(1, "Nowak")->Dataur = Data(1950, 6, 20);
     kalendarz->OdswiezKalendarz();
     std::shared_ptr<const ReportDocument> podglad;
-    auto poprzedni = ReportCanvas::showPreview;
-    ReportCanvas::showPreview = [&podglad](std::shared_ptr<const ReportDocument> d) { podglad = std::move(d); };
+    auto poprzedni = ReportCanvas::instance().Uslugi.showPreview;
+    ReportCanvas::instance().Uslugi.showPreview = [&podglad](std::shared_ptr<const ReportDocument> d) {
+        podglad = std::move(d);
+    };
     kalendarz->Wydrukuj1->click();
-    ReportCanvas::showPreview = poprzedni;
+    ReportCanvas::instance().Uslugi.showPreview = poprzedni;
     ASSERT_NE(podglad, nullptr);
     EXPECT_TRUE(podglad->landscape);
 

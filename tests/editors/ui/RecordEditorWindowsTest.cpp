@@ -330,7 +330,7 @@ TEST_F(RecordEditorWindowsTest, TaskListCountsSortsDeletesAndPrints)
 {
     QTemporaryDir dir;
     ReportCanvas::reportsFolder = [&]() -> QString { return dir.path() + QLatin1Char('/'); };
-    ReportCanvas::openFile = nullptr;
+    ReportCanvas::instance().Uslugi.openFile = nullptr;
     for (int i = 0; i < 3; ++i) {
         KVTodoItem z;
         z.ID = 100 + i;

@@ -38,13 +38,15 @@ protected:
             o->Nazwisko = QStringLiteral("Testowa");
             baza.AddOsoba(o);
         }
-        m_preview = ReportCanvas::showPreview;
-        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
+        m_preview = ReportCanvas::instance().Uslugi.showPreview;
+        ReportCanvas::instance().Uslugi.showPreview = [this](std::shared_ptr<const ReportDocument> d) {
+            shown.push_back(d);
+        };
         orma::MessageScript::reset();
     }
     void TearDown() override
     {
-        ReportCanvas::showPreview = m_preview;
+        ReportCanvas::instance().Uslugi.showPreview = m_preview;
         gBaza = m_baza;
         gConfigFolder = m_config;
         gWersjaMobilna = m_mobilna;

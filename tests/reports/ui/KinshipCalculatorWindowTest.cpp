@@ -25,8 +25,10 @@ protected:
     {
         m_baza = gBaza;
         gBaza = &baza;
-        m_preview = ReportCanvas::showPreview;
-        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
+        m_preview = ReportCanvas::instance().Uslugi.showPreview;
+        ReportCanvas::instance().Uslugi.showPreview = [this](std::shared_ptr<const ReportDocument> d) {
+            shown.push_back(d);
+        };
         // Parents 1 and 2 with the children 3 and 4 (3 of unknown sex).
         for (int i = 1; i <= 4; ++i) {
             auto* o = new TDaneOsoby;
@@ -51,7 +53,7 @@ protected:
     void TearDown() override
     {
         OpisOsobyRaportu = m_opis;
-        ReportCanvas::showPreview = m_preview;
+        ReportCanvas::instance().Uslugi.showPreview = m_preview;
         gBaza = m_baza;
     }
 

@@ -22,8 +22,8 @@ protected:
     {
         m_baza = gBaza;
         gBaza = &baza;
-        m_preview = ReportCanvas::showPreview;
-        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument>) { ++shown; };
+        m_preview = ReportCanvas::instance().Uslugi.showPreview;
+        ReportCanvas::instance().Uslugi.showPreview = [this](std::shared_ptr<const ReportDocument>) { ++shown; };
         auto* o = new TDaneOsoby;
         o->Id = 1;
         o->ImiePierwsze = QStringLiteral("Anna");
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        ReportCanvas::showPreview = m_preview;
+        ReportCanvas::instance().Uslugi.showPreview = m_preview;
         gBaza = m_baza;
         orma::MessageScript::reset();
         ReportCanvas::instance().WczytajProfil();

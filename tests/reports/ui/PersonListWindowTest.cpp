@@ -48,8 +48,10 @@ protected:
         gFolderKolumn = dir.path() + QStringLiteral("/columns/");
         m_reports = ReportCanvas::reportsFolder;
         ReportCanvas::reportsFolder = [this]() -> QString { return dir.path() + QLatin1Char('/'); };
-        m_preview = ReportCanvas::showPreview;
-        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
+        m_preview = ReportCanvas::instance().Uslugi.showPreview;
+        ReportCanvas::instance().Uslugi.showPreview = [this](std::shared_ptr<const ReportDocument> d) {
+            shown.push_back(d);
+        };
         m_naglowek = UstawieniaGlobalne::RaportNaglowek;
         const std::pair<int, const char*> osoby[] = {{1, "Kowalska"}, {2, "Kowalski"}, {3, "Nowak"}};
         for (const auto& [id, nazwisko] : osoby) {
@@ -77,7 +79,7 @@ protected:
     void TearDown() override
     {
         gStanProgramu = 0;
-        ReportCanvas::showPreview = m_preview;
+        ReportCanvas::instance().Uslugi.showPreview = m_preview;
         ReportCanvas::reportsFolder = m_reports;
         UstawieniaGlobalne::RaportNaglowek = m_naglowek;
         gBaza = m_baza;
@@ -535,10 +537,12 @@ TEST(TreeListPrintout, TheListItselfIsPrinted)
     lista.setModel(&model);
     lista.header()->hideSection(1); // "LP"
     std::shared_ptr<const ReportDocument> pokazany;
-    const auto poprzedni = ReportCanvas::showPreview;
-    ReportCanvas::showPreview = [&pokazany](std::shared_ptr<const ReportDocument> d) { pokazany = d; };
+    const auto poprzedni = ReportCanvas::instance().Uslugi.showPreview;
+    ReportCanvas::instance().Uslugi.showPreview = [&pokazany](std::shared_ptr<const ReportDocument> d) {
+        pokazany = d;
+    };
     DrukujListeOsobWidoku(QStringLiteral("Drzewo"), lista, true);
-    ReportCanvas::showPreview = poprzedni;
+    ReportCanvas::instance().Uslugi.showPreview = poprzedni;
     ASSERT_TRUE(pokazany);
     EXPECT_TRUE(pokazany->landscape);
     const ReportTable& t = pokazany->blocks.back().asTable();

@@ -282,8 +282,8 @@ TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
 TEST_F(Hub, FamilyFormPage)
 {
     QStringList otwarte;
-    const auto open = ReportCanvas::openFile;
-    ReportCanvas::openFile = [&otwarte](const QString& p) { otwarte << p; };
+    const auto open = ReportCanvas::instance().Uslugi.openFile;
+    ReportCanvas::instance().Uslugi.openFile = [&otwarte](const QString& p) { otwarte << p; };
     TFormRaportHistoriaRodziny hub;
     hub.Tryb = 7;
     hub.Aktywuj();
@@ -306,7 +306,7 @@ TEST_F(Hub, FamilyFormPage)
     EXPECT_TRUE(otwarte[0].endsWith(QStringLiteral("Raporty/formularz_rodzinny.jpg")));
     EXPECT_TRUE(QFile::exists(otwarte[0]));
     EXPECT_FALSE(keys(QStringLiteral("RaportWidokRodzina")).isEmpty()); // stored on generating
-    ReportCanvas::openFile = open;
+    ReportCanvas::instance().Uslugi.openFile = open;
 }
 
 // The family-form page's nine colour panels: read from the settings, changed
@@ -321,8 +321,8 @@ TEST_F(Hub, FamilyFormColourPanels)
         ini.UpdateFile();
     }
     QStringList otwarte;
-    const auto open = ReportCanvas::openFile;
-    ReportCanvas::openFile = [&otwarte](const QString& p) { otwarte << p; };
+    const auto open = ReportCanvas::instance().Uslugi.openFile;
+    ReportCanvas::instance().Uslugi.openFile = [&otwarte](const QString& p) { otwarte << p; };
     QColor odpowiedz;
     QList<QColor> starty;
     ReportHubServices uslugi;
@@ -396,5 +396,5 @@ TEST_F(Hub, FamilyFormColourPanels)
                            again.PanelTextColor, again.PanelElementKolorFrom})
         EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(p), 0x563412) << p->objectName().toStdString();
     EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(again.PanelElementKolorTo), od);
-    ReportCanvas::openFile = open;
+    ReportCanvas::instance().Uslugi.openFile = open;
 }

@@ -51,12 +51,12 @@ void typeZoom(TfrmPreview& preview, const QString& text)
 struct OpenedFiles
 {
     QStringList files;
-    std::function<void(const QString&)> previous = ReportCanvas::openFile;
+    std::function<void(const QString&)> previous = ReportCanvas::instance().Uslugi.openFile;
     OpenedFiles()
     {
-        ReportCanvas::openFile = [this](const QString& p) { files << p; };
+        ReportCanvas::instance().Uslugi.openFile = [this](const QString& p) { files << p; };
     }
-    ~OpenedFiles() { ReportCanvas::openFile = previous; }
+    ~OpenedFiles() { ReportCanvas::instance().Uslugi.openFile = previous; }
 };
 
 } // namespace
@@ -285,8 +285,8 @@ TEST(TFormGenerujRaportPostep, StopInTheMiddle)
             form.BitBtnStop->click();
     };
     int previews = 0;
-    auto previousPreview = ReportCanvas::showPreview;
-    ReportCanvas::showPreview = [&](std::shared_ptr<const ReportDocument>) { ++previews; };
+    auto previousPreview = ReportCanvas::instance().Uslugi.showPreview;
+    ReportCanvas::instance().Uslugi.showPreview = [&](std::shared_ptr<const ReportDocument>) { ++previews; };
     orma::MessageAnswer run;
     run.act = [&](QDialog&) { form.UruchomZadanie(); };
     orma::MessageScript::push(run);
@@ -304,7 +304,7 @@ TEST(TFormGenerujRaportPostep, StopInTheMiddle)
     orma::MessageScript::push(run);
     EXPECT_TRUE(TFormGenerujRaportPostep::GenerujOpisy(baza, 1, QStringLiteral("Opisy osób")));
     EXPECT_EQ(previews, 1);
-    ReportCanvas::showPreview = previousPreview;
+    ReportCanvas::instance().Uslugi.showPreview = previousPreview;
     ReportJobs::OpisSzczegolowyOsoby = nullptr;
     gBaza = previousBase;
 }

@@ -30,8 +30,10 @@ protected:
         gConfigFolder = dir.path() + QLatin1Char('/');
         m_reports = ReportCanvas::reportsFolder;
         ReportCanvas::reportsFolder = [this]() -> QString { return dir.path() + QLatin1Char('/'); };
-        m_preview = ReportCanvas::showPreview;
-        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
+        m_preview = ReportCanvas::instance().Uslugi.showPreview;
+        ReportCanvas::instance().Uslugi.showPreview = [this](std::shared_ptr<const ReportDocument> d) {
+            shown.push_back(d);
+        };
         auto* o = new TDaneOsoby;
         o->Id = 1;
         o->ImiePierwsze = QStringLiteral("Anna");
@@ -47,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        ReportCanvas::showPreview = m_preview;
+        ReportCanvas::instance().Uslugi.showPreview = m_preview;
         ReportCanvas::reportsFolder = m_reports;
         gBaza = m_baza;
         gConfigFolder = m_config;
