@@ -82,7 +82,7 @@ public:
     explicit TFormSlownikDrzew(MainWindowServices services, QWidget* parent = nullptr, StartOptions options = {});
     ~TFormSlownikDrzew() override;
     // The window's services (not the maker's web services of Uslugi()).
-    MainWindowServices& Services() { return m_services; }
+    const MainWindowServices& Services() const { return m_services; }
 
     // ---- edition and folders ------------------------------------------------
     void UstawFoldery();
@@ -619,6 +619,3 @@ private:
     bool m_sprawdzanieDysku = false;
     bool m_plikProgramuIstnial = false;
 };
-
-// The program's main window once created (set by its constructor).
-extern TFormSlownikDrzew* FormSlownikDrzew;
