@@ -224,9 +224,6 @@ void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
     CreatePersonDialogs(&mainWindow);
     InstallPersonEditorWindows();
     InstallRecordEditorWindows();
-    // The main window's task list and file properties, its commands tied
-    // once the editors they open exist.
-    mainWindow.PolaczEdytoryRekordow();
     InstallUnionEditorWindows(&mainWindow);
     InstallPlaceWindows();
     InstallFamilyForm(&mainWindow);

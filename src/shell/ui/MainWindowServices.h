@@ -70,8 +70,8 @@ struct MainWindowServices
     // The symbol picker for the focused control (F8 and "Tablica znaków
     // UNICODE ..."); read when the window is made.
     std::function<void(QWidget* focused)> symbolPicker;
-    // The main window's task list and file properties; connected by
-    // PolaczEdytoryRekordow once they are set.
+    // The main window's task list and file properties; read when the window
+    // is made.
     std::function<void(QWidget* parent)> taskList;
     std::function<void(QWidget* parent)> fileProperties;
 

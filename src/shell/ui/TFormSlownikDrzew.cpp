@@ -487,6 +487,8 @@ TFormSlownikDrzew::TFormSlownikDrzew(MainWindowServices services, QWidget* paren
 
     // Program settings, update check, help, keys, autosave, date formats.
     KonfigurujPowloke();
+    // The task list and file properties, whose services came with the window.
+    PolaczEdytoryRekordow();
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew()

@@ -482,7 +482,7 @@ public:
     const AutoSaveClock& ZegarAutoZapisu() const { return m_zegarZapisu; }
     // ---- the record editors' entries --------------------------------------------
     // Connects the task list and file properties entries whose services are
-    // set (once, after they were set); unset, they stay disabled.
+    // set (once, as the window is made); unset, they stay disabled.
     void PolaczEdytoryRekordow();
     // Adds the rows of the list popup that follow the selection.
     void UzupelnijPopupListy(QMenu* menu, int lista);

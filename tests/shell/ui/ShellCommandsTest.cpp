@@ -647,3 +647,24 @@ TEST_F(ShellCommands, ListPopupRules)
                   static_cast<bool>(w.Services().kinshipCalculator));
     }
 }
+
+// The task list and file properties entries come with the window's services:
+// enabled and tied as the window is made, with nothing set on it afterwards.
+TEST_F(ShellCommands, TaskListAndFilePropertiesComeWithTheServices)
+{
+    int zadania = 0;
+    int wlasciwosci = 0;
+    m_services.taskList = [&zadania](QWidget*) { ++zadania; };
+    m_services.fileProperties = [&wlasciwosci](QWidget*) { ++wlasciwosci; };
+    TFormSlownikDrzew& w = Start();
+    QAction* lista = w.Akcja(QStringLiteral("Lista zadań do wykonania ..."));
+    QAction* plik = w.Akcja(QStringLiteral("Właściwości pliku ..."));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(plik, nullptr);
+    EXPECT_TRUE(lista->isEnabled());
+    EXPECT_TRUE(plik->isEnabled());
+    lista->trigger();
+    plik->trigger();
+    EXPECT_EQ(zadania, 1);
+    EXPECT_EQ(wlasciwosci, 1);
+}
