@@ -13,13 +13,13 @@ struct MainWindowServices;
 
 // The multimedia windows for the rest of the program: made once for the
 // run, and reached by the record editors, the family form, the main
-// window's links and keys through the hooks set here.
+// window's links and keys through the services and hooks filled here.
 
 // Makes the attachments window (with the group-photo editor when its
 // windows were made before), the item editor, the relink window and the
-// scanner window (owned by `owner`) and sets every hook of the editors that
-// opens them or the picture viewer; the main window's viewers the program
-// ties to PokazMultimedium and PokazPlikZdjecia.
+// scanner window (owned by `owner`) and sets the person and union editors'
+// and the events dialog's hooks that open them or the picture viewer (the
+// other editors' windows take theirs from UslugiMultimediowEdytorow).
 void InstallMediaWindows(QWidget* owner);
 
 // The attachments window on an owner, with what becomes of its changes: an

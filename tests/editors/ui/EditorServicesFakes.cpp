@@ -42,7 +42,7 @@ auto przez(Pole pole)
     return Przez<F>::przez(pole);
 }
 
-#define ORMA_PRZEZ(pole) u.pole = przez([](EditorsServices& s) -> auto& { return s.pole; })
+#define ORMA_PRZEZ(pole) u.pole = przez([](EditorsServices & s) -> auto& { return s.pole; })
 
 [[maybe_unused]] const bool zainstalowane = [] {
     EditorsServices u;
