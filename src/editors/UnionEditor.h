@@ -115,8 +115,8 @@ public:
     // The system's "open" of a file.
     std::function<void(const QString& plik)> OtworzZewnetrznie;
     // The main window's union list refreshed with the union selected, after
-    // moving to another union; set by the main window (nothing while unset).
-    static inline std::function<void(int idZwiazku)> OdswiezListeZwiazkow;
+    // moving to another union; its window hands it over (nothing while unset).
+    std::function<void(int idZwiazku)> OdswiezListeZwiazkow;
 
     // ---- opening and showing --------------------------------------------------
     void ShowZwiazek(int id, bool pojedyncza);

@@ -14,8 +14,9 @@
 #include "dashboard/ui/DashboardWindows.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
-#include "editors/UnionEditor.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/EditorsServices.h"
+#include "editors/ui/EditorsWiring.h"
 #include "editors/ui/PlacesOpening.h"
 #include "editors/ui/FamilyFormOpening.h"
 #include "editors/ui/UnionEditorOpening.h"
@@ -117,6 +118,9 @@ void UslugiRaportow(MainWindowServices& uslugi)
     uslugi.kinshipReport = [](QWidget* parent, int idOsoby, int tryb) {
         PokazRaportPokrewienstwa(parent, idOsoby, tryb);
     };
+    // The relationship calculator, made with the report windows after the
+    // main window, from the persons list (keeping the second person).
+    uslugi.kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
     uslugi.columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy) {
         return DostosujKolumny(parent, lista, zestaw, nazwaListy);
     };
@@ -136,7 +140,7 @@ void UslugiRaportow(MainWindowServices& uslugi)
     };
 }
 
-void UslugiEdytorow(MainWindowServices& uslugi)
+void UslugiEdytorow(MainWindowServices& uslugi, const OknoGlowneProgramu& glowne)
 {
     // The symbol picker lives for the whole run, reached by F8 and its
     // menu command.
@@ -145,6 +149,41 @@ void UslugiEdytorow(MainWindowServices& uslugi)
         if (picker && !picker->isVisible())
             picker->ShowFor(focused);
     };
+    // The place and grave-card editors from their tabs, the preview pane's
+    // "em" link; the editors are made after the main window, so each call
+    // finds them when it runs.
+    uslugi.graveCardAdd = DodajKarteGrobuOkno;
+    uslugi.graveCardEdit = EdytujKarteGrobuZListy;
+    uslugi.placeEditor = [glowne](int id) {
+        TFormSlownikDrzew* okno = *glowne;
+        if (okno && EdytujMiejsceId(okno, id)) {
+            okno->OdswiezListeMiejsc(id, false);
+            okno->UstawTytulOkna();
+        }
+    };
+    // The main window's task list and file properties.
+    uslugi.taskList = [](QWidget*) { PokazZadania(0, -1); };
+    uslugi.fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
+    // The preview pane's "edos" and "edzw" links open the person editor and
+    // the union editor alone.
+    uslugi.personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+    uslugi.unionEditor = [](int id) { EdytujZwiazek(id, true); };
+    // The family form: the start screen, a new file's empty history.
+    uslugi.familyFormAtStart = [] { FormularzRodzinnyNaStart(); };
+    uslugi.familyFormClearHistory = [] { WyczyscHistorieFormularzaRodzinnego(); };
+}
+
+void UslugiOkienEdytorow(const OknoGlowneProgramu& glowne)
+{
+    EditorsServices uslugi;
+    UslugiWlasneEdytorow(uslugi);
+    UslugiMultimediowEdytorow(uslugi);
+    // Moving to another union selects it in the main window's union list.
+    uslugi.zwiazek.odswiezListeZwiazkow = [glowne](int id) {
+        if (TFormSlownikDrzew* okno = *glowne)
+            okno->OdswiezListeZwiazkow(id, true);
+    };
+    UstawUslugiEdytorow(std::move(uslugi));
 }
 
 void PodajUslugiSieciowe(TFormSlownikDrzew& mainWindow)
@@ -164,32 +203,10 @@ void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
     okna.osoba = std::make_unique<TFormDOsobowe>(&mainWindow);
     CreatePersonDialogs(&mainWindow);
     InstallPersonEditorWindows();
-    // The place and grave-card editors from their tabs, the preview pane's "em"
-    // link (the other editors' place boxes once those are made, below).
-    mainWindow.Services().graveCardAdd = DodajKarteGrobuOkno;
-    mainWindow.Services().graveCardEdit = EdytujKarteGrobuZListy;
-    mainWindow.Services().placeEditor = [glowne = &mainWindow](int id) {
-        if (EdytujMiejsceId(glowne, id)) {
-            glowne->OdswiezListeMiejsc(id, false);
-            glowne->UstawTytulOkna();
-        }
-    };
     InstallRecordEditorWindows();
-    // The main window's task list and file properties.
-    mainWindow.Services().taskList = [](QWidget*) { PokazZadania(0, -1); };
-    mainWindow.Services().fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
-    mainWindow.PolaczEdytoryRekordow();
-    mainWindow.Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
     InstallUnionEditorWindows(&mainWindow);
     InstallPlaceWindows();
-    // Moving to another union selects it in the main window's union list;
-    // the preview pane's "edzw" link opens the union editor alone.
-    UnionEditor::OdswiezListeZwiazkow = [glowne = &mainWindow](int id) { glowne->OdswiezListeZwiazkow(id, true); };
-    mainWindow.Services().unionEditor = [](int id) { EdytujZwiazek(id, true); };
-    // The family form: the start screen, a new file's empty history.
     InstallFamilyForm(&mainWindow);
-    mainWindow.Services().familyFormAtStart = [] { FormularzRodzinnyNaStart(); };
-    mainWindow.Services().familyFormClearHistory = [] { WyczyscHistorieFormularzaRodzinnego(); };
 }
 
 void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
@@ -202,15 +219,17 @@ void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
     UtworzOknaRaportow(&mainWindow, {[] { return WybierzOsobyZListy(true); }});
     okna.osoba->Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
     okna.osoba->Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
-    mainWindow.Services().kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
 }
 
 void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
 {
     // The tree window's library fills its windows' services; the print
-    // dialog's "Zamów wydruk" goes to the online print order.
-    UtworzOknaDrzewa(mainWindow, okna.drzewo, okna.ustawieniaDrzewa, okna.zestawyParametrow,
-                     [](const QString& plik, int dlugoscCm) { TFormZlecenieWydruku::Pokaz(plik, dlugoscCm); });
+    // dialog's "Zamów wydruk" goes to the online print order, the export to
+    // a data file to the viewer and export window.
+    UtworzOknaDrzewa(
+        mainWindow, okna.drzewo, okna.ustawieniaDrzewa, okna.zestawyParametrow,
+        [](const QString& plik, int dlugoscCm) { TFormZlecenieWydruku::Pokaz(plik, dlugoscCm); },
+        EksportWidokuKvProgramu());
     okna.konfiguratorNarzedzi = std::make_unique<TFormKonfiguratorNarzedzi>(&mainWindow);
     okna.wyborFunkcji = std::make_unique<TSelectFunkcja>(&mainWindow);
 }
@@ -225,12 +244,6 @@ void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
     // picture viewer of the whole program; the main window's multimedia
     // commands reach them through the commands' host.
     InstallMediaWindows(&mainWindow);
-    mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) {
-        PokazMultimedium(glowne, idZdjecia);
-    };
-    mainWindow.Services().pictureViewer = [glowne = &mainWindow](const QString& plik) {
-        return PokazPlikZdjecia(glowne, plik);
-    };
     MainWindowCommandHost::multimedia.edytujMultimedium = EdytujMultimediumZListy;
     MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
         return PokazMultimedium(glowne, id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <memory>
 
 struct MainWindowServices;
@@ -33,10 +35,18 @@ struct OknaProgramu
     ~OknaProgramu();
 };
 
+// The main window for the calls filled before it is made: main points it at
+// the window once the window exists; until then the calls reach no window.
+using OknoGlowneProgramu = std::shared_ptr<QPointer<TFormSlownikDrzew>>;
+
 // Before the main window is made (it enables their commands as it is made):
-// the report engine's reports, lists and where they go; the symbol picker.
+// the report engine's reports, lists and where they go; the record editors
+// and the symbol picker.
 void UslugiRaportow(MainWindowServices& uslugi);
-void UslugiEdytorow(MainWindowServices& uslugi);
+void UslugiEdytorow(MainWindowServices& uslugi, const OknoGlowneProgramu& glowne);
+// Before the first editor window is made: the editors' windows' services,
+// from the editors' and the multimedia library's wirings and the main window.
+void UslugiOkienEdytorow(const OknoGlowneProgramu& glowne);
 
 // Once the main window exists, in this order.
 // The maker's services the settings file gave, for the backup client and the HTTP layer.

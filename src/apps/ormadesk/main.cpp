@@ -7,6 +7,7 @@
 #include "apps/ormadesk/ProgramWiring.h"
 #include "chart/KVDrzewo.h"
 #include "commands/ui/KvViewWiring.h"
+#include "commands/ui/MainWindowCommands.h"
 #include "dashboard/ui/DashboardWindows.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
@@ -52,19 +53,26 @@ int main(int argc, char* argv[])
         // The data module first, then the main window (its constructor reads
         // the settings), then the windows made once for the whole run.
         DataModule();
+        // Filled before the window exists, the calls that reach it find it here.
+        const auto glowne = std::make_shared<QPointer<TFormSlownikDrzew>>();
+        UslugiOkienEdytorow(glowne);
         MainWindowServices uslugi;
         UslugiRaportow(uslugi);
-        UslugiEdytorow(uslugi);
-        // The libraries' own shares: the multimedia count, the viewer
-        // edition's start page and then the family form of the person the
-        // package names, the desktop page, the calendar and the banners.
-        UslugiMultimediowOknaGlownego(uslugi);
+        UslugiEdytorow(uslugi, glowne);
+        // The libraries' own shares: the multimedia count and viewers, the
+        // viewer edition's start page and then the family form of the person
+        // the package names, the desktop page, the calendar and the banners.
+        UslugiMultimediowOknaGlownego(uslugi, [glowne]() -> QWidget* { return glowne->data(); });
         UslugiPrzegladarkiOknaGlownego(uslugi);
         UslugiPrzegladarkiPolecen(uslugi);
+        // The commands' share: the list popup, Ins and Del, the filters, the
+        // places map, the group photo's viewer, the categories and the trees.
+        UslugiPolecenOknaGlownego(uslugi);
         UslugiPulpituOknaGlownego(uslugi);
         // The tree window's commands reach it through the main window's hook.
         InstallTreeWindow(uslugi);
         TFormSlownikDrzew mainWindow(std::move(uslugi));
+        *glowne = &mainWindow;
         OknaProgramu okna;
         PodajUslugiSieciowe(mainWindow);
         PodlaczEdytory(mainWindow, okna);

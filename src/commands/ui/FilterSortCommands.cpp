@@ -69,7 +69,7 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
     if (QTabWidget* karty = okno.PageControl())
         QObject::connect(karty, &QTabWidget::currentChanged, edytor, [edytor] { edytor->close(); });
 
-    okno.Services().filterEditor = [edytor](int rodzaj) {
+    polecenia.Cele().filterEditor = [edytor](int rodzaj) {
         edytor->Presety().SetFolder(gFolderFiltrow);
         edytor->SetRodzaj(rodzaj);
         if (edytor->isVisible())
@@ -78,7 +78,7 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
         edytor->raise();
         edytor->activateWindow();
     };
-    okno.Services().filterPreset = [&okno, edytor](int rodzaj, const QString& sekcja) {
+    polecenia.Cele().filterPreset = [&okno, edytor](int rodzaj, const QString& sekcja) {
         orma::commands::FilterPresets& p = edytor->Presety();
         p.SetFolder(gFolderFiltrow);
         edytor->SetRodzaj(rodzaj);

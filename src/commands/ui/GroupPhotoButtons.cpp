@@ -89,7 +89,7 @@ void PodlaczZdjeciaGrupowe(MainWindowCommands& polecenia)
     polecenia.NaDwuklik(okno.ListaWgIndeksu(lista), edytuj);
     polecenia.NaDwuklik(okno.WidokKafelkow(lista), edytuj);
     NaKliknieciuObrazka(okno.PodgladZdjecia(lista), pokaz);
-    okno.Services().groupPhotoViewer = pokaz;
+    polecenia.Cele().groupPhotoViewer = pokaz;
     if (auto* osoby = okno.findChild<QTreeView*>(QStringLiteral("ListViewZgListaOsob"))) {
         QObject::connect(osoby, &QTreeView::doubleClicked, &polecenia, [&host, baza](const QModelIndex& i) {
             const QModelIndex pierwsza = i.sibling(i.row(), 0);

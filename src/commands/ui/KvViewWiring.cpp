@@ -7,7 +7,6 @@
 #include "platform/Folders.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
 #include "shell/ui/TFormSlownikDrzew.h"
-#include "treewindow/ui/TFormWidokDrzewa.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -87,6 +86,12 @@ void PodlaczKvView(MainWindowCommands& p)
         const int tryb = poz.tryb;
         p.NaPozycjiMenu(QString::fromUtf8(poz.nazwa), [&p, &host, tryb] { UruchomKvView(host, okno(p), tryb); });
     }
-    if (OknoKvViewProgramu().pokaz)
-        TFormWidokDrzewa::eksportKv = [](int idWidoku, QWidget*) { EksportujWidokKv(OknoKvViewProgramu(), idWidoku); };
+}
+
+std::function<void(int idWidoku, QWidget* parent)> EksportWidokuKvProgramu()
+{
+    return [](int idWidoku, QWidget*) {
+        if (OknoKvViewProgramu().pokaz)
+            EksportujWidokKv(OknoKvViewProgramu(), idWidoku);
+    };
 }

@@ -3,6 +3,10 @@
 #include "commands/KvViewCommands.h"
 #include "online/ui/TFormKvView.h"
 
+#include <functional>
+
+class QWidget;
+
 class MainWindowCommands;
 struct MainWindowServices;
 class TFormSlownikDrzew;
@@ -12,9 +16,12 @@ class TFormSlownikDrzew;
 orma::commands::OknoKvView& OknoKvViewProgramu();
 
 // The main window's items of the viewer package, the exports to a data
-// file and to the portal and the full copy, tied to their commands, and the
-// tree window's export of its view.
+// file and to the portal and the full copy, tied to their commands.
 void PodlaczKvView(MainWindowCommands& polecenia);
+
+// The tree window's export of its view to a data file, through the viewer
+// and export window the program sets (OknoKvViewProgramu) once it is made.
+std::function<void(int idWidoku, QWidget* parent)> EksportWidokuKvProgramu();
 
 // The viewer and export window's services over the main window, the data
 // scope dialog, the description editor and the chart's view scope; its

@@ -51,6 +51,30 @@ protected:
 private:
     std::function<void()> m_polecenie;
 };
+
+CelePolecenOkna* celePolecen()
+{
+    return gCommands ? &gCommands->Cele() : nullptr;
+}
+
+PoleceniaDrzew* celeDrzew()
+{
+    return gCommands ? &gCommands->Cele().polecenieDrzew : nullptr;
+}
+
+// A service of the main window made before its commands: the call goes to
+// the target the commands of the moment set, and does nothing (a default
+// result) while there are none or they set none.
+template <class S, class R, class... A>
+std::function<R(A...)> doCelu(S* (*cele)(), std::function<R(A...)> S::*pole)
+{
+    return [cele, pole](A... a) -> R {
+        S* s = cele();
+        if (!s || !(s->*pole))
+            return R();
+        return (s->*pole)(std::forward<A>(a)...);
+    };
+}
 } // namespace
 
 MainWindowCommands::MainWindowCommands(TFormSlownikDrzew& okno, CommandHostServices uslugi)
@@ -137,6 +161,29 @@ bool MainWindowCommands::Usun(int lista) const
     return it != m_usun.cend() && (*it)();
 }
 
+void UslugiPolecenOknaGlownego(MainWindowServices& uslugi)
+{
+    uslugi.polecenieListy = [](const QString& nazwa, int lista, int id) {
+        if (gCommands)
+            gCommands->PozycjaListy(nazwa, lista, id);
+    };
+    uslugi.polecenieListyDostepne = [](const QString& nazwa) { return gCommands && gCommands->MaPozycjeListy(nazwa); };
+    uslugi.polecenieDodaj = [](int lista) { return gCommands && gCommands->Dodaj(lista); };
+    uslugi.polecenieUsun = [](int lista) { return gCommands && gCommands->Usun(lista); };
+    uslugi.filterEditor = doCelu(celePolecen, &CelePolecenOkna::filterEditor);
+    uslugi.filterPreset = doCelu(celePolecen, &CelePolecenOkna::filterPreset);
+    uslugi.placesMapPage = doCelu(celePolecen, &CelePolecenOkna::placesMapPage);
+    uslugi.groupPhotoViewer = doCelu(celePolecen, &CelePolecenOkna::groupPhotoViewer);
+    uslugi.dodajDoKategorii = doCelu(celePolecen, &CelePolecenOkna::dodajDoKategorii);
+    PoleceniaDrzew& drzewa = uslugi.polecenieDrzew;
+    drzewa.otworzWidok = doCelu(celeDrzew, &PoleceniaDrzew::otworzWidok);
+    drzewa.edytujWidok = doCelu(celeDrzew, &PoleceniaDrzew::edytujWidok);
+    drzewa.pokazDrzewo = doCelu(celeDrzew, &PoleceniaDrzew::pokazDrzewo);
+    drzewa.utworzDrzewoOsoby = doCelu(celeDrzew, &PoleceniaDrzew::utworzDrzewoOsoby);
+    drzewa.drzewoOsoby = doCelu(celeDrzew, &PoleceniaDrzew::drzewoOsoby);
+    drzewa.otworzFormularzRodzinny = doCelu(celeDrzew, &PoleceniaDrzew::otworzFormularzRodzinny);
+}
+
 CommandHostServices UslugiPolecenProgramu()
 {
     CommandHostServices u;
@@ -148,15 +195,6 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno, CommandHo
 {
     auto* c = new MainWindowCommands(okno, std::move(uslugi));
     gCommands = c;
-    okno.Services().polecenieListy = [](const QString& nazwa, int lista, int id) {
-        if (gCommands)
-            gCommands->PozycjaListy(nazwa, lista, id);
-    };
-    okno.Services().polecenieListyDostepne = [](const QString& nazwa) {
-        return gCommands && gCommands->MaPozycjeListy(nazwa);
-    };
-    okno.Services().polecenieDodaj = [](int lista) { return gCommands && gCommands->Dodaj(lista); };
-    okno.Services().polecenieUsun = [](int lista) { return gCommands && gCommands->Usun(lista); };
 
     // Each group of commands ties its controls here.
     // ---- persons and unions ---------------------------------------------------

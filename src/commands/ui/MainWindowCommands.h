@@ -13,10 +13,24 @@
 #include <memory>
 
 #include "commands/ui/MainWindowCommandHost.h"
+#include "shell/ui/MainWindowServices.h"
 
 class QAbstractItemView;
 class QAction;
 class TFormSlownikDrzew;
+
+// Where the main window's services this library fills before the window is
+// made (UslugiPolecenOknaGlownego) lead: the commands made after it, each
+// part of which sets its target here as it ties its controls.
+struct CelePolecenOkna
+{
+    std::function<void(int rodzaj)> filterEditor;
+    std::function<void(int rodzaj, const QString& sekcja)> filterPreset;
+    std::function<bool(const QString& plik, int typMiejsc, int szerokosc, int wysokosc)> placesMapPage;
+    std::function<void()> groupPhotoViewer;
+    std::function<void(int lista, const QString& kategoria)> dodajDoKategorii;
+    PoleceniaDrzew polecenieDrzew;
+};
 
 class MainWindowCommands : public QObject
 {
@@ -28,6 +42,7 @@ public:
 
     TFormSlownikDrzew& Okno() const { return m_okno; }
     MainWindowCommandHost& Host() { return m_host; }
+    CelePolecenOkna& Cele() { return m_cele; }
 
     // The list popup's item of that name (lista: the list the popup is
     // shown on; id: the item's own record, -1 none).
@@ -54,13 +69,21 @@ public:
 private:
     TFormSlownikDrzew& m_okno;
     MainWindowCommandHost m_host;
+    CelePolecenOkna m_cele;
     QHash<QString, std::function<void(int, int)>> m_pozycje;
     QHash<int, std::function<bool()>> m_dodaj;
     QHash<int, std::function<bool()>> m_usun;
 };
 
-// Makes the main window's commands (owned by the window) over `uslugi` and
-// hands the shell's hooks to them.
+// The main window's share of this library, before it is made: the list
+// popup's items, Ins and Del, the filter editor and presets, the places map,
+// the group photo's viewer, "Dodaj do kategorii" and the tree commands, each
+// leading to the commands of the window once they are installed (nothing
+// before, nor after they are gone).
+void UslugiPolecenOknaGlownego(MainWindowServices& uslugi);
+
+// Makes the main window's commands (owned by the window) over `uslugi`; the
+// window's services UslugiPolecenOknaGlownego filled lead to them from now on.
 MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno, CommandHostServices uslugi = {});
 
 // The host's services in the program: the family chronicle window.

@@ -226,7 +226,7 @@ void PodlaczMultimedia(MainWindowCommands& polecenia)
             miejscePierwszeClick(baza(), host, id, inne);
         });
     }
-    okno.Services().dodajDoKategorii = [&host, baza](int lista, const QString& kategoria) {
+    polecenia.Cele().dodajDoKategorii = [&host, baza](int lista, const QString& kategoria) {
         Pogrzeby1Click(baza(), host, lista, kategoria);
     };
 

@@ -126,7 +126,7 @@ BibliotekaMapy BibliotekaMapyProgramu()
 void PodlaczMapeMiejsc(MainWindowCommands& c)
 {
     TFormSlownikDrzew& okno = c.Okno();
-    okno.Services().placesMapPage = [](const QString& plik, int typ, int szerokosc, int wysokosc) {
+    c.Cele().placesMapPage = [](const QString& plik, int typ, int szerokosc, int wysokosc) {
         UstawieniaStronyMapy u;
         u.trybKarty = true;
         u.typMiejsc = typ;

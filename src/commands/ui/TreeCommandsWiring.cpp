@@ -56,7 +56,7 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
     CommandHost& host = polecenia.Host();
     const auto baza = []() -> KVBaza& { return ProgramDatabase(); };
 
-    PoleceniaDrzew& h = okno.Services().polecenieDrzew;
+    PoleceniaDrzew& h = polecenia.Cele().polecenieDrzew;
     h.otworzWidok = [&host, baza](int id) { OtworzWidok(baza(), host, id); };
     h.edytujWidok = [&host, baza] { edytujWidok(baza(), host); };
     h.pokazDrzewo = [&host, baza](int przycisk) { PokazDrzewo(baza(), host, przycisk); };

@@ -3,6 +3,7 @@
 #include "editors/FamilyForm.h"
 #include "editors/UnionOperations.h"
 #include "editors/ui/DialogParts.h"
+#include "editors/ui/EditorsServices.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormFormularzDanych.h"
 #include "editors/ui/TFormListaOsob.h"
@@ -15,7 +16,9 @@
 
 void InstallFamilyForm(QWidget* parent)
 {
-    auto* okno = TFormFormularzDanych::instance() ? TFormFormularzDanych::instance() : new TFormFormularzDanych(parent);
+    auto* okno = TFormFormularzDanych::instance()
+                     ? TFormFormularzDanych::instance()
+                     : new TFormFormularzDanych(parent, UslugiEdytorow().formularzRodzinny);
     FamilyForm& f = okno->Logika();
     f.oknaOsob = &ProgramOknaOsob();
     f.okna.edytujOsobe = [](TDaneOsoby& osoba, bool linki) {
@@ -42,11 +45,6 @@ void InstallFamilyForm(QWidget* parent)
     f.okna.wybierzRodziny = [okno](QString& nazwy) {
         return WybierzRodzinyWOknie(okno, ProgramDatabase().Rodziny.Items(), nazwy);
     };
-    TFormFormularzDanych::drukujFormularz = [okno](bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId,
-                                                   bool rodowe, const QString& podpis) {
-        DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, rodowe, podpis, okno);
-    };
-    TFormFormularzDanych::ustawieniaWydruku = [](QWidget* rodzic) { UstawieniaWydrukuFormularza(rodzic); };
 }
 
 int PokazFormularzRodzinny(int idOsoby, int idZwiazku)

@@ -44,14 +44,4 @@ void InstallPersonEditorWindows()
     h.zdarzenia = [edytor](int rodzaj, int idObiektu, const QString& tytul, IdList& ids) {
         return EdytujZdarzenia(edytor, rodzaj, idObiektu, ids, tytul, -1, WersjaPrzegladarki());
     };
-    // The picker adds a person through the editor (mode 0, single, no links),
-    // never while the editor itself is open or in the viewer edition.
-    TFormListaOsob::CzyPrzegladarka = [] { return WersjaPrzegladarki(); };
-    TFormListaOsob::CzyEdytorOsobyWidoczny = [edytor] { return edytor->isVisible(); };
-    TFormListaOsob::DodajNowaOsobe = [edytor](QWidget*) {
-        return DodajOsobePrzezEdytor(ProgramDatabase(), [edytor](TDaneOsoby& o) {
-            edytor->PokazOsobe(o, 0, true, false);
-            return edytor->exec() == QDialog::Accepted;
-        });
-    };
 }

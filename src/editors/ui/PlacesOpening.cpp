@@ -6,7 +6,6 @@
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormEdycjaZwiazku.h"
 #include "editors/ui/TFormKartaGrobu.h"
-#include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormMiejsceEdycja.h"
 #include "editors/ui/TFormReligiaCeremonia.h"
 #include "foundation/Globals.h"
@@ -16,8 +15,6 @@
 #include "model/TZdjecie.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <memory>
 
@@ -126,25 +123,6 @@ bool EdytujKarteGrobuZListy(QWidget* parent, int idKarty, int wiersz, const std:
 void InstallPlaceWindows()
 {
     TFormKartaGrobu::instance();
-    // Until the program's picture viewer is reached from here, the card's
-    // picture opens in the system's viewer, for kinds of file that run nothing.
-    if (!TFormKartaGrobu::pokazZdjecie)
-        TFormKartaGrobu::pokazZdjecie = [](int idZdjecia, int) {
-            const TZdjecie* z = gBaza ? gBaza->FindZdjecie(idZdjecia) : nullptr;
-            if (!z)
-                return false;
-            OtworzZdjecieWSystemie(*z,
-                                   [](const QString& plik) { QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); });
-            return true;
-        };
-    if (!TFormKartaGrobu::wybierzOsobe)
-        TFormKartaGrobu::wybierzOsobe = [](QWidget*) {
-            TFormListaOsob& picker = FormListaOsob();
-            picker.SetupMode(1, true, QString());
-            picker.SetPlecFilter(true, true);
-            const QList<int> ids = picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
-            return ids.isEmpty() ? -1 : ids.first();
-        };
     TFormMiejsceEdycja::instance(); // made once for the run
     const auto edytor = [](TMiejsce& m) { return EdytujMiejsceOkno(nullptr, m); };
     if (TFormDOsobowe* osoba = TFormDOsobowe::instance()) {
@@ -156,5 +134,4 @@ void InstallPlaceWindows()
     if (TFormEdycjaZwiazku* zwiazek = TFormEdycjaZwiazku::instance())
         zwiazek->Editor().Hooks.edytorMiejsca = edytor;
     PersonDialogHooks::EdytujMiejsce = EdytujMiejsceOkno;
-    TFormReligiaCeremonia::edytujMiejsce = EdytujMiejscePolaOkno;
 }

@@ -155,14 +155,6 @@ void InstallRecordEditorWindows()
         h.zadania = PokazZadania;
         h.ceremonia = EdytujCeremonie;
         h.edytorTekstu = EdytujTekstDlugi;
-        TFormToDoList::edytorOsobyOtwarty = [edytor] { return edytor->isVisible(); };
-        TFormToDoList::edytujOsobe = [edytor](int id) {
-            TDaneOsoby* o = (*gBaza).FindOsoba(id);
-            if (!o)
-                return;
-            edytor->PokazOsobe(*o, 10, true, false);
-            edytor->exec();
-        };
     }
     PersonDialogHooks::EdytujTekst = [](QWidget*, const QString& tytul, QString& tekst) {
         return EdytujTekstDlugi(tekst, tytul);

@@ -78,9 +78,10 @@ TFormEdycjaZwiazku* TFormEdycjaZwiazku::instance()
     return FormEdycjaZwiazku;
 }
 
-TFormEdycjaZwiazku::TFormEdycjaZwiazku(QWidget* parent)
+TFormEdycjaZwiazku::TFormEdycjaZwiazku(QWidget* parent, UnionEditorWindowServices uslugi)
     : RecordEditorDialog(parent)
 {
+    m_editor.OdswiezListeZwiazkow = std::move(uslugi.odswiezListeZwiazkow);
     if (!FormEdycjaZwiazku)
         FormEdycjaZwiazku = this;
     if (!ProgramUnionEditor())

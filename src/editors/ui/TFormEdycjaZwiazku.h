@@ -22,6 +22,14 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
+// What the union editor reaches outside itself: the main window's union list
+// refreshed with the union selected after moving to another union (nothing
+// when unset).
+struct UnionEditorWindowServices
+{
+    std::function<void(int idZwiazku)> odswiezListeZwiazkow;
+};
+
 // "Związek": the modal editor of one union, made once at start. The window
 // moves values between its controls and the logic (UnionEditor), which holds
 // the state and every rule.
@@ -30,7 +38,7 @@ class TFormEdycjaZwiazku : public RecordEditorDialog, public UnionEditorView
     Q_OBJECT
 
 public:
-    explicit TFormEdycjaZwiazku(QWidget* parent = nullptr);
+    explicit TFormEdycjaZwiazku(QWidget* parent = nullptr, UnionEditorWindowServices uslugi = {});
     ~TFormEdycjaZwiazku() override;
 
     // The one union editor of the run (null before it is made).

@@ -314,12 +314,13 @@ void RichViewEdit::insertFromMimeData(const QMimeData* source)
 
 // ---- the window ------------------------------------------------------------------------
 
-TFormEdytorHTML::TFormEdytorHTML(QWidget* parent)
-    : ProgramDialog(parent)
+TFormEdytorHTML::TFormEdytorHTML(QWidget* parent, HtmlEditorServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     gEdytor = this;
-    if (!beep)
-        beep = [] { QApplication::beep(); };
+    if (!m_uslugi.beep)
+        m_uslugi.beep = [] { QApplication::beep(); };
     m_polish = EdytorJezyk == QLatin1String("PL");
     setPositionRule(FormPosition::PositionRule::ScreenCenter);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -757,8 +758,8 @@ void TFormEdytorHTML::buildFormatCommands()
     QMenu* format = MainMenu->addMenu(t("&Format", "F&ormat"));
     command(format, "&Kolor tła dokumentu...", "&Background Color...", {}, [this] { chooseColour(3); });
     command(format, "&Obrazek tła...", "Background &Picture...", {}, [this] {
-        const QString plik = chooseBackgroundPicture
-                                 ? chooseBackgroundPicture(this)
+        const QString plik = m_uslugi.chooseBackgroundPicture
+                                 ? m_uslugi.chooseBackgroundPicture(this)
                                  : QFileDialog::getOpenFileName(this, t("Obrazek tła", "Background Picture"), QString(),
                                                                 QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp"));
         if (!plik.isEmpty() && !UstawObrazekTla(plik))
@@ -1426,7 +1427,7 @@ void TFormEdytorHTML::cmbFontClick()
         names << cmbFont->itemText(i);
     const int index = FindNameIgnoringCase(names, typed);
     if (index < 0) {
-        beep();
+        m_uslugi.beep();
         RichViewEdit1CurTextStyleChanged();
         RichViewEdit1->setFocus();
         return;
@@ -1444,7 +1445,7 @@ void TFormEdytorHTML::cmbFontSizeClick()
         return;
     const std::optional<int> size = ParseFontSize(cmbFontSize->currentText());
     if (!size) {
-        beep();
+        m_uslugi.beep();
         RichViewEdit1CurTextStyleChanged();
         RichViewEdit1->setFocus();
         return;

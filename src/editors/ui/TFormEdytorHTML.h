@@ -18,6 +18,16 @@ class QPushButton;
 class QTextDocument;
 class QToolBar;
 
+// What the rich-text editor reaches outside itself; unset, the system's beep
+// and its own file dialog (tests hand in counters and chosen files).
+struct HtmlEditorServices
+{
+    // The beep of a bad font entry.
+    std::function<void()> beep;
+    // Chooses the background picture's file (empty: cancelled).
+    std::function<QString(QWidget* parent)> chooseBackgroundPicture;
+};
+
 // The editing control of the rich-text editor: QTextEdit with the typing,
 // pasting and link rules of the program's documents.
 class RichViewEdit : public QTextEdit
@@ -71,7 +81,7 @@ class TFormEdytorHTML : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormEdytorHTML(QWidget* parent = nullptr);
+    explicit TFormEdytorHTML(QWidget* parent = nullptr, HtmlEditorServices uslugi = {});
     ~TFormEdytorHTML() override;
 
     // The editor open at the moment (null when none).
@@ -121,10 +131,6 @@ public:
     QLabel* LabelHint = nullptr;
     QAction* actInsertPicture = nullptr;
 
-    // The beep of a bad font entry; tests count it.
-    static inline std::function<void()> beep;
-    // Chooses the background picture's file (empty: cancelled); tests replace it.
-    static inline std::function<QString(QWidget* parent)> chooseBackgroundPicture;
     // Format > background picture: a picture tiled behind the page, or none.
     bool UstawObrazekTla(const QString& plik);
     void UsunObrazekTla();
@@ -136,6 +142,7 @@ protected:
     void reject() override;
 
 private:
+    HtmlEditorServices m_uslugi;
     void buildCommands();
     void buildFileCommands();
     void buildEditCommands();

@@ -91,9 +91,10 @@ TFormFormularzDanych* TFormFormularzDanych::instance()
     return g_instancja;
 }
 
-TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
+TFormFormularzDanych::TFormFormularzDanych(QWidget* parent, FamilyFormServices uslugi)
     : ProgramDialog(parent),
-      m_form(ProgramDatabase())
+      m_form(ProgramDatabase()),
+      m_uslugi(std::move(uslugi))
 {
     if (!g_instancja)
         g_instancja = this;
@@ -373,8 +374,8 @@ void TFormFormularzDanych::BudujMenu()
     UkladZwiazek = MenuWydruk->addAction(tr("Widok związku"), this, [this] { WydrukPDF(3); });
     MenuWydruk->addSeparator();
     MenuWydruk->addAction(tr("Edytuj ustawienia ..."), this, [this] {
-        if (ustawieniaWydruku)
-            ustawieniaWydruku(this);
+        if (m_uslugi.ustawieniaWydruku)
+            m_uslugi.ustawieniaWydruku(this);
     });
     MenuGlowne = new QMenu(this);
     connect(MenuGlowne, &QMenu::aboutToShow, this, &TFormFormularzDanych::ZbudujMenuGlowne);
@@ -888,7 +889,7 @@ void TFormFormularzDanych::PaintBoxZwDblClick(int idZdjecia)
     const TZdjecie* z = ProgramDatabase().FindZdjecie(idZdjecia);
     if (!z)
         return;
-    if (przegladarkaZdjec && przegladarkaZdjec(*z))
+    if (m_uslugi.przegladarkaZdjec && m_uslugi.przegladarkaZdjec(*z))
         return;
     // The system opens only kinds of file it may open without asking.
     OtworzZdjecieWSystemie(*z, [](const QString& plik) { QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); });
@@ -914,14 +915,14 @@ void TFormFormularzDanych::DrukujPDF1Click()
 
 void TFormFormularzDanych::WydrukPDF(int tag)
 {
-    if (!drukujFormularz)
+    if (!m_uslugi.drukujFormularz)
         return;
     const bool rodowe = G::FormularzPokazRodowe == 1;
     const QString podpis = tag == 1 ? UkladMaz->text() : tag == 2 ? UkladZona->text() : UkladZwiazek->text();
     if (tag == 1 && m_form.MazPary)
-        drukujFormularz(true, m_form.MazPary->Id, -1, G::FormularzPokazID, rodowe, podpis);
+        m_uslugi.drukujFormularz(true, m_form.MazPary->Id, -1, G::FormularzPokazID, rodowe, podpis);
     else if (tag == 2 && m_form.ZonaPary)
-        drukujFormularz(true, m_form.ZonaPary->Id, -1, G::FormularzPokazID, rodowe, podpis);
+        m_uslugi.drukujFormularz(true, m_form.ZonaPary->Id, -1, G::FormularzPokazID, rodowe, podpis);
     else if (tag == 3 && m_form.ZwiazekPary)
-        drukujFormularz(false, -1, m_form.ZwiazekPary->ID, G::FormularzPokazID, rodowe, podpis);
+        m_uslugi.drukujFormularz(false, -1, m_form.ZwiazekPary->ID, G::FormularzPokazID, rodowe, podpis);
 }

@@ -43,6 +43,20 @@ private:
     QPair<QColor, QColor> m_kolory;
 };
 
+// What the family form reaches outside itself.
+struct FamilyFormServices
+{
+    // The picture viewer; false when it cannot show the picture, which then
+    // goes to the system by the open rule.
+    std::function<bool(const TZdjecie& zdjecie)> przegladarkaZdjec;
+    // The report hub's family-form printout: the parameters prepared here
+    // are handed over; caption and report title as shown there.
+    std::function<void(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe, const QString& podpis)>
+        drukujFormularz;
+    // The hub's family-form printout settings, without printing.
+    std::function<void(QWidget* parent)> ustawieniaWydruku;
+};
+
 // "Formularz rodzinny": a couple with its parents, grandparents and
 // children. Made once; callers fill it (FillFormularz) and show it modally.
 class TFormFormularzDanych : public ProgramDialog
@@ -50,7 +64,7 @@ class TFormFormularzDanych : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormFormularzDanych(QWidget* parent = nullptr);
+    explicit TFormFormularzDanych(QWidget* parent = nullptr, FamilyFormServices uslugi = {});
     ~TFormFormularzDanych() override;
     static TFormFormularzDanych* instance();
 
@@ -59,17 +73,6 @@ public:
     void ClearHistoria() { m_form.ClearHistoria(); }
     FamilyForm& Logika() { return m_form; }
     int OsobaGlownaId() const { return m_form.OsobaGlownaId; }
-
-    // The picture viewer (a later window); false when it cannot show the
-    // picture, which then goes to the system by the open rule.
-    static inline std::function<bool(const TZdjecie& zdjecie)> przegladarkaZdjec;
-    // The report hub's family-form printout: the parameters prepared here
-    // are handed over; caption and report title as shown there.
-    static inline std::function<void(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe,
-                                     const QString& podpis)>
-        drukujFormularz;
-    // The hub's family-form printout settings, without printing.
-    static inline std::function<void(QWidget* parent)> ustawieniaWydruku;
 
     // Controls reached by the tests.
     QToolButton* SpeedButtonWstecz = nullptr;
@@ -168,4 +171,5 @@ private:
     FamilyForm m_form;
     bool m_ustawianieOpcji = false;
     int m_szerokoscDziecka = 140;
+    FamilyFormServices m_uslugi;
 };

@@ -1,5 +1,7 @@
 #include "editors/ui/TFormKartaGrobu.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "editors/ui/CoordinatesPart.h"
 #include "editors/ui/DialogParts.h"
 #include "foundation/GenTeksty.h"
@@ -30,8 +32,9 @@ using G = GraveCardEditor;
 
 } // namespace
 
-TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
-    : RecordEditorDialog(parent)
+TFormKartaGrobu::TFormKartaGrobu(QWidget* parent, GraveCardEditorServices uslugi)
+    : RecordEditorDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(GetTekst(309));
     setMinimumWidth(820);
@@ -224,7 +227,7 @@ QWidget* TFormKartaGrobu::BudujZakladkeDodatkowa()
 
 TFormKartaGrobu* TFormKartaGrobu::instance()
 {
-    static TFormKartaGrobu* okno = new TFormKartaGrobu;
+    static TFormKartaGrobu* okno = new TFormKartaGrobu(nullptr, UslugiEdytorow().kartaGrobu);
     return okno;
 }
 
@@ -370,9 +373,9 @@ void TFormKartaGrobu::PoWyborzeWiersza()
 
 void TFormKartaGrobu::BitBtnEdytujClick()
 {
-    if (m_editor.Szkielet.Przegladarka || !wybierzOsobe)
+    if (m_editor.Szkielet.Przegladarka || !m_uslugi.wybierzOsobe)
         return;
-    const int id = wybierzOsobe(this);
+    const int id = m_uslugi.wybierzOsobe(this);
     if (id == -1)
         return;
     if (m_editor.DodajOsobe(*gBaza, id)) {
@@ -438,13 +441,13 @@ void TFormKartaGrobu::PaintBoxZdjecieClick()
     if (!k)
         return;
     if (k->IdDomyslne != -1) {
-        if (gBaza->FindZdjecie(k->IdDomyslne) && pokazZdjecie)
-            pokazZdjecie(k->IdDomyslne, k->ID);
+        if (gBaza->FindZdjecie(k->IdDomyslne) && m_uslugi.pokazZdjecie)
+            m_uslugi.pokazZdjecie(k->IdDomyslne, k->ID);
         return;
     }
     if (m_editor.Szkielet.Przegladarka)
         return;
-    const QString plik = wybierzPlikZdjecia ? wybierzPlikZdjecia(this) : WybierzPlikZdjecia(this);
+    const QString plik = m_uslugi.wybierzPlikZdjecia ? m_uslugi.wybierzPlikZdjecia(this) : WybierzPlikZdjecia(this);
     if (plik.isEmpty() || !m_editor.DodajZdjecie(*gBaza, plik))
         return;
     PaintBoxZdjecie->update();
@@ -454,11 +457,11 @@ void TFormKartaGrobu::PaintBoxZdjecieClick()
 void TFormKartaGrobu::BitBtnZdjeciaClick()
 {
     TKartaGrobu* k = m_editor.Karta;
-    if (!k || !edytujMultimedia)
+    if (!k || !m_uslugi.edytujMultimedia)
         return;
     IdList ids = k->Zdjecia;
     int domyslne = k->IdDomyslne;
-    if (!edytujMultimedia(this, Tekst(G::Nazwa), ids, k->ID, domyslne))
+    if (!m_uslugi.edytujMultimedia(this, Tekst(G::Nazwa), ids, k->ID, domyslne))
         return;
     m_editor.PoZmianieMultimediow(ids, domyslne);
     PaintBoxZdjecie->update();

@@ -20,6 +20,21 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
+// What the grave-card editor reaches outside itself.
+struct GraveCardEditorServices
+{
+    // The person picker (single choice): the chosen id, -1 none; unset, no
+    // person is added.
+    std::function<int(QWidget* parent)> wybierzOsobe;
+    // The picture file dialog; empty when cancelled (unset: the editors' own).
+    std::function<QString(QWidget* parent)> wybierzPlikZdjecia;
+    // The multimedia window on the card; true when it changed the items.
+    std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
+        edytujMultimedia;
+    // The picture viewer on an item; false when it cannot show it.
+    std::function<bool(int idZdjecia, int idKarty)> pokazZdjecie;
+};
+
 // "Karta grobu": one grave card of the database, made once and reused. The
 // caller loads it (ShowKartaGrobu), may set the list callback, shows it
 // modally and reads Zapisano.
@@ -28,7 +43,7 @@ class TFormKartaGrobu : public RecordEditorDialog
     Q_OBJECT
 
 public:
-    explicit TFormKartaGrobu(QWidget* parent = nullptr);
+    explicit TFormKartaGrobu(QWidget* parent = nullptr, GraveCardEditorServices uslugi = {});
     static TFormKartaGrobu* instance();
 
     void ShowKartaGrobu(TKartaGrobu* karta, int indeks, bool swieze);
@@ -69,16 +84,6 @@ public:
     QPushButton* BitBtnZdjecia = nullptr;
     EditorPictureBox* PaintBoxZdjecie = nullptr;
 
-    // The person picker (single choice): the chosen id, -1 none.
-    static inline std::function<int(QWidget* parent)> wybierzOsobe;
-    // The picture file dialog; empty when cancelled.
-    static inline std::function<QString(QWidget* parent)> wybierzPlikZdjecia;
-    // The multimedia window on the card; true when it changed the items.
-    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
-        edytujMultimedia;
-    // The picture viewer on an item; false when it cannot show it.
-    static inline std::function<bool(int idZdjecia, int idKarty)> pokazZdjecie;
-
 protected:
     RecordEditorSkeleton& Szkielet() override { return m_editor.Szkielet; }
     void ZapiszBezZamykania() override { ButtonZapiszClick(false); }
@@ -101,4 +106,5 @@ private:
     GraveCardEditor m_editor;
     std::array<QWidget*, GraveCardEditor::LiczbaPol> m_pola{};
     bool m_pierwszaAktywacja = false;
+    GraveCardEditorServices m_uslugi;
 };

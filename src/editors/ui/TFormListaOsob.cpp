@@ -1,5 +1,7 @@
 #include "editors/ui/TFormListaOsob.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "chart/RysujMiniature.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
@@ -202,12 +204,9 @@ QIcon PickerRowsModel::Obrazek(int numer)
 
 // ---- window ----------------------------------------------------------------------------
 
-std::function<int(QWidget*)> TFormListaOsob::DodajNowaOsobe;
-std::function<bool()> TFormListaOsob::CzyPrzegladarka;
-std::function<bool()> TFormListaOsob::CzyEdytorOsobyWidoczny;
-
-TFormListaOsob::TFormListaOsob(QWidget* parent)
-    : ProgramDialog(parent)
+TFormListaOsob::TFormListaOsob(QWidget* parent, PersonPickerServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Wybierz osobę"));
     resize(980, 600);
@@ -438,9 +437,9 @@ void TFormListaOsob::SetupMode(int tryb, bool jedenWybor, const QString& tekst)
         m_zwiazki->Reset();
         m_wybor->Reset();
         Strony->setCurrentIndex(tryb == PersonPicker::TrybZwiazki ? 1 : tryb == PersonPicker::TrybWybor ? 2 : 0);
-        const bool przegladarka = CzyPrzegladarka && CzyPrzegladarka();
-        const bool edytor = CzyEdytorOsobyWidoczny && CzyEdytorOsobyWidoczny();
-        ButtonDodajOsobe->setVisible(DodajNowaOsobe && m_picker.DodawanieDostepne(przegladarka, edytor));
+        const bool przegladarka = m_uslugi.czyPrzegladarka && m_uslugi.czyPrzegladarka();
+        const bool edytor = m_uslugi.czyEdytorOsobyWidoczny && m_uslugi.czyEdytorOsobyWidoczny();
+        ButtonDodajOsobe->setVisible(m_uslugi.dodajNowaOsobe && m_picker.DodawanieDostepne(przegladarka, edytor));
         LabelIdOsoby->setText(GetEtykietaId(true));
         LabelIdZwiazku->setText(GetEtykietaId(true));
         if (tryb == PersonPicker::TrybOsoby) {
@@ -627,9 +626,9 @@ void TFormListaOsob::wybierzOsobe()
 
 void TFormListaOsob::ButtonDodajOsobeClick()
 {
-    if (m_picker.TrybListy != PersonPicker::TrybOsoby || !DodajNowaOsobe)
+    if (m_picker.TrybListy != PersonPicker::TrybOsoby || !m_uslugi.dodajNowaOsobe)
         return;
-    const int id = DodajNowaOsobe(this);
+    const int id = m_uslugi.dodajNowaOsobe(this);
     if (id < 0)
         return;
     m_picker.NowaOsobaDodana(id);
@@ -712,7 +711,7 @@ void TFormListaOsob::keyPressEvent(QKeyEvent* event)
 
 TFormListaOsob& FormListaOsob()
 {
-    static TFormListaOsob* okno = new TFormListaOsob;
+    static TFormListaOsob* okno = new TFormListaOsob(nullptr, UslugiEdytorow().wyborOsob);
     return *okno;
 }
 

@@ -49,12 +49,23 @@ private:
 // made once and kept for the run; its filters and sort carry over. Callers
 // prepare it (SetPlecFilter, SetupMode, AddChoice), show it modally and read
 // WybraneId (or WybranoZListy and the two values).
+// What the picker asks the program: "Dodaj nową osobę ..." adds a person
+// through the person editor and returns its id, -1 when cancelled (unset, the
+// button is not offered); whether the viewer edition runs and whether the
+// person editor is open (unset: no).
+struct PersonPickerServices
+{
+    std::function<int(QWidget* parent)> dodajNowaOsobe;
+    std::function<bool()> czyPrzegladarka;
+    std::function<bool()> czyEdytorOsobyWidoczny;
+};
+
 class TFormListaOsob : public ProgramDialog
 {
     Q_OBJECT
 
 public:
-    explicit TFormListaOsob(QWidget* parent = nullptr);
+    explicit TFormListaOsob(QWidget* parent = nullptr, PersonPickerServices uslugi = {});
     ~TFormListaOsob() override;
 
     void SetupMode(int tryb, bool jedenWybor, const QString& tekst);
@@ -67,14 +78,6 @@ public:
     const QString& WartoscZListy1() const { return m_picker.WartoscZListy1; }
     const QString& WartoscZListy2() const { return m_picker.WartoscZListy2; }
     PersonPicker& Picker() { return m_picker; }
-
-    // Set by the program: "Dodaj nową osobę ..." adds a person through the
-    // person editor and returns its id, -1 when cancelled; while unset the
-    // button is not offered.
-    static std::function<int(QWidget* parent)> DodajNowaOsobe;
-    // Set by the program: the viewer edition runs; the person editor is open.
-    static std::function<bool()> CzyPrzegladarka;
-    static std::function<bool()> CzyEdytorOsobyWidoczny;
 
     // Handlers (public for the tests, as a user would trigger them).
     void ShowListaObiektow();
@@ -126,6 +129,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    PersonPickerServices m_uslugi;
     // The constructor's parts.
     QLineEdit* PoleFiltra(QWidget* parent);
     QWidget* BudujStroneOsob();

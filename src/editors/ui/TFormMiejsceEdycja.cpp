@@ -1,5 +1,7 @@
 #include "editors/ui/TFormMiejsceEdycja.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "editors/Geocoding.h"
 #include "editors/ui/CoordinatesPart.h"
 #include "editors/ui/TFormListaOsob.h"
@@ -20,8 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormMiejsceEdycja::TFormMiejsceEdycja(QWidget* parent)
-    : RecordEditorDialog(parent)
+TFormMiejsceEdycja::TFormMiejsceEdycja(QWidget* parent, PlaceEditorServices uslugi)
+    : RecordEditorDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Edycja miejsca"));
     setMinimumWidth(560);
@@ -139,7 +142,7 @@ TFormMiejsceEdycja::TFormMiejsceEdycja(QWidget* parent)
 
 TFormMiejsceEdycja* TFormMiejsceEdycja::instance()
 {
-    static TFormMiejsceEdycja* okno = new TFormMiejsceEdycja;
+    static TFormMiejsceEdycja* okno = new TFormMiejsceEdycja(nullptr, UslugiEdytorow().miejsce);
     return okno;
 }
 
@@ -236,11 +239,11 @@ void TFormMiejsceEdycja::ButtonZapiszClick(bool przycisk)
 void TFormMiejsceEdycja::BitBtn1zdClick()
 {
     TMiejsce* m = m_editor.Miejsce;
-    if (!m || !edytujMultimedia)
+    if (!m || !m_uslugi.edytujMultimedia)
         return;
     IdList ids = m->Zdjecia;
     int domyslne = m->IdZdjecieDom;
-    if (!edytujMultimedia(this, m->Nazwa, ids, m->ID, domyslne))
+    if (!m_uslugi.edytujMultimedia(this, m->Nazwa, ids, m->ID, domyslne))
         return;
     m->Zdjecia = ids;
     m->IdZdjecieDom = domyslne;

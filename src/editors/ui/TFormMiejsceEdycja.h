@@ -14,6 +14,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
+// What the place editor opens outside itself: the multimedia window on the
+// place (title, ids, owner kind 5, default picture), true when it changed
+// them; unset, the button opens nothing.
+struct PlaceEditorServices
+{
+    std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
+        edytujMultimedia;
+};
+
 // "Edycja miejsca": one place of the dictionary, made once and reused. The
 // caller loads it (EdytujMiejsce), may set the list callback, shows it
 // modally and reads Zapisano.
@@ -22,7 +31,7 @@ class TFormMiejsceEdycja : public RecordEditorDialog
     Q_OBJECT
 
 public:
-    explicit TFormMiejsceEdycja(QWidget* parent = nullptr);
+    explicit TFormMiejsceEdycja(QWidget* parent = nullptr, PlaceEditorServices uslugi = {});
     static TFormMiejsceEdycja* instance();
 
     void EdytujMiejsce(TMiejsce* miejsce, int indeks, bool swieze);
@@ -51,11 +60,6 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
 
-    // The multimedia window on the place (titles, ids, owner kind 5, default
-    // picture); true when it changed them. Unset: the button opens nothing.
-    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
-        edytujMultimedia;
-
 protected:
     RecordEditorSkeleton& Szkielet() override { return m_editor.Szkielet; }
     void ZapiszBezZamykania() override { ButtonZapiszClick(false); }
@@ -68,4 +72,5 @@ private:
 
     PlaceEditor m_editor;
     std::array<QWidget*, PlaceEditor::LiczbaPol> m_pola{};
+    PlaceEditorServices m_uslugi;
 };

@@ -1,5 +1,7 @@
 #include "editors/ui/TFormOdwolanie.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "editors/SourceEditor.h"
 #include "editors/ui/DialogParts.h"
 #include "editors/ui/RecordEditorWindow.h"
@@ -28,8 +30,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormOdwolanie::TFormOdwolanie(QWidget* parent)
-    : ProgramDialog(parent)
+TFormOdwolanie::TFormOdwolanie(QWidget* parent, CitationEditorServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Edycja odwołania"));
     setMinimumWidth(640);
@@ -138,7 +141,7 @@ TFormOdwolanie::TFormOdwolanie(QWidget* parent)
 
 TFormOdwolanie* TFormOdwolanie::instance()
 {
-    static TFormOdwolanie* okno = new TFormOdwolanie;
+    static TFormOdwolanie* okno = new TFormOdwolanie(nullptr, UslugiEdytorow().odwolanie);
     return okno;
 }
 
@@ -370,8 +373,8 @@ void TFormOdwolanie::BitBtnSkanuj2Click(int tag)
 {
     if (WersjaPrzegladarki() || !CitationEditor::MoznaSkanowac())
         return;
-    if (skanuj)
-        skanuj(this, tag);
+    if (m_uslugi.skanuj)
+        m_uslugi.skanuj(this, tag);
 }
 
 void TFormOdwolanie::PrzyjmijSkan(int tag, const QString& plik)

@@ -11,6 +11,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class TFormOdwolanie;
+
+// What the citation editor opens outside itself: the scanner window for
+// field 1 or 2 of the citation, which hands its file back through
+// PrzyjmijSkan; unset, "Skanuj" only checks the folder.
+struct CitationEditorServices
+{
+    std::function<void(TFormOdwolanie* okno, int tag)> skanuj;
+};
 
 // "Edycja odwołania": one citation of a source, made once and reused. The
 // caller loads it (EdytujOdwolanie), shows it modally and reads Zapisano;
@@ -20,7 +29,7 @@ class TFormOdwolanie : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormOdwolanie(QWidget* parent = nullptr);
+    explicit TFormOdwolanie(QWidget* parent = nullptr, CitationEditorServices uslugi = {});
     static TFormOdwolanie* instance();
 
     void EdytujOdwolanie(TZrodloOdwolanie* odwolanie, bool nowe);
@@ -39,9 +48,6 @@ public:
     void ButtonPokazSkanClick(int tag);
     void ButtonUsunClick(int tag);
     void BitBtnSkanuj2Click(int tag);
-    // The scanner window for field 1 or 2 of the citation: it hands its
-    // file back through PrzyjmijSkan. Unset: "Skanuj" only checks the folder.
-    static inline std::function<void(TFormOdwolanie* okno, int tag)> skanuj;
     void WybierzPlik(int tag, const QString& plik); // a file chosen in the browse dialog
     void SpeedButton3Click();
     void FormActivate() override;
@@ -79,4 +85,5 @@ private:
 
     CitationEditor m_editor;
     bool m_ladowanie = false;
+    CitationEditorServices m_uslugi;
 };

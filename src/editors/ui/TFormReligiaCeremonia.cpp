@@ -1,5 +1,7 @@
 #include "editors/ui/TFormReligiaCeremonia.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "editors/CeremonyEditor.h"
 #include "editors/ui/DialogParts.h"
 #include "editors/ui/TFormListaOsob.h"
@@ -17,8 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormReligiaCeremonia::TFormReligiaCeremonia(QWidget* parent)
-    : ProgramDialog(parent)
+TFormReligiaCeremonia::TFormReligiaCeremonia(QWidget* parent, CeremonyFormServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Ceremonia religijna"));
     setMinimumWidth(480);
@@ -79,7 +82,7 @@ TFormReligiaCeremonia::TFormReligiaCeremonia(QWidget* parent)
 
 TFormReligiaCeremonia* TFormReligiaCeremonia::instance()
 {
-    static TFormReligiaCeremonia* okno = new TFormReligiaCeremonia;
+    static TFormReligiaCeremonia* okno = new TFormReligiaCeremonia(nullptr, UslugiEdytorow().ceremonia);
     return okno;
 }
 
@@ -155,9 +158,10 @@ void TFormReligiaCeremonia::BitBtn1Click()
 
 bool TFormReligiaCeremonia::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ComboBoxMiejsceChrztu->lineEdit() && edytujMiejsce) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == ComboBoxMiejsceChrztu->lineEdit() &&
+        m_uslugi.edytujMiejsce) {
         QString miejsce = ComboBoxMiejsceChrztu->currentText();
-        if (edytujMiejsce(this, miejsce))
+        if (m_uslugi.edytujMiejsce(this, miejsce))
             ComboBoxMiejsceChrztu->setEditText(miejsce);
         return true;
     }

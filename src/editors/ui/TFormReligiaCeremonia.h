@@ -11,6 +11,13 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
+// What the ceremony form opens outside itself: the place editor on the
+// place box (true when it saved); unset, the double click does nothing.
+struct CeremonyFormServices
+{
+    std::function<bool(QWidget* parent, QString& miejsce)> edytujMiejsce;
+};
+
 // "Ceremonia religijna": a person's religious ceremony and its two
 // godparents, on a copy the caller fills before showing it and takes back
 // on OK.
@@ -19,7 +26,7 @@ class TFormReligiaCeremonia : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormReligiaCeremonia(QWidget* parent = nullptr);
+    explicit TFormReligiaCeremonia(QWidget* parent = nullptr, CeremonyFormServices uslugi = {});
     static TFormReligiaCeremonia* instance();
 
     // The copy the dialog edits; filled into the controls each time the
@@ -35,9 +42,6 @@ public:
     void UsunClick();
     void SpeedButton3Click();
     void BitBtn1Click();
-    // The place editor of a later part (true when it saved); unset, the
-    // double click on the place does nothing.
-    static inline std::function<bool(QWidget* parent, QString& miejsce)> edytujMiejsce;
 
     QComboBox* ComboBoxCeremoniaReligijna = nullptr;
     QLineEdit* EditDataChrztu = nullptr;
@@ -59,4 +63,5 @@ protected:
 private:
     void PokazChrzestnych();
     bool m_matka = true;
+    CeremonyFormServices m_uslugi;
 };

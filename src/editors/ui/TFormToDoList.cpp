@@ -1,5 +1,7 @@
 #include "editors/ui/TFormToDoList.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "datafile/RaportWydruk.h"
 #include "editors/ui/RecordEditorWindow.h"
 #include "editors/ui/TFormListaOsob.h"
@@ -92,8 +94,9 @@ void TaskRowsModel::OdswiezWiersz(int wiersz)
     Q_EMIT dataChanged(index(wiersz, 0), index(wiersz, 6));
 }
 
-TFormToDoList::TFormToDoList(QWidget* parent)
-    : ProgramDialog(parent, Qt::WindowStaysOnTopHint)
+TFormToDoList::TFormToDoList(QWidget* parent, TaskListServices uslugi)
+    : ProgramDialog(parent, Qt::WindowStaysOnTopHint),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Lista zadań"));
     resize(900, 620);
@@ -212,7 +215,7 @@ TFormToDoList::TFormToDoList(QWidget* parent)
 
 TFormToDoList* TFormToDoList::instance()
 {
-    static TFormToDoList* okno = new TFormToDoList;
+    static TFormToDoList* okno = new TFormToDoList(nullptr, UslugiEdytorow().zadania);
     return okno;
 }
 
@@ -305,8 +308,8 @@ void TFormToDoList::PokazZadanie()
         ButtonOsoba->setEnabled(z->DotyczyTyp == 0);
         ButtonZwiazek->setEnabled(z->DotyczyTyp == 0);
         ButtonUsunRel->setEnabled(z->DotyczyTyp != 0);
-        const bool osoba = z->DotyczyTyp == 1 && !(edytorOsobyOtwarty && edytorOsobyOtwarty());
-        const bool zwiazek = z->DotyczyTyp == 2 && !(edytorZwiazkuOtwarty && edytorZwiazkuOtwarty());
+        const bool osoba = z->DotyczyTyp == 1 && !(m_uslugi.edytorOsobyOtwarty && m_uslugi.edytorOsobyOtwarty());
+        const bool zwiazek = z->DotyczyTyp == 2 && !(m_uslugi.edytorZwiazkuOtwarty && m_uslugi.edytorZwiazkuOtwarty());
         ButtonEdytuj->setEnabled(z->DotyczyID != -1 && (osoba || zwiazek));
     } else {
         ButtonEdytuj->setEnabled(false);
@@ -425,10 +428,10 @@ void TFormToDoList::ButtonEdytujClick()
     if (!z)
         return;
     KVBaza& baza = (*gBaza);
-    if (z->DotyczyTyp == 1 && edytujOsobe && baza.FindOsoba(z->DotyczyID))
-        edytujOsobe(z->DotyczyID);
-    else if (z->DotyczyTyp == 2 && edytujZwiazek && baza.FindZwiazek(z->DotyczyID))
-        edytujZwiazek(z->DotyczyID);
+    if (z->DotyczyTyp == 1 && m_uslugi.edytujOsobe && baza.FindOsoba(z->DotyczyID))
+        m_uslugi.edytujOsobe(z->DotyczyID);
+    else if (z->DotyczyTyp == 2 && m_uslugi.edytujZwiazek && baza.FindZwiazek(z->DotyczyID))
+        m_uslugi.edytujZwiazek(z->DotyczyID);
 }
 
 void TFormToDoList::BitBtn3Click()

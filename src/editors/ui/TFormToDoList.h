@@ -37,6 +37,17 @@ private:
     TaskList& m_lista;
 };
 
+// What the task list opens outside itself: the person and union editors on
+// the record a task is about (modal), and whether each is open already (a
+// task's record is not offered for editing then); unset, nothing opens.
+struct TaskListServices
+{
+    std::function<void(int idOsoby)> edytujOsobe;
+    std::function<void(int idZwiazku)> edytujZwiazek;
+    std::function<bool()> edytorOsobyOtwarty;
+    std::function<bool()> edytorZwiazkuOtwarty;
+};
+
 // "Lista zadań": the research tasks of the database, of one person or of
 // one union. Callers set the object filter and show it modally.
 class TFormToDoList : public ProgramDialog
@@ -44,7 +55,7 @@ class TFormToDoList : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormToDoList(QWidget* parent = nullptr);
+    explicit TFormToDoList(QWidget* parent = nullptr, TaskListServices uslugi = {});
     static TFormToDoList* instance();
 
     void SetFiltrObiektu(int rodzaj, int id);
@@ -66,12 +77,6 @@ public:
     void WybierzWiersz(int wiersz);
     TaskList& Lista() { return m_lista; }
     QString OstatniPdf;
-
-    // The person and union editors on a record (modal); set at program start.
-    static inline std::function<void(int idOsoby)> edytujOsobe;
-    static inline std::function<void(int idZwiazku)> edytujZwiazek;
-    static inline std::function<bool()> edytorOsobyOtwarty;
-    static inline std::function<bool()> edytorZwiazkuOtwarty;
 
     QTableView* ListViewToDo = nullptr;
     TaskRowsModel* Model = nullptr;
@@ -110,4 +115,5 @@ private:
     bool m_odswiez = false;
     bool m_wypelnianie = false;
     bool m_dodano = false;
+    TaskListServices m_uslugi;
 };

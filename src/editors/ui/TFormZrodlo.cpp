@@ -1,5 +1,7 @@
 #include "editors/ui/TFormZrodlo.h"
 
+#include "editors/ui/EditorsServices.h"
+
 #include "editors/ui/DialogParts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/ProgramState.h"
@@ -15,8 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormZrodlo::TFormZrodlo(QWidget* parent)
-    : RecordEditorDialog(parent)
+TFormZrodlo::TFormZrodlo(QWidget* parent, SourceEditorServices uslugi)
+    : RecordEditorDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Edycja źródła"));
     setMinimumWidth(620);
@@ -81,7 +84,7 @@ TFormZrodlo::TFormZrodlo(QWidget* parent)
 
 TFormZrodlo* TFormZrodlo::instance()
 {
-    static TFormZrodlo* okno = new TFormZrodlo;
+    static TFormZrodlo* okno = new TFormZrodlo(nullptr, UslugiEdytorow().zrodlo);
     return okno;
 }
 
@@ -162,11 +165,11 @@ void TFormZrodlo::ButtonZapiszClick(bool przycisk)
 void TFormZrodlo::BitBtn1zdClick()
 {
     TZrodlo* z = m_editor.Zrodlo;
-    if (!z || !edytujMultimedia)
+    if (!z || !m_uslugi.edytujMultimedia)
         return;
     IdList ids = z->Zdjecia;
     int domyslne = z->IdDomyslne;
-    if (!edytujMultimedia(this, z->Nazwa, ids, z->ID, domyslne))
+    if (!m_uslugi.edytujMultimedia(this, z->Nazwa, ids, z->ID, domyslne))
         return;
     z->Zdjecia = ids;
     z->IdDomyslne = domyslne;

@@ -13,6 +13,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// What the source editor opens outside itself: the multimedia window on the
+// source (title, ids, owner kind 6, default picture), true when it changed
+// them; unset, the button opens nothing.
+struct SourceEditorServices
+{
+    std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
+        edytujMultimedia;
+};
+
 // "Edycja źródła": one source of the database, made once and reused. The
 // caller loads it (ShowZrodlo), may set the list callback, shows it modally
 // and reads Zapisano.
@@ -21,7 +30,7 @@ class TFormZrodlo : public RecordEditorDialog
     Q_OBJECT
 
 public:
-    explicit TFormZrodlo(QWidget* parent = nullptr);
+    explicit TFormZrodlo(QWidget* parent = nullptr, SourceEditorServices uslugi = {});
     static TFormZrodlo* instance();
 
     void ShowZrodlo(TZrodlo* zrodlo, int indeks, bool swieze);
@@ -44,11 +53,6 @@ public:
     QComboBox* AdvComboBoxTyp = nullptr;
     QPushButton* BitBtn1zd = nullptr;
 
-    // The multimedia window on the source (title, ids, owner kind 6, default
-    // picture); true when it changed them. Unset: the button opens nothing.
-    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu, int& domyslne)>
-        edytujMultimedia;
-
 protected:
     RecordEditorSkeleton& Szkielet() override { return m_editor.Szkielet; }
     void ZapiszBezZamykania() override { ButtonZapiszClick(false); }
@@ -60,4 +64,5 @@ private:
 
     SourceEditor m_editor;
     std::array<QWidget*, SourceEditor::LiczbaPol> m_pola{};
+    SourceEditorServices m_uslugi;
 };

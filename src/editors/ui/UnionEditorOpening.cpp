@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "editors/ui/EditorsServices.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/RecordEditorsOpening.h"
 #include "editors/ui/TFormDOsobowe.h"
@@ -52,7 +53,8 @@ void InstallUnionEditorWindows(QWidget* parent)
         return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
     };
 
-    auto* edytor = TFormEdycjaZwiazku::instance() ? TFormEdycjaZwiazku::instance() : new TFormEdycjaZwiazku(parent);
+    auto* edytor = TFormEdycjaZwiazku::instance() ? TFormEdycjaZwiazku::instance()
+                                                  : new TFormEdycjaZwiazku(parent, UslugiEdytorow().zwiazek);
     auto* zwiazki = TFormZwiazkiOsoby::instance() ? TFormZwiazkiOsoby::instance() : new TFormZwiazkiOsoby(parent);
     auto* nowy =
         TFormTworzNowyZwiazek::instance() ? TFormTworzNowyZwiazek::instance() : new TFormTworzNowyZwiazek(parent);
@@ -77,9 +79,6 @@ void InstallUnionEditorWindows(QWidget* parent)
     h.edytorTekstu = EdytujTekstDlugi;
     // The union's genealogical sheet.
     h.arkusze = [edytor](int, int idObiektu) { PokazArkuszeZwiazku(idObiektu, edytor); };
-    // The task list edits the union a task is about.
-    TFormToDoList::edytorZwiazkuOtwarty = [edytor] { return edytor->isVisible(); };
-    TFormToDoList::edytujZwiazek = [](int id) { EdytujZwiazek(id, true); };
 
     zwiazki->Logika().nowyZwiazek = [nowy](int idOsoby, int plec, const QString& nazwisko, const QString& rodowe) {
         nowy->Ustaw(idOsoby, plec, nazwisko, rodowe);

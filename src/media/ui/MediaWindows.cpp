@@ -2,6 +2,7 @@
 
 #include "editors/PersonEditor.h"
 #include "editors/UnionEditor.h"
+#include "editors/ui/EditorsServices.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormEdycjaZwiazku.h"
@@ -131,9 +132,12 @@ int MultimediaZdjeteZList()
         std::count_if(ids.cbegin(), ids.cend(), [](int id) { return gBaza->FindZdjecie(id) != nullptr; }));
 }
 
-void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi)
+void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi, std::function<QWidget*()> oknoGlowne)
 {
     uslugi.mediaTakenOff = MultimediaZdjeteZList;
+    // The viewers over the main window, which is made after these are filled.
+    uslugi.multimediaViewer = [oknoGlowne](int idZdjecia) { PokazMultimedium(oknoGlowne(), idZdjecia); };
+    uslugi.pictureViewer = [oknoGlowne](const QString& plik) { return PokazPlikZdjecia(oknoGlowne(), plik); };
 }
 
 bool EdytujMultimediaWlasciciela(QWidget* parent, const TFormZdjecia::Otwarcie& otwarcie, TFormZdjecia::Wynik& wynik)
@@ -259,7 +263,7 @@ void InstallMediaWindows(QWidget* owner)
             return pokazZdjecieWlasciciela(okno, rodzaj, idObiektu, z);
         };
     }
-    // ---- the events dialog, the place, grave-card and source editors.
+    // ---- the events dialog.
     PersonDialogHooks::EdytujMultimedia = [](QWidget* parent, const QString& tytul, int idZdarzenia, IdList& ids,
                                              int& domyslne) {
         return edytujListe(parent, tytul, Wlasciciel::Zdarzenie, idZdarzenia, ids, domyslne);
@@ -268,12 +272,17 @@ void InstallMediaWindows(QWidget* owner)
                                          const QString& nazwa, const QString& opis) {
         return TFormPwiekszenie::Pokaz(parent, idZdjecia, false, plik, nazwa, opis, idZdarzenia, Wlasciciel::Zdarzenie);
     };
-    TFormMiejsceEdycja::edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
-                                              int& domyslne) {
+}
+
+void UslugiMultimediowEdytorow(EditorsServices& uslugi)
+{
+    // ---- the place, grave-card and source editors.
+    uslugi.miejsce.edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
+                                         int& domyslne) {
         return edytujListe(parent, tytul, Wlasciciel::Miejsce, idObiektu, ids, domyslne);
     };
-    TFormKartaGrobu::edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
-                                           int& domyslne) {
+    uslugi.kartaGrobu.edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
+                                            int& domyslne) {
         if (!edytujListe(parent, tytul, Wlasciciel::KartaGrobu, idObiektu, ids, domyslne))
             return false;
         // The pictures of the card count among its persons' pictures.
@@ -283,17 +292,17 @@ void InstallMediaWindows(QWidget* owner)
                     o->LiczbaMultimediow = -1;
         return true;
     };
-    TFormKartaGrobu::wybierzPlikZdjecia = [](QWidget* parent) { return wybierzPlikZdjecia(parent); };
-    TFormKartaGrobu::pokazZdjecie = [](int idZdjecia, int idKarty) {
+    uslugi.kartaGrobu.wybierzPlikZdjecia = [](QWidget* parent) { return wybierzPlikZdjecia(parent); };
+    uslugi.kartaGrobu.pokazZdjecie = [](int idZdjecia, int idKarty) {
         const TZdjecie* z = gBaza ? gBaza->FindZdjecie(idZdjecia) : nullptr;
         return z && pokazZdjecieWlasciciela(TFormKartaGrobu::instance(), Wlasciciel::KartaGrobu, idKarty, *z);
     };
-    TFormZrodlo::edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
-                                       int& domyslne) {
+    uslugi.zrodlo.edytujMultimedia = [](QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
+                                        int& domyslne) {
         return edytujListe(parent, tytul, Wlasciciel::Zrodlo, idObiektu, ids, domyslne);
     };
     // ---- the citation editor's scans.
-    TFormOdwolanie::skanuj = [](TFormOdwolanie* okno, int tag) {
+    uslugi.odwolanie.skanuj = [](TFormOdwolanie* okno, int tag) {
         QPointer<TFormOdwolanie> cel = okno;
         TFormSkanuj::Otworz(
             okno,
@@ -313,7 +322,7 @@ void InstallMediaWindows(QWidget* owner)
             tag);
     };
     // ---- the family form (the main window's viewers are the program's to tie).
-    TFormFormularzDanych::przegladarkaZdjec = [](const TZdjecie& z) {
+    uslugi.formularzRodzinny.przegladarkaZdjec = [](const TZdjecie& z) {
         return pokazZdjecieWlasciciela(QApplication::activeWindow(), z.DotyczyTyp, z.DotyczyId, z);
     };
 }

@@ -8,17 +8,18 @@
 #include "media/ui/TFormZdjecia.h"
 
 class QWidget;
+struct EditorsServices;
 struct MainWindowServices;
 
 // The multimedia windows for the rest of the program: made once for the
 // run, and reached by the record editors, the family form, the main
-// window's links and keys through the hooks set here.
+// window's links and keys through the services and hooks filled here.
 
 // Makes the attachments window (with the group-photo editor when its
 // windows were made before), the item editor, the relink window and the
-// scanner window (owned by `owner`) and sets every hook of the editors that
-// opens them or the picture viewer; the main window's viewers the program
-// ties to PokazMultimedium and PokazPlikZdjecia.
+// scanner window (owned by `owner`) and sets the person and union editors'
+// and the events dialog's hooks that open them or the picture viewer (the
+// other editors' windows take theirs from UslugiMultimediowEdytorow).
 void InstallMediaWindows(QWidget* owner);
 
 // The attachments window on an owner, with what becomes of its changes: an
@@ -38,9 +39,16 @@ int OczekujaceZmiany();
 // changes waiting for their editor, that are still in the database: the
 // main window's count leaves them out, as the window's list does.
 int MultimediaZdjeteZList();
+// The editors' windows' share of this library, before the first of them is
+// made: the multimedia window on a place, grave card or source, the grave
+// card's picture file and viewer, the citation editor's scanner and the
+// family form's picture viewer.
+void UslugiMultimediowEdytorow(EditorsServices& uslugi);
 // The main window's share of this library, before it is made: its
-// multimedia count leaves out the items taken off (MultimediaZdjeteZList).
-void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi);
+// multimedia count leaves out the items taken off (MultimediaZdjeteZList);
+// its multimedia and picture viewers open over the window `oknoGlowne`
+// gives when they run.
+void UslugiMultimediowOknaGlownego(MainWindowServices& uslugi, std::function<QWidget*()> oknoGlowne);
 
 // The viewer on a multimedia item of the database with its owner's
 // pictures as the strip; the system for what it cannot show. False when

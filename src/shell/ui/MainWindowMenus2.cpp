@@ -164,10 +164,8 @@ void TFormSlownikDrzew::KonfigurujPowloke()
     auto* ustawienia = new TFormUstawieniaProgramu(this);
     auto* aktualizacja = new TFormAktualizacja(this);
     auto* oProgramie = new TOProgramie(this);
-    const auto otworz = [](const QUrl& u) {
-        if (FormSlownikDrzew)
-            FormSlownikDrzew->OtworzZewnetrznie(u);
-    };
+    // The dialogs are the window's children, so they go before it.
+    const auto otworz = [this](const QUrl& u) { OtworzZewnetrznie(u); };
     aktualizacja->openExternal = otworz;
     aktualizacja->pageAvailable = m_services.updatePageAvailable;
     oProgramie->openExternal = otworz;

@@ -26,11 +26,11 @@ struct PoleceniaDrzew
 
 // What the main window reaches in the libraries above the shell: their
 // windows, reports and commands. `main` makes one and each library's wiring
-// fills its share; the window takes it when it is made and keeps it. The
-// window's commands whose service is unset stay disabled or do nothing, so a
-// test fills only what it fakes. Entries read while the window is made (the
-// ones that enable menu commands) must be set before; the rest may be set on
-// the window's own copy (TFormSlownikDrzew::Services) afterwards.
+// fills its share; the window takes it complete when it is made and keeps it
+// unchanged. A service whose target is made after the window (the commands,
+// the editors' windows) leads to it when it runs. The window's commands whose
+// service is unset stay disabled or do nothing, so a test fills only what it
+// fakes.
 struct MainWindowServices
 {
     // ---- the program itself -------------------------------------------------
@@ -70,8 +70,8 @@ struct MainWindowServices
     // The symbol picker for the focused control (F8 and "Tablica znaków
     // UNICODE ..."); read when the window is made.
     std::function<void(QWidget* focused)> symbolPicker;
-    // The main window's task list and file properties; connected by
-    // PolaczEdytoryRekordow once they are set.
+    // The main window's task list and file properties; read when the window
+    // is made.
     std::function<void(QWidget* parent)> taskList;
     std::function<void(QWidget* parent)> fileProperties;
 

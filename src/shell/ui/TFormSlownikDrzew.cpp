@@ -54,9 +54,11 @@
 
 using namespace UstawieniaGlobalne;
 
-TFormSlownikDrzew* FormSlownikDrzew = nullptr;
-
 namespace {
+
+// The main window while it exists, for the database's caption refresh (a
+// plain function the database calls after a change).
+TFormSlownikDrzew* gOknoGlowne = nullptr;
 
 // Where a menu command is shown. Commands whose work belongs to later parts of
 // the program are present but disabled until that work exists.
@@ -364,11 +366,11 @@ private:
 
 void RefreshCaption(KVBaza& baza)
 {
-    if (!FormSlownikDrzew)
+    if (!gOknoGlowne)
         return;
-    FormSlownikDrzew->UstawTytulOkna();
+    gOknoGlowne->UstawTytulOkna();
     if (&baza == &ProgramDatabase())
-        FormSlownikDrzew->ScheduleTabCountCheck();
+        gOknoGlowne->ScheduleTabCountCheck();
 }
 
 } // namespace
@@ -380,7 +382,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(MainWindowServices services, QWidget* paren
       m_services(std::move(services)),
       m_options(std::move(options))
 {
-    FormSlownikDrzew = this;
+    gOknoGlowne = this;
     if (m_options.programPath.isEmpty())
         m_options.programPath = QCoreApplication::applicationFilePath();
     if (m_options.editionName.isEmpty())
@@ -485,6 +487,8 @@ TFormSlownikDrzew::TFormSlownikDrzew(MainWindowServices services, QWidget* paren
 
     // Program settings, update check, help, keys, autosave, date formats.
     KonfigurujPowloke();
+    // The task list and file properties, whose services came with the window.
+    PolaczEdytoryRekordow();
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew()
@@ -493,8 +497,8 @@ TFormSlownikDrzew::~TFormSlownikDrzew()
     // The list orders changed during the run outlive it (the end of the
     // program's database, see LoadProgramSortSettings).
     SaveSortSettings(ProgramDatabase());
-    if (FormSlownikDrzew == this)
-        FormSlownikDrzew = nullptr;
+    if (gOknoGlowne == this)
+        gOknoGlowne = nullptr;
     if (KVBaza::CaptionRefresh == &RefreshCaption)
         KVBaza::CaptionRefresh = nullptr;
 }

@@ -82,7 +82,7 @@ public:
     explicit TFormSlownikDrzew(MainWindowServices services, QWidget* parent = nullptr, StartOptions options = {});
     ~TFormSlownikDrzew() override;
     // The window's services (not the maker's web services of Uslugi()).
-    MainWindowServices& Services() { return m_services; }
+    const MainWindowServices& Services() const { return m_services; }
 
     // ---- edition and folders ------------------------------------------------
     void UstawFoldery();
@@ -482,7 +482,7 @@ public:
     const AutoSaveClock& ZegarAutoZapisu() const { return m_zegarZapisu; }
     // ---- the record editors' entries --------------------------------------------
     // Connects the task list and file properties entries whose services are
-    // set (once, after they were set); unset, they stay disabled.
+    // set (once, as the window is made); unset, they stay disabled.
     void PolaczEdytoryRekordow();
     // Adds the rows of the list popup that follow the selection.
     void UzupelnijPopupListy(QMenu* menu, int lista);
@@ -619,6 +619,3 @@ private:
     bool m_sprawdzanieDysku = false;
     bool m_plikProgramuIstnial = false;
 };
-
-// The program's main window once created (set by its constructor).
-extern TFormSlownikDrzew* FormSlownikDrzew;

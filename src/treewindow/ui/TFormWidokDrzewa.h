@@ -156,11 +156,6 @@ public:
     void ZapiszwformacieWMF1Click();
     void doplikuGEDCOMged1Click();
     void wformacieKVkv1Click();
-    // The data-file export window for a view id; unset: its item stays
-    // disabled. Program-wide because the viewer and export window's wiring
-    // sets it, in the commands' library above this one, after the tree
-    // window exists.
-    static inline std::function<void(int idWidoku, QWidget* parent)> eksportKv;
 
     // The remembered Down states of the two centring toggles (per program run).
     static inline bool CentrujBezAnimacji = true;

@@ -128,7 +128,7 @@ void TFormWidokDrzewa::UstawMenuEksportu()
         }
     }
     ustaw("doplikuGEDCOMged1", w && m_uslugi.eksportGedcom);
-    ustaw("wformacieKVkv1", w && eksportKv);
+    ustaw("wformacieKVkv1", w && m_uslugi.eksportKv);
     // The print order needs its order window, which comes with the online services.
     ustaw("ZamowWydruk1", w != nullptr);
 }
@@ -241,14 +241,14 @@ void TFormWidokDrzewa::doplikuGEDCOMged1Click()
 void TFormWidokDrzewa::wformacieKVkv1Click()
 {
     TWidokChart* w = Widok();
-    if (!w || !eksportKv)
+    if (!w || !m_uslugi.eksportKv)
         return;
     if (w->Widok.ID == -1 || w->Widok.ID == WidokTymczasowy) {
         orma::showMessage(tr("Nie można eksportować do formatu KV widoku tymczasowego. Zapisz widok (menu Plik -> "
                              "Zapisz) i wykonaj funkcję ponownie."));
         return;
     }
-    eksportKv(w->Widok.ID, this);
+    m_uslugi.eksportKv(w->Widok.ID, this);
 }
 
 void PokazWydrukDrzewa(TWidokChart& widok, int strony, QWidget* parent, const TreePrintServices& uslugi)

@@ -97,6 +97,9 @@ struct TreeWindowServices
     std::function<bool(QWidget* parent)> ustawieniaDrukarki;
     // The GEDCOM export window for a view id.
     std::function<void(int idWidoku, QWidget* parent)> eksportGedcom;
+    // The data-file export window for a view id; unset, its item stays
+    // disabled.
+    std::function<void(int idWidoku, QWidget* parent)> eksportKv;
     // The save dialog of the SVG and WMF items (caption, filter, proposed
     // path; unset: the system's).
     std::function<QString(QWidget* parent, const QString& caption, const QString& filter, const QString& proposed)>

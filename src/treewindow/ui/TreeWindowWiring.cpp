@@ -78,7 +78,8 @@ void UslugiRaportow(TreeWindowServices& u)
 
 void UtworzOknaDrzewa(TFormSlownikDrzew& glowne, std::unique_ptr<TFormWidokDrzewa>& drzewo,
                       std::unique_ptr<TFormGenWidok>& ustawienia, std::unique_ptr<TFormZestawyParametrow>& zestawy,
-                      std::function<void(const QString& plik, int dlugoscCm)> zamowienieWydruku)
+                      std::function<void(const QString& plik, int dlugoscCm)> zamowienieWydruku,
+                      std::function<void(int idWidoku, QWidget* parent)> eksportKv)
 {
     // A chart's file shown after it is made says so when the desktop has
     // no program for its kind.
@@ -88,6 +89,7 @@ void UtworzOknaDrzewa(TFormSlownikDrzew& glowne, std::unique_ptr<TFormWidokDrzew
     wydruk.zamowienieWydruku = std::move(zamowienieWydruku);
 
     TreeWindowServices u;
+    u.eksportKv = std::move(eksportKv);
     u.odswiezListeDrzew = [&glowne](int id) { glowne.OdswiezListeDrzewZaznacz(id); };
     u.pomoc = [&glowne] { glowne.Pomoc2Click(); };
     // The GEDCOM export window of the main window, with the view preselected.

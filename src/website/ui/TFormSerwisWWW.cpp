@@ -63,8 +63,9 @@ QStringList linie(const QPlainTextEdit* memo)
 
 } // namespace
 
-TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
-    : ProgramDialog(parent)
+TFormSerwisWWW::TFormSerwisWWW(QWidget* parent, WebsiteFormServices uslugi)
+    : ProgramDialog(parent),
+      m_uslugi(std::move(uslugi))
 {
     setWindowTitle(tr("Serwis WWW"));
     setPositionRule(FormPosition::PositionRule::ScreenCenter);
@@ -455,7 +456,7 @@ void TFormSerwisWWW::polaczSygnaly()
     for (QLineEdit* e : {PlikTla, ObrazStartowy})
         connect(e, &QLineEdit::textChanged, this, [this, e] { AdvFileNameEditHomePageFileChange(e); });
     connect(WWWKatWybierz, &QToolButton::clicked, this, [this] {
-        const QString f = wybierzPlik(this, tr("Wybierz katalog"), QString(), false);
+        const QString f = m_uslugi.wybierzPlik(this, tr("Wybierz katalog"), QString(), false);
         if (!f.isEmpty())
             FolderSerwisu->setText(QDir::toNativeSeparators(f));
     });
@@ -463,7 +464,7 @@ void TFormSerwisWWW::polaczSygnaly()
          {std::pair<QToolButton*, QLineEdit*>{PlikGraficznyWybierz, PlikTla}, {HomePageFileWybierz, ObrazStartowy}}) {
         QLineEdit* cel = pole;
         connect(wybor, &QToolButton::clicked, this, [this, cel] {
-            const QString f = wybierzPlik(this, QString(), QString::fromLatin1(kFiltrObrazow), false);
+            const QString f = m_uslugi.wybierzPlik(this, QString(), QString::fromLatin1(kFiltrObrazow), false);
             if (!f.isEmpty())
                 cel->setText(f);
         });
@@ -878,7 +879,7 @@ void TFormSerwisWWW::AdvFileNameEditHomePageFileChange(QLineEdit* edit)
 void TFormSerwisWWW::PanelKolorClick()
 {
     int kolor = m_kolor;
-    if (wybierzKolor && wybierzKolor(kolor, this)) {
+    if (m_uslugi.wybierzKolor && m_uslugi.wybierzKolor(kolor, this)) {
         m_kolor = kolor;
         pokazKolor();
     }
@@ -909,7 +910,7 @@ void TFormSerwisWWW::Resetuj()
 
 void TFormSerwisWWW::BitBtnZapiszClick()
 {
-    QString plik = wybierzPlik(this, tr("Zapisz ustawienia do pliku"), tr("Ustawienia serwisu (*.ust)"), true);
+    QString plik = m_uslugi.wybierzPlik(this, tr("Zapisz ustawienia do pliku"), tr("Ustawienia serwisu (*.ust)"), true);
     if (plik.isEmpty())
         return;
     if (QFileInfo(plik).suffix().isEmpty())
@@ -920,7 +921,8 @@ void TFormSerwisWWW::BitBtnZapiszClick()
 
 void TFormSerwisWWW::WczytajUstawienia()
 {
-    const QString plik = wybierzPlik(this, tr("Wczytaj ustawienia z pliku"), tr("Ustawienia serwisu (*.ust)"), false);
+    const QString plik =
+        m_uslugi.wybierzPlik(this, tr("Wczytaj ustawienia z pliku"), tr("Ustawienia serwisu (*.ust)"), false);
     if (plik.isEmpty())
         return;
     PlikUstawien = plik;
@@ -932,8 +934,8 @@ void TFormSerwisWWW::PokazFolder()
     // Only a folder is handed to the system: a program or script named in
     // the field (a settings file may carry any text) is never started.
     const QString folder = NormalizePath(FolderSerwisu->text().trimmed());
-    if (otworzPlik && !folder.isEmpty() && QFileInfo(folder).isDir())
-        otworzPlik(folder);
+    if (m_uslugi.otworzPlik && !folder.isEmpty() && QFileInfo(folder).isDir())
+        m_uslugi.otworzPlik(folder);
 }
 
 // ---- the generation -----------------------------------------------------------------
@@ -993,33 +995,41 @@ void TFormSerwisWWW::BitBtn2Click()
     }
     if (!run.Podsumowanie().isEmpty())
         orma::showMessage(run.Podsumowanie());
-    if (u.PokazPoGenerowaniu && otworzPlik)
-        otworzPlik(run.PlikStartowy());
+    if (u.PokazPoGenerowaniu && m_uslugi.otworzPlik)
+        m_uslugi.otworzPlik(run.PlikStartowy());
 }
 
 // ---- the main window's command ---------------------------------------------------------
 
+WebsiteFormServices UslugiSerwisuWWW()
+{
+    WebsiteFormServices u;
+    u.otworzPlik = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    u.wybierzKolor = [](int& kolor, QWidget* parent) {
+        const QColor c =
+            QColorDialog::getColor(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), parent);
+        if (!c.isValid())
+            return false;
+        kolor = c.red() | (c.green() << 8) | (c.blue() << 16);
+        return true;
+    };
+    u.wybierzPlik = [](QWidget* parent, const QString& title, const QString& filter, bool save) {
+        if (filter.isEmpty() && !save)
+            return QFileDialog::getExistingDirectory(parent, title);
+        return save ? QFileDialog::getSaveFileName(parent, title, QString(), filter)
+                    : QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    };
+    return u;
+}
+
 TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia)
 {
-    auto* form = new TFormSerwisWWW(&polecenia.Okno());
-    if (!TFormSerwisWWW::otworzPlik)
-        TFormSerwisWWW::otworzPlik = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-    if (!TFormSerwisWWW::wybierzKolor)
-        TFormSerwisWWW::wybierzKolor = [](int& kolor, QWidget* parent) {
-            const QColor c =
-                QColorDialog::getColor(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), parent);
-            if (!c.isValid())
-                return false;
-            kolor = c.red() | (c.green() << 8) | (c.blue() << 16);
-            return true;
-        };
-    if (!TFormSerwisWWW::wybierzPlik)
-        TFormSerwisWWW::wybierzPlik = [](QWidget* parent, const QString& title, const QString& filter, bool save) {
-            if (filter.isEmpty() && !save)
-                return QFileDialog::getExistingDirectory(parent, title);
-            return save ? QFileDialog::getSaveFileName(parent, title, QString(), filter)
-                        : QFileDialog::getOpenFileName(parent, title, QString(), filter);
-        };
+    return InstallWebsiteWindow(polecenia, UslugiSerwisuWWW());
+}
+
+TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia, WebsiteFormServices uslugi)
+{
+    auto* form = new TFormSerwisWWW(&polecenia.Okno(), std::move(uslugi));
     polecenia.NaPozycjiMenu(QStringLiteral("Serwis WWW ..."), [form] { form->SerwisWWW1Click(); });
     return form;
 }

@@ -27,6 +27,18 @@ class QToolButton;
 class QTreeView;
 class SerwisWWW;
 
+// What the website form reaches outside itself (the website's wiring fills
+// them with the system's, UslugiSerwisuWWW): how the finished website and its
+// folder are opened (the system's browser and file manager; unset, nothing
+// opens) and the colour, file and folder choosers (a folder: an empty
+// filter, not saving).
+struct WebsiteFormServices
+{
+    std::function<void(const QString& path)> otworzPlik;
+    std::function<bool(int& kolor, QWidget* parent)> wybierzKolor;
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter, bool save)> wybierzPlik;
+};
+
 // "Serwis WWW": every option of the website, kept in "serwisWWW.ini" and in
 // ".ust" files, and "Generuj serwis", which runs the generation in the
 // report progress window. The options live in one settings value; the
@@ -36,7 +48,7 @@ class TFormSerwisWWW : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormSerwisWWW(QWidget* parent = nullptr);
+    explicit TFormSerwisWWW(QWidget* parent = nullptr, WebsiteFormServices uslugi = {});
     ~TFormSerwisWWW() override; // FormDestroy: the settings saved once the form was prepared
 
     static TFormSerwisWWW* instance();
@@ -81,14 +93,6 @@ public:
     // The settings as the controls show them.
     UstawieniaSerwisuWWW Ustawienia();
     void UstawUstawienia(const UstawieniaSerwisuWWW& u);
-
-    // How the finished website and its folder are opened (the system's
-    // browser and file manager); tests record it.
-    static inline std::function<void(const QString& path)> otworzPlik;
-    // The colour, file and folder choosers; tests answer them.
-    static inline std::function<bool(int& kolor, QWidget* parent)> wybierzKolor;
-    static inline std::function<QString(QWidget* parent, const QString& title, const QString& filter, bool save)>
-        wybierzPlik;
 
     bool Przygotowany = false;
     bool BlokadaZmianyPliku = false;
@@ -220,8 +224,14 @@ private:
     QList<std::pair<QComboBox*, int UstawieniaSerwisuWWW::*>> m_combos;
     QList<std::pair<QPlainTextEdit*, QStringList UstawieniaSerwisuWWW::*>> m_memos;
     SerwisWWW* m_run = nullptr; // the run the progress window's job works on
+    WebsiteFormServices m_uslugi;
 };
 
 // Makes the website form (owned by the main window), ties "Serwis WWW ..."
 // to it and gives the progress window its job 3.
 TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia);
+// The same over the form's services given (a test's fakes).
+TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia, WebsiteFormServices uslugi);
+// The website form's services of the program: the desktop's opening of a
+// file and the system's colour and file dialogs.
+WebsiteFormServices UslugiSerwisuWWW();

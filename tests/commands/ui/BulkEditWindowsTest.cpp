@@ -112,7 +112,9 @@ TEST(BulkEditMenus, TheItemsAreTiedAndFollowTheTab)
 {
     orma::MessageScriptScope script;
     QTemporaryDir root;
-    auto okno = MainWindowForEditors(root);
+    MainWindowServices uslugiPolecen;
+    UslugiPolecenOknaGlownego(uslugiPolecen);
+    auto okno = MainWindowForEditors(root, std::move(uslugiPolecen));
     InstallMainWindowCommands(*okno);
     for (const char* nazwa : {"Korekta danych", "Kalkulator Soundex ...", "Dla wszystkich", "Edytuj listę rodzin ...",
                               "Wypełnij pole identyfikator"})
@@ -138,7 +140,9 @@ TEST(BulkEditMenus, ReplaceOnTheSourcesTabFollowsItsView)
 {
     orma::MessageScriptScope script;
     QTemporaryDir root;
-    auto okno = MainWindowForEditors(root);
+    MainWindowServices uslugiPolecen;
+    UslugiPolecenOknaGlownego(uslugiPolecen);
+    auto okno = MainWindowForEditors(root, std::move(uslugiPolecen));
     MainWindowCommands* polecenia = InstallMainWindowCommands(*okno);
     TFormZmien zmien(ProgramDatabase());
     int rodzaj = -1;

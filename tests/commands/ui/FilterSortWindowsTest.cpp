@@ -50,7 +50,9 @@ protected:
         b.FiltrOsob = KVFiltr();
         b.SetModified(false);
         gDataFilePath.clear();
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        m_window = MainWindowForEditors(m_root, std::move(uslugiPolecen));
         // 120 persons, 40 of them women; surnames from "Nazwisko000" up.
         for (int i = 0; i < 120; ++i) {
             auto* o = new TDaneOsoby;

@@ -45,6 +45,7 @@ protected:
             edytowane << id;
             return false;
         };
+        UslugiPolecenOknaGlownego(uslugi);
         m_window = MainWindowForEditors(m_root, std::move(uslugi));
         m_commands = InstallMainWindowCommands(*m_window);
         m_window->OdswiezListeKartGrobow(-1, true);

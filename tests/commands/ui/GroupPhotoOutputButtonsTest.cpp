@@ -44,7 +44,9 @@ protected:
             z->AddElement(ZG_Element::Make(QStringLiteral("Jan"), QString(), -1, 10, 10, 40, 40, 1, 2));
             b.AddZdjecieGrupowe(z);
         }
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        m_window = MainWindowForEditors(m_root, std::move(uslugiPolecen));
         CommandHostServices uslugi;
         uslugi.wybierzPlikZapisu = [this](const QString&, const QString&) {
             return m_root.filePath(QStringLiteral("wybrany.html"));

@@ -68,6 +68,7 @@ protected:
             plainFiles << plik;
             return true;
         };
+        UslugiPolecenOknaGlownego(uslugi);
         okno = MainWindowForEditors(root, std::move(uslugi));
         CommandHostServices polecenia;
         polecenia.wybierzZdjeciaGrupowe = [this] { return QStringList{picture(QStringLiteral("nowe.jpg"))}; };

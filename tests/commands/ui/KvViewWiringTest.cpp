@@ -37,9 +37,10 @@ TEST(KvViewWiringTest, EveryItemIsEnabledAndOpensItsMode)
         ++pytania;
         return true;
     };
-    const auto eksportKv = TFormWidokDrzewa::eksportKv;
     {
-        std::unique_ptr<TFormSlownikDrzew> glowne = MainWindowForEditors(root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        std::unique_ptr<TFormSlownikDrzew> glowne = MainWindowForEditors(root, std::move(uslugiPolecen));
         InstallMainWindowCommands(*glowne);
         for (const char* nazwa : {"Dozodizadevu RU ...", "do pliku KV (*.kv) ...",
                                   "Pełna kopia danych - Lokalna (na dysku)...", "do serwisu Rodelia..."}) {
@@ -57,15 +58,14 @@ TEST(KvViewWiringTest, EveryItemIsEnabledAndOpensItsMode)
         EXPECT_EQ(pytania, 1) << "only the viewer package asks to save first";
 
         // The tree window's export: its view, and a view never saved refused.
-        ASSERT_TRUE(TFormWidokDrzewa::eksportKv);
-        TFormWidokDrzewa::eksportKv(10450, nullptr);
+        const auto eksportKv = EksportWidokuKvProgramu();
+        eksportKv(10450, nullptr);
         ASSERT_EQ(otwarte.size(), 5);
         EXPECT_EQ(otwarte[4].tryb, 3);
         EXPECT_EQ(otwarte[4].idWidoku, 10450);
-        TFormWidokDrzewa::eksportKv(-1, nullptr);
+        eksportKv(-1, nullptr);
         EXPECT_EQ(otwarte.size(), 5);
         EXPECT_EQ(orma::MessageScript::texts().size(), 1);
     }
-    TFormWidokDrzewa::eksportKv = eksportKv;
     o = orma::commands::OknoKvView();
 }

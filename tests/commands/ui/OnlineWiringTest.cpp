@@ -35,7 +35,9 @@ TEST(OnlineWiringTest, EveryOnlineItemIsEnabledAndRunsItsCommand)
         return true;
     };
     {
-        std::unique_ptr<TFormSlownikDrzew> glowne = MainWindowForEditors(root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        std::unique_ptr<TFormSlownikDrzew> glowne = MainWindowForEditors(root, std::move(uslugiPolecen));
         InstallMainWindowCommands(*glowne);
         // After the window read its settings.
         o.adresPortalu = QStringLiteral("https://portal.example.pl");

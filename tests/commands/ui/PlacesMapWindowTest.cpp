@@ -41,10 +41,12 @@ protected:
         KVBaza& b = ProgramDatabase();
         b.Clear();
         b.SetModified(false);
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        uslugiPolecen.openExternal = [this](const QUrl& u) { m_otwarte << u; };
+        uslugiPolecen.placeEditor = [this](int id) { m_edytowane << id; };
+        m_window = MainWindowForEditors(m_root, std::move(uslugiPolecen));
         InstallMainWindowCommands(*m_window);
-        m_window->Services().openExternal = [this](const QUrl& u) { m_otwarte << u; };
-        m_window->Services().placeEditor = [this](int id) { m_edytowane << id; };
     }
     void TearDown() override
     {

@@ -52,7 +52,9 @@ protected:
         b.FindOsoba(1)->AddZwiazek(20);
         b.ID = 100;
         b.SetModified(false);
-        okno = MainWindowForEditors(root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        okno = MainWindowForEditors(root, std::move(uslugiPolecen));
         InstallMainWindowCommands(*okno);
         okno->OdswiezListeOsob(-1, true);
         okno->OdswiezListeZwiazkow(-1, true);

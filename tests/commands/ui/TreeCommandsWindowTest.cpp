@@ -49,11 +49,13 @@ protected:
     {
         ASSERT_TRUE(m_root.isValid());
         family_fixtures::KowalscyWBazie();
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        uslugiPolecen.pokazWidokDrzewa = [this](TWidokChart& w, QWidget*) { pokazane.append(w.Widok); };
+        uslugiPolecen.personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+        m_window = MainWindowForEditors(m_root, std::move(uslugiPolecen));
         m_editor = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallFamilyForm(m_window.get());
-        m_window->Services().pokazWidokDrzewa = [this](TWidokChart& w, QWidget*) { pokazane.append(w.Widok); };
-        m_window->Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallMainWindowCommands(*m_window);
     }
     void TearDown() override

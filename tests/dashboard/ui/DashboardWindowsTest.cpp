@@ -51,6 +51,13 @@ protected:
         DashboardTest::SetUp();
         MainWindowServices uslugiOkna;
         UslugiPulpituOknaGlownego(uslugiOkna);
+        UslugiPolecenOknaGlownego(uslugiOkna);
+        uslugiOkna.openExternal = [this](const QUrl& u) { zewnetrzne << u; };
+        // The test counts the desktop page's builds.
+        uslugiOkna.desktopPage = [this](int rodzaj, bool a, bool b) {
+            ++budowy;
+            GenerujPulpitOkna(rodzaj, a, b);
+        };
         m_window = MainWindowForEditors(m_root, std::move(uslugiOkna));
         // The main window set the folders of its own program; the templates
         // are the shipped ones and the configuration the test's own.
@@ -59,7 +66,6 @@ protected:
         f.ConfigFolder = m_root.filePath(QStringLiteral("cfg")) + QLatin1Char('/');
         f.SettingsFile = f.ConfigFolder + QStringLiteral("kv8.ini");
         gConfigFolder = f.ConfigFolder;
-        m_window->Services().openExternal = [this](const QUrl& u) { zewnetrzne << u; };
         m_polecenia = InstallMainWindowCommands(*m_window);
         // The person menu goes to the test's recorder where it set one.
         TabPulpitServices uslugi;
@@ -70,10 +76,7 @@ protected:
                 m->popup(p);
         };
         InstallDashboard(*m_polecenia, std::move(uslugi));
-        m_window->Services().desktopPage = [this](int rodzaj, bool a, bool b) {
-            ++budowy;
-            GenerujPulpitOkna(rodzaj, a, b);
-        };
+        budowy = 0;
         pulpit = TabPulpit::instance();
         kalendarz = TabKalendarz::instance();
         ASSERT_NE(pulpit, nullptr);

@@ -301,14 +301,14 @@ TEST_F(EditorTest, LinksAndFontBoxes)
 {
     EdytorFolder = m_dir.path() + QLatin1Char('/');
     EdytorPlik = QStringLiteral("f.rvf");
-    TFormEdytorHTML e;
+    int beeps = 0;
+    HtmlEditorServices uslugi;
+    uslugi.beep = [&] { ++beeps; };
+    TFormEdytorHTML e(nullptr, uslugi);
     e.RichViewEdit1Jump(QStringLiteral("javascript:alert(1)"));
     e.RichViewEdit1Jump(QStringLiteral("/bin/sh"));
     EXPECT_EQ(orma::MessageScript::texts().size(), 2);
 
-    int beeps = 0;
-    const auto previousBeep = TFormEdytorHTML::beep;
-    TFormEdytorHTML::beep = [&] { ++beeps; };
     e.RichViewEdit1->insertPlainText(QStringLiteral("tekst"));
     e.RichViewEdit1->selectAll();
     const QString html = e.document()->toHtml();
@@ -322,7 +322,6 @@ TEST_F(EditorTest, LinksAndFontBoxes)
     e.cmbFontSizeClick();
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(e.RichViewEdit1->textCursor().charFormat().fontPointSize(), 18);
-    TFormEdytorHTML::beep = previousBeep;
 }
 
 // Tab and Shift+Tab in a table move between its cells (a merged cell once);
@@ -415,10 +414,10 @@ TEST_F(EditorTest, BackgroundPictureIsKeptWithTheDocument)
     writeFile(path(QStringLiteral("tlo.png")), png);
     writeFile(path(QStringLiteral("tekst.png")), "nie obraz");
     QString wybrany = path(QStringLiteral("tlo.png"));
-    const auto poprzedni = TFormEdytorHTML::chooseBackgroundPicture;
-    TFormEdytorHTML::chooseBackgroundPicture = [&wybrany](QWidget*) { return wybrany; };
+    HtmlEditorServices uslugi;
+    uslugi.chooseBackgroundPicture = [&wybrany](QWidget*) { return wybrany; };
     {
-        TFormEdytorHTML e;
+        TFormEdytorHTML e(nullptr, uslugi);
         e.RichViewEdit1->insertPlainText(QStringLiteral("Tekst"));
         e.Akcja(QStringLiteral("Background Picture"))->trigger();
         EXPECT_EQ(RichTextPageOf(*e.document()).backgroundPicture, png);
@@ -431,14 +430,13 @@ TEST_F(EditorTest, BackgroundPictureIsKeptWithTheDocument)
         ASSERT_TRUE(e.ButtonZapiszClick(true));
     }
     {
-        TFormEdytorHTML e;
+        TFormEdytorHTML e(nullptr, uslugi);
         EXPECT_EQ(RichTextPageOf(*e.document()).backgroundPicture, png);
         e.Akcja(QStringLiteral("Remove Background Picture"))->trigger();
         EXPECT_TRUE(RichTextPageOf(*e.document()).backgroundPicture.isEmpty());
         EXPECT_NE(e.document()->rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
         EXPECT_TRUE(e.ButtonZapisz->isEnabled());
     }
-    TFormEdytorHTML::chooseBackgroundPicture = poprzedni;
 }
 
 // ---- symbol picker ----------------------------------------------------------------------

@@ -37,7 +37,12 @@ protected:
     void SetUp() override
     {
         family_fixtures::KowalscyWBazie();
-        okno = std::make_unique<TFormFormularzDanych>();
+        // The form is made with its printout handed in: the test's record.
+        FamilyFormServices uslugi;
+        uslugi.drukujFormularz = [this](bool uklad, int osoba, int zwiazek, bool, bool, const QString& podpis) {
+            wydruki << std::make_tuple(uklad, osoba, zwiazek, podpis);
+        };
+        okno = std::make_unique<TFormFormularzDanych>(nullptr, std::move(uslugi));
         okno->resize(1100, 800);
         okno->Logika().okna.edytujOsobe = [this](TDaneOsoby& o, bool linki) {
             otwarte << QPair<int, bool>(o.Id, linki);
@@ -54,6 +59,7 @@ protected:
     orma::MessageScriptScope script;
     std::unique_ptr<TFormFormularzDanych> okno;
     QList<QPair<int, bool>> otwarte;
+    QList<std::tuple<bool, int, int, QString>> wydruki;
     int polecenie = -1;
 };
 
@@ -131,12 +137,7 @@ TEST_F(FamilyFormWindow, PrintoutMenuStates)
     EXPECT_TRUE(okno->UkladZona->isVisible());
     EXPECT_FALSE(okno->UkladZona->isEnabled());
     EXPECT_TRUE(okno->UkladZwiazek->isEnabled());
-    QList<std::tuple<bool, int, int, QString>> wydruki;
-    TFormFormularzDanych::drukujFormularz = [&](bool uklad, int osoba, int zwiazek, bool, bool, const QString& p) {
-        wydruki << std::make_tuple(uklad, osoba, zwiazek, p);
-    };
     okno->WydrukPDF(3);
-    TFormFormularzDanych::drukujFormularz = nullptr;
     ASSERT_EQ(wydruki.size(), 1);
     EXPECT_EQ(wydruki[0], std::make_tuple(false, -1, 20, QStringLiteral("Widok związku")));
 }

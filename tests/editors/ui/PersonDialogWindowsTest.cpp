@@ -56,7 +56,6 @@ protected:
         m_previous = gBaza;
         gBaza = &baza;
         ContactData::Zapamietany() = {};
-        TFormListaOsob::DodajNowaOsobe = nullptr;
         PersonDialogHooks::EdytujTekst = nullptr;
     }
     void TearDown() override
@@ -64,7 +63,6 @@ protected:
         EXPECT_TRUE(orma::MessageScript::failures().isEmpty())
             << orma::MessageScript::failures().join('\n').toStdString();
         gBaza = m_previous;
-        TFormListaOsob::DodajNowaOsobe = nullptr;
         PersonDialogHooks::EdytujTekst = nullptr;
     }
 
@@ -100,10 +98,10 @@ TEST_F(PersonDialogWindowsTest, PickerBuildsFiltersAndChooses)
     osoba(1, QStringLiteral("Kowalski"), QStringLiteral("Jan"), 1);
     osoba(2, QStringLiteral("Kowalska"), QStringLiteral("Anna"), 0);
     osoba(3, QStringLiteral("Nowak"), QStringLiteral("Ewa"), 0);
-    TFormListaOsob& f = FormListaOsob();
+    TFormListaOsob f;
     f.SetupMode(PersonPicker::TrybOsoby, false, QString());
     EXPECT_EQ(f.windowTitle(), GetTekst(760));
-    EXPECT_TRUE(f.ButtonDodajOsobe->isHidden()); // no hook set
+    EXPECT_TRUE(f.ButtonDodajOsobe->isHidden()); // made without the adding service
     orma::MessageScript::push(working<TFormListaOsob>([](TFormListaOsob& w) {
         w.FormActivate();
         EXPECT_TRUE(w.TimerLista->isActive());
@@ -140,23 +138,26 @@ TEST_F(PersonDialogWindowsTest, PickerBuildsFiltersAndChooses)
 TEST_F(PersonDialogWindowsTest, PickerAddsANewPersonThroughTheHook)
 {
     osoba(1, QStringLiteral("Kowalski"), QStringLiteral("Jan"), 1);
-    TFormListaOsob& f = FormListaOsob();
     int wywolania = 0;
-    TFormListaOsob::DodajNowaOsobe = [&](QWidget*) {
+    bool edytorWidoczny = false;
+    PersonPickerServices uslugi;
+    uslugi.dodajNowaOsobe = [&](QWidget*) {
         ++wywolania;
         return DodajOsobePrzezEdytor(baza, [](TDaneOsoby& o) {
             o.Nazwisko = QStringLiteral("Nowy");
             return true;
         });
     };
+    uslugi.czyEdytorOsobyWidoczny = [&edytorWidoczny] { return edytorWidoczny; };
+    TFormListaOsob f(nullptr, uslugi);
     f.SetupMode(PersonPicker::TrybZwiazki, false, QString());
     EXPECT_TRUE(f.ButtonDodajOsobe->isHidden());
     f.SetupMode(PersonPicker::TrybOsoby, true, QString());
     EXPECT_FALSE(f.ButtonDodajOsobe->isHidden());
-    TFormListaOsob::CzyEdytorOsobyWidoczny = [] { return true; };
+    edytorWidoczny = true;
     f.SetupMode(PersonPicker::TrybOsoby, true, QString());
     EXPECT_TRUE(f.ButtonDodajOsobe->isHidden());
-    TFormListaOsob::CzyEdytorOsobyWidoczny = nullptr;
+    edytorWidoczny = false;
     f.SetupMode(PersonPicker::TrybOsoby, true, QString());
     orma::MessageScript::push(working<TFormListaOsob>([](TFormListaOsob& w) { w.ButtonDodajOsobeClick(); }));
     EXPECT_EQ(f.exec(), QDialog::Accepted);

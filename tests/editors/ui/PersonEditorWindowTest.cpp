@@ -44,12 +44,13 @@ protected:
         b.Clear();
         b.SetModified(false);
         gDataFilePath.clear();
-        m_window = MainWindowForEditors(m_root);
+        MainWindowServices uslugi;
+        uslugi.personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+        m_window = MainWindowForEditors(m_root, std::move(uslugi));
         m_editor = std::make_unique<TFormDOsobowe>(m_window.get());
         Osoba(b, 11, "Kowalski", "Jan", 1);
         Osoba(b, 17, "Kowalski", "Piotr", 1);
         b.ID = 1000;
-        m_window->Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
     }
     void TearDown() override
     {

@@ -31,6 +31,9 @@
 #include "model/TMiejsce.h"
 #include "model/TZdjecie.h"
 
+#include "EditorServicesFakes.h"
+#include "editors/ui/EditorsWiring.h"
+
 using orma::Button;
 using orma::MessageAnswer;
 using orma::MessageScript;
@@ -162,8 +165,11 @@ TEST_F(PlaceWindowsTest, PlaceBoxOfTheCeremonyGetsTheSavedName)
         f.ButtonZapisz->click();
     }));
     QString tekst = QStringLiteral("Wawel");
-    ASSERT_TRUE(TFormReligiaCeremonia::edytujMiejsce);
-    EXPECT_TRUE(TFormReligiaCeremonia::edytujMiejsce(nullptr, tekst));
+    // The ceremony form's place box, as the editors' wiring fills it.
+    EditorsServices wlasne;
+    UslugiWlasneEdytorow(wlasne);
+    ASSERT_TRUE(wlasne.ceremonia.edytujMiejsce);
+    EXPECT_TRUE(wlasne.ceremonia.edytujMiejsce(nullptr, tekst));
     ASSERT_NE(baza.FindMiejsceByName(QStringLiteral("Wawel")), nullptr);
     EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Wawel"))->Kategoria, QStringLiteral("Kościół"));
 
@@ -189,8 +195,8 @@ TEST_F(PlaceWindowsTest, NewGraveCardWithTwoPersonsKeptOrDeleted)
         baza.AddOsoba(o);
     }
     QList<int> wybory = {1, 2};
-    const auto poprzedni = TFormKartaGrobu::wybierzOsobe;
-    TFormKartaGrobu::wybierzOsobe = [&](QWidget*) { return wybory.isEmpty() ? -1 : wybory.takeFirst(); };
+    FakeEditorsScope fakes;
+    fakes->kartaGrobu.wybierzOsobe = [&](QWidget*) { return wybory.isEmpty() ? -1 : wybory.takeFirst(); };
     MessageScript::push(working<TFormKartaGrobu>([](TFormKartaGrobu& f) {
         f.UstawTekst(GraveCardEditor::Nazwa, QStringLiteral("Grób rodzinny"));
         f.BitBtnEdytujClick();
@@ -205,7 +211,6 @@ TEST_F(PlaceWindowsTest, NewGraveCardWithTwoPersonsKeptOrDeleted)
         f.ButtonZapisz->click();
     }));
     const int id = DodajKarteGrobuOkno(nullptr);
-    TFormKartaGrobu::wybierzOsobe = poprzedni;
     ASSERT_NE(id, -1);
     const TKartaGrobu* k = baza.FindKartaGrobu(id);
     ASSERT_NE(k, nullptr);
@@ -287,8 +292,8 @@ TEST_F(PlaceWindowsTest, PictureOnANewCardClosedWithoutSavingKeepsTheCard)
     QTemporaryDir dir;
     const QString plik = dir.filePath(QStringLiteral("grob.png"));
     QImage(8, 8, QImage::Format_RGB32).save(plik);
-    const auto poprzedni = TFormKartaGrobu::wybierzPlikZdjecia;
-    TFormKartaGrobu::wybierzPlikZdjecia = [&](QWidget*) { return plik; };
+    FakeEditorsScope fakes;
+    fakes->kartaGrobu.wybierzPlikZdjecia = [&](QWidget*) { return plik; };
     // No multimedia folder, so no copy question (a main window made by an
     // earlier test of the run leaves the program's folder set).
     const QString folder = UstawieniaGlobalne::PictureFolder;
@@ -301,10 +306,63 @@ TEST_F(PlaceWindowsTest, PictureOnANewCardClosedWithoutSavingKeepsTheCard)
         f.ButtonZamknij->click();
     }));
     const int id = DodajKarteGrobuOkno(nullptr);
-    TFormKartaGrobu::wybierzPlikZdjecia = poprzedni;
     ASSERT_NE(id, -1);
     const TKartaGrobu* k = baza.FindKartaGrobu(id);
     ASSERT_NE(k, nullptr);
     ASSERT_EQ(k->Zdjecia.size(), 1);
     EXPECT_NE(baza.FindZdjecie(k->IdDomyslne), nullptr);
+}
+
+// A grave-card editor made with its services reaches the person picker, the
+// multimedia window and the picture viewer only through them, in the order
+// the user asks.
+TEST_F(PlaceWindowsTest, GraveCardEditorCallsTheServicesItWasMadeWith)
+{
+    auto* o = new TDaneOsoby;
+    o->Id = 7;
+    o->Nazwisko = QStringLiteral("Nowak");
+    baza.AddOsoba(o);
+    auto* z = new TZdjecie;
+    z->ID = 40;
+    z->Plik = QStringLiteral("/m/grob.jpg");
+    baza.AddZdjecie(z);
+    auto* k = new TKartaGrobu;
+    k->ID = 3;
+    k->Nazwa = QStringLiteral("Grób rodzinny");
+    baza.AddKartaGrobu(k);
+
+    QStringList wywolania;
+    GraveCardEditorServices uslugi;
+    uslugi.wybierzOsobe = [&](QWidget*) {
+        wywolania << QStringLiteral("osoba");
+        return 7;
+    };
+    uslugi.edytujMultimedia = [&](QWidget*, const QString& tytul, IdList& ids, int idObiektu, int& domyslne) {
+        wywolania << QStringLiteral("multimedia %1 %2").arg(tytul).arg(idObiektu);
+        ids = IdList{40};
+        domyslne = 40;
+        return true;
+    };
+    uslugi.pokazZdjecie = [&](int idZdjecia, int idKarty) {
+        wywolania << QStringLiteral("zdjęcie %1 %2").arg(idZdjecia).arg(idKarty);
+        return true;
+    };
+    TFormKartaGrobu f(nullptr, uslugi);
+    f.ShowKartaGrobu(k, -1, false);
+    f.BitBtnEdytujClick();
+    EXPECT_EQ(f.Editor().Osoby, IdList{7});
+    f.BitBtnZdjeciaClick();
+    EXPECT_EQ(f.Editor().Karta->IdDomyslne, 40);
+    f.PaintBoxZdjecieClick();
+    EXPECT_EQ(wywolania, (QStringList{QStringLiteral("osoba"), QStringLiteral("multimedia Grób rodzinny 3"),
+                                      QStringLiteral("zdjęcie 40 3")}));
+
+    // Made without them, the same clicks open nothing.
+    TFormKartaGrobu bez;
+    bez.ShowKartaGrobu(k, -1, false);
+    wywolania.clear();
+    bez.BitBtnEdytujClick();
+    bez.BitBtnZdjeciaClick();
+    bez.PaintBoxZdjecieClick();
+    EXPECT_TRUE(wywolania.isEmpty());
 }

@@ -32,6 +32,7 @@
 #include "shell/PreviewPages.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "EditorMainWindow.h"
+#include "EditorServicesFakes.h"
 
 namespace {
 
@@ -51,11 +52,12 @@ protected:
         b.Clear();
         gBaza = &b;
         gDataFilePath.clear();
-        m_window = MainWindowForEditors(m_root);
+        // The program links the preview pane's "edzw" link to the editor.
+        MainWindowServices uslugi;
+        uslugi.unionEditor = [](int id) { EdytujZwiazek(id, true); };
+        m_window = MainWindowForEditors(m_root, std::move(uslugi));
         m_osoba = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallUnionEditorWindows(m_window.get());
-        // The program links the preview pane's "edzw" link to the editor.
-        m_window->Services().unionEditor = [](int id) { EdytujZwiazek(id, true); };
         Osoba(b, 11, "Kowalski", "Jan", 1);
         Osoba(b, 12, "Nowak", "Anna", 0);
         Osoba(b, 13, "Kowalski", "Adam", 1);
@@ -211,8 +213,8 @@ TEST_F(UnionWindows, MovingSelectsTheUnionInTheMainWindowList)
     TFormEdycjaZwiazku& e = *TFormEdycjaZwiazku::instance();
     Zwiazek(ProgramDatabase(), 6, 13, -1);
     QList<int> odswiezone;
-    const auto zapamietane = UnionEditor::OdswiezListeZwiazkow;
-    UnionEditor::OdswiezListeZwiazkow = [&odswiezone](int id) { odswiezone << id; };
+    FakeEditorsScope fakes;
+    fakes->zwiazek.odswiezListeZwiazkow = [&odswiezone](int id) { odswiezone << id; };
     e.ShowZwiazek(5, false);
     ASSERT_TRUE(e.SpeedButtonNext->isEnabled());
     QKeyEvent ctrlDol(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
@@ -223,7 +225,6 @@ TEST_F(UnionWindows, MovingSelectsTheUnionInTheMainWindowList)
     // Ctrl+Down with the next button disabled does nothing.
     QApplication::sendEvent(e.BitBtn7, &ctrlDol);
     EXPECT_EQ(odswiezone, QList<int>{6});
-    UnionEditor::OdswiezListeZwiazkow = zapamietane;
 }
 
 // Esc on unsaved edits asks the shared question; a Yes that saves a union

@@ -14,6 +14,7 @@
 #include "media/ui/TFormMultimediaEdycja.h"
 #include "media/ui/TFormPwiekszenie.h"
 #include "media/ui/TFormSkanuj.h"
+#include "editors/ui/EditorsServices.h"
 #include "media/ui/TFormZdjecia.h"
 #include "media/ui/TFormZdjeciaAktualizujLacza.h"
 #include "model/TZrodlo.h"
@@ -385,6 +386,12 @@ TEST_F(MediaWindowsTest, TheRelinkWindowFindsAndRelinksTheMissingFiles)
 TEST_F(MediaWindowsTest, TheCitationEditorsSkanujStoresTheScanInItsRow)
 {
     orma::test::useTestScanner();
+    // The citation editor made with the multimedia library's share of the
+    // editors' services: its "Skanuj" opens the scanner window (which goes
+    // first, as the scanner shows over the editor).
+    EditorsServices uslugi;
+    UslugiMultimediowEdytorow(uslugi);
+    auto okno = std::make_unique<TFormOdwolanie>(nullptr, uslugi.odwolanie);
     TFormSkanuj skaner;
     InstallMediaWindows(nullptr);
     auto* z = new TZrodlo;
@@ -392,7 +399,7 @@ TEST_F(MediaWindowsTest, TheCitationEditorsSkanujStoresTheScanInItsRow)
     z->Nazwa = QStringLiteral("Księga");
     baza.AddZrodlo(z);
     TZrodloOdwolanie o;
-    TFormOdwolanie* f = TFormOdwolanie::instance();
+    TFormOdwolanie* f = okno.get();
     f->EdytujOdwolanie(&o, true);
     f->show();
     f->BitBtnSkanuj2Click(1);

@@ -70,6 +70,11 @@ protected:
         // The report launchers follow the selection once the report engine is there.
         MainWindowServices uslugi;
         uslugi.detailedReport = [](QWidget*, int, int, const QList<int>&, const QString&) {};
+        // Web addresses go to the test's recorder where it set one.
+        uslugi.openExternal = [this](const QUrl& u) {
+            if (m_zewnetrzny)
+                m_zewnetrzny(u);
+        };
         ShellStartOptions o;
         o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
@@ -136,6 +141,7 @@ protected:
 
     QTemporaryDir m_root;
     std::unique_ptr<TFormSlownikDrzew> m_window;
+    std::function<void(const QUrl&)> m_zewnetrzny;
 };
 
 } // namespace
@@ -254,9 +260,9 @@ TEST_F(PanesWindow, PreviewPaneLoadsTogglesAndFollowsTheSplitter)
     EXPECT_EQ(orma::MessageScript::texts(), QStringList(GetTekst(29)));
     // Web addresses reach the system's browser only.
     QUrl zewnetrzny;
-    w.Services().openExternal = [&](const QUrl& u) { zewnetrzny = u; };
+    m_zewnetrzny = [&](const QUrl& u) { zewnetrzny = u; };
     EXPECT_FALSE(w.ObsluzLinkPodgladu(QUrl(QStringLiteral("https://example.org/x"))));
-    w.Services().openExternal = nullptr;
+    m_zewnetrzny = nullptr;
     EXPECT_EQ(zewnetrzny, QUrl(QStringLiteral("https://example.org/x")));
 
     // The clean-up of the preview pages looks in the same folder.

@@ -106,7 +106,10 @@ protected:
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
         o.editionName = QStringLiteral("ORMADESK");
         o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(MainWindowServices{}, nullptr, o);
+        // The multimedia count leaves out what the test says was taken off.
+        MainWindowServices uslugi;
+        uslugi.mediaTakenOff = [this] { return m_zdjete; };
+        m_window = std::make_unique<TFormSlownikDrzew>(std::move(uslugi), nullptr, o);
         m_window->SetTerminate([] {});
         m_window->resize(1200, 800);
         m_window->show();
@@ -168,6 +171,7 @@ protected:
     QTemporaryDir m_root;
     QString m_plik;
     std::unique_ptr<TFormSlownikDrzew> m_window;
+    int m_zdjete = 0;
 };
 
 bool IsRedBold(const QPushButton* b)
@@ -1019,8 +1023,7 @@ TEST_F(RecordListsWindow, TabCountsFollowEveryAddAndDelete)
 
     // Pictures taken off their owner's list in the attachments window stay in
     // the database until the owner takes the list.
-    int zdjete = 0;
-    w.Services().mediaTakenOff = [&zdjete] { return zdjete; };
+    int& zdjete = m_zdjete;
     struct Case
     {
         const char* name;

@@ -84,12 +84,13 @@ protected:
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
         o.editionName = edition;
         o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(m_services, nullptr, o);
+        MainWindowServices uslugi = m_services;
+        uslugi.openExternal = [this](const QUrl& u) { m_opened << u; };
+        m_window = std::make_unique<TFormSlownikDrzew>(std::move(uslugi), nullptr, o);
         m_window->SetFileChooser([this](bool, const QString&, const QString&, const QString&, bool) {
             return m_chosen.isEmpty() ? QString() : m_chosen.takeFirst();
         });
         m_window->SetTerminate([] {});
-        m_window->Services().openExternal = [this](const QUrl& u) { m_opened << u; };
         return *m_window;
     }
 
@@ -376,6 +377,15 @@ TEST_F(ShellCommands, TheHelpMenuUpdateCheckOpensTheDownloadPageAtOnce)
 
 TEST_F(ShellCommands, KeysOfTheMainWindow)
 {
+    QList<int> dodane, usuniete;
+    m_services.polecenieDodaj = [&](int lista) {
+        dodane << lista;
+        return true;
+    };
+    m_services.polecenieUsun = [&](int lista) {
+        usuniete << lista;
+        return true;
+    };
     TFormSlownikDrzew& w = Start();
     for (int i = 1; i <= 3; ++i) {
         auto* o = new TDaneOsoby;
@@ -387,15 +397,6 @@ TEST_F(ShellCommands, KeysOfTheMainWindow)
     w.OdswiezWszystkieListy();
     w.show();
     QApplication::setActiveWindow(&w);
-    QList<int> dodane, usuniete;
-    w.Services().polecenieDodaj = [&](int lista) {
-        dodane << lista;
-        return true;
-    };
-    w.Services().polecenieUsun = [&](int lista) {
-        usuniete << lista;
-        return true;
-    };
     auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, key, mods);
         return w.FormShortCut(&e);
@@ -572,10 +573,11 @@ TEST_F(ShellCommands, AutosaveSavesTheOpenFile)
 // form needs one person.
 TEST_F(ShellCommands, ListPopupRules)
 {
-    TFormSlownikDrzew& w = Start();
     // The rules below hold while the commands' hook takes the items.
-    w.Services().polecenieListy = [](const QString&, int, int) {};
-    w.Services().polecenieListyDostepne = [](const QString&) { return true; };
+    bool przejmuje = true;
+    m_services.polecenieListy = [](const QString&, int, int) {};
+    m_services.polecenieListyDostepne = [&przejmuje](const QString&) { return przejmuje; };
+    TFormSlownikDrzew& w = Start();
     KVBaza& b = ProgramDatabase();
     for (int i = 0; i < 3; ++i) {
         auto* m = new TMiejsce;
@@ -636,7 +638,7 @@ TEST_F(ShellCommands, ListPopupRules)
     }
     // Without the hook nothing would take them: every such item is disabled,
     // the calculator, which has a window of its own, is not.
-    w.Services().polecenieListy = {};
+    przejmuje = false;
     {
         std::unique_ptr<QMenu> menu(w.PopupListy(2));
         EXPECT_FALSE(find(menu.get(), QStringLiteral("Otwórz"))->isEnabled());
@@ -644,4 +646,25 @@ TEST_F(ShellCommands, ListPopupRules)
         EXPECT_EQ(find(menu.get(), QStringLiteral("Kalkulator pokrewieństwa"))->isEnabled(),
                   static_cast<bool>(w.Services().kinshipCalculator));
     }
+}
+
+// The task list and file properties entries come with the window's services:
+// enabled and tied as the window is made, with nothing set on it afterwards.
+TEST_F(ShellCommands, TaskListAndFilePropertiesComeWithTheServices)
+{
+    int zadania = 0;
+    int wlasciwosci = 0;
+    m_services.taskList = [&zadania](QWidget*) { ++zadania; };
+    m_services.fileProperties = [&wlasciwosci](QWidget*) { ++wlasciwosci; };
+    TFormSlownikDrzew& w = Start();
+    QAction* lista = w.Akcja(QStringLiteral("Lista zadań do wykonania ..."));
+    QAction* plik = w.Akcja(QStringLiteral("Właściwości pliku ..."));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(plik, nullptr);
+    EXPECT_TRUE(lista->isEnabled());
+    EXPECT_TRUE(plik->isEnabled());
+    lista->trigger();
+    plik->trigger();
+    EXPECT_EQ(zadania, 1);
+    EXPECT_EQ(wlasciwosci, 1);
 }

@@ -36,7 +36,9 @@ protected:
     void SetUp() override
     {
         m_config = gConfigFolder;
-        okno = MainWindowForEditors(root);
+        MainWindowServices uslugiPolecen;
+        UslugiPolecenOknaGlownego(uslugiPolecen);
+        okno = MainWindowForEditors(root, std::move(uslugiPolecen));
         polecenia = InstallMainWindowCommands(*okno);
         // The main window has set its folders; the settings go to the test's.
         gConfigFolder = root.filePath(QStringLiteral("config")) + QLatin1Char('/');
@@ -170,9 +172,10 @@ TEST_F(WebsiteForm, TreeGroupsAndFamilies)
 
 TEST_F(WebsiteForm, ShowFolderOpensOnlyAFolder)
 {
-    TFormSerwisWWW form;
     QStringList otwarte;
-    TFormSerwisWWW::otworzPlik = [&otwarte](const QString& p) { otwarte << p; };
+    WebsiteFormServices uslugi;
+    uslugi.otworzPlik = [&otwarte](const QString& p) { otwarte << p; };
+    TFormSerwisWWW form(nullptr, uslugi);
     const QString skrypt = root.filePath(QStringLiteral("skrypt.sh"));
     QFile(skrypt).open(QIODevice::WriteOnly);
     for (const QString& tekst : {skrypt, root.filePath(QStringLiteral("brak")), QString()}) {
@@ -183,7 +186,6 @@ TEST_F(WebsiteForm, ShowFolderOpensOnlyAFolder)
     form.FolderSerwisu->setText(root.path());
     form.PokazFolder();
     EXPECT_EQ(otwarte, QStringList{root.path()});
-    TFormSerwisWWW::otworzPlik = nullptr;
 }
 
 TEST_F(WebsiteForm, ResetAnsweredNoChangesNothing)
@@ -209,8 +211,9 @@ TEST_F(WebsiteForm, ARunKeepsTheSettingsAsItStarts)
     ZapiszProfil();
     KVBaza& b = ProgramDatabase();
     BudujRodzine(b, root.path());
-    TFormSerwisWWW* form = InstallWebsiteWindow(*polecenia);
-    TFormSerwisWWW::otworzPlik = [](const QString&) {};
+    WebsiteFormServices uslugi;
+    uslugi.otworzPlik = [](const QString&) {};
+    TFormSerwisWWW* form = InstallWebsiteWindow(*polecenia, uslugi);
     TFormGenerujRaportPostep postep(okno.get());
     const QString plik = UstawieniaSerwisuWWW::DomyslnyPlik();
     const QString www = root.filePath(QStringLiteral("www"));
@@ -245,7 +248,6 @@ TEST_F(WebsiteForm, ARunKeepsTheSettingsAsItStarts)
     EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("LabeledEditTytul"), QString()),
               QStringLiteral("Ród Nowaków"));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("LUComboProfil"), -1), 3);
-    TFormSerwisWWW::otworzPlik = nullptr;
     b.Clear();
 }
 
@@ -254,9 +256,10 @@ TEST_F(WebsiteForm, GenerationShowsProgressAndStopsOnPrzerwij)
     ZapiszProfil();
     KVBaza& b = ProgramDatabase();
     BudujRodzine(b, root.path());
-    TFormSerwisWWW* form = InstallWebsiteWindow(*polecenia);
     QStringList otwarte;
-    TFormSerwisWWW::otworzPlik = [&otwarte](const QString& p) { otwarte << p; };
+    WebsiteFormServices uslugi;
+    uslugi.otworzPlik = [&otwarte](const QString& p) { otwarte << p; };
+    TFormSerwisWWW* form = InstallWebsiteWindow(*polecenia, uslugi);
     TFormGenerujRaportPostep postep(okno.get());
     const QString www = root.filePath(QStringLiteral("www"));
     form->FolderSerwisu->setText(www);
@@ -295,6 +298,5 @@ TEST_F(WebsiteForm, GenerationShowsProgressAndStopsOnPrzerwij)
     form->BitBtn2Click();
     ASSERT_EQ(orma::MessageScript::records().size(), przed + 1);
     EXPECT_EQ(orma::MessageScript::records().last().kind, orma::MessageKind::Message);
-    TFormSerwisWWW::otworzPlik = nullptr;
     b.Clear();
 }
