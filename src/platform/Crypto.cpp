@@ -8,7 +8,12 @@ namespace {
 
 const cryptomodule::Operations* module(QString* failure = nullptr)
 {
-    return cryptomodule::LoadModule(pdfmodule::ProgramFolder(), failure);
+    // Looked up once: the module, once loaded, stays for the run, and a
+    // copy run asks for it for every file.
+    static const cryptomodule::Operations* const loaded = cryptomodule::LoadModule(pdfmodule::ProgramFolder());
+    if (!loaded && failure)
+        cryptomodule::LoadModule(pdfmodule::ProgramFolder(), failure);
+    return loaded;
 }
 
 const unsigned char* bytes(const QByteArray& a)
