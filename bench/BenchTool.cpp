@@ -305,6 +305,8 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
+        // As in the program's main: ends just before the application.
+        const EmptyFontConfigurationAtExit fontsAtExit;
         const QString file = QFile::decodeName(argv[2]);
         const std::string command = argv[1];
         if (command == "write-family-file")

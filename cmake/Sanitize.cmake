@@ -70,6 +70,10 @@ endfunction()
 # data lie in the static block, as they did while the PDF library (which
 # links it) was loaded at start.
 find_library(ORMA_SANITIZE_JPEG NAMES libjpeg.so.62 jpeg)
+# GnuTLS (and p11-kit with it), which qpdf in the PDF module links, keep
+# thread-local data too: a test whose first PDF operation loads the module
+# crashed the leak checker's thread the same way, at about every other run.
+find_library(ORMA_SANITIZE_GNUTLS NAMES libgnutls.so.30 gnutls)
 
 # Links the options into every program of the tree (called once, after all
 # folders were added).
@@ -79,6 +83,10 @@ function(orma_sanitize_executables)
     get_target_property(_type ${_t} TYPE)
     if(_type STREQUAL "EXECUTABLE" AND ORMA_SANITIZE_JPEG)
       target_link_libraries(${_t} PRIVATE "-Wl,--push-state,--no-as-needed" ${ORMA_SANITIZE_JPEG}
+                            "-Wl,--pop-state")
+    endif()
+    if(_type STREQUAL "EXECUTABLE" AND ORMA_SANITIZE_GNUTLS)
+      target_link_libraries(${_t} PRIVATE "-Wl,--push-state,--no-as-needed" ${ORMA_SANITIZE_GNUTLS}
                             "-Wl,--pop-state")
     endif()
     get_target_property(_library_leaks ${_t} ORMA_SANITIZE_LIBRARY_LEAKS)

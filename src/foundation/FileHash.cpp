@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/evp.h>
-
-#include <memory>
+#include "platform/Crypto.h"
 
 QString HashPliku(const QString& path)
 {
@@ -20,10 +18,11 @@ QString HashPliku(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // OpenSSL's digest uses the processor's SHA instructions: a full online
-    // copy digests every multimedia file of the database, often gigabytes.
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+    // OpenSSL's digest (in the cryptography module) uses the processor's SHA
+    // instructions: a full online copy digests every multimedia file of the
+    // database, often gigabytes.
+    orma::crypto::Sha256 digest;
+    if (!digest.IsValid())
         return {};
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -32,14 +31,10 @@ QString HashPliku(const QString& path)
             return {};
         if (n == 0)
             break;
-        if (EVP_DigestUpdate(ctx.get(), buffer.constData(), static_cast<size_t>(n)) != 1)
+        if (!digest.Add(buffer.constData(), n))
             return {};
     }
     if (file.error() != QFileDevice::NoError)
         return {};
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
-        return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+    return QString::fromLatin1(digest.Result().toHex());
 }

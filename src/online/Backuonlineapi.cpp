@@ -4,6 +4,7 @@
 #include "foundation/UstawieniaUslug.h"
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
+#include "platform/Crypto.h"
 #include "platform/HttpsClient.h"
 #include "program/ProgramFolders.h"
 
@@ -33,6 +34,25 @@ const char* const BladSerwera = QT_TRANSLATE_NOOP("Backuonlineapi", "Wewnętrzny
 const char* const ZleHaslo = QT_TRANSLATE_NOOP("Backuonlineapi", "Niepoprawne hasło!");
 const char* const Uszkodzony = QT_TRANSLATE_NOOP("Backuonlineapi", "Plik kopii jest uszkodzony.");
 const char* const Przerwano = QT_TRANSLATE_NOOP("Backuonlineapi", "Operacja została przerwana.");
+
+// The message of a file that did not decrypt; a missing cryptography module
+// names its reason, as no password or file is at fault then.
+QString bladOdszyfrowania(WynikOdszyfrowania w)
+{
+    switch (w) {
+    case WynikOdszyfrowania::ZleHaslo:
+        return tekst(ZleHaslo);
+    case WynikOdszyfrowania::BladZapisu:
+        return tekst(QT_TRANSLATE_NOOP("Backuonlineapi", "Nie można pobrać pliku z serwera!"));
+    case WynikOdszyfrowania::BrakModulu:
+        return tekst(QT_TRANSLATE_NOOP("Backuonlineapi", "Nie można pobrać pliku z serwera!")) + QLatin1Char(' ') +
+               orma::crypto::ModuleFailure();
+    case WynikOdszyfrowania::Odszyfrowany:
+    case WynikOdszyfrowania::Uszkodzony:
+        break;
+    }
+    return tekst(Uszkodzony);
+}
 
 constexpr qint64 MaxJson = qint64(1) << 20;
 // A downloaded copy file: the data file or a multimedia file with the
@@ -333,10 +353,7 @@ bool Backuonlineapi::BackupApiGetFile(const QString& email, const QString& pin, 
     QFile::remove(zaszyfrowany);
     if (w != WynikOdszyfrowania::Odszyfrowany) {
         BackupApiLastStatus = QStringLiteral("ERROR");
-        BackupApiLastMessage = w == WynikOdszyfrowania::ZleHaslo ? tekst(ZleHaslo)
-                               : w == WynikOdszyfrowania::BladZapisu
-                                   ? tekst(QT_TRANSLATE_NOOP("Backuonlineapi", "Nie można pobrać pliku z serwera!"))
-                                   : tekst(Uszkodzony);
+        BackupApiLastMessage = bladOdszyfrowania(w);
         return false;
     }
     // A file is stored under the SHA-256 of its content: one that decrypts to
@@ -457,7 +474,9 @@ bool Backuonlineapi::BackupApiCryptFile(bool encrypt, const QString& inputPath, 
     QByteArray plain;
     const WynikOdszyfrowania w = s.Odszyfruj(BackupApiDataBuffer, plain);
     if (w != WynikOdszyfrowania::Odszyfrowany) {
-        BackupApiLastMessage = tekst(w == WynikOdszyfrowania::ZleHaslo ? ZleHaslo : Uszkodzony);
+        BackupApiLastMessage = w == WynikOdszyfrowania::BrakModulu
+                                   ? bladOdszyfrowania(w)
+                                   : tekst(w == WynikOdszyfrowania::ZleHaslo ? ZleHaslo : Uszkodzony);
         return false;
     }
     BackupApiDataBuffer = plain;
@@ -496,6 +515,9 @@ bool Backuonlineapi::BackupApiPutFile(const QString& email, const QString& pin, 
     if (hash.isEmpty() || !BackupApiCryptFile(true, localFile, QString(), password)) {
         BackupApiLastStatus = QStringLiteral("ERROR");
         BackupApiLastMessage = tekst(QT_TRANSLATE_NOOP("Backuonlineapi", "Nie można zaszyfrować pliku!"));
+        const QString powod = orma::crypto::ModuleFailure();
+        if (!powod.isEmpty())
+            BackupApiLastMessage += QLatin1Char(' ') + powod;
         return false;
     }
     body.addFile(QStringLiteral("file"), QFileInfo(localFile).fileName(), BackupApiDataBuffer);

@@ -6,12 +6,9 @@
 #include <QCryptographicHash>
 #include <QIODevice>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include "platform/Crypto.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace orma::online {
 
@@ -38,11 +35,8 @@ constexpr quint64 MaxPamieciScrypt = quint64(64) << 20;
 
 const QByteArray EtykietaSprawdzenia = QByteArrayLiteral("Ormadesk online copy key check");
 
-struct CtxDeleter
-{
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
+using orma::crypto::CipherRun;
+using orma::cryptomodule::Cipher;
 
 const unsigned char* u(const QByteArray& b)
 {
@@ -60,24 +54,13 @@ QByteArray scrypt(const QString& haslo, const QByteArray& sol, int log2n, int r,
     const quint64 n = quint64(1) << log2n;
     if (128 * n * quint64(r) > MaxPamieciScrypt)
         return {};
-    const QByteArray pw = haslo.toUtf8();
-    QByteArray klucz(32, '\0');
-    if (EVP_PBE_scrypt(pw.constData(), static_cast<size_t>(pw.size()), u(sol), static_cast<size_t>(sol.size()), n,
-                       static_cast<uint64_t>(r), static_cast<uint64_t>(p), MaxPamieciScrypt + (1 << 20), u(klucz),
-                       static_cast<size_t>(klucz.size())) != 1)
-        return {};
-    return klucz;
+    return orma::crypto::Scrypt(haslo.toUtf8(), sol, n, quint64(r), quint64(p), MaxPamieciScrypt + (1 << 20), 32);
 }
 
 QByteArray sprawdzenie(const QByteArray& klucz)
 {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int dlugosc = 0;
-    if (!HMAC(EVP_sha256(), klucz.constData(), klucz.size(), u(EtykietaSprawdzenia),
-              static_cast<size_t>(EtykietaSprawdzenia.size()), mac, &dlugosc) ||
-        dlugosc < DlugoscSprawdzenia)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(mac), DlugoscSprawdzenia);
+    const QByteArray mac = orma::crypto::HmacSha256(klucz, EtykietaSprawdzenia);
+    return mac.size() < DlugoscSprawdzenia ? QByteArray() : mac.left(DlugoscSprawdzenia);
 }
 
 // The digest that closes a version 3 header: a changed byte before it is
@@ -103,7 +86,7 @@ bool prawieNaglowek(const QByteArray& poczatek)
 bool losowe(QByteArray& b, int n)
 {
     b.resize(n);
-    return RAND_bytes(u(b), n) == 1;
+    return orma::crypto::RandomBytes(u(b), n);
 }
 
 // Constant-time comparison of the check values.
@@ -158,12 +141,9 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
     naglowek += nonce;
     naglowek += skrotNaglowka(naglowek);
 
-    Ctx ctx(EVP_CIPHER_CTX_new());
+    CipherRun szyfr(Cipher::Aes256Gcm, true, u(m_klucz), u(nonce), DlugoscNonce);
     int n = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, DlugoscNonce, nullptr) != 1 ||
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, u(m_klucz), u(nonce)) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), nullptr, &n, u(naglowek), naglowek.size()) != 1)
+    if (!szyfr.IsValid() || !szyfr.AddAssociated(u(naglowek), int(naglowek.size())))
         return false;
     const qsizetype start = out.size();
     const qint64 rozmiar = in.isSequential() ? -1 : in.size() - in.pos();
@@ -176,8 +156,7 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
             break;
         const qsizetype przed = out.size();
         out.resize(przed + porcja.size());
-        if (EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data() + przed), &n, u(porcja),
-                              porcja.size()) != 1) {
+        if (!szyfr.Update(reinterpret_cast<unsigned char*>(out.data() + przed), &n, u(porcja), int(porcja.size()))) {
             out.truncate(start);
             return false;
         }
@@ -190,8 +169,7 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
     }
     QByteArray tag(DlugoscTagu, '\0');
     unsigned char reszta[16];
-    if (EVP_EncryptFinal_ex(ctx.get(), reszta, &n) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, DlugoscTagu, u(tag)) != 1) {
+    if (!szyfr.Final(reszta, &n) || !szyfr.GetTag(u(tag), DlugoscTagu)) {
         out.truncate(start);
         return false;
     }
@@ -202,6 +180,10 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
 WynikOdszyfrowania SzyfrKopii::Odszyfruj(QIODevice& in, QIODevice& out)
 {
     m_uwierzytelniony = false;
+    // Without the module every key and tag would fail, which would read as
+    // another password or damage.
+    if (!orma::crypto::ModuleFailure().isEmpty())
+        return WynikOdszyfrowania::BrakModulu;
     const QByteArray poczatek = in.peek(NaglowekKopiiV2.size());
     const WynikOdszyfrowania w = poczatek == NaglowekKopiiV2 ? odszyfrujGcm(in, out) : odszyfrujV1(in, out);
     m_uwierzytelniony = w == WynikOdszyfrowania::Odszyfrowany && poczatek == NaglowekKopiiV2;
@@ -265,12 +247,9 @@ WynikOdszyfrowania SzyfrKopii::odszyfrujGcm(QIODevice& in, QIODevice& out)
             return WynikOdszyfrowania::Uszkodzony;
         reszta = wszystko.size() - DlugoscTagu;
     }
-    Ctx ctx(EVP_CIPHER_CTX_new());
+    CipherRun szyfr(Cipher::Aes256Gcm, false, u(klucz), u(nonce), DlugoscNonce);
     int n = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, DlugoscNonce, nullptr) != 1 ||
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, u(klucz), u(nonce)) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), nullptr, &n, u(naglowek), naglowek.size()) != 1)
+    if (!szyfr.IsValid() || !szyfr.AddAssociated(u(naglowek), int(naglowek.size())))
         return WynikOdszyfrowania::Uszkodzony;
     QByteArray jawne;
     qint64 przeczytane = 0;
@@ -281,7 +260,7 @@ WynikOdszyfrowania SzyfrKopii::odszyfrujGcm(QIODevice& in, QIODevice& out)
             return WynikOdszyfrowania::Uszkodzony;
         przeczytane += ile;
         jawne.resize(porcja.size());
-        if (EVP_DecryptUpdate(ctx.get(), u(jawne), &n, u(porcja), porcja.size()) != 1)
+        if (!szyfr.Update(u(jawne), &n, u(porcja), int(porcja.size())))
             return WynikOdszyfrowania::Uszkodzony;
         if (n > 0 && out.write(jawne.constData(), n) != n)
             return WynikOdszyfrowania::BladZapisu;
@@ -290,8 +269,7 @@ WynikOdszyfrowania SzyfrKopii::odszyfrujGcm(QIODevice& in, QIODevice& out)
     if (tag.size() != DlugoscTagu)
         return WynikOdszyfrowania::Uszkodzony;
     unsigned char koniec[16];
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, DlugoscTagu, u(tag)) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), koniec, &n) != 1)
+    if (!szyfr.SetTag(u(tag), DlugoscTagu) || !szyfr.Final(koniec, &n))
         return WynikOdszyfrowania::Uszkodzony;
     return WynikOdszyfrowania::Odszyfrowany;
 }
@@ -300,11 +278,10 @@ WynikOdszyfrowania SzyfrKopii::odszyfrujV1(QIODevice& in, QIODevice& out)
 {
     const QByteArray klucz = QCryptographicHash::hash(EncodeWindows1250(m_haslo), QCryptographicHash::Sha256);
     const QByteArray poczatek = in.peek(NaglowekKopiiV2.size());
-    Ctx ctx(EVP_CIPHER_CTX_new());
     // The padding is taken off here: the marker and the padding are both
-    // looked at, whatever the other says.
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(klucz), u(klucz)) != 1 ||
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
+    // looked at, whatever the other says. The IV is the key's first block.
+    CipherRun szyfr(Cipher::Aes256Cbc, false, u(klucz), u(klucz), DlugoscBloku, false);
+    if (!szyfr.IsValid())
         return WynikOdszyfrowania::ZleHaslo;
     enum class Znacznik { Nieznany, Zgodny, Niezgodny };
     Znacznik znacznik = Znacznik::Nieznany;
@@ -320,7 +297,7 @@ WynikOdszyfrowania SzyfrKopii::odszyfrujV1(QIODevice& in, QIODevice& out)
         razem += porcja.size();
         int n = 0;
         jawne.resize(porcja.size() + DlugoscBloku);
-        if (EVP_DecryptUpdate(ctx.get(), u(jawne), &n, u(porcja), porcja.size()) != 1)
+        if (!szyfr.Update(u(jawne), &n, u(porcja), int(porcja.size())))
             return WynikOdszyfrowania::Uszkodzony;
         trzymane.append(jawne.constData(), n);
         if (znacznik == Znacznik::Nieznany && trzymane.size() >= ZnacznikKopiiV1.size()) {
@@ -368,11 +345,9 @@ QByteArray SzyfrKopii::ZaszyfrujV1(const QByteArray& plain, const QString& haslo
     const QByteArray klucz = QCryptographicHash::hash(EncodeWindows1250(haslo), QCryptographicHash::Sha256);
     const QByteArray dane = ZnacznikKopiiV1 + plain;
     QByteArray out(dane.size() + 32, '\0');
-    Ctx ctx(EVP_CIPHER_CTX_new());
+    CipherRun szyfr(Cipher::Aes256Cbc, true, u(klucz), u(klucz), DlugoscBloku);
     int n = 0, m = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(klucz), u(klucz)) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), u(out), &n, u(dane), dane.size()) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), u(out) + n, &m) != 1)
+    if (!szyfr.IsValid() || !szyfr.Update(u(out), &n, u(dane), int(dane.size())) || !szyfr.Final(u(out) + n, &m))
         return {};
     out.truncate(n + m);
     return out;

@@ -49,6 +49,7 @@ enum class WynikOdszyfrowania {
     ZleHaslo,   // the key check or the marker differs
     Uszkodzony, // the tag, the header or the padding is wrong
     BladZapisu, // the output could not take the bytes
+    BrakModulu, // the cryptography module cannot be loaded (orma::crypto::ModuleFailure says why)
 };
 
 class SzyfrKopii

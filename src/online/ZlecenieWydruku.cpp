@@ -4,6 +4,7 @@
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
+#include "platform/Crypto.h"
 #include "platform/PdfLib.h"
 #include "program/ProgramFolders.h"
 
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
-
-#include <openssl/rand.h>
 
 #include <cmath>
 #include <limits>
@@ -102,7 +101,7 @@ QString ZlecenieWydruku::LosoweHaslo()
         const int granica = 256 - 256 % n;
         for (;;) {
             unsigned char b = 0;
-            if (RAND_bytes(&b, 1) != 1)
+            if (!orma::crypto::RandomBytes(&b, 1))
                 return -1;
             if (b < granica)
                 return b % n;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
 #include <ctime>
 #include <unistd.h>
 
@@ -39,4 +41,14 @@ void BrowserWithoutSandboxForRoot()
     const QByteArray wanted = BrowserFlagsFor(flags, geteuid() == 0);
     if (wanted != flags)
         qputenv(name, wanted);
+}
+
+EmptyFontConfigurationAtExit::~EmptyFontConfigurationAtExit()
+{
+    // fontconfig keeps one reference for the current configuration; ours
+    // is given back at once.
+    if (FcConfig* empty = FcConfigCreate()) {
+        FcConfigSetCurrent(empty);
+        FcConfigDestroy(empty);
+    }
 }

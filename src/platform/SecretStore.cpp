@@ -4,14 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/Crypto.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -22,12 +20,6 @@ constexpr int kTagSize = 16;
 const QString kPrefix = QStringLiteral("enc:v1:");
 // Binds the ciphertext to its format version.
 const QByteArray kAad = QByteArrayLiteral("enc:v1");
-
-struct CipherCtxFree
-{
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
 // Writes the key to a fresh file created with mode 0600 beside the target and
 // renames it over the target, so the key is never readable by others, not even
@@ -60,23 +52,19 @@ std::optional<QByteArray> runGcm(bool seal, const QByteArray& key, const QByteAr
                                  QByteArray& tag)
 {
     const auto bytes = [](const QByteArray& a) { return reinterpret_cast<const unsigned char*>(a.constData()); };
-    const int enc = seal ? 1 : 0;
     QByteArray out(in.size(), '\0');
     auto* o = reinterpret_cast<unsigned char*>(out.data());
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    orma::crypto::CipherRun cipher(orma::cryptomodule::Cipher::Aes256Gcm, seal, bytes(key), bytes(nonce), kNonceSize);
     int len = 0;
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, enc) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-        EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce), enc) != 1 ||
-        EVP_CipherUpdate(ctx.get(), nullptr, &len, bytes(kAad), int(kAad.size())) != 1 ||
-        EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
+    if (!cipher.IsValid() || !cipher.AddAssociated(bytes(kAad), int(kAad.size())) ||
+        !cipher.Update(o, &len, bytes(in), int(in.size())))
         return std::nullopt;
     int total = len;
-    if (!seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1)
+    if (!seal && !cipher.SetTag(bytes(tag), kTagSize))
         return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), o + total, &len) != 1)
+    if (!cipher.Final(o + total, &len))
         return std::nullopt;
-    if (seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1)
+    if (seal && !cipher.GetTag(reinterpret_cast<unsigned char*>(tag.data()), kTagSize))
         return std::nullopt;
     total += len;
     out.truncate(total);
@@ -111,7 +99,7 @@ QByteArray SecretStore::loadKey(bool create) const
     if (!create)
         return {};
     QByteArray key(kKeySize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeySize) != 1)
+    if (!orma::crypto::RandomBytes(reinterpret_cast<unsigned char*>(key.data()), kKeySize))
         return {};
     if (!writeKeyFile(m_keyFilePath, key))
         return {};
@@ -132,7 +120,7 @@ QString SecretStore::Protect(const QString& plain) const
         return {};
 
     QByteArray nonce(kNonceSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceSize) != 1)
+    if (!orma::crypto::RandomBytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceSize))
         return {};
     QByteArray tag(kTagSize, '\0');
     const std::optional<QByteArray> sealed = runGcm(true, key, nonce, plain.toUtf8(), tag);

@@ -77,6 +77,22 @@ TEST(BackupCryptoTest, EarlierCopiesMadeWithOpensslStillOpen)
     }
 }
 
+// A file of version 3 written by an earlier run (its scrypt cost 2^10, made
+// apart from this program) opens to its bytes, and is vouched for.
+TEST(BackupCryptoTest, AVersion3FileWrittenEarlierStillOpens)
+{
+    const QByteArray plik = QByteArray::fromBase64(
+        "T1JNQksyAwoIAQABAgMEBQYHCAkKCwwNDg9VhuxUyLOXmMjJysvMzc7P0NHS0+kzg3ou24CZK5ZgdzjUNrTszsUsQnLGaxE85H0Eyjgq"
+        "5BARkgGPE5m91BMi3Rj8T08AkeuyqzFb");
+    SzyfrKopii s(QStringLiteral("tajne hasło"));
+    QByteArray jawne;
+    EXPECT_EQ(s.Odszyfruj(plik, jawne), WynikOdszyfrowania::Odszyfrowany);
+    EXPECT_EQ(jawne, QByteArray("Kopia z 2026 roku: Zofia i Jan.\n"));
+    EXPECT_TRUE(s.Uwierzytelniony());
+    SzyfrKopii inne(QStringLiteral("tajne haslo"));
+    EXPECT_EQ(inne.Odszyfruj(plik, jawne), WynikOdszyfrowania::ZleHaslo);
+}
+
 TEST(BackupCryptoTest, NewCopiesRoundTripDifferEveryTimeAndTellAWrongPasswordFromDamage)
 {
     SzyfrKopii s(QStringLiteral("Hasło do kopii"));

@@ -30,6 +30,24 @@ TEST(SecretStore, RoundTripNeverStoresThePlainText)
     EXPECT_EQ(store.Protect(QString()), QString());
 }
 
+// A value sealed by an earlier run (under a known key file) still opens: the
+// sealed form is "enc:v1:" and the Base64 of nonce, AES-256-GCM ciphertext
+// with "enc:v1" as associated data, and tag.
+TEST(SecretStore, AValueSealedEarlierStillOpens)
+{
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath(QStringLiteral("secret.key"));
+    QFile key(keyPath);
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    QByteArray bytes;
+    for (int i = 0; i < 32; ++i)
+        bytes += char(i);
+    ASSERT_EQ(key.write(bytes), 32);
+    key.close();
+    const QString sealed = QStringLiteral("enc:v1:ZGVmZ2hpamtsbW5vIHqto/uGe1uFoewtWKHt3XPwNbQOLWk0GS8FExNFW5yKsg8=");
+    EXPECT_EQ(SecretStore(keyPath).Unprotect(sealed), QStringLiteral("hasło-Żółć 123"));
+}
+
 TEST(SecretStore, KeyFileIsTheUsersAlone)
 {
     QTemporaryDir dir;

@@ -33,6 +33,9 @@ int main(int argc, char* argv[])
     // contexts of the application, which must be asked for before it is made.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Ends just before the application: a run that drew no text reads no
+    // font configuration at its end.
+    const EmptyFontConfigurationAtExit fontsAtExit;
     QApplication::setApplicationName(QStringLiteral("Ormadel"));
 
     // The interface is Polish unless the language menu chose English for this
