@@ -192,7 +192,7 @@ void ReportCanvas::UstawStylTabeli(ReportTable& tabela)
 
 void ReportCanvas::SekcjaZdarzen(const IdList& ids)
 {
-    if (!gBaza)
+    if (!Baza())
         return;
     const FiltrDanych& p = ProfilWyswietlania;
     ReportBlock tb = body::newTable(1, 2, {150, 500});
@@ -283,7 +283,7 @@ TZdjecie* pictureToPlace(TZdjecie* z, int pomin, const FiltrDanych& p, ListyMult
 int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* tabela, int wiersz, int kolumna)
 {
     const FiltrDanych& p = ProfilWyswietlania;
-    if (p.Multimedia == 0 || !gBaza)
+    if (p.Multimedia == 0 || !Baza())
         return 0;
     const bool wKomorce = tabela != nullptr;
     ReportBlock tb = wKomorce ? body::newTable(1, 2, {250, 150}) : body::newTable(1, 2, {300, 300});
@@ -337,7 +337,7 @@ int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* t
 int ReportCanvas::SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportTable* tabela, int wiersz, int kolumna)
 {
     const FiltrDanych& p = ProfilWyswietlania;
-    if (p.Multimedia == 0 || !gBaza)
+    if (p.Multimedia == 0 || !Baza())
         return 0;
     const bool wKomorce = tabela != nullptr;
     ReportBlock tb = wKomorce ? body::newTable(1, 3, {200, 200, 10}) : body::newTable(1, 3, {200, 200, 200});
@@ -381,15 +381,15 @@ int ReportCanvas::SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportT
 
 void ReportCanvas::SekcjaOdwolan(const IdList& ids)
 {
-    if (!gBaza)
+    if (!Baza())
         return;
     const FiltrDanych& p = ProfilWyswietlania;
     int n = 0;
     for (int id : ids) {
-        TZrodloOdwolanie* o = gBaza->FindOdwolanie(id);
+        TZrodloOdwolanie* o = Baza()->FindOdwolanie(id);
         if (!o || !CzyWZakresie(p.OdwolaniaZrodla, o->Prywatne))
             continue;
-        TZrodlo* zrodlo = gBaza->FindZrodlo(o->IdZrodla);
+        TZrodlo* zrodlo = Baza()->FindZrodlo(o->IdZrodla);
         if (!zrodlo)
             continue;
         if (n == 0)
@@ -537,9 +537,9 @@ bool ReportCanvas::WstawZdjecie(const QString& plik, int akapit, int szerokosc, 
 
 void ReportCanvas::DolaczMonografie(int idObiektu, const QString& plik, bool wlaczone, bool zPrywatnymi)
 {
-    if (!wlaczone || !gBaza || !HasMonografia(*gBaza, idObiektu) || !FileExistsEx(plik))
+    if (!wlaczone || !Baza() || !HasMonografia(*Baza(), idObiektu) || !FileExistsEx(plik))
         return;
-    if (!zPrywatnymi && IsMonografiaPrywatna(*gBaza, idObiektu))
+    if (!zPrywatnymi && IsMonografiaPrywatna(*Baza(), idObiektu))
         return;
     QString error;
     std::vector<ReportBlock> blocks = ImportRichTextFile(plik, &error);

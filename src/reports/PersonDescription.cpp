@@ -28,9 +28,9 @@ QString naglowek(int tekst)
     return GetTekst(tekst) + QLatin1Char(':');
 }
 
-QString nazwaOsoby(TDaneOsoby* osoba)
+QString nazwaOsoby(TDaneOsoby* osoba, const KV_OpisOsoby& opis)
 {
-    return osoba ? osoba->GetDisplayName(OpisOsobyRaportu) : QStringLiteral("N.N.");
+    return osoba ? osoba->GetDisplayName(opis) : QStringLiteral("N.N.");
 }
 
 // The grave-card fields in the order of the canvas table and of the HTML table.
@@ -338,7 +338,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
     // The monograph, remembered for the end.
     const QString monografia = MonografiaOpisuOsoby(*osoba);
     TabelaUrodzeniaIZgonu(*osoba);
-    if (!gBaza)
+    if (!Baza())
         return;
 
     TRodzina* rodzice = RodzinaDziecka(osoba->Id);
@@ -381,7 +381,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
         SekcjaOdwolan(osoba->Odwolania);
 
     if (p.OsobaKartaGrobu > 0 && osoba->Zmarla)
-        SekcjaKartyGrobu(gBaza->FindKartaGrobuForOsoba(osoba->Id), false);
+        SekcjaKartyGrobu(Baza()->FindKartaGrobuForOsoba(osoba->Id), false);
 
     DolaczMonografie(osoba->Id, monografia, true, true);
 }
@@ -421,10 +421,10 @@ QString ReportCanvas::MonografiaOpisuOsoby(const TDaneOsoby& osoba) const
 {
     const FiltrDanych& p = ProfilWyswietlania;
     QString monografia;
-    if (gBaza && HasMonografia(*gBaza, osoba.Id) && p.MonografieOsob > 0 && p.MonografieStatus > 0) {
-        const QString plik = PlikMonografii(osoba.Id);
+    if (Baza() && HasMonografia(*Baza(), osoba.Id) && p.MonografieOsob > 0 && p.MonografieStatus > 0) {
+        const QString plik = PlikMonografii(Baza(), osoba.Id);
         if (FileExistsEx(plik) &&
-            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, osoba.Id))))
+            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*Baza(), osoba.Id))))
             monografia = plik;
     }
     return monografia;
@@ -475,9 +475,9 @@ void ReportCanvas::OpisRodzicow(TRodzina& rodzice)
 {
     ReportDocument& d = *RVR;
     d.AddNL(naglowek(132), 12, 13);
-    d.AddNL(nazwaOsoby(rodzice.MazOsoba), 11, 11);
+    d.AddNL(nazwaOsoby(rodzice.MazOsoba, OpisOsoby()), 11, 11);
     DodajLinieId(true, rodzice.MazOsoba ? rodzice.MazOsoba->NumerKolejny : -1);
-    d.AddNL(nazwaOsoby(rodzice.ZonaOsoba), 11, 11);
+    d.AddNL(nazwaOsoby(rodzice.ZonaOsoba, OpisOsoby()), 11, 11);
     DodajLinieId(true, rodzice.ZonaOsoba ? rodzice.ZonaOsoba->NumerKolejny : -1);
     LiniaSlubu(&rodzice);
 }
@@ -491,12 +491,12 @@ void ReportCanvas::OpisZwiazkowOsoby(const TDaneOsoby& osoba)
     d.AddNL(n == 1 ? naglowek(190) : GetTekst(358) + QStringLiteral(" {") + QString::number(n) + QStringLiteral("}:"),
             12, 13);
     for (int i = 0; i < n; ++i) {
-        TRodzina* z = gBaza->FindZwiazek(osoba.Zwiazki[i]);
+        TRodzina* z = Baza()->FindZwiazek(osoba.Zwiazki[i]);
         if (!z)
             continue;
         const QString prefiks = n == 1 ? QString() : QString::number(i + 1) + QStringLiteral(") ");
         if (TDaneOsoby* partner = z->GetPartner(osoba.Id)) {
-            d.AddNL(prefiks + partner->GetDisplayName(OpisOsobyRaportu), 11, 11);
+            d.AddNL(prefiks + partner->GetDisplayName(OpisOsoby()), 11, 11);
             DodajLinieId(true, partner->NumerKolejny);
         } else {
             d.AddNL(prefiks + QStringLiteral("N.N."), 11, 11);
@@ -506,12 +506,12 @@ void ReportCanvas::OpisZwiazkowOsoby(const TDaneOsoby& osoba)
             d.AddNL(naglowek(67), 12, 14);
             int k = 0;
             for (const auto& dz : z->Dzieci) {
-                TDaneOsoby* dziecko = gBaza->FindOsoba(dz->IdOsoby);
+                TDaneOsoby* dziecko = Baza()->FindOsoba(dz->IdOsoby);
                 if (!dziecko)
                     continue;
                 ++k;
                 d.AddNL(QStringLiteral("    ") + QString::number(k) + QStringLiteral(".  ") +
-                            dziecko->GetDisplayName(OpisOsobyRaportu) + ZnacznikiDziecka(*dz) +
+                            dziecko->GetDisplayName(OpisOsoby()) + ZnacznikiDziecka(*dz) +
                             GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")),
                         11, 14);
                 DodajLinieId(true, dziecko->NumerKolejny);
@@ -527,12 +527,12 @@ void ReportCanvas::OpisRodzenstwa(const TDaneOsoby* osoba, const TRodzina& rodzi
     d.AddNL(naglowek(137), 12, 13);
     int k = 0;
     for (const auto& dz : rodzice.Dzieci) {
-        TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
+        TDaneOsoby* s = Baza()->FindOsoba(dz->IdOsoby);
         if (!s)
             continue;
         ++k;
         const QString line =
-            QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsobyRaportu) + ZnacznikiDziecka(*dz);
+            QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsoby()) + ZnacznikiDziecka(*dz);
         if (s == osoba) {
             d.AddNL(line, 13, 11);
         } else {
@@ -549,11 +549,11 @@ void ReportCanvas::OpisRodzenstwaPrzyrodniego(const TRodzina& rodzice)
     QList<QPair<QString, int>> linie;
     for (TRodzina* inny : InneZwiazkiRodzicow(&rodzice)) {
         for (const auto& dz : inny->Dzieci) {
-            TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
+            TDaneOsoby* s = Baza()->FindOsoba(dz->IdOsoby);
             if (!s)
                 continue;
             linie.append(
-                {s->GetDisplayName(OpisOsobyRaportu) + GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
+                {s->GetDisplayName(OpisOsoby()) + GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
                  s->NumerKolejny});
         }
     }
@@ -577,7 +577,7 @@ void ReportCanvas::DanePodstawoweOsoby(TDaneOsoby* osoba)
     for (int pole : p.KodAtrybutow) {
         if (pole == 80)
             continue;
-        const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, OpisOsoby()));
+        const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false, OpisOsoby(), Baza()));
         if (value.isEmpty() && !p.KodAtrybutowAll)
             continue;
         const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -618,10 +618,10 @@ void ReportCanvas::SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika)
         body::setParaStyle(t.cell(r, 0), 3);
         body::setParaStyle(t.cell(r, 1), 5);
     }
-    if (kronika && gBaza) {
+    if (kronika && Baza()) {
         bool pierwsza = true;
         for (int id : karta->Osoby) {
-            TDaneOsoby* o = gBaza->FindOsoba(id);
+            TDaneOsoby* o = Baza()->FindOsoba(id);
             if (!o)
                 continue;
             const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -631,7 +631,7 @@ void ReportCanvas::SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika)
                 DodajLinieId(true, -100, &t.cell(r, 0));
                 pierwsza = false;
             }
-            body::addLines(t.cell(r, 1), o->GetDisplayName(OpisOsobyRaportu), 11, 5);
+            body::addLines(t.cell(r, 1), o->GetDisplayName(OpisOsoby()), 11, 5);
             DodajLinieId(true, o->NumerKolejny, &t.cell(r, 1));
             body::setParaStyle(t.cell(r, 0), 3);
             body::setParaStyle(t.cell(r, 1), 5);

@@ -30,7 +30,7 @@ void ReportCanvas::OpisSzczegolowyZwiazku(TRodzina* zwiazek, bool newPage)
     ReportDocument& d = *RVR;
 
     // 1. Title, in preset 1 (first name first, with the maiden name).
-    KV_OpisOsoby opis = OpisOsobyRaportu;
+    KV_OpisOsoby opis = OpisOsoby();
     opis.InitByType(1);
     const QString maz = zwiazek->MazOsoba ? zwiazek->GetMazName(&opis) : QStringLiteral("N.N.");
     const QString zona = zwiazek->ZonaOsoba ? zwiazek->GetZonaName(&opis) : QStringLiteral("N.N.");
@@ -40,10 +40,10 @@ void ReportCanvas::OpisSzczegolowyZwiazku(TRodzina* zwiazek, bool newPage)
 
     // 2. Monograph.
     QString monografia;
-    if (gBaza && HasMonografia(*gBaza, zwiazek->ID) && p.MonografieZwiazki > 0 && p.MonografieStatus > 0) {
-        const QString plik = PlikMonografii(zwiazek->ID);
+    if (Baza() && HasMonografia(*Baza(), zwiazek->ID) && p.MonografieZwiazki > 0 && p.MonografieStatus > 0) {
+        const QString plik = PlikMonografii(Baza(), zwiazek->ID);
         if (FileExistsEx(plik) &&
-            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, zwiazek->ID))))
+            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*Baza(), zwiazek->ID))))
             monografia = plik;
     }
 
@@ -65,7 +65,7 @@ void ReportCanvas::OpisSzczegolowyZwiazku(TRodzina* zwiazek, bool newPage)
         SwiadkowieZwiazku(*zwiazek);
 
     // 8. Children.
-    if (p.Dzieci && zwiazek->GetDzieckoCount() > 0 && gBaza)
+    if (p.Dzieci && zwiazek->GetDzieckoCount() > 0 && Baza())
         DzieciZwiazku(*zwiazek);
 
     // 9. Description.
@@ -205,11 +205,11 @@ void ReportCanvas::DzieciZwiazku(const TRodzina& zwiazek)
     d.AddNL(naglowek(67), 12, 13);
     int k = 0;
     for (const auto& dz : zwiazek.Dzieci) {
-        TDaneOsoby* dziecko = gBaza->FindOsoba(dz->IdOsoby);
+        TDaneOsoby* dziecko = Baza()->FindOsoba(dz->IdOsoby);
         if (!dziecko)
             continue;
         ++k;
-        d.AddNL(QString::number(k) + QStringLiteral(".  ") + dziecko->GetDisplayName(OpisOsobyRaportu) +
+        d.AddNL(QString::number(k) + QStringLiteral(".  ") + dziecko->GetDisplayName(OpisOsoby()) +
                     ZnacznikiDziecka(*dz) + GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")),
                 11, 11);
         DodajLinieId(true, dziecko->NumerKolejny);
