@@ -1150,6 +1150,7 @@ void Kronika::TworzZdjeciaGrupowe(Bieg& b, const WpisSpisu& w)
         o.marginesPrawy = U.MarginesPrawy;
         o.stopkaSrodek = U.StopkaSrodek;
         o.naglowekSrodek = U.NaglowekSrodek;
+        o.baza = &baza;
         const QString plik = b.folder() + QStringLiteral("%1_zdjecie.pdf").arg(++b.numerPliku, 3, 10, QLatin1Char('0'));
         if (m_uslugi.zdjecieGrupowe(*baza.ZdjeciaGrupowe[k], o, plik)) {
             const int strony = PdfLib::PageCount(plik);

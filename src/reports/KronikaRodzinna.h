@@ -87,6 +87,7 @@ public:
         int marginesPrawy = 20;
         bool stopkaSrodek = false;
         bool naglowekSrodek = false;
+        const KVBaza* baza = nullptr; // the run's copy, whose persons the photo's list names
     };
     // What the chronicle calls outside the reports library, given by whoever
     // makes it.

@@ -36,6 +36,7 @@ ChronicleWindowServices UslugiOknaKroniki()
         e.lewyMm = o.marginesLewy;
         e.prawyMm = o.marginesPrawy;
         e.wysrodkuj = o.stopkaSrodek;
+        e.baza = o.baza;
         return ExportPdfJpeg(z, e);
     };
     return u;
