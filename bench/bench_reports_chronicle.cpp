@@ -109,7 +109,7 @@ void BM_ChronicleBook(benchmark::State& state)
               &Kronika::Ustawienia::PokazPoWygenerowaniu})
             k.U.*f = false;
         const auto start = std::chrono::steady_clock::now();
-        if (!k.Generuj())
+        if (!k.Generuj(data.baza, ReportCanvas::instance()))
             state.SkipWithError("no book");
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         book = QFileInfo(k.PlikKsiazki()).size();

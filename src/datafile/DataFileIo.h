@@ -37,14 +37,13 @@ constexpr int BrakPliku = 9;        // + path + "]"
 constexpr int NieMoznaWczytac = 23; // + path + "!"
 constexpr int BrakPamieciOdczyt = 2901;
 constexpr int BrakPamieciZapis = 2902;
-constexpr int NieznanaWersja = 2903;     // %s: the file's version
-constexpr int MiejsceWPliku = 2904;      // %s line, %s column
-constexpr int Element = 2905;            // %s: the element
-constexpr int ElementAtrybut = 2906;     // %s the element, %s the attribute
-constexpr int NieLiczba = 2907;          // %s: the value
-constexpr int BrakWpisu = 2908;          // %s the count's name, %s the count
-constexpr int PierwszaWersja = 96000;    // a first-version file: opened, nothing in it read
-constexpr int ZapisPodczasKopii = 97400; // a save while a private copy is in use
+constexpr int NieznanaWersja = 2903;  // %s: the file's version
+constexpr int MiejsceWPliku = 2904;   // %s line, %s column
+constexpr int Element = 2905;         // %s: the element
+constexpr int ElementAtrybut = 2906;  // %s the element, %s the attribute
+constexpr int NieLiczba = 2907;       // %s: the value
+constexpr int BrakWpisu = 2908;       // %s the count's name, %s the count
+constexpr int PierwszaWersja = 96000; // a first-version file: opened, nothing in it read
 } // namespace texts
 
 // A value the reader must convert and cannot: it ends the load. Thrown only

@@ -12,7 +12,6 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
-#include "model/DatabaseInUse.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
@@ -580,15 +579,6 @@ bool TDM::Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowa
     LastWarning.clear();
     if (blad)
         blad->clear();
-    if (BazaWUzyciu::KopiaWUzyciu()) {
-        // A private copy is the database in use: whatever is saved now could
-        // be the copy, or edits made through it.
-        LastError = GetTekst(datafile::texts::ZapisPodczasKopii);
-        if (blad)
-            *blad = LastError;
-        return false;
-    }
-
     datafile::WriteContext ctx(baza, eksport, przelinkowanie, idKartGrobow);
     try {
         XMLDocument.reset();

@@ -107,6 +107,9 @@ struct EksportZdjeciaOpcje
     double prawyMm = 20;
     bool wysrodkuj = false; // footer and header centred
     QString naglowek;
+    // The database whose persons the PDF's list of the marked persons names
+    // (a family chronicle's copy); none: the database in use.
+    const KVBaza* baza = nullptr;
 };
 
 // The A4 PDF or the picture file of the photo. False when the picture file

@@ -399,7 +399,7 @@ void ulozObraz(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QString&
 
 // 11. The text part of the PDF: the title (for the text alone), the date,
 // the description and the list of the marked persons.
-void ulozOpisPdf(const ZG_Zdjecie& z, int uklad, const MiaraZdjecia& m, StronyZdjecia& strony)
+void ulozOpisPdf(const ZG_Zdjecie& z, int uklad, const MiaraZdjecia& m, StronyZdjecia& strony, const KVBaza* baza)
 {
     PagedScene& doc = strony.doc;
     const double L = m.L, R = m.R;
@@ -443,8 +443,8 @@ void ulozOpisPdf(const ZG_Zdjecie& z, int uklad, const MiaraZdjecia& m, StronyZd
     for (const ZG_Element* e : wKolejnosciNumerow(z)) {
         HotPdfDrawText(doc, x + 25, wiersz + 10, Czarny, 10, e->Kod + QStringLiteral(") "), 3, Tahoma, false, false, 0);
         const int koniec =
-            HotPdfDrawTextBox(doc, pole(x + 30, wiersz), Czarny, 10, e->GetCaption(false, OpisOsobyRaportu), 1, Tahoma,
-                              false, false, true, Gora, Gora, true);
+            HotPdfDrawTextBox(doc, pole(x + 30, wiersz), Czarny, 10, e->GetCaption(false, OpisOsobyRaportu, baza), 1,
+                              Tahoma, false, false, true, Gora, Gora, true);
         wiersz = koniec == wiersz ? wiersz + 14 : koniec;
         wiersz += 3;
         wiersz = PdfPageBreak(strony, wiersz, Gora, Gora);
@@ -541,7 +541,7 @@ bool UlozPdfZdjecia(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QSt
     }
 
     const MiaraZdjecia miara{pw, ph, L, R, s, szer, wys};
-    ulozOpisPdf(z, uklad, miara, strony);
+    ulozOpisPdf(z, uklad, miara, strony, o.baza);
     dodajStopkiPdf(o, miara, strony);
     return true;
 }

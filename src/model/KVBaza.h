@@ -336,11 +336,21 @@ public:
     // --- end filter ---
 
     // --- sort: list order, quick searches and list filters (KVBazaSort.cpp) ---
-    // Each sort puts its list in the order of its sort settings: those of the
-    // database in use (gBaza), so a temporary copy is ordered as the open file
-    // is. Nothing moves while the settings are not active; records that
+    // Each sort puts its list in the order of the sort settings of
+    // `ustawienia`: a temporary copy passes the open database to be ordered
+    // as the open file is, or itself for an order of its own. The forms
+    // without it take the database in use (gBaza, else this one). Nothing
+    // moves while this database's own settings are not active; records that
     // compare equal keep their order. Sorting places by the reference count
     // (field 18) makes the name (field 5) its second key for good.
+    void SortOsoby(const KVBaza& ustawienia);
+    void SortZwiazki(const KVBaza& ustawienia);
+    void SortZdjecia(const KVBaza& ustawienia);
+    void SortZdjeciaGrupowe(const KVBaza& ustawienia);
+    void SortWidoki(const KVBaza& ustawienia);
+    void SortZrodla(const KVBaza& ustawienia);
+    void SortKartyGrobow(const KVBaza& ustawienia);
+    void SortMiejsca(const KVBaza& ustawienia);
     void SortOsoby();
     void SortZwiazki();
     void SortZdjecia();

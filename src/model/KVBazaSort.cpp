@@ -69,11 +69,11 @@ int compareBySettings(const KVSortSettings& s, T& a, T& b, Compare compare)
     return compare(a, b, s.Kol3, s.Kol3K != 0);
 }
 
-// The settings the comparisons read: those of the database in use, so that a
-// temporary database is ordered as the open file is.
-const KVSortSettings& settingsInUse(KVSortSettings KVBaza::*settings, const KVBaza& own)
+// The database whose settings the sorts without one read: the database in
+// use, so that a temporary database is ordered as the open file is.
+const KVBaza& wUzyciu(const KVBaza& own)
 {
-    return gBaza ? gBaza->*settings : own.*settings;
+    return gBaza ? *gBaza : own;
 }
 
 template <class T, class Compare>
@@ -592,49 +592,87 @@ bool CompareStatystykaPozycji(const NameStatisticsEntry& a, const NameStatistics
 
 // ---- sorting the lists ------------------------------------------------------------------
 
-void KVBaza::SortOsoby()
+void KVBaza::SortOsoby(const KVBaza& ustawienia)
 {
-    sortList(Osoby, SortSettingsOsoby, settingsInUse(&KVBaza::SortSettingsOsoby, *this), compareOsoby, keysOsoby);
+    sortList(Osoby, SortSettingsOsoby, ustawienia.SortSettingsOsoby, compareOsoby, keysOsoby);
 }
 
-void KVBaza::SortZwiazki()
+void KVBaza::SortZwiazki(const KVBaza& ustawienia)
 {
-    sortList(Zwiazki, SortSettingsZwiazki, settingsInUse(&KVBaza::SortSettingsZwiazki, *this), compareZwiazki,
-             keysZwiazki);
+    sortList(Zwiazki, SortSettingsZwiazki, ustawienia.SortSettingsZwiazki, compareZwiazki, keysZwiazki);
 }
 
-void KVBaza::SortZdjecia()
+void KVBaza::SortZdjecia(const KVBaza& ustawienia)
 {
-    sortList(Zdjecia, SortSettingsZdjecia, settingsInUse(&KVBaza::SortSettingsZdjecia, *this), compareZdjecia,
-             keysZdjecia);
+    sortList(Zdjecia, SortSettingsZdjecia, ustawienia.SortSettingsZdjecia, compareZdjecia, keysZdjecia);
 }
 
-void KVBaza::SortZdjeciaGrupowe()
+void KVBaza::SortZdjeciaGrupowe(const KVBaza& ustawienia)
 {
-    sortList(ZdjeciaGrupowe, SortSettingsZG, settingsInUse(&KVBaza::SortSettingsZG, *this), compareZG, noKeys);
+    sortList(ZdjeciaGrupowe, SortSettingsZG, ustawienia.SortSettingsZG, compareZG, noKeys);
 }
 
-void KVBaza::SortWidoki()
+void KVBaza::SortWidoki(const KVBaza& ustawienia)
 {
-    sortList(Widoki, SortSettingsWidoki, settingsInUse(&KVBaza::SortSettingsWidoki, *this), compareWidoki, noKeys);
+    sortList(Widoki, SortSettingsWidoki, ustawienia.SortSettingsWidoki, compareWidoki, noKeys);
 }
 
-void KVBaza::SortZrodla()
+void KVBaza::SortZrodla(const KVBaza& ustawienia)
 {
-    sortList(Zrodla, SortSettingsZrodla, settingsInUse(&KVBaza::SortSettingsZrodla, *this), compareZrodla, noKeys);
+    sortList(Zrodla, SortSettingsZrodla, ustawienia.SortSettingsZrodla, compareZrodla, noKeys);
 }
 
-void KVBaza::SortKartyGrobow()
+void KVBaza::SortKartyGrobow(const KVBaza& ustawienia)
 {
-    sortList(KartyGrobow, SortSettingsKG, settingsInUse(&KVBaza::SortSettingsKG, *this), compareKG, noKeys);
+    sortList(KartyGrobow, SortSettingsKG, ustawienia.SortSettingsKG, compareKG, noKeys);
 }
 
-void KVBaza::SortMiejsca()
+void KVBaza::SortMiejsca(const KVBaza& ustawienia)
 {
     // Places with as many uses of the chosen kind follow one another by name.
     if (SortSettingsMiejsca.Kol1 == TMiejsce::PoleLiczbaOdwolan)
         SortSettingsMiejsca.Kol2 = 5;
-    sortList(Miejsca, SortSettingsMiejsca, settingsInUse(&KVBaza::SortSettingsMiejsca, *this), compareMiejsca, noKeys);
+    sortList(Miejsca, SortSettingsMiejsca, ustawienia.SortSettingsMiejsca, compareMiejsca, noKeys);
+}
+
+void KVBaza::SortOsoby()
+{
+    SortOsoby(wUzyciu(*this));
+}
+
+void KVBaza::SortZwiazki()
+{
+    SortZwiazki(wUzyciu(*this));
+}
+
+void KVBaza::SortZdjecia()
+{
+    SortZdjecia(wUzyciu(*this));
+}
+
+void KVBaza::SortZdjeciaGrupowe()
+{
+    SortZdjeciaGrupowe(wUzyciu(*this));
+}
+
+void KVBaza::SortWidoki()
+{
+    SortWidoki(wUzyciu(*this));
+}
+
+void KVBaza::SortZrodla()
+{
+    SortZrodla(wUzyciu(*this));
+}
+
+void KVBaza::SortKartyGrobow()
+{
+    SortKartyGrobow(wUzyciu(*this));
+}
+
+void KVBaza::SortMiejsca()
+{
+    SortMiejsca(wUzyciu(*this));
 }
 
 // ---- quick searches -----------------------------------------------------------------------

@@ -42,7 +42,8 @@ bool zapiszRvf(const ReportDocument& doc, const QString& plik)
 bool ReportCanvas::ZapiszZrodloRvf(int numer, int idZrodla, const QString& plik)
 {
     RVR = std::make_shared<ReportDocument>();
-    TZrodlo* zrodlo = gBaza ? gBaza->FindZrodlo(idZrodla) : nullptr;
+    KVBaza* baza = Baza();
+    TZrodlo* zrodlo = baza ? baza->FindZrodlo(idZrodla) : nullptr;
     RVR->AddNL(QString::number(numer) + QStringLiteral(". ") + (zrodlo ? zrodlo->Nazwa : QString()), 10, 7);
     RVR->AddNL(QString(), 6, 1);
     SekcjaZrodla(zrodlo, true);
@@ -51,7 +52,8 @@ bool ReportCanvas::ZapiszZrodloRvf(int numer, int idZrodla, const QString& plik)
 
 void ReportCanvas::SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka)
 {
-    if (!zrodlo || !gBaza)
+    KVBaza* baza = Baza();
+    if (!zrodlo || !baza)
         return;
     {
         static std::vector<int> pola;
@@ -87,10 +89,10 @@ void ReportCanvas::SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka)
     ReportTable& t = tb.asTable();
     int j = 0;
     for (int id : zrodlo->Odwolania) {
-        TZrodloOdwolanie* o = gBaza->FindOdwolanie(id);
+        TZrodloOdwolanie* o = baza->FindOdwolanie(id);
         if (!o)
             continue;
-        o->UpdateObjectName(OpisOsoby(), gBaza);
+        o->UpdateObjectName(OpisOsoby(), baza);
         if (j == 0)
             RVR->AddNL(naglowek(604), 12, 13);
         const int r = j == 0 ? 0 : body::appendRow(t);
@@ -139,7 +141,8 @@ void ReportCanvas::SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka)
 bool ReportCanvas::ZapiszKarteGrobuRvf(int idKarty, const QString& plik)
 {
     RVR = std::make_shared<ReportDocument>();
-    TKartaGrobu* karta = gBaza ? gBaza->FindKartaGrobu(idKarty) : nullptr;
+    KVBaza* baza = Baza();
+    TKartaGrobu* karta = baza ? baza->FindKartaGrobu(idKarty) : nullptr;
     RVR->AddNL(karta ? karta->Nazwa : QString(), 10, 10);
     RVR->AddNL(QString(), 6, 1);
     SekcjaKartyGrobu(karta, true);
@@ -161,9 +164,10 @@ bool ReportCanvas::RaportHistoriaRodziny(int idWpisu, const QString& rodziny, bo
     }
     int n = 1;
     bool przeladuj = true;
-    const IdList historia = gBaza ? gBaza->Historia : IdList();
+    KVBaza* baza = Baza();
+    const IdList historia = baza ? baza->Historia : IdList();
     for (int id : historia) {
-        TZdarzenie* z = gBaza->FindZdarzenie(id);
+        TZdarzenie* z = baza->FindZdarzenie(id);
         if (!z || z->IDDotyczy != -1 || (idWpisu != -1 && idWpisu != z->ID))
             continue;
         if (!wszystkie && z->Prywatne != StatusPubliczny)
@@ -190,7 +194,7 @@ bool ReportCanvas::RaportHistoriaRodziny(int idWpisu, const QString& rodziny, bo
             d.AddTextNL(z->Opis, 11, 9, 9);
         }
         SekcjaMultimediow(z->Zdjecia, -1);
-        DolaczMonografie(z->ID, PlikMonografii(gBaza, z->ID), monografie, prywatneMonografie);
+        DolaczMonografie(z->ID, PlikMonografii(baza, z->ID), monografie, prywatneMonografie);
         ++n;
     }
     PlikRaportu = plik.isEmpty() ? tempFolder() + QStringLiteral("historia_rodziny.rvf") : plik;

@@ -12,7 +12,6 @@
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "model/DatabaseInUse.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
@@ -93,15 +92,22 @@ bool zapiszRoboczy(const QString& plik, const std::function<bool(QIODevice&, QSt
 
 } // namespace
 
-// One run's files: the staging folder inside "tempfiles" that holds the
-// chapter files, the batch that puts the finished book in place, and the
-// book's pages as they were appended.
+// One run: the database it reads (the pruned copy), the canvas it composes
+// on (its own copy, given that database, the chronicle's profile and the
+// reference prefixes), and its files: the staging folder inside "tempfiles"
+// that holds the chapter files, the batch that puts the finished book in
+// place, and the book's pages as they were appended.
 struct Kronika::Bieg
 {
-    explicit Bieg(const QString& roboczy)
-        : katalog(roboczy + QStringLiteral("kronika-XXXXXX"))
+    Bieg(const QString& roboczy, KVBaza& bazaBiegu, const ReportCanvas& kanwaWzor)
+        : baza(bazaBiegu),
+          kanwa(kanwaWzor),
+          katalog(roboczy + QStringLiteral("kronika-XXXXXX"))
     {
+        kanwa.UstawBaze(&baza);
     }
+    KVBaza& baza;
+    ReportCanvas kanwa;
     QTemporaryDir katalog; // removed with the run, whatever its end
     AtomicBatchWriter pliki;
     struct Plik
@@ -177,7 +183,10 @@ private:
     QString m_plik;
 };
 
-Kronika::Kronika() = default;
+Kronika::Kronika(Uslugi uslugi)
+    : m_uslugi(std::move(uslugi))
+{
+}
 Kronika::~Kronika() = default;
 
 // ---- labels ---------------------------------------------------------------------------
@@ -504,22 +513,20 @@ void Kronika::UsunZalacznik(int indeks)
 
 // ---- what the run will make -----------------------------------------------------------
 
-int Kronika::LiczbaZdarzenHistorii() const
+int Kronika::LiczbaZdarzenHistorii(const KVBaza& baza)
 {
     int n = 0;
-    if (!gBaza)
-        return 0;
-    for (const int id : gBaza->Historia) {
-        const TZdarzenie* z = gBaza->FindZdarzenie(id);
+    for (const int id : baza.Historia) {
+        const TZdarzenie* z = baza.FindZdarzenie(id);
         if (z && z->IDDotyczy == -1)
             ++n;
     }
     return n;
 }
 
-bool Kronika::maZdjeciaGrupowe() const
+bool Kronika::maZdjeciaGrupowe(const KVBaza& baza) const
 {
-    return zdjecieGrupowe && gBaza && !gBaza->ZdjeciaGrupowe.IsEmpty();
+    return m_uslugi.zdjecieGrupowe && !baza.ZdjeciaGrupowe.IsEmpty();
 }
 
 // Whether one of the listed attachments is a PDF file the run will append:
@@ -542,45 +549,45 @@ int Kronika::LiczbaMonografii() const
     return n;
 }
 
-void Kronika::ZbierzMonografie()
+void Kronika::ZbierzMonografie(const Bieg& b)
 {
     for (auto& grupa : m_monografie)
         grupa.clear();
-    if (!gBaza)
-        return;
-    const int tryb = ReportCanvas::instance().ProfilWyswietlania.MonografieStatus;
+    const KVBaza& baza = b.baza;
+    const KV_OpisOsoby& opis = b.kanwa.OpisOsoby();
+    const int tryb = b.kanwa.ProfilWyswietlania.MonografieStatus;
     if (tryb != 1 && tryb != 2)
         return;
     const auto wez = [&](int grupa, int id, const QString& nazwa) {
-        if (!gBaza->HasMonografia(id))
+        if (!baza.HasMonografia(id))
             return;
-        const QString plik = ReportCanvas::PlikMonografii(gBaza, id);
+        const QString plik = ReportCanvas::PlikMonografii(&baza, id);
         if (plik.isEmpty() || !QFileInfo(plik).isFile())
             return;
-        if (tryb == 2 && IsMonografiaPrywatna(*gBaza, id))
+        if (tryb == 2 && IsMonografiaPrywatna(baza, id))
             return;
         m_monografie[grupa].append({plik, nazwa});
     };
     if (U.MonografieZdarzen) {
-        for (const int id : gBaza->Historia) {
-            if (const TZdarzenie* z = gBaza->FindZdarzenie(id))
+        for (const int id : baza.Historia) {
+            if (const TZdarzenie* z = baza.FindZdarzenie(id))
                 wez(0, z->ID, z->Nazwa);
         }
     }
     if (U.MonografieOsob) {
-        for (const auto& o : gBaza->Osoby)
-            wez(1, o->Id, o->GetDisplayName(OpisOsobyRaportu));
+        for (const auto& o : baza.Osoby)
+            wez(1, o->Id, o->GetDisplayName(opis));
     }
     if (U.MonografieZwiazkow) {
-        for (const auto& r : gBaza->Zwiazki)
-            wez(2, r->ID, r->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ') + r->GetZonaName(&OpisOsobyRaportu));
+        for (const auto& r : baza.Zwiazki)
+            wez(2, r->ID, r->GetMazName(&opis) + QLatin1Char(' ') + r->GetZonaName(&opis));
     }
     if (U.MonografieWidokow) {
-        for (const auto& w : gBaza->Widoki)
+        for (const auto& w : baza.Widoki)
             wez(3, w->ID, w->Nazwa);
     }
     if (U.MonografieMiejsc) {
-        for (const auto& m : gBaza->Miejsca)
+        for (const auto& m : baza.Miejsca)
             wez(4, m->ID, m->Nazwa);
     }
 }
@@ -593,45 +600,47 @@ struct Kronika::OpisRozdzialu
 {
     RodzajRozdzialu rodzaj;
     const char* tytul;
-    bool (*jest)(const Kronika& k);
+    bool (*jest)(const Kronika& k, const KVBaza& baza);
     int (*liczby)(const Kronika& k);
-    void (Kronika::*tworz)(const WpisSpisu& w);
+    void (Kronika::*tworz)(Bieg& b, const WpisSpisu& w);
 };
 
 std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
 {
     using R = RodzajRozdzialu;
     using K = const Kronika&;
+    using B = const KVBaza&;
     // One number, or two for a chapter with a list at its head.
     constexpr auto jeden = [](K) { return 1; };
     constexpr auto dwa = [](K) { return 2; };
     static constexpr OpisRozdzialu tabela[] = {
-        {R::OdAutora, QT_TR_NOOP("Od autora"), [](K k) { return k.U.OdAutora; }, jeden, &Kronika::TworzOdAutora},
-        {R::Wstep, QT_TR_NOOP("Wstęp"), [](K k) { return k.U.Wstep; }, jeden, &Kronika::TworzWstep},
+        {R::OdAutora, QT_TR_NOOP("Od autora"), [](K k, B) { return k.U.OdAutora; }, jeden, &Kronika::TworzOdAutora},
+        {R::Wstep, QT_TR_NOOP("Wstęp"), [](K k, B) { return k.U.Wstep; }, jeden, &Kronika::TworzWstep},
         {R::Historia, QT_TR_NOOP("Historia rodziny"),
-         [](K k) { return k.U.HistoriaRodziny && k.LiczbaZdarzenHistorii() > 0; }, dwa, &Kronika::TworzHistorieRodziny},
-        {R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"), [](K k) { return k.U.WstepDoOsob; }, jeden,
+         [](K k, B b) { return k.U.HistoriaRodziny && LiczbaZdarzenHistorii(b) > 0; }, dwa,
+         &Kronika::TworzHistorieRodziny},
+        {R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"), [](K k, B) { return k.U.WstepDoOsob; }, jeden,
          &Kronika::TworzWstepDoOsob},
-        {R::Osoby, QT_TR_NOOP("Wykaz osób"), [](K k) { return k.U.WykazOsob; }, jeden, &Kronika::TworzWykazOsob},
-        {R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"), [](K k) { return k.U.WstepDoZwiazkow; }, jeden,
+        {R::Osoby, QT_TR_NOOP("Wykaz osób"), [](K k, B) { return k.U.WykazOsob; }, jeden, &Kronika::TworzWykazOsob},
+        {R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"), [](K k, B) { return k.U.WstepDoZwiazkow; }, jeden,
          &Kronika::TworzWstepDoZwiazkow},
-        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k) { return k.U.WykazZwiazkow; }, jeden,
+        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k, B) { return k.U.WykazZwiazkow; }, jeden,
          &Kronika::TworzWykazZwiazkow},
-        {R::Monografie, QT_TR_NOOP("Monografie"), [](K k) { return k.U.Monografie && k.LiczbaMonografii() > 0; }, dwa,
-         &Kronika::TworzMonografie},
+        {R::Monografie, QT_TR_NOOP("Monografie"), [](K k, B) { return k.U.Monografie && k.LiczbaMonografii() > 0; },
+         dwa, &Kronika::TworzMonografie},
         {R::ZdjeciaGrupowe, QT_TR_NOOP("Zdjęcia grupowe"),
-         [](K k) { return k.U.ZdjeciaGrupowe && k.maZdjeciaGrupowe(); }, dwa, &Kronika::TworzZdjeciaGrupowe},
+         [](K k, B b) { return k.U.ZdjeciaGrupowe && k.maZdjeciaGrupowe(b); }, dwa, &Kronika::TworzZdjeciaGrupowe},
         {R::KartyGrobow, QT_TR_NOOP("Karty grobów"),
-         [](K k) { return k.U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(); }, dwa,
-         &Kronika::TworzKartyGrobow},
-        {R::Zrodla, QT_TR_NOOP("Źródła"), [](K k) { return k.U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(); }, dwa,
+         [](K k, B b) { return k.U.KartyGrobow && !b.KartyGrobow.IsEmpty(); }, dwa, &Kronika::TworzKartyGrobow},
+        {R::Zrodla, QT_TR_NOOP("Źródła"), [](K k, B b) { return k.U.Zrodla && !b.Zrodla.IsEmpty(); }, dwa,
          &Kronika::TworzZrodla},
-        {R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"), [](K k) { return k.U.IndeksOsob && k.U.WykazOsob; },
+        {R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"), [](K k, B) { return k.U.IndeksOsob && k.U.WykazOsob; },
          jeden, &Kronika::TworzIndeksOsob},
         // The attachments take their second number only when a file goes in.
-        {R::Zalaczniki, QT_TR_NOOP("Załączniki"), [](K k) { return k.U.Zalaczniki && !k.U.PlikiZalacznikow.isEmpty(); },
+        {R::Zalaczniki, QT_TR_NOOP("Załączniki"),
+         [](K k, B) { return k.U.Zalaczniki && !k.U.PlikiZalacznikow.isEmpty(); },
          [](K k) { return k.zalacznikDoDolaczenia() ? 2 : 1; }, &Kronika::TworzZalaczniki},
-        {R::Zakonczenie, QT_TR_NOOP("Zakończenie"), [](K k) { return k.U.Zakonczenie; }, jeden,
+        {R::Zakonczenie, QT_TR_NOOP("Zakończenie"), [](K k, B) { return k.U.Zakonczenie; }, jeden,
          &Kronika::TworzZakonczenie},
     };
     // A row's place is its kind: the run finds a chapter's function so.
@@ -644,12 +653,12 @@ std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
     return tabela;
 }
 
-QList<Kronika::WpisSpisu> Kronika::SpisRozdzialow() const
+QList<Kronika::WpisSpisu> Kronika::SpisRozdzialow(const KVBaza& baza) const
 {
     QList<WpisSpisu> spis;
     int numer = 1; // the next free chapter number
     for (const OpisRozdzialu& r : TabelaRozdzialow()) {
-        if (!r.jest(*this))
+        if (!r.jest(*this, baza))
             continue;
         const int liczby = r.liczby(*this);
         spis.append({r.rodzaj, tr(r.tytul), numer, Etykieta(numer) + QLatin1Char('1')});
@@ -687,7 +696,7 @@ QString Kronika::PlikKsiazki()
     return m_folderKroniki + nazwa;
 }
 
-bool Kronika::Generuj()
+bool Kronika::Generuj(KVBaza& otwarta, const ReportCanvas& kanwa)
 {
     if (m_trwa || m_folderKroniki.isEmpty())
         return false;
@@ -696,8 +705,7 @@ bool Kronika::Generuj()
         !orma::askTakNie(GetTekst(820).replace(QStringLiteral("%s"), QFileInfo(ksiazka).fileName())))
         return false;
 
-    // The busy state, the loading-window setting and the database in use
-    // come back on every path.
+    // The busy state and the loading-window setting come back on every path.
     struct Stan
     {
         Kronika& k;
@@ -724,92 +732,88 @@ bool Kronika::Generuj()
     if (U.LimitMultimediowMB < 0)
         U.LimitMultimediowMB = 10;
 
-    KVBaza* otwarta = gBaza ? gBaza : &ProgramDatabase();
     QString plikDanych = PlikDanych;
     if (plikDanych.isEmpty())
-        plikDanych = gDataFilePath.isEmpty() ? otwarta->PlikDanych : gDataFilePath;
+        plikDanych = otwarta.PlikDanych;
+    // The copy is only ever the run's: it is handed to what reads it, and
+    // the program's database in use stays the open one.
     auto kopia = std::make_unique<KVBaza>();
-    {
-        const BazaWUzyciu wUzyciu(*kopia, BazaWUzyciu::Kopia);
-        PokazAkcje(tr("wczytywanie kopii danych ..."));
-        UstawieniaGlobalne::UkryjOknoWczytywania = true;
-        TDM modul;
-        QString bladWczytania;
-        if (plikDanych.isEmpty() || !modul.WczytajBaze(*kopia, plikDanych, true, &bladWczytania)) {
-            blad(tr("wczytywanie kopii danych") +
-                     (bladWczytania.isEmpty() ? QString() : QStringLiteral(" (") + bladWczytania + QLatin1Char(')')),
-                 plikDanych);
-            Temat = tr("Przerwano generowanie kroniki");
-            return false;
-        }
-
-        FiltrDanych profil;
-        ReportCanvas& kanwa = ReportCanvas::instance();
-        if (!loadFiltrDanych(profil, FiltrDanychProfilName(21))) {
-            applyFiltrPreset(profil, 21, true);
-            kanwa.UstawProfil(profil);
-        }
-        profil.ListaRodzin.clear();
-        profil.IdWidoku = 0;
-        if (U.TypFiltru == 1)
-            profil.ListaRodzin = U.ListaRodzin.trimmed();
-        else if (U.TypFiltru == 2 && U.IdWidoku > 0)
-            profil.IdWidoku = U.IdWidoku;
-        profil.LimitMultimediowMB = U.LimitMultimediowMB;
-        profil.TrybKopii = 100;
-        PokazAkcje(tr("usuwanie danych zgodnie z filtrem ..."));
-        try {
-            // A view is built on the open database as the tree window builds
-            // it, so the chart engine reads that one meanwhile; saving stays
-            // refused all the same.
-            PruneByFiltrDanych(*kopia, profil, false, *otwarta, [](KVBaza& o, const TWidok& widok) {
-                const BazaWUzyciu naOtwartej(o);
-                DodajWidokDoZakresu(o, widok);
-            });
-        } catch (const std::exception&) {
-            blad(tr("usuwanie danych zgodnie z filtrem"), plikDanych);
-            Temat = tr("Przerwano generowanie kroniki");
-            return false;
-        }
-        profil.TrybKopii = 1;
-
-        if (U.OsobyWedlugId)
-            kopia->SortSettingsOsoby.Set(PoleId, 0, PoleNazwisko, 0, PoleImie, 0);
-        else
-            kopia->SortSettingsOsoby.Set(PoleNazwisko, 0, PoleImie, 0, PoleDataUr, 0);
-        if (U.ZwiazkiWedlugId)
-            kopia->SortSettingsZwiazki.Set(PoleId, 0, PoleMaz, 0, PoleZona, 0);
-        else
-            kopia->SortSettingsZwiazki.Set(PoleMaz, 0, PoleZona, 0, -1, 0);
-        kopia->SortSettingsKG.Set(1, 0, -1, 0, -1, 0);
-        kopia->SortSettingsZrodla.Set(1, 0, -1, 0, -1, 0);
-        kopia->SortSettingsMiejsca.Set(5, 0, -1, 0, -1, 0);
-        kopia->SortOsoby();
-        kopia->SortZwiazki();
-        kopia->SortKartyGrobow();
-        kopia->SortZrodla();
-        kopia->SortMiejsca();
-        if (UstawieniaGlobalne::SortujZG) {
-            kopia->SortSettingsZG.Set(0, 0, -1, 0, -1, 0);
-            kopia->SortZdjeciaGrupowe();
-        }
-        const bool ok = GenerujKronike(ksiazka);
-        kopia->Clear();
-        return ok;
+    PokazAkcje(tr("wczytywanie kopii danych ..."));
+    UstawieniaGlobalne::UkryjOknoWczytywania = true;
+    TDM modul;
+    QString bladWczytania;
+    if (plikDanych.isEmpty() || !modul.WczytajBaze(*kopia, plikDanych, true, &bladWczytania)) {
+        blad(tr("wczytywanie kopii danych") +
+                 (bladWczytania.isEmpty() ? QString() : QStringLiteral(" (") + bladWczytania + QLatin1Char(')')),
+             plikDanych);
+        Temat = tr("Przerwano generowanie kroniki");
+        return false;
     }
+
+    FiltrDanych profil;
+    if (!loadFiltrDanych(profil, FiltrDanychProfilName(21))) {
+        applyFiltrPreset(profil, 21, true);
+        // The unions' order below reads the program's person-description
+        // format (the spouses' names as the model's sort keys give them),
+        // which the chronicle's preset has always set for it.
+        OpisOsobyRaportu = ReportCanvas::OpisOsobyProfilu(profil);
+    }
+    profil.ListaRodzin.clear();
+    profil.IdWidoku = 0;
+    if (U.TypFiltru == 1)
+        profil.ListaRodzin = U.ListaRodzin.trimmed();
+    else if (U.TypFiltru == 2 && U.IdWidoku > 0)
+        profil.IdWidoku = U.IdWidoku;
+    profil.LimitMultimediowMB = U.LimitMultimediowMB;
+    profil.TrybKopii = 100;
+    PokazAkcje(tr("usuwanie danych zgodnie z filtrem ..."));
+    try {
+        // A view is built on the open database as the tree window builds it.
+        PruneByFiltrDanych(*kopia, profil, false, otwarta,
+                           [](KVBaza& o, const TWidok& widok) { DodajWidokDoZakresu(o, widok); });
+    } catch (const std::exception&) {
+        blad(tr("usuwanie danych zgodnie z filtrem"), plikDanych);
+        Temat = tr("Przerwano generowanie kroniki");
+        return false;
+    }
+    profil.TrybKopii = 1;
+
+    // The copy in its own order, not the open file's.
+    if (U.OsobyWedlugId)
+        kopia->SortSettingsOsoby.Set(PoleId, 0, PoleNazwisko, 0, PoleImie, 0);
+    else
+        kopia->SortSettingsOsoby.Set(PoleNazwisko, 0, PoleImie, 0, PoleDataUr, 0);
+    if (U.ZwiazkiWedlugId)
+        kopia->SortSettingsZwiazki.Set(PoleId, 0, PoleMaz, 0, PoleZona, 0);
+    else
+        kopia->SortSettingsZwiazki.Set(PoleMaz, 0, PoleZona, 0, -1, 0);
+    kopia->SortSettingsKG.Set(1, 0, -1, 0, -1, 0);
+    kopia->SortSettingsZrodla.Set(1, 0, -1, 0, -1, 0);
+    kopia->SortSettingsMiejsca.Set(5, 0, -1, 0, -1, 0);
+    kopia->SortOsoby(*kopia);
+    kopia->SortZwiazki(*kopia);
+    kopia->SortKartyGrobow(*kopia);
+    kopia->SortZrodla(*kopia);
+    kopia->SortMiejsca(*kopia);
+    if (UstawieniaGlobalne::SortujZG) {
+        kopia->SortSettingsZG.Set(0, 0, -1, 0, -1, 0);
+        kopia->SortZdjeciaGrupowe(*kopia);
+    }
+    const bool ok = GenerujKronike(*kopia, kanwa, ksiazka);
+    kopia->Clear();
+    return ok;
 }
 
-QString Kronika::rvf(const QString& nazwa) const
+QString Kronika::rvf(const Bieg& b, const QString& nazwa)
 {
-    return m_bieg->folder() + nazwa + QStringLiteral(".rvf");
+    return b.folder() + nazwa + QStringLiteral(".rvf");
 }
 
-bool Kronika::zapiszKanwe(const QString& plik)
+bool Kronika::zapiszKanwe(Bieg& b, const QString& plik)
 {
     QString error;
-    ReportCanvas& kanwa = ReportCanvas::instance();
     const QByteArray tekst =
-        EmbedPictures(WriteReportHtml(*kanwa.RVR, QString()), QFileInfo(plik).absolutePath()).toUtf8();
+        EmbedPictures(WriteReportHtml(*b.kanwa.RVR, QString()), QFileInfo(plik).absolutePath()).toUtf8();
     if (!zapiszRoboczy(
             plik, [&](QIODevice& dev, QString*) { return dev.write(tekst) == tekst.size(); }, &error))
         return blad(tr("zapis części kroniki") + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + ')'),
@@ -817,7 +821,7 @@ bool Kronika::zapiszKanwe(const QString& plik)
     return true;
 }
 
-bool Kronika::dolaczZalacznik(const QString& plik)
+bool Kronika::dolaczZalacznik(Bieg& b, const QString& plik)
 {
     const int strony = PdfLib::PageCount(plik);
     if (strony <= 0) {
@@ -829,24 +833,21 @@ bool Kronika::dolaczZalacznik(const QString& plik)
     p.zalacznik = true;
     for (int i = 0; i < strony; ++i)
         p.etykiety.append(QString());
-    m_bieg->ksiazka.push_back(std::move(p));
+    b.ksiazka.push_back(std::move(p));
     return true;
 }
 
-bool Kronika::GenerujKronike(const QString& plikKsiazki)
+bool Kronika::GenerujKronike(KVBaza& baza, const ReportCanvas& kanwa, const QString& plikKsiazki)
 {
-    if (!gBaza)
-        return false;
-    m_bieg = std::make_unique<Bieg>(m_folderRoboczy);
+    m_bieg = std::make_unique<Bieg>(m_folderRoboczy, baza, kanwa);
     struct Koniec
     {
         std::unique_ptr<Bieg>& b;
         ~Koniec() { b.reset(); }
     } koniec{m_bieg};
-    if (!m_bieg->katalog.isValid())
+    Bieg& b = *m_bieg;
+    if (!b.katalog.isValid())
         return blad(tr("zapis części kroniki"), m_folderRoboczy);
-    KVBaza& baza = *gBaza;
-    ReportCanvas& kanwa = ReportCanvas::instance();
 
     // Chronicle numbers: the places in the sorted lists.
     for (int i = 0; i < baza.Osoby.Count(); ++i)
@@ -854,31 +855,22 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
     for (int i = 0; i < baza.Zwiazki.Count(); ++i)
         baza.Zwiazki[i]->NumerKolejny = i + 1;
 
+    // The run's canvas describes under the chronicle's profile; the canvas
+    // given keeps its own.
     {
         FiltrDanych p;
         if (!loadFiltrDanych(p, FiltrDanychProfilName(21)))
             applyFiltrPreset(p, 0, false);
-        kanwa.UstawProfil(p);
+        b.kanwa.UstawProfil(p);
+        b.kanwa.UstawOpisOsoby(ReportCanvas::OpisOsobyProfilu(p));
     }
     m_indeksOsob = KR_Indeks();
     m_indeksRoboczy = KR_Indeks();
-    ZbierzMonografie();
-    const QString poprzedniOsob = kanwa.PrefiksOsob;
-    const QString poprzedniZwiazkow = kanwa.PrefiksZwiazkow;
-    struct Prefiksy
-    {
-        ReportCanvas& k;
-        QString o, z;
-        ~Prefiksy()
-        {
-            k.PrefiksOsob = o;
-            k.PrefiksZwiazkow = z;
-        }
-    } prefiksy{kanwa, poprzedniOsob, poprzedniZwiazkow};
+    ZbierzMonografie(b);
 
     // Every chapter's number, fixed once: the contents list these chapters
     // with these numbers and the run makes exactly them.
-    const QList<WpisSpisu> spis = SpisRozdzialow();
+    const QList<WpisSpisu> spis = SpisRozdzialow(baza);
     const auto numer = [&spis](RodzajRozdzialu rodzaj) {
         for (const WpisSpisu& w : spis)
             if (w.rodzaj == rodzaj)
@@ -888,38 +880,38 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
     // Reference prefixes of the descriptions: the numbers of the persons'
     // and the unions' chapters. Only the person and union descriptions read
     // them, and no chapter before the persons' has one.
-    kanwa.PrefiksOsob.clear();
-    kanwa.PrefiksZwiazkow.clear();
+    b.kanwa.PrefiksOsob.clear();
+    b.kanwa.PrefiksZwiazkow.clear();
     if (const int n = numer(RodzajRozdzialu::Osoby))
-        kanwa.PrefiksOsob = Etykieta(n);
+        b.kanwa.PrefiksOsob = Etykieta(n);
     if (const int n = numer(RodzajRozdzialu::Zwiazki))
-        kanwa.PrefiksZwiazkow = Etykieta(n);
+        b.kanwa.PrefiksZwiazkow = Etykieta(n);
 
-    TworzStroneTytulowa();
-    TworzSpisTresci(spis);
+    TworzStroneTytulowa(b);
+    TworzSpisTresci(b, spis);
     const std::span<const OpisRozdzialu> tabela = TabelaRozdzialow();
     for (const WpisSpisu& w : spis) {
         if (Przerwano)
             break;
-        (this->*tabela[static_cast<std::size_t>(w.rodzaj)].tworz)(w);
+        (this->*tabela[static_cast<std::size_t>(w.rodzaj)].tworz)(b, w);
     }
 
-    const QString zakonczono = Podsumowanie();
-    if (!CzesciGotowe(plikKsiazki))
+    const QString zakonczono = Podsumowanie(baza);
+    if (!CzesciGotowe(b, plikKsiazki))
         return false;
-    return ZlozKsiazke(plikKsiazki, zakonczono);
+    return ZlozKsiazke(b, plikKsiazki, zakonczono);
 }
 
 // ---- the parts of the run -------------------------------------------------------------
 
 // One chapter file: its parts rendered one after another, fonts once.
-bool Kronika::plikRozdzialu(const QString& nazwa, const std::function<void(Rozdzial&)>& czesci, bool tytulowa)
+bool Kronika::plikRozdzialu(Bieg& b, const QString& nazwa, const std::function<void(Rozdzial&)>& czesci, bool tytulowa)
 {
-    if (m_bieg->bledy)
+    if (b.bledy)
         return false;
-    m_bieg->cos = true;
+    b.cos = true;
     const QString plik =
-        m_bieg->folder() + QStringLiteral("%1_%2.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0')).arg(nazwa);
+        b.folder() + QStringLiteral("%1_%2.pdf").arg(++b.numerPliku, 3, 10, QLatin1Char('0')).arg(nazwa);
     QStringList etykiety;
     QString error;
     const bool ok = zapiszRoboczy(
@@ -933,48 +925,49 @@ bool Kronika::plikRozdzialu(const QString& nazwa, const std::function<void(Rozdz
             return pdf.Finish(powod);
         },
         &error);
-    if (m_bieg->bledy) // a part failed and said so
+    if (b.bledy) // a part failed and said so
         return false;
     if (!ok)
         return blad(tr("zapis części kroniki") + QStringLiteral(" (") + error + QLatin1Char(')'), plik);
     if (!etykiety.isEmpty())
-        m_bieg->ksiazka.push_back({plik, etykiety, false});
+        b.ksiazka.push_back({plik, etykiety, false});
     return true;
 }
 
 // A chapter of one of the user's texts in "Opisy/".
-void Kronika::rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa, const QString& tytul)
+void Kronika::rozdzialZOpisu(Bieg& b, const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa,
+                             const QString& tytul)
 {
     const QString l = Etykieta(w.numer);
-    plikRozdzialu(nazwa, [&](Rozdzial& r) {
+    plikRozdzialu(b, nazwa, [&](Rozdzial& r) {
         r.czesc(akcjaTekst, FolderOpisow() + nazwa + QStringLiteral(".rvf"), 1, true, l, tytul);
     });
 }
 
 // An index part: composed on the canvas, saved, rendered.
-void Kronika::indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa, int k,
-                              bool zeStopka, const QString& l, const QString& tytul)
+void Kronika::indeksRozdzialu(Bieg& b, const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa,
+                              int k, bool zeStopka, const QString& l, const QString& tytul)
 {
-    ReportCanvas& kanwa = ReportCanvas::instance();
-    plikRozdzialu(nazwa, [&](Rozdzial& r) {
+    ReportCanvas& kanwa = b.kanwa;
+    plikRozdzialu(b, nazwa, [&](Rozdzial& r) {
         PokazAkcje(akcjaTekst);
-        kanwa.RozpocznijRaport(gBaza, false);
+        kanwa.RozpocznijRaport(&b.baza, false);
         IndeksKroniki(kanwa, ix, rodzaj);
         kanwa.ZakonczRaport();
-        const QString plik = rvf(nazwa);
-        if (zapiszKanwe(plik))
+        const QString plik = rvf(b, nazwa);
+        if (zapiszKanwe(b, plik))
             r.czesc(akcjaTekst, plik, k, zeStopka, l, tytul);
     });
 }
 
 // ---- the pages before the chapters ----------------------------------------------------
 
-void Kronika::TworzStroneTytulowa()
+void Kronika::TworzStroneTytulowa(Bieg& b)
 {
     if (Przerwano || !U.StronaTytulowa)
         return;
     plikRozdzialu(
-        QStringLiteral("strona_tytulowa"),
+        b, QStringLiteral("strona_tytulowa"),
         [&](Rozdzial& r) {
             r.czesc(tr("generowanie: Strona tytułowa..."), FolderOpisow() + QStringLiteral("strona_tytulowa.rvf"), 0,
                     false, QString(), QString());
@@ -984,7 +977,7 @@ void Kronika::TworzStroneTytulowa()
 
 // The contents: a row per chapter under its running number, pointing to the
 // chapter's first part.
-void Kronika::TworzSpisTresci(const QList<WpisSpisu>& spis)
+void Kronika::TworzSpisTresci(Bieg& b, const QList<WpisSpisu>& spis)
 {
     if (Przerwano || !U.SpisTresci)
         return;
@@ -992,27 +985,27 @@ void Kronika::TworzSpisTresci(const QList<WpisSpisu>& spis)
     int i = 1;
     for (const WpisSpisu& w : spis)
         KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, QString());
-    indeksRozdzialu(m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0, false,
+    indeksRozdzialu(b, m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0, false,
                     QString(), tr("Spis treści"));
 }
 
 // ---- the chapters, in the book's order ------------------------------------------------
 
-void Kronika::TworzOdAutora(const WpisSpisu& w)
+void Kronika::TworzOdAutora(Bieg& b, const WpisSpisu& w)
 {
-    rozdzialZOpisu(w, tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
+    rozdzialZOpisu(b, w, tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
 }
 
-void Kronika::TworzWstep(const WpisSpisu& w)
+void Kronika::TworzWstep(Bieg& b, const WpisSpisu& w)
 {
-    rozdzialZOpisu(w, tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
+    rozdzialZOpisu(b, w, tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
 }
 
 // The list of events is chapter n, the events the parts of chapter n + 1.
-void Kronika::TworzHistorieRodziny(const WpisSpisu& w)
+void Kronika::TworzHistorieRodziny(Bieg& b, const WpisSpisu& w)
 {
-    const KVBaza& baza = *gBaza;
-    ReportCanvas& kanwa = ReportCanvas::instance();
+    const KVBaza& baza = b.baza;
+    ReportCanvas& kanwa = b.kanwa;
     const FiltrDanych& profil = kanwa.ProfilWyswietlania;
     const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
@@ -1026,14 +1019,14 @@ void Kronika::TworzHistorieRodziny(const WpisSpisu& w)
                         QString());
     }
     const QString tytul = tr("Historia rodziny");
-    indeksRozdzialu(m_indeksRoboczy, 5, tr("generowanie: ") + tr("indeks historii rodziny..."),
+    indeksRozdzialu(b, m_indeksRoboczy, 5, tr("generowanie: ") + tr("indeks historii rodziny..."),
                     QStringLiteral("indeksHistoriiRodziny"), 1, true, Etykieta(w.numer), tytul);
     const bool mono = profil.MonografieStatus == 1 || profil.MonografieStatus == 2;
-    plikRozdzialu(QStringLiteral("historia"), [&](Rozdzial& r) {
+    plikRozdzialu(b, QStringLiteral("historia"), [&](Rozdzial& r) {
         int k = 0;
         for (const int id : std::as_const(zdarzenia)) {
             ++k;
-            const QString plik = rvf(QStringLiteral("historia"));
+            const QString plik = rvf(b, QStringLiteral("historia"));
             if (kanwa.RaportHistoriaRodziny(id, QString(), true, mono && profil.MonografieZdarzenia != 0,
                                             profil.MonografieStatus == 1, plik))
                 r.czesc(tr("generowanie: Historia rodziny..."), plik, k, true, l, tytul);
@@ -1041,33 +1034,33 @@ void Kronika::TworzHistorieRodziny(const WpisSpisu& w)
     });
 }
 
-void Kronika::TworzWstepDoOsob(const WpisSpisu& w)
+void Kronika::TworzWstepDoOsob(Bieg& b, const WpisSpisu& w)
 {
-    rozdzialZOpisu(w, tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
+    rozdzialZOpisu(b, w, tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
 }
 
 // Each person's description is a part; the index of persons gathers them.
-void Kronika::TworzWykazOsob(const WpisSpisu& w)
+void Kronika::TworzWykazOsob(Bieg& b, const WpisSpisu& w)
 {
-    const KVBaza& baza = *gBaza;
-    ReportCanvas& kanwa = ReportCanvas::instance();
+    const KVBaza& baza = b.baza;
+    ReportCanvas& kanwa = b.kanwa;
     const QString l = Etykieta(w.numer);
     const int dlugosc = static_cast<int>(baza.Osoby.Count());
-    plikRozdzialu(QStringLiteral("osoba"), [&](Rozdzial& r) {
+    plikRozdzialu(b, QStringLiteral("osoba"), [&](Rozdzial& r) {
         const ReportCanvas::IndeksRodzin rodziny(kanwa);
         if (postep)
             postep(0, dlugosc);
         // A part that cannot be written ends the run: one message, not one a person.
-        for (int i = 0; i < dlugosc && !Przerwano && !m_bieg->bledy; ++i) {
+        for (int i = 0; i < dlugosc && !Przerwano && !b.bledy; ++i) {
             TDaneOsoby* o = baza.Osoby[i];
             // Capitals allowed: the user's capital-surnames option decides.
             KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true), o->ImiePierwsze,
                             l + QString::number(i + 1), QString());
-            kanwa.RozpocznijRaport(gBaza, false);
+            kanwa.RozpocznijRaport(&b.baza, false);
             kanwa.OpisSzczegolowyOsoby(o, false);
             kanwa.ZakonczRaport();
-            const QString plik = rvf(QStringLiteral("osoba"));
-            if (zapiszKanwe(plik))
+            const QString plik = rvf(b, QStringLiteral("osoba"));
+            if (zapiszKanwe(b, plik))
                 r.czesc(tr("generowanie: Dane osób...  {ID :") + QString::number(o->Id) + QLatin1Char('}'), plik, i + 1,
                         true, l, tr("Osoby"));
             if (postep)
@@ -1076,28 +1069,28 @@ void Kronika::TworzWykazOsob(const WpisSpisu& w)
     });
 }
 
-void Kronika::TworzWstepDoZwiazkow(const WpisSpisu& w)
+void Kronika::TworzWstepDoZwiazkow(Bieg& b, const WpisSpisu& w)
 {
-    rozdzialZOpisu(w, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"), tr("Związki"));
+    rozdzialZOpisu(b, w, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"), tr("Związki"));
 }
 
-void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
+void Kronika::TworzWykazZwiazkow(Bieg& b, const WpisSpisu& w)
 {
-    const KVBaza& baza = *gBaza;
-    ReportCanvas& kanwa = ReportCanvas::instance();
+    const KVBaza& baza = b.baza;
+    ReportCanvas& kanwa = b.kanwa;
     const QString l = Etykieta(w.numer);
     const int dlugosc = static_cast<int>(baza.Zwiazki.Count());
-    plikRozdzialu(QStringLiteral("zwiazek"), [&](Rozdzial& r) {
+    plikRozdzialu(b, QStringLiteral("zwiazek"), [&](Rozdzial& r) {
         const ReportCanvas::IndeksRodzin rodziny(kanwa);
         if (postep)
             postep(0, dlugosc);
-        for (int i = 0; i < dlugosc && !Przerwano && !m_bieg->bledy; ++i) {
+        for (int i = 0; i < dlugosc && !Przerwano && !b.bledy; ++i) {
             TRodzina* z = baza.Zwiazki[i];
-            kanwa.RozpocznijRaport(gBaza, false);
+            kanwa.RozpocznijRaport(&b.baza, false);
             kanwa.OpisSzczegolowyZwiazku(z, false);
             kanwa.ZakonczRaport();
-            const QString plik = rvf(QStringLiteral("zwiazek"));
-            if (zapiszKanwe(plik))
+            const QString plik = rvf(b, QStringLiteral("zwiazek"));
+            if (zapiszKanwe(b, plik))
                 r.czesc(tr("generowanie: Dane związków... {ID :") + QString::number(z->ID) + QLatin1Char('}'), plik,
                         i + 1, true, l, tr("Związki"));
             if (postep)
@@ -1108,7 +1101,7 @@ void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
 
 // The list is chapter n, the monographs the parts of chapter n + 1, numbered
 // across the groups.
-void Kronika::TworzMonografie(const WpisSpisu& w)
+void Kronika::TworzMonografie(Bieg& b, const WpisSpisu& w)
 {
     static const char* const grupy[] = {
         QT_TR_NOOP("Monografie dotyczące zdarzeń z historii rodziny"), QT_TR_NOOP("Monografie dotyczące osób"),
@@ -1122,9 +1115,9 @@ void Kronika::TworzMonografie(const WpisSpisu& w)
             KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), l + QString::number(++k),
                             m_monografie[g][j].nazwa);
     }
-    indeksRozdzialu(m_indeksRoboczy, 6, tr("generowanie: ") + tr("indeks monografii..."), QStringLiteral("monografie"),
-                    1, true, Etykieta(w.numer), tr("Monografie"));
-    plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
+    indeksRozdzialu(b, m_indeksRoboczy, 6, tr("generowanie: ") + tr("indeks monografii..."),
+                    QStringLiteral("monografie"), 1, true, Etykieta(w.numer), tr("Monografie"));
+    plikRozdzialu(b, QStringLiteral("monografia"), [&](Rozdzial& r) {
         int kk = 0;
         for (const auto& grupa : m_monografie) {
             for (const Monografia& m : grupa) {
@@ -1138,17 +1131,17 @@ void Kronika::TworzMonografie(const WpisSpisu& w)
 
 // The list is chapter n, the photos the parts of chapter n + 1, each a PDF
 // of its own from the group-photo output.
-void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
+void Kronika::TworzZdjeciaGrupowe(Bieg& b, const WpisSpisu& w)
 {
-    const KVBaza& baza = *gBaza;
+    const KVBaza& baza = b.baza;
     const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
         KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa, l + QString::number(k + 1),
                         QString());
-    indeksRozdzialu(m_indeksRoboczy, 4, tr("generowanie: ") + tr("indeks zdjęć grupowych..."),
+    indeksRozdzialu(b, m_indeksRoboczy, 4, tr("generowanie: ") + tr("indeks zdjęć grupowych..."),
                     QStringLiteral("indeksZG"), 1, true, Etykieta(w.numer), tr("Zdjęcia grupowe"));
-    for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
+    for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !b.bledy; ++k) {
         ZdjecieGrupowePdf o;
         o.polowaA4 = U.ZdjeciaGrupowePolowaA4;
         o.stopka = stopka(l + QString::number(k + 1));
@@ -1157,9 +1150,9 @@ void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
         o.marginesPrawy = U.MarginesPrawy;
         o.stopkaSrodek = U.StopkaSrodek;
         o.naglowekSrodek = U.NaglowekSrodek;
-        const QString plik =
-            m_bieg->folder() + QStringLiteral("%1_zdjecie.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0'));
-        if (zdjecieGrupowe(*baza.ZdjeciaGrupowe[k], o, plik)) {
+        o.baza = &baza;
+        const QString plik = b.folder() + QStringLiteral("%1_zdjecie.pdf").arg(++b.numerPliku, 3, 10, QLatin1Char('0'));
+        if (m_uslugi.zdjecieGrupowe(*baza.ZdjeciaGrupowe[k], o, plik)) {
             const int strony = PdfLib::PageCount(plik);
             if (strony <= 0) {
                 orma::showError(tr("Nie można wczytać pliku: ") + QDir::toNativeSeparators(plik));
@@ -1169,26 +1162,26 @@ void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
             p.sciezka = plik;
             for (int j = 1; j <= strony; ++j)
                 p.etykiety.append(PreviewLogic::ChapterLabel(l, k + 1, strony, j));
-            m_bieg->ksiazka.push_back(std::move(p));
+            b.ksiazka.push_back(std::move(p));
         }
     }
 }
 
 // The list is chapter n, the cards the parts of chapter n + 1.
-void Kronika::TworzKartyGrobow(const WpisSpisu& w)
+void Kronika::TworzKartyGrobow(Bieg& b, const WpisSpisu& w)
 {
-    const KVBaza& baza = *gBaza;
-    ReportCanvas& kanwa = ReportCanvas::instance();
+    const KVBaza& baza = b.baza;
+    ReportCanvas& kanwa = b.kanwa;
     const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
         KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa, l + QString::number(k + 1),
                         QString());
-    indeksRozdzialu(m_indeksRoboczy, 7, tr("generowanie: ") + tr("indeks kart grobów..."),
+    indeksRozdzialu(b, m_indeksRoboczy, 7, tr("generowanie: ") + tr("indeks kart grobów..."),
                     QStringLiteral("indekKartGrobow"), 1, true, Etykieta(w.numer), tr("Karty grobów"));
-    plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
+    plikRozdzialu(b, QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
         for (int k = 0; k < baza.KartyGrobow.Count(); ++k) {
-            const QString plik = rvf(QStringLiteral("kartaGrobu"));
+            const QString plik = rvf(b, QStringLiteral("kartaGrobu"));
             if (kanwa.ZapiszKarteGrobuRvf(baza.KartyGrobow[k]->ID, plik))
                 r.czesc(tr("generowanie: Karta grobu..."), plik, k + 1, true, l, tr("Karty grobów"));
         }
@@ -1197,10 +1190,10 @@ void Kronika::TworzKartyGrobow(const WpisSpisu& w)
 
 // The list is chapter n, the sources the parts of chapter n + 1 (each
 // headed by its part number).
-void Kronika::TworzZrodla(const WpisSpisu& w)
+void Kronika::TworzZrodla(Bieg& b, const WpisSpisu& w)
 {
-    const KVBaza& baza = *gBaza;
-    ReportCanvas& kanwa = ReportCanvas::instance();
+    const KVBaza& baza = b.baza;
+    ReportCanvas& kanwa = b.kanwa;
     const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     QHash<int, int> odwolania;
@@ -1216,11 +1209,11 @@ void Kronika::TworzZrodla(const WpisSpisu& w)
                             GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
         KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 1), opis);
     }
-    indeksRozdzialu(m_indeksRoboczy, 8, tr("generowanie: ") + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1,
-                    true, Etykieta(w.numer), tr("Źródła"));
-    plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
+    indeksRozdzialu(b, m_indeksRoboczy, 8, tr("generowanie: ") + tr("indeks źródeł..."), QStringLiteral("indekZrodel"),
+                    1, true, Etykieta(w.numer), tr("Źródła"));
+    plikRozdzialu(b, QStringLiteral("zrodlo"), [&](Rozdzial& r) {
         for (int k = 0; k < baza.Zrodla.Count(); ++k) {
-            const QString plik = rvf(QStringLiteral("zrodlo"));
+            const QString plik = rvf(b, QStringLiteral("zrodlo"));
             if (kanwa.ZapiszZrodloRvf(k + 1, baza.Zrodla[k]->ID, plik))
                 r.czesc(tr("generowanie: Źródła..."), plik, k + 1, true, l, tr("Źródła"));
         }
@@ -1228,44 +1221,43 @@ void Kronika::TworzZrodla(const WpisSpisu& w)
 }
 
 // The entries the persons' chapter gathered, sorted.
-void Kronika::TworzIndeksOsob(const WpisSpisu& w)
+void Kronika::TworzIndeksOsob(Bieg& b, const WpisSpisu& w)
 {
     KRIndexSort(m_indeksOsob);
-    indeksRozdzialu(m_indeksOsob, 1, tr("generowanie: Indeks osób..."), QStringLiteral("indeks"), 1, true,
+    indeksRozdzialu(b, m_indeksOsob, 1, tr("generowanie: Indeks osób..."), QStringLiteral("indeks"), 1, true,
                     Etykieta(w.numer), tr("Indeks osób"));
 }
 
 // The list is chapter n, the files the parts of chapter n + 1; they follow
 // as they are, without header or labels.
-void Kronika::TworzZalaczniki(const WpisSpisu& w)
+void Kronika::TworzZalaczniki(Bieg& b, const WpisSpisu& w)
 {
     const QString l = Etykieta(w.numer + 1);
     m_indeksRoboczy = KR_Indeks();
     for (int k = 0; k < U.PlikiZalacznikow.size(); ++k)
         KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.PlikiZalacznikow[k].nazwa, l + QString::number(k + 1),
                         QString());
-    indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true,
+    indeksRozdzialu(b, m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true,
                     Etykieta(w.numer), tr("Załączniki"));
     for (const Zalacznik& z : std::as_const(U.PlikiZalacznikow)) {
         if (Przerwano)
             break;
         const QString plik = PlikZalacznika(z.plik);
         if (!plik.isEmpty() && QFileInfo(plik).isFile())
-            dolaczZalacznik(plik);
+            dolaczZalacznik(b, plik);
     }
 }
 
-void Kronika::TworzZakonczenie(const WpisSpisu& w)
+void Kronika::TworzZakonczenie(Bieg& b, const WpisSpisu& w)
 {
-    rozdzialZOpisu(w, tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
+    rozdzialZOpisu(b, w, tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
 }
 
 // ---- the book ----------------------------------------------------------------------------
 
 // The summary line of a finished run: what each chapter held.
-QString Kronika::Podsumowanie() const
+QString Kronika::Podsumowanie(const KVBaza& baza) const
 {
-    const KVBaza& baza = *gBaza;
     const auto liczba = [](bool jest, qsizetype ile) { return QString::number(jest ? ile : 0); };
     QString podsumowanie = GetTekst(641);
     for (const QString& s :
@@ -1282,23 +1274,23 @@ QString Kronika::Podsumowanie() const
 
 // Whether the chapters' files make a book: not stopped, no failure, and at
 // least one part. Otherwise the user is told why.
-bool Kronika::CzesciGotowe(const QString& plikKsiazki)
+bool Kronika::CzesciGotowe(const Bieg& b, const QString& plikKsiazki)
 {
     if (Przerwano) {
         orma::showMessage(tr("Operacja została przerwana!"));
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
-    if (m_bieg->bledy) {
+    if (b.bledy) {
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
-    if (!m_bieg->cos) {
+    if (!b.cos) {
         orma::showMessage(tr("Nie wybrano żadnego rozdziału!"));
         PokazAkcje(tr("Nie wybrano rozdziałów do kroniki"));
         return false;
     }
-    if (m_bieg->ksiazka.empty()) {
+    if (b.ksiazka.empty()) {
         blad(tr("żadna część kroniki nie została dołączona"), plikKsiazki);
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
@@ -1309,13 +1301,13 @@ bool Kronika::CzesciGotowe(const QString& plikKsiazki)
 // The book: joined, labelled and given its background in the work folder,
 // then put in place by one durable commit of the batch, so that a stop or
 // failure at any moment leaves the previous book whole.
-bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
+bool Kronika::ZlozKsiazke(Bieg& b, const QString& plikKsiazki, const QString& zakonczono)
 {
     PokazAkcje(tr("łączenie części kroniki ..."));
-    const QString nowa = m_bieg->folder() + QStringLiteral("kronika.pdf");
+    const QString nowa = b.folder() + QStringLiteral("kronika.pdf");
     QStringList wejscia;
     QStringList etykiety;
-    for (const Bieg::Plik& p : m_bieg->ksiazka) {
+    for (const Bieg::Plik& p : b.ksiazka) {
         wejscia.append(p.sciezka);
         etykiety.append(p.etykiety);
     }
@@ -1343,18 +1335,18 @@ bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
     // others as any new file.
     QFile gotowa(nowa);
     if (!gotowa.open(QIODevice::ReadOnly) ||
-        !m_bieg->pliki.Write(
+        !b.pliki.Write(
             plikKsiazki,
             [&](QIODevice& dev, QString* error) { return AtomicBatchWriter::CopyStream(gotowa, dev, error); }) ||
-        !m_bieg->pliki.Commit()) {
-        const QString powod = m_bieg->pliki.Error().isEmpty() ? gotowa.errorString() : m_bieg->pliki.Error();
+        !b.pliki.Commit()) {
+        const QString powod = b.pliki.Error().isEmpty() ? gotowa.errorString() : b.pliki.Error();
         blad(tr("zapis kroniki") + QStringLiteral(" (") + powod + QLatin1Char(')'), plikKsiazki);
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
     gotowa.close();
     PokazAkcje(zakonczono);
-    if (U.PokazPoWygenerowaniu && ReportCanvas::instance().Uslugi.openFile)
-        ReportCanvas::instance().Uslugi.openFile(plikKsiazki);
+    if (U.PokazPoWygenerowaniu && b.kanwa.Uslugi.openFile)
+        b.kanwa.Uslugi.openFile(plikKsiazki);
     return true;
 }

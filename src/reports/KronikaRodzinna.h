@@ -13,6 +13,7 @@
 
 class AtomicBatchWriter;
 class KVBaza;
+class ReportCanvas;
 class ZG_Zdjecie;
 
 // The family chronicle: one PDF book made of the user's chapter texts and
@@ -86,14 +87,21 @@ public:
         int marginesPrawy = 20;
         bool stopkaSrodek = false;
         bool naglowekSrodek = false;
+        const KVBaza* baza = nullptr; // the run's copy, whose persons the photo's list names
     };
-    // Writes one group photo as PDF to the path; true when it was written.
-    // Set by the program where the group-photo output is linked in; unset,
-    // the chronicle has no group-photo chapter, as for a file without photos.
-    static inline std::function<bool(const ZG_Zdjecie& zdjecie, const ZdjecieGrupowePdf& opcje, const QString& pdf)>
-        zdjecieGrupowe;
+    // What the chronicle calls outside the reports library, given by whoever
+    // makes it.
+    struct Uslugi
+    {
+        // Writes one group photo as PDF to the path; true when it was
+        // written. Given where the group-photo output is linked in; without
+        // it the chronicle has no group-photo chapter, as for a file without
+        // photos.
+        std::function<bool(const ZG_Zdjecie& zdjecie, const ZdjecieGrupowePdf& opcje, const QString& pdf)>
+            zdjecieGrupowe;
+    };
 
-    Kronika();
+    explicit Kronika(Uslugi uslugi = {});
     ~Kronika();
     Kronika(const Kronika&) = delete;
     Kronika& operator=(const Kronika&) = delete;
@@ -149,14 +157,20 @@ public:
     // appended unless it ends so in any case); the name is set to what was used.
     QString PlikKsiazki();
     // "Generuj": asks before replacing the book, loads and prunes a copy of
-    // the saved data file, writes the book. True when a book was written.
-    bool Generuj();
-    // The book from the copy that is the database in use.
-    bool GenerujKronike(const QString& plikKsiazki);
+    // the saved data file of `otwarta`, the open database, writes the book.
+    // The run reads its copy and composes on a copy of `kanwa` (its
+    // settings), handing both to every chapter; the database in use, the
+    // open database and the canvas given stay as they are, so the program
+    // may save meanwhile. True when a book was written.
+    bool Generuj(KVBaza& otwarta, const ReportCanvas& kanwa);
+    // The book from the database (the sorted copy), composed on a copy of
+    // the canvas.
+    bool GenerujKronike(KVBaza& baza, const ReportCanvas& kanwa, const QString& plikKsiazki);
     // Set by "Przerwij" (from the progress callback); tested between parts.
     bool Przerwano = false;
     bool Trwa() const { return m_trwa; }
-    // The data file the copy is read from (the open one's, when empty).
+    // The data file the copy is read from (that of the open database, when
+    // empty).
     QString PlikDanych;
     // The last run's summary line ("Zakończono. (...)") or its end state.
     QString Temat;
@@ -203,7 +217,8 @@ public:
         int numer = 0;    // its first number
         QString etykieta; // the label of the chapter's first part (III.1)
     };
-    QList<WpisSpisu> SpisRozdzialow() const;
+    // Of the database the run reads.
+    QList<WpisSpisu> SpisRozdzialow(const KVBaza& baza) const;
 
 private:
     struct Bieg;
@@ -212,45 +227,49 @@ private:
     static std::span<const OpisRozdzialu> TabelaRozdzialow();
 
     // The run's steps: the unnumbered pages, then one function per chapter
-    // of the table, then the book put together.
-    void TworzStroneTytulowa();
-    void TworzSpisTresci(const QList<WpisSpisu>& spis);
-    void TworzOdAutora(const WpisSpisu& w);
-    void TworzWstep(const WpisSpisu& w);
-    void TworzHistorieRodziny(const WpisSpisu& w);
-    void TworzWstepDoOsob(const WpisSpisu& w);
-    void TworzWykazOsob(const WpisSpisu& w);
-    void TworzWstepDoZwiazkow(const WpisSpisu& w);
-    void TworzWykazZwiazkow(const WpisSpisu& w);
-    void TworzMonografie(const WpisSpisu& w);
-    void TworzZdjeciaGrupowe(const WpisSpisu& w);
-    void TworzKartyGrobow(const WpisSpisu& w);
-    void TworzZrodla(const WpisSpisu& w);
-    void TworzIndeksOsob(const WpisSpisu& w);
-    void TworzZalaczniki(const WpisSpisu& w);
-    void TworzZakonczenie(const WpisSpisu& w);
-    bool plikRozdzialu(const QString& nazwa, const std::function<void(Rozdzial&)>& czesci, bool tytulowa = false);
-    void rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa, const QString& tytul);
-    void indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa, int k,
-                         bool zeStopka, const QString& l, const QString& tytul);
-    QString Podsumowanie() const;
-    bool CzesciGotowe(const QString& plikKsiazki);
-    bool ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono);
+    // of the table, then the book put together. Each is handed the run (its
+    // database, its canvas and its files).
+    void TworzStroneTytulowa(Bieg& b);
+    void TworzSpisTresci(Bieg& b, const QList<WpisSpisu>& spis);
+    void TworzOdAutora(Bieg& b, const WpisSpisu& w);
+    void TworzWstep(Bieg& b, const WpisSpisu& w);
+    void TworzHistorieRodziny(Bieg& b, const WpisSpisu& w);
+    void TworzWstepDoOsob(Bieg& b, const WpisSpisu& w);
+    void TworzWykazOsob(Bieg& b, const WpisSpisu& w);
+    void TworzWstepDoZwiazkow(Bieg& b, const WpisSpisu& w);
+    void TworzWykazZwiazkow(Bieg& b, const WpisSpisu& w);
+    void TworzMonografie(Bieg& b, const WpisSpisu& w);
+    void TworzZdjeciaGrupowe(Bieg& b, const WpisSpisu& w);
+    void TworzKartyGrobow(Bieg& b, const WpisSpisu& w);
+    void TworzZrodla(Bieg& b, const WpisSpisu& w);
+    void TworzIndeksOsob(Bieg& b, const WpisSpisu& w);
+    void TworzZalaczniki(Bieg& b, const WpisSpisu& w);
+    void TworzZakonczenie(Bieg& b, const WpisSpisu& w);
+    bool plikRozdzialu(Bieg& b, const QString& nazwa, const std::function<void(Rozdzial&)>& czesci,
+                       bool tytulowa = false);
+    void rozdzialZOpisu(Bieg& b, const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa,
+                        const QString& tytul);
+    void indeksRozdzialu(Bieg& b, const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa,
+                         int k, bool zeStopka, const QString& l, const QString& tytul);
+    QString Podsumowanie(const KVBaza& baza) const;
+    bool CzesciGotowe(const Bieg& b, const QString& plikKsiazki);
+    bool ZlozKsiazke(Bieg& b, const QString& plikKsiazki, const QString& zakonczono);
 
     void PokazAkcje(const QString& tekst);
     bool blad(const QString& krok, const QString& plik);
-    int LiczbaZdarzenHistorii() const;
-    bool maZdjeciaGrupowe() const;
+    static int LiczbaZdarzenHistorii(const KVBaza& baza);
+    bool maZdjeciaGrupowe(const KVBaza& baza) const;
     bool zalacznikDoDolaczenia() const;
-    void ZbierzMonografie();
+    void ZbierzMonografie(const Bieg& b);
     int LiczbaMonografii() const;
     QString naglowek(const QString& tytul) const;
     QString stopka(const QString& etykieta) const;
-    QString rvf(const QString& nazwa) const;
-    bool zapiszKanwe(const QString& plik);
-    bool dolaczZalacznik(const QString& plik);
+    static QString rvf(const Bieg& b, const QString& nazwa);
+    bool zapiszKanwe(Bieg& b, const QString& plik);
+    bool dolaczZalacznik(Bieg& b, const QString& plik);
     void UsunPlikiRobocze();
 
+    Uslugi m_uslugi;
     QString m_folderKroniki;
     QString m_folderZrodlowy;
     QString m_folderRoboczy;

@@ -39,6 +39,7 @@ void linie(ReportCell& cell, const QString& text, int textStyle, int paraStyle)
 void ReportCanvas::RaportListaOsob(const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy, bool naglowkiGrup)
 {
     ReportDocument& d = *RVR;
+    const KVBaza* baza = Baza();
     if (opis.DrukujTytul) {
         d.AddNL(opis.Tytul, 10, 7);
         d.AddNL(QString(), 2, 2);
@@ -59,7 +60,7 @@ void ReportCanvas::RaportListaOsob(const RaportWydruk& opis, const QList<GrupaOs
             body::setParaStyle(cell, 10);
         }
         for (int r = 1; r <= grupa.ids.size(); ++r) {
-            TDaneOsoby* o = gBaza ? gBaza->FindOsoba(grupa.ids[r - 1]) : nullptr;
+            TDaneOsoby* o = baza ? baza->FindOsoba(grupa.ids[r - 1]) : nullptr;
             for (int k = 0; k < kolumny; ++k) {
                 const int pole = opis.GetKolumnaItem(k).Id;
                 ReportCell& cell = t.cell(r, k);
@@ -69,7 +70,7 @@ void ReportCanvas::RaportListaOsob(const RaportWydruk& opis, const QList<GrupaOs
                     body::addNL(cell, QString::number(r), 11, 3);
                     continue;
                 }
-                const QString text = TDaneOsoby::GetFieldText(o, pole, false, false).trimmed();
+                const QString text = TDaneOsoby::GetFieldText(o, pole, false, false, baza).trimmed();
                 const QStringList parts = body::lines(text);
                 for (int i = 0; i < parts.size(); ++i)
                     body::addNL(cell, parts[i], 11, i == 0 ? 0 : 5);

@@ -514,6 +514,44 @@ TEST_F(GroupPhotoOutputTest, DescriptionOnlyLayoutHasNoPicture)
     EXPECT_TRUE(frames(s.doc.pages.first()).isEmpty()); // no labels either
 }
 
+// The PDF's list of the marked persons names them from the database the
+// output is given (a chronicle's pruned copy), else from the one in use.
+TEST_F(GroupPhotoOutputTest, PdfListNamesThePersonsOfTheDatabaseGiven)
+{
+    const auto osoba = [](KVBaza& b, const QString& imie, const QString& nazwisko) {
+        auto* o = new TDaneOsoby;
+        o->Id = 5;
+        o->ImiePierwsze = imie;
+        o->Nazwisko = nazwisko;
+        b.AddOsoba(o);
+    };
+    osoba(baza, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    KVBaza kopia;
+    osoba(kopia, QStringLiteral("Adam"), QStringLiteral("Lis"));
+    ZG_Zdjecie z = photo(600, 400);
+    ZG_Element e = marker(QStringLiteral("1"), QString(), 10, 10);
+    e.IdOsoby = 5;
+    z.AddElement(e);
+    const auto teksty = [&](const KVBaza* dana) {
+        EksportZdjeciaOpcje o;
+        o.uklad = UkladZdjecia::TylkoOpis;
+        o.baza = dana;
+        StronyZdjecia s;
+        EXPECT_TRUE(UlozPdfZdjecia(z, o, path(QStringLiteral("work/Temp")), s));
+        QStringList wynik;
+        for (const auto& page : s.doc.pages)
+            for (const auto& item : page.items)
+                if (const auto* t = std::get_if<SceneText>(&item))
+                    wynik << t->text;
+        return wynik.join(QLatin1Char('|'));
+    };
+    const QString wUzyciu = teksty(nullptr);
+    EXPECT_TRUE(wUzyciu.contains(QStringLiteral("Nowak"))) << wUzyciu.toStdString();
+    const QString zKopii = teksty(&kopia);
+    EXPECT_TRUE(zKopii.contains(QStringLiteral("Lis"))) << zKopii.toStdString();
+    EXPECT_FALSE(zKopii.contains(QStringLiteral("Nowak"))) << zKopii.toStdString();
+}
+
 TEST_F(GroupPhotoOutputTest, PictureFileHasTheTitleBandAndTheMargins)
 {
     ZG_Zdjecie z = photo(2400, 1200);

@@ -120,13 +120,11 @@ protected:
         OpisOsobyRaportu.InitByType(0);
         orma::MessageScript::reset();
         orma::MessageScript::setTestMode(true);
-        Kronika::zdjecieGrupowe = nullptr;
         plikDanych = dir.path() + QStringLiteral("/rodzina.kv");
         folder = dir.path() + QStringLiteral("/Kronika");
     }
     void TearDown() override
     {
-        Kronika::zdjecieGrupowe = nullptr;
         Kronika::FolderProgramu.clear();
         UstawieniaGlobalne::NazwiskoDozeLitery = m_capitals;
         ReportCanvas::instance().Uslugi.openFile = m_open;
@@ -216,7 +214,7 @@ protected:
     // background and no viewer.
     std::unique_ptr<Kronika> chronicle()
     {
-        auto k = std::make_unique<Kronika>();
+        auto k = std::make_unique<Kronika>(uslugi);
         EXPECT_TRUE(k->UstawKatalogKroniki(folder));
         k->PlikDanych = plikDanych;
         k->U.TloStron = false;
@@ -238,10 +236,11 @@ protected:
         for (bool Kronika::Ustawienia::*f : on)
             u.*f = true;
     }
-    // The group-photo output stands in as a one-page PDF.
-    static void photosWritten()
+    // The group-photo output stands in as a one-page PDF for the chronicles
+    // made after.
+    void photosWritten()
     {
-        Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o, const QString& pdf) {
+        uslugi.zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o, const QString& pdf) {
             writePdf(pdf, 1, z.Nazwa + QStringLiteral(" ") + o.stopka);
             return true;
         };
@@ -249,6 +248,7 @@ protected:
     QString book() const { return folder + QStringLiteral("/kronika.pdf"); }
 
     int longEvent = 1;
+    Kronika::Uslugi uslugi;
     QTemporaryDir dir;
     QString plikDanych;
     QString folder;
@@ -291,7 +291,8 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     auto k = chronicle();
     writePdf(dir.path() + QStringLiteral("/dodatek.pdf"), 2, QStringLiteral("Dodatek strona"));
     ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
-    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+        << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(orma::MessageScript::texts(), QStringList());
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
@@ -405,7 +406,7 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     baza.KartyGrobow.Clear();
     save();
     orma::MessageScript::push(orma::Button::Yes); // replace the book
-    ASSERT_TRUE(k->Generuj());
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()));
     const QStringList after = pdfPages(book());
     const QStringList afterLabels = pageLabels(book());
     EXPECT_EQ(contentsRows(after.value(1)), "1 Od autora I.1|2 Wstęp II.1|3 Historia rodziny III.1|"
@@ -483,7 +484,8 @@ TEST_F(Chronicle, ChaptersWithoutDataTakeNoNumbers)
         orma::MessageScript::reset();
         if (!first)
             orma::MessageScript::push(orma::Button::Yes); // replace the book
-        ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+            << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(orma::MessageScript::texts().size(), c.messages + (first ? 0 : 1))
             << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
         first = false;
@@ -514,7 +516,8 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     auto k = chronicle();
     only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::Wstep,
                 &Kronika::Ustawienia::HistoriaRodziny});
-    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+        << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
     ASSERT_EQ(labels.size(), pages.size());
@@ -543,7 +546,7 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     k->U.NumeracjaRzymska = false;
     k->U.DataWStopce = true;
     orma::MessageScript::push(orma::Button::Yes);
-    ASSERT_TRUE(k->Generuj());
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()));
     const QStringList decimal = pdfPages(book());
     EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 4.3.1")))
         << decimal.value(6).toStdString();
@@ -561,7 +564,8 @@ TEST_F(Chronicle, ReferencesStandRaisedApartFromTheNames)
     save();
     auto k = chronicle();
     only(k->U, {&Kronika::Ustawienia::WykazOsob});
-    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+        << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     // Anna Kowal comes first, Jan Nowak second: her page names him as I.2.
     const QStringList pages = pdfPages(book());
     ASSERT_EQ(pages.size(), 2);
@@ -612,7 +616,8 @@ TEST_F(Chronicle, IndexOfPersonsKeysFollowTheCapitalSurnamesOption)
         UstawieniaGlobalne::NazwiskoDozeLitery = capitals;
         orma::MessageScript::reset();
         orma::MessageScript::push(orma::Button::Yes); // replace the book of the first round
-        ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+            << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
         const QString index = pdfPages(book()).last();
         ASSERT_TRUE(index.contains(QStringLiteral("Alfabetyczny indeks osób"))) << index.toStdString();
         for (const char* surname : {"Nowak", "Zaręba"}) {
@@ -625,8 +630,8 @@ TEST_F(Chronicle, IndexOfPersonsKeysFollowTheCapitalSurnamesOption)
 }
 
 // A stop after the persons, a failure to read the data, and nothing chosen
-// leave the previous book as it was; the database in use and the busy state
-// come back; saving is refused meanwhile.
+// leave the previous book as it was; the database in use stays the open
+// one, so saving it goes on meanwhile; the busy state comes back.
 TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
 {
     fillEverything();
@@ -634,21 +639,21 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
     auto k = chronicle();
     only(k->U, {&Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::WykazZwiazkow,
                 &Kronika::Ustawienia::Zakonczenie});
-    ASSERT_TRUE(k->Generuj());
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()));
     const QByteArray before = readAll(book());
     ASSERT_FALSE(before.isEmpty());
     // The book is readable by others as any new file, not private as the
     // temporary it was written to.
     EXPECT_TRUE(QFile::permissions(book()).testFlag(QFileDevice::ReadOther));
 
-    bool refused = false;
+    bool saved = false;
     KVBaza* during = nullptr;
     k->akcja = [&](const QString& tekst) {
         if (tekst.startsWith(QStringLiteral("generowanie: Dane związków"))) {
             k->Przerwano = true;
             during = gBaza;
             TDM dm;
-            refused = !dm.ZapiszBaze(baza, dir.path() + QStringLiteral("/inny.kv"), false, false, false);
+            saved = dm.ZapiszBaze(baza, dir.path() + QStringLiteral("/inny.kv"), false, false, false);
         }
     };
     struct Case
@@ -673,7 +678,7 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
         c.prepare();
         orma::MessageScript::reset();
         orma::MessageScript::push(orma::Button::Yes);
-        EXPECT_FALSE(k->Generuj());
+        EXPECT_FALSE(k->Generuj(baza, ReportCanvas::instance()));
         const QStringList texts = orma::MessageScript::texts();
         ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(texts[1].contains(c.message)) << texts[1].toStdString();
@@ -681,9 +686,9 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
         EXPECT_EQ(gBaza, &baza);
         EXPECT_FALSE(k->Trwa());
     }
-    EXPECT_TRUE(refused);
-    EXPECT_NE(during, &baza);
-    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/inny.kv")));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(during, &baza);
+    EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/inny.kv")));
     // Nothing of the runs stays in the work folder.
     EXPECT_EQ(QDir(k->FolderRoboczy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
@@ -711,7 +716,8 @@ TEST_F(Chronicle, PartsAreReadWholeAndAFailedWriteKeepsThePreviousBook)
         if (tekst.startsWith(QStringLiteral("łączenie części kroniki")))
             joinReads = readCalls();
     };
-    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+        << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     ASSERT_GE(joinReads, 0);
     joinReads = readCalls() - joinReads;
     const QByteArray before = readAll(book());
@@ -740,7 +746,7 @@ TEST_F(Chronicle, PartsAreReadWholeAndAFailedWriteKeepsThePreviousBook)
         };
         orma::MessageScript::reset();
         orma::MessageScript::push(orma::Button::Yes); // replace the book
-        EXPECT_FALSE(k->Generuj());
+        EXPECT_FALSE(k->Generuj(baza, ReportCanvas::instance()));
         ASSERT_TRUE(limit && limit->active());
         limit.reset();
         const QStringList texts = orma::MessageScript::texts();
@@ -766,7 +772,7 @@ TEST_F(Chronicle, NoBookWhenNoPartCouldBeAppended)
     only(k->U, {&Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::Zakonczenie});
     QFile::remove(k->FolderOpisow() + QStringLiteral("od_autora.rvf"));
     QFile::remove(k->FolderOpisow() + QStringLiteral("zakonczenie.rvf"));
-    EXPECT_FALSE(k->Generuj());
+    EXPECT_FALSE(k->Generuj(baza, ReportCanvas::instance()));
     const QStringList texts = orma::MessageScript::texts();
     ASSERT_EQ(texts.size(), 3) << texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Błąd podczas generowania pliku PDF: ")));
@@ -788,7 +794,8 @@ TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
     ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
     k->U.TloStron = true;
     k->U.PokazPoWygenerowaniu = true;
-    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()))
+        << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(opened, QStringList{book()});
     int code = 0;
     runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), book()}, &code);
@@ -817,7 +824,7 @@ TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
     Kronika::FolderProgramu = dir.path() + QStringLiteral("/brak/");
     orma::MessageScript::reset();
     orma::MessageScript::push(orma::Button::Yes);
-    ASSERT_TRUE(k->Generuj());
+    ASSERT_TRUE(k->Generuj(baza, ReportCanvas::instance()));
     EXPECT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_EQ(PdfLib::PageCount(book()), pagesJson.size());
     EXPECT_FALSE(readAll(book()).contains("/Bg1"));
@@ -906,36 +913,101 @@ TEST_F(Chronicle, BookNameAndMarginsAreFixedByTheRun)
         k.U.MarginesLewy = m[0];
         k.U.MarginesPrawy = m[0];
         orma::MessageScript::reset();
-        k.Generuj();
+        k.Generuj(baza, ReportCanvas::instance());
         EXPECT_EQ(k.U.MarginesLewy, m[1]) << m[0];
         EXPECT_EQ(k.U.MarginesPrawy, m[1]) << m[0];
     }
 }
 
-TEST(ChronicleGuard, SavingIsRefusedWhileACopyIsInUse)
+// A chronicle is made from the database it is given, whichever the program
+// has open: the run reads its copy through itself and leaves the database in
+// use as it is, so the program may save it meanwhile. Each book equals the
+// one made while its own database was the open one.
+TEST_F(Chronicle, ABookOfTheDatabaseGivenWhileAnotherIsOpen)
 {
-    QTemporaryDir dir;
-    KVBaza otwarta;
-    KVBaza kopia;
-    const QString plik = dir.path() + QStringLiteral("/a.kv");
-    TDM dm;
-    KVBaza* before = gBaza;
-    {
-        const BazaWUzyciu guard(kopia, BazaWUzyciu::Kopia);
-        EXPECT_EQ(gBaza, &kopia);
+    // A: the persons, unions, events, card, source, photo and monograph of
+    // the other tests; B: other persons, a union and an event under the
+    // same ids, so that a record looked up in the wrong one shows.
+    fillEverything();
+    save();
+    const auto wczytaj = [](KVBaza& cel, const QString& plik) {
+        TDM dm;
         QString error;
-        EXPECT_FALSE(dm.ZapiszBaze(otwarta, plik, false, false, false, &error));
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_FALSE(QFile::exists(plik));
-        {
-            // A nested ordinary guard does not lift the refusal.
-            const BazaWUzyciu inner(otwarta);
-            EXPECT_FALSE(dm.ZapiszBaze(otwarta, plik, false, false, false));
-        }
-        EXPECT_EQ(gBaza, &kopia);
+        EXPECT_TRUE(dm.WczytajBaze(cel, plik, true, &error)) << error.toStdString();
+    };
+    KVBaza a;
+    wczytaj(a, plikDanych);
+    baza.Clear();
+    person(1, QStringLiteral("Adam"), QStringLiteral("Wiśniewski"));
+    person(2, QStringLiteral("Ewa"), QStringLiteral("Lis"), 0);
+    person(5, QStringLiteral("Marek"), QStringLiteral("Wiśniewski"));
+    zwiazek(10, 1, 2);
+    historia(20, QStringLiteral("Powódź"));
+    baza.ID = 100;
+    const QString plikB = dir.path() + QStringLiteral("/inna.kv");
+    {
+        TDM dm;
+        QString error;
+        ASSERT_TRUE(dm.ZapiszBaze(baza, plikB, false, false, false, &error)) << error.toStdString();
     }
-    EXPECT_EQ(gBaza, before);
-    EXPECT_TRUE(dm.ZapiszBaze(otwarta, plik, false, false, false));
+    KVBaza b;
+    wczytaj(b, plikB);
+    photosWritten();
+
+    struct Ksiazka
+    {
+        QStringList strony, etykiety;
+    };
+    // The book of `dana` while `wUzyciu` is the program's database, which
+    // is saved from the run's progress once.
+    const auto ksiazka = [&](KVBaza& dana, KVBaza& wUzyciu, const QString& nazwa) {
+        SCOPED_TRACE(nazwa.toStdString());
+        gBaza = &wUzyciu;
+        auto k = chronicle();
+        k->PlikDanych.clear(); // the given database's own file
+        k->U.NazwaPlikuKsiazki = nazwa;
+        int przestawiona = 0;
+        QString zapis;
+        k->akcja = [&](const QString&) {
+            if (gBaza != &wUzyciu)
+                ++przestawiona;
+            if (!zapis.isEmpty())
+                return;
+            zapis = dir.path() + QStringLiteral("/zapis-") + nazwa + QStringLiteral(".kv");
+            TDM dm;
+            QString error;
+            EXPECT_TRUE(dm.ZapiszBaze(wUzyciu, zapis, false, false, false, &error)) << error.toStdString();
+        };
+        EXPECT_TRUE(k->Generuj(dana, ReportCanvas::instance()))
+            << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(orma::MessageScript::texts(), QStringList());
+        EXPECT_EQ(przestawiona, 0);
+        EXPECT_EQ(gBaza, &wUzyciu);
+        EXPECT_TRUE(QFile::exists(zapis));
+        const QString plik = k->PlikKsiazki();
+        return Ksiazka{pdfPages(plik), pageLabels(plik)};
+    };
+    const Ksiazka samaA = ksiazka(a, a, QStringLiteral("a.pdf"));
+    const Ksiazka samaB = ksiazka(b, b, QStringLiteral("b.pdf"));
+    ASSERT_GT(samaA.strony.size(), 20);
+    ASSERT_GT(samaB.strony.size(), 5);
+    // What the books hold: each database's own persons, related as there.
+    const QString anna = pageLabelled(samaA.strony, samaA.etykiety, QStringLiteral("VI.1"));
+    EXPECT_TRUE(matches(anna, QStringLiteral("Nowak Jan\\s+VI\\.2\\b"))) << anna.toStdString();
+    const QString adam = samaB.strony.join(QLatin1Char('\n'));
+    EXPECT_TRUE(matches(adam, QStringLiteral("Lis Ewa\\s+VI\\.1\\b"))) << adam.toStdString();
+    EXPECT_FALSE(adam.contains(QStringLiteral("Jan"))) << adam.toStdString();
+
+    const Ksiazka aPrzyB = ksiazka(a, b, QStringLiteral("a-przy-b.pdf"));
+    const Ksiazka bPrzyA = ksiazka(b, a, QStringLiteral("b-przy-a.pdf"));
+    EXPECT_EQ(aPrzyB.etykiety, samaA.etykiety);
+    EXPECT_EQ(bPrzyA.etykiety, samaB.etykiety);
+    ASSERT_EQ(aPrzyB.strony.size(), samaA.strony.size());
+    ASSERT_EQ(bPrzyA.strony.size(), samaB.strony.size());
+    for (int i = 0; i < samaA.strony.size(); ++i)
+        EXPECT_EQ(aPrzyB.strony[i].toStdString(), samaA.strony[i].toStdString()) << "A, page " << i;
+    for (int i = 0; i < samaB.strony.size(); ++i)
+        EXPECT_EQ(bPrzyA.strony[i].toStdString(), samaB.strony[i].toStdString()) << "B, page " << i;
 }
 
 } // namespace

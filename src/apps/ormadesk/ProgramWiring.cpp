@@ -61,8 +61,6 @@
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
-#include "reports/KronikaRodzinna.h"
-#include "reports/ui/TFormKronika.h"
 #include "shell/PreviewPages.h"
 #include "program/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
@@ -272,39 +270,6 @@ void PodlaczOnline(TFormSlownikDrzew& mainWindow)
     OknaOnlineProgramu().pokazKopie = [] {
         if (TBackupOnlineForm* okno = TBackupOnlineForm::instance())
             okno->exec();
-    };
-}
-
-void PodlaczKronike()
-{
-    // The family chronicle's data-scope button on its profile 21.
-    TFormKronika::dostosujZakres = [](QWidget* parent) {
-        TFormRaportSzczegoly* form = TFormRaportSzczegoly::instance();
-        std::unique_ptr<TFormRaportSzczegoly> own;
-        if (!form) {
-            own = std::make_unique<TFormRaportSzczegoly>(parent);
-            form = own.get();
-        }
-        form->UstawProfil(21, -1);
-        form->exec();
-        ReportCanvas::instance().WczytajProfil();
-    };
-    // The chronicle's group-photo chapter: each photo through the group
-    // photos' own A4 output, its footer the chronicle's part label.
-    Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o, const QString& pdf) {
-        EksportZdjeciaOpcje e;
-        e.pdf = true;
-        e.uklad = o.polowaA4 ? UkladZdjecia::PionowyPolowa : UkladZdjecia::Pionowy;
-        e.plik = pdf;
-        e.otworz = false;
-        e.stopkaZawsze = true;
-        e.zachowajStopke = false;
-        e.prefiksStopki = o.stopka;
-        e.naglowek = o.naglowek;
-        e.lewyMm = o.marginesLewy;
-        e.prawyMm = o.marginesPrawy;
-        e.wysrodkuj = o.stopkaSrodek;
-        return ExportPdfJpeg(z, e);
     };
 }
 

@@ -61,8 +61,6 @@ void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna);
 void PodlaczMultimedia(TFormSlownikDrzew& mainWindow);
 // The online backup and the print order.
 void PodlaczOnline(TFormSlownikDrzew& mainWindow);
-// The family chronicle's window, scope and group-photo chapter.
-void PodlaczKronike();
 // The viewer and export window, and the viewer edition's start.
 void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow);
 // The tabs' commands, the desktop page and the website form, once every window they open exists.

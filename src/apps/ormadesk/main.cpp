@@ -83,7 +83,6 @@ int main(int argc, char* argv[])
         PodlaczOknoDrzewa(mainWindow, okna);
         PodlaczMultimedia(mainWindow);
         PodlaczOnline(mainWindow);
-        PodlaczKronike();
         PodlaczPrzegladarke(mainWindow);
         PodlaczPolecenia(mainWindow);
         if (mainWindow.Konczenie())

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "commands/ui/BulkEditCommands.h"
+#include "commands/ui/ChronicleWiring.h"
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
 #include "commands/ui/GroupPhotoOutputButtons.h"
@@ -187,7 +188,7 @@ void UslugiPolecenOknaGlownego(MainWindowServices& uslugi)
 CommandHostServices UslugiPolecenProgramu()
 {
     CommandHostServices u;
-    u.kronikaRodzinna = [](QWidget* parent) { TFormKronika::Pokaz(parent); };
+    u.kronikaRodzinna = [](QWidget* parent) { TFormKronika::Pokaz(parent, UslugiOknaKroniki()); };
     return u;
 }
 

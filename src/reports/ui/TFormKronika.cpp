@@ -51,8 +51,10 @@ const Opis opisy[] = {
 
 } // namespace
 
-TFormKronika::TFormKronika(QWidget* parent)
-    : ProgramDialog(parent)
+TFormKronika::TFormKronika(QWidget* parent, ChronicleWindowServices uslugi)
+    : ProgramDialog(parent),
+      K(std::move(uslugi.kronika)),
+      m_dostosujZakres(std::move(uslugi.dostosujZakres))
 {
     setObjectName(QStringLiteral("FormKronika"));
     setWindowTitle(tr("Kronika rodzinna"));
@@ -341,9 +343,14 @@ void TFormKronika::Polacz()
 
 TFormKronika::~TFormKronika() = default;
 
-void TFormKronika::Pokaz(QWidget* parent)
+KVBaza* TFormKronika::otwartaBaza()
 {
-    TFormKronika okno(parent);
+    return gBaza;
+}
+
+void TFormKronika::Pokaz(QWidget* parent, ChronicleWindowServices uslugi)
+{
+    TFormKronika okno(parent, std::move(uslugi));
     okno.UstawFolder();
     okno.exec();
 }
@@ -582,8 +589,8 @@ void TFormKronika::wypelnijListeWidokow()
 {
     AdvComboBoxNazwaDrzewa->clear();
     QList<TWidok*> widoki;
-    if (gBaza) {
-        for (const auto& w : gBaza->Widoki) {
+    if (const KVBaza* baza = otwartaBaza()) {
+        for (const auto& w : baza->Widoki) {
             if (w->ID != -100)
                 widoki.append(w.get());
         }
@@ -618,7 +625,8 @@ void TFormKronika::zaproponujNazwePliku()
         if (orma::askYesNoCancel(GetTekst(830), GetTekst(49)) == orma::Button::Yes)
             AdvEditKronikaPlik->setText(QStringLiteral("kronika_") + CleanFileName(EditGrupa->text().trimmed(), false));
     } else if (typ == 2 && K.U.IdWidoku > 0 && K.U.IdWidoku != m_idWidokuNazwy) {
-        const TWidok* w = gBaza ? gBaza->FindWidok(K.U.IdWidoku) : nullptr;
+        const KVBaza* baza = otwartaBaza();
+        const TWidok* w = baza ? baza->FindWidok(K.U.IdWidoku) : nullptr;
         if (w && orma::askYesNoCancel(GetTekst(840), GetTekst(49)) == orma::Button::Yes) {
             AdvEditKronikaPlik->setText(QStringLiteral("kronika_") + CleanFileName(w->Nazwa, false));
             m_idWidokuNazwy = w->ID;
@@ -628,12 +636,13 @@ void TFormKronika::zaproponujNazwePliku()
 
 void TFormKronika::BitBtnWybierzClick()
 {
-    if (K.Trwa() || !gBaza)
+    const KVBaza* baza = otwartaBaza();
+    if (K.Trwa() || !baza)
         return;
     QStringList zaznaczone = EditGrupa->text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString& s : zaznaczone)
         s = s.trimmed();
-    if (orma::pickFromList(tr("Wybierz"), gBaza->Rodziny.Items(), zaznaczone)) {
+    if (orma::pickFromList(tr("Wybierz"), baza->Rodziny.Items(), zaznaczone)) {
         EditGrupa->setText(zaznaczone.join(QLatin1Char(';')));
         zaproponujNazwePliku();
     }
@@ -641,8 +650,8 @@ void TFormKronika::BitBtnWybierzClick()
 
 void TFormKronika::Button3Click()
 {
-    if (!K.Trwa() && dostosujZakres)
-        dostosujZakres(this);
+    if (!K.Trwa() && m_dostosujZakres)
+        m_dostosujZakres(this);
 }
 
 void TFormKronika::ButtonStopClick()
@@ -666,9 +675,15 @@ void TFormKronika::Button2Click()
     TabSheet1->setEnabled(false);
     ButtonPokazFolderZKronikami->setEnabled(false);
     const bool zmienionaNazwa = K.U.NazwaPlikuKsiazki.isEmpty();
-    K.Generuj();
-    // The run composed on the chronicle's profile; the canvas takes the
-    // display profile back for the other reports.
+    // The run reads a copy of the open file as the program last opened or
+    // saved it, and composes on a copy of the report canvas.
+    KVBaza* baza = otwartaBaza();
+    KVBaza& otwarta = baza ? *baza : ProgramDatabase();
+    K.PlikDanych = gDataFilePath;
+    K.Generuj(otwarta, ReportCanvas::instance());
+    // The run's descriptions set the program's person-description format to
+    // the chronicle's; the canvas takes the display profile back for the
+    // other reports.
     ReportCanvas::instance().WczytajProfil();
     if (zmienionaNazwa || K.U.NazwaPlikuKsiazki != AdvEditKronikaPlik->text())
         AdvEditKronikaPlik->setText(K.U.NazwaPlikuKsiazki);

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "foundation/ui/ProgramWindow.h"
 #include "reports/KronikaRodzinna.h"
 
+class KVBaza;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -18,6 +21,17 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 
+// What the chronicle window reaches outside the reports library, handed in
+// when it is made.
+struct ChronicleWindowServices
+{
+    // Opens the data-scope dialog on profile 21; unset (Ormaweb), the button
+    // does nothing.
+    std::function<void(QWidget* parent)> dostosujZakres;
+    // The run's own: the group-photo output.
+    Kronika::Uslugi kronika;
+};
+
 // "Kronika rodzinna": the chronicle's folder, chapters and their texts, the
 // attached PDF files, the restriction of the data, the page options and
 // the book's name; "Generuj" runs the chronicle (Kronika) with its
@@ -27,11 +41,11 @@ class TFormKronika : public ProgramDialog
     Q_OBJECT
 
 public:
-    explicit TFormKronika(QWidget* parent = nullptr);
+    explicit TFormKronika(QWidget* parent = nullptr, ChronicleWindowServices uslugi = {});
     ~TFormKronika() override;
 
     // The main window's command: the folder from the settings, then shown modally.
-    static void Pokaz(QWidget* parent);
+    static void Pokaz(QWidget* parent, ChronicleWindowServices uslugi);
     void UstawFolder();
     // The folder box's folder, set up when editing ends or a folder is chosen.
     void UstawKatalogKroniki();
@@ -84,9 +98,6 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* ButtonPokazFolderZKronikami = nullptr;
 
-    // Opens the data-scope dialog on profile 21 (set where that dialog is
-    // linked in; Ormaweb leaves it unset and the button does nothing).
-    static inline std::function<void(QWidget* parent)> dostosujZakres;
     // Picks the families for the restriction (the family picker).
     void BitBtnWybierzClick();
 
@@ -105,5 +116,9 @@ private:
     void wypelnijListeWidokow();
     void zaproponujNazwePliku();
     void wypelnijListePlikow();
+    // The program's open database: the views and families the options
+    // offer, and the one the run is given.
+    static KVBaza* otwartaBaza();
     int m_idWidokuNazwy = -1;
+    std::function<void(QWidget* parent)> m_dostosujZakres;
 };
