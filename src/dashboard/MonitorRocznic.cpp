@@ -271,8 +271,9 @@ Przypomnienie PrzygotujPrzypomnienie(KVBaza& baza, const StanPrzypomnien& stan, 
 
     UtworzFolder(Foldery().AnniversaryFolder);
     ReportCanvas& canvas = ReportCanvas::instance();
-    KalendarzRocznic(canvas, QCoreApplication::translate("TabKalendarz", "Kalendarz najbliższych rocznic"), planer,
-                     true, stan.minione, stan.dni, stan.rodzaje[0], stan.rodzaje[1], stan.rodzaje[2], stan.rodzaje[3]);
+    KalendarzRocznic(baza, canvas, QCoreApplication::translate("TabKalendarz", "Kalendarz najbliższych rocznic"),
+                     planer, true, stan.minione, stan.dni, stan.rodzaje[0], stan.rodzaje[1], stan.rodzaje[2],
+                     stan.rodzaje[3]);
     if (canvas.PokazPodglad(true, PlikPdfRocznic(), false))
         p.pdf = PlikPdfRocznic();
     else

@@ -325,7 +325,7 @@ WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QSt
     raport.RaportSkrocony = skrocony;
 
     if (canvas) {
-        canvas->RozpocznijRaport(gBaza, false);
+        canvas->RozpocznijRaport(&baza, false);
         // The report names its persons in the defaults with the maiden name;
         // the program's own description format comes back afterwards, so
         // the lists do not change how they name persons because the

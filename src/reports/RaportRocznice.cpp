@@ -604,11 +604,11 @@ void RaportRocznic(ReportCanvas& canvas, const RaportWydruk& opis, const TabelaR
     d.AddBlock(std::move(tb));
 }
 
-void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner, bool landscape,
-                      bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
+void KalendarzRocznic(KVBaza& baza, ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner,
+                      bool landscape, bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
                       bool withColumn4)
 {
-    canvas.RozpocznijRaport(gBaza, landscape);
+    canvas.RozpocznijRaport(&baza, landscape);
     canvas.TytulRaportu = title;
     ReportDocument& d = *canvas.RVR;
     d.AddNL(QStringLiteral(" "), 6, 1);
@@ -642,15 +642,14 @@ void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRo
             c.background = kolor;
     }
     // The unions' spouses as the canvas's database and format name them.
-    const KVBaza* baza = canvas.Baza();
     const KV_OpisOsoby& opis = canvas.OpisOsoby();
     for (const PlanerRocznic::Element& e : planner.items) {
         const int r = e.begin + 1;
         if (r < 1 || r > dni || e.position < 0 || e.position >= poz)
             continue;
         QString tekst = e.caption;
-        if (e.isUnion && baza)
-            if (TRodzina* z = baza->FindZwiazek(e.tag))
+        if (e.isUnion)
+            if (TRodzina* z = baza.FindZwiazek(e.tag))
                 tekst = z->GetMazName(&opis) + QLatin1Char('\n') + z->GetZonaName(&opis);
         tekst.replace(QLatin1Char('('), QStringLiteral("\n("));
         tekst.remove(QStringLiteral("</a>"));

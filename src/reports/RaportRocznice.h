@@ -145,11 +145,11 @@ struct PlanerRocznic
 };
 
 // The anniversary calendar: composes it on the canvas (landscape, one row
-// per day, one column per kind; the unions' spouses named from the canvas's
-// database in its format), ends the report and keeps the canvas as
+// per day, one column per kind; the unions' spouses named from the
+// database given, in the canvas's format), ends the report and keeps the canvas as
 // "temp/rocznice.rvf" of the reports folder.
-void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner, bool landscape,
-                      bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
+void KalendarzRocznic(KVBaza& baza, ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner,
+                      bool landscape, bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
                       bool withColumn4);
 // The anniversaries table of the report on the canvas (between the caller's
 // begin and end of the report).

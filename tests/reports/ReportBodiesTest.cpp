@@ -538,11 +538,11 @@ TEST_F(Bodies, AnniversaryCalendarDropsPastRowsAndColumns)
     ewa.caption = QStringLiteral("Ewa");
     ewa.conflict = 1;
     p.items = {jan, ewa};
-    KalendarzRocznic(canvas, QStringLiteral("Kalendarz"), p, true, true, 10, true, true, true, true);
+    KalendarzRocznic(baza, canvas, QStringLiteral("Kalendarz"), p, true, true, 10, true, true, true, true);
     const ReportTable& full = canvas.RVR->blocks.back().asTable();
     EXPECT_EQ(full.rows.size(), 16u);
     EXPECT_EQ(full.rows[0].cells.size(), 5u);
-    KalendarzRocznic(canvas, QStringLiteral("Kalendarz"), p, true, false, 10, true, true, false, true);
+    KalendarzRocznic(baza, canvas, QStringLiteral("Kalendarz"), p, true, false, 10, true, true, false, true);
     const ReportTable& cut = canvas.RVR->blocks.back().asTable();
     EXPECT_EQ(cut.rows.size(), 11u);
     ASSERT_EQ(cut.rows[0].cells.size(), 4u);

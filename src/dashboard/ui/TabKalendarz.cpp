@@ -428,7 +428,7 @@ void TabKalendarz::OdswiezKalendarz()
 void TabKalendarz::DrukujKalendarz()
 {
     ReportCanvas& canvas = ReportCanvas::instance();
-    KalendarzRocznic(canvas, Naglowek->text(), m_planer, true, true, -1, true, true, true, true);
+    KalendarzRocznic(ProgramDatabase(), canvas, Naglowek->text(), m_planer, true, true, -1, true, true, true, true);
     canvas.PokazPodglad(false, QString(), false);
 }
 
