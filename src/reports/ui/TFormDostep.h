@@ -37,6 +37,9 @@ public:
     // The rich-text editor's opening, set at program start (the editor lies
     // above the report engine); false when it does not edit the kind or the
     // edition only shows documents. Unset: every kind is shown read-only.
+    // Program-wide, for a description document is opened from wherever its
+    // record is (the person and union editors, the main window's commands,
+    // the chronicle window) through OtworzOpis, which no window is handed.
     static inline std::function<bool(int kind, const QString& folder, const QString& title, const QString& fileName,
                                      int ownerKind)>
         openEditor;
