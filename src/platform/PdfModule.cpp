@@ -1,14 +1,10 @@
 #include "platform/PdfModule.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/ProgramModule.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QLibrary>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace orma::pdfmodule {
 
@@ -20,12 +16,6 @@ bool writeAtomically(const QString& path, const std::function<bool(QIODevice&)>&
 }
 
 const Services g_services{writeAtomically};
-
-struct Loaded
-{
-    const Operations* operations = nullptr;
-    QString failure;
-};
 
 } // namespace
 
@@ -40,36 +30,12 @@ QString ProgramFolder()
 
 const Operations* LoadModule(const QString& folder, QString* failure)
 {
-    // Reports and charts make their PDFs on worker threads too.
-    static QMutex mutex;
-    static QHash<QString, Loaded> modules;
-    QMutexLocker lock(&mutex);
-    const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(ModuleFileName));
-    auto found = modules.constFind(path);
-    if (found == modules.constEnd()) {
-        Loaded m;
-        QLibrary library(path);
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!QFileInfo::exists(path)) {
-            m.failure = QStringLiteral("the PDF module %1 is missing").arg(QDir::toNativeSeparators(path));
-        } else if (!library.load()) {
-            m.failure = QStringLiteral("the PDF module could not be loaded: %1").arg(library.errorString());
-        } else {
-            const auto version = reinterpret_cast<InterfaceVersionFunction>(library.resolve(InterfaceVersionSymbol));
-            const auto operations = reinterpret_cast<OperationsFunction>(library.resolve(OperationsSymbol));
-            if (!version || !operations || version() != InterfaceVersion)
-                m.failure = QStringLiteral("the PDF module %1 is not of this version of the program")
-                                .arg(QDir::toNativeSeparators(path));
-            else
-                m.operations = operations(&g_services);
-        }
-        if (!m.operations)
-            qWarning("%s", qPrintable(m.failure));
-        found = modules.insert(path, m);
-    }
-    if (!found->operations && failure)
-        *failure = found->failure;
-    return found->operations;
+    static constexpr ProgramModuleFile file{ModuleFileName, InterfaceVersionSymbol, InterfaceVersion, OperationsSymbol,
+                                            "PDF"};
+    return static_cast<const Operations*>(LoadModuleOperations(
+        folder, file,
+        [](void (*entry)()) -> const void* { return reinterpret_cast<OperationsFunction>(entry)(&g_services); },
+        failure));
 }
 
 } // namespace orma::pdfmodule
