@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "foundation/RaportItem.h"
+#include "reports/ReportJobs.h"
 #include "model/TWidok.h"
 
 class TDaneOsoby;
@@ -250,11 +251,11 @@ public:
         return false;
     }
     // The progress window on the refresh of the chosen views' counts, titled;
-    // it runs the refresh and closes when the refresh ends.
-    virtual void PokazPostepOdswiezaniaWidokow(const QString& tytul, int liczba)
+    // it runs the refresh it is handed and closes when the refresh ends.
+    virtual void PokazPostepOdswiezaniaWidokow(const QString& tytul, ReportJobs::LongJob odswiezanie)
     {
         (void)tytul;
-        (void)liczba;
+        (void)odswiezanie;
     }
     // The menu of tree kinds for the person under the tab's tree button
     // (przycisk: 0 the persons tab's, 1 the husband's, 2 the wife's).

@@ -117,7 +117,6 @@ void BitBtnWidokWlasciwosciClick(KVBaza& baza, CommandHost& host)
 
 void OdswiezWidoki(KVBaza& baza, CommandHost& host, OdswiezanieWidokow& stan)
 {
-    (void)baza;
     const QList<int> ids = host.ZaznaczoneId(ListaRodzaj::Widoki);
     stan.PrzerwijOdswiezanieWidokow = false;
     stan.IdWidokowDoOdswiezenia = ids;
@@ -126,7 +125,15 @@ void OdswiezWidoki(KVBaza& baza, CommandHost& host, OdswiezanieWidokow& stan)
     const QString pytanie = GetTekst(639) + QStringLiteral(" (") + QString::number(ids.size()) + QLatin1Char(')');
     if (!orma::askTakNie(pytanie))
         return;
-    host.PokazPostepOdswiezaniaWidokow(GetTekst(640), static_cast<int>(ids.size()));
+    ReportJobs::LongJob odswiezanie;
+    odswiezanie.maximum = static_cast<int>(ids.size());
+    odswiezanie.run = [&baza, &host, &stan](const std::function<void(int)>& postep,
+                                            const std::function<bool()>& przerwij) {
+        RegenerujWidoki(baza, host, stan, postep, przerwij);
+        return QString();
+    };
+    odswiezanie.requestStop = [&stan] { stan.PrzerwijOdswiezanieWidokow = true; };
+    host.PokazPostepOdswiezaniaWidokow(GetTekst(640), std::move(odswiezanie));
 }
 
 void PrzebudujDlaLiczb(TWidokChart& widok)

@@ -27,10 +27,6 @@ struct LongJob
     std::function<QString(const std::function<void(int)>& setPosition, const std::function<bool()>& stopRequested)> run;
     std::function<void()> requestStop; // the job's own stop request, set by the stop button
 };
-// The tree views' refresh, set by the commands library that owns it: the
-// progress window's job 4.
-inline std::function<LongJob()> TreeViewsJob;
-
 // Walks count items; for each: position = its number, and unless stopped
 // describe(index, newPage) (newPage false for the first item only); after
 // each item events() lets the window answer its buttons. After a stop the

@@ -36,6 +36,7 @@ struct TreeCommandsHost : CommandHost
     // The progress window.
     QString postepTytul;
     int postepLiczba = -1;
+    ReportJobs::LongJob postepOdswiezanie;
     // The kinds menu.
     QList<std::pair<int, int>> menu; // (button, person)
     // The person editor's follow-up state.
@@ -70,10 +71,11 @@ struct TreeCommandsHost : CommandHost
     }
     std::unique_ptr<TWidok> NowyWidokZUstawien() override { return std::move(nowy); }
     bool UstawieniaWidoku(TWidok&) override { return ustawieniaOk; }
-    void PokazPostepOdswiezaniaWidokow(const QString& tytul, int liczba) override
+    void PokazPostepOdswiezaniaWidokow(const QString& tytul, ReportJobs::LongJob odswiezanie) override
     {
         postepTytul = tytul;
-        postepLiczba = liczba;
+        postepLiczba = odswiezanie.maximum;
+        postepOdswiezanie = std::move(odswiezanie);
     }
     void PokazMenuRodzajowDrzewa(int przycisk, int idOsoby) override { menu.append({przycisk, idOsoby}); }
     int IdOsobyPolecenia() const override { return idPolecenia; }

@@ -186,6 +186,14 @@ TEST_F(TreeViewCommands, RefreshAsksThenRunsUnderTheProgressWindow)
     OdswiezWidoki(b, host, stan);
     EXPECT_EQ(host.postepTytul, GetTekst(640));
     EXPECT_EQ(host.postepLiczba, 2);
+    // The window is handed the refresh of those views itself: it moves the
+    // bar a view at a time, and its stop reaches the refresh.
+    ASSERT_TRUE(host.postepOdswiezanie.run && host.postepOdswiezanie.requestStop);
+    QList<int> kroki;
+    host.postepOdswiezanie.run([&](int i) { kroki << i; }, [] { return false; });
+    EXPECT_EQ(kroki, (QList<int>{1, 2}));
+    host.postepOdswiezanie.requestStop();
+    EXPECT_TRUE(stan.PrzerwijOdswiezanieWidokow);
 }
 
 TEST_F(TreeViewCommands, CountRefreshWritesChangedCountsOnly)

@@ -404,18 +404,16 @@ bool MainWindowCommandHost::UstawieniaWidoku(TWidok& widok)
     return ok;
 }
 
-void MainWindowCommandHost::PokazPostepOdswiezaniaWidokow(const QString& tytul, int liczba)
+void MainWindowCommandHost::PokazPostepOdswiezaniaWidokow(const QString& tytul, ReportJobs::LongJob odswiezanie)
 {
-    (void)liczba;
     std::unique_ptr<TFormGenerujRaportPostep> wlasne;
     TFormGenerujRaportPostep* okno = TFormGenerujRaportPostep::instance();
     if (!okno) {
         wlasne = std::make_unique<TFormGenerujRaportPostep>(&m_okno);
         okno = wlasne.get();
     }
-    okno->RodzajZadania = 4;
     okno->TytulOkna = tytul;
-    okno->exec();
+    okno->Uruchom(std::move(odswiezanie));
 }
 
 void MainWindowCommandHost::PokazMenuRodzajowDrzewa(int przycisk, int idOsoby)

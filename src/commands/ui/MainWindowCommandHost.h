@@ -91,7 +91,7 @@ public:
     void PokazWidokDrzewa(TWidokChart& widok) override;
     std::unique_ptr<TWidok> NowyWidokZUstawien() override;
     bool UstawieniaWidoku(TWidok& widok) override;
-    void PokazPostepOdswiezaniaWidokow(const QString& tytul, int liczba) override;
+    void PokazPostepOdswiezaniaWidokow(const QString& tytul, ReportJobs::LongJob odswiezanie) override;
     void PokazMenuRodzajowDrzewa(int przycisk, int idOsoby) override;
     int IdOsobyPolecenia() const override;
     void UstawIdOsobyPolecenia(int idOsoby) override;

@@ -17,7 +17,6 @@
 #include "commands/ui/RecordTabCommands.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/TreeCommandsWiring.h"
-#include "reports/ReportJobs.h"
 #include "reports/ui/TFormKronika.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
@@ -89,9 +88,6 @@ MainWindowCommands::~MainWindowCommands()
 {
     if (gCommands == this) {
         gCommands = nullptr;
-        // The window's commands that lead here are the window's services and
-        // go with it (this object is its child).
-        ReportJobs::TreeViewsJob = nullptr;
     }
 }
 

@@ -12,7 +12,6 @@
 #include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
-#include "reports/ReportJobs.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
@@ -66,18 +65,6 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
     };
     h.drzewoOsoby = [&host, baza](int tag) { Drzewoprzodkwipotomkw1Click(baza(), host, tag); };
     h.otworzFormularzRodzinny = [&host, baza] { return OtworzFormularzRodzinny(baza(), host); };
-
-    // The progress window's tree-views mode runs the refresh.
-    ReportJobs::TreeViewsJob = [&host, baza] {
-        ReportJobs::LongJob job;
-        job.maximum = static_cast<int>(gOdswiezanie.IdWidokowDoOdswiezenia.size());
-        job.run = [&host, baza](const std::function<void(int)>& postep, const std::function<bool()>& przerwij) {
-            RegenerujWidoki(baza(), host, gOdswiezanie, postep, przerwij);
-            return QString();
-        };
-        job.requestStop = [] { gOdswiezanie.PrzerwijOdswiezanieWidokow = true; };
-        return job;
-    };
 
     // The "Drzewa" tab.
     const bool przegladarka = WersjaPrzegladarki();

@@ -79,9 +79,7 @@ void TFormGenerujRaportPostep::UruchomZadanie()
     ProgressBarPostep->setValue(0);
     Przerwano = false;
     WynikZadania.clear();
-    ReportJobs::LongJob job = m_zadanie;
-    if (!job.run && RodzajZadania == 4 && ReportJobs::TreeViewsJob)
-        job = ReportJobs::TreeViewsJob();
+    const ReportJobs::LongJob job = m_zadanie;
     if (job.run) {
         m_stopJob = job.requestStop;
         ProgressBarPostep->setMaximum(std::max(1, job.maximum));

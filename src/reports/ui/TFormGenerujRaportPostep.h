@@ -23,9 +23,6 @@ public:
 
     static TFormGenerujRaportPostep* instance();
 
-    // Without a job given (Uruchom), 4 runs the tree views' refresh
-    // (ReportJobs::TreeViewsJob).
-    int RodzajZadania = 1;
     QString TytulOkna;
     bool Przerwano = false;
     QString WynikZadania;

@@ -117,7 +117,6 @@ TEST_F(TreeCommandsWindow, TreesTabOpensViewsAndRefreshesTheirCounts)
     MessageScript::push(Button::Yes);
     MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [](QDialog& d) {
                                           auto& postep = static_cast<TFormGenerujRaportPostep&>(d);
-                                          EXPECT_EQ(postep.RodzajZadania, 4);
                                           postep.UruchomZadanie();
                                           EXPECT_EQ(postep.ProgressBarPostep->maximum(), 1);
                                           EXPECT_EQ(postep.ProgressBarPostep->value(), 1);

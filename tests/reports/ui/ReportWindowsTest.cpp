@@ -331,7 +331,6 @@ TEST(TFormGenerujRaportPostep, RunsTheJobItIsHanded)
     };
     for (const Przypadek& p : przypadki) {
         TFormGenerujRaportPostep form;
-        form.RodzajZadania = 4; // no tree refresh is wired: the job alone runs
         int kroki = 0;
         bool zatrzymane = false;
         ReportJobs::LongJob zadanie;
