@@ -233,8 +233,8 @@ void TWidokChart::BuildOpisZwiazkuCzesci(ObiektGraficzny& czesc, TRodzina* zwiaz
     QString& l2 = czesc.OpisZwiazku2;
     if (u.OpisZwLiczbaLinii == 2) {
         const bool miejsca = z.Z_ZwiazkiMiejsce != 0;
-        l1 = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, miejsca, usun, zeSlownika);
-        l2 = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, miejsca, usun, zeSlownika);
+        l1 = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, miejsca, usun, zeSlownika, Baza);
+        l2 = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, miejsca, usun, zeSlownika, Baza);
     } else if (u.OpisZwLiczbaLinii == 1) {
         const QString slub = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, false, usun, zeSlownika);
         const QString koniec = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, false, usun, zeSlownika);

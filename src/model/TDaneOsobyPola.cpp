@@ -43,11 +43,14 @@ QString dateText(const KVData& d)
     return d.ToDisplayText(false, true);
 }
 
-QString placeText(const QString& stored, bool asTown)
+// A place shown as its town is looked up in the records' database (none:
+// the one in use).
+QString placeText(const QString& stored, bool asTown, const KVBaza* baza)
 {
-    if (!asTown || !gBaza)
+    const KVBaza* miejsca = baza ? baza : gBaza;
+    if (!asTown || !miejsca)
         return stored;
-    return gBaza->GetMiejscowoscMiejsca(true, stored);
+    return miejsca->GetMiejscowoscMiejsca(true, stored);
 }
 
 // The name day is typed as "dd-mm" in a masked box; "  -  " is its empty form.
@@ -94,18 +97,18 @@ QString colourName(int colour)
     }
 }
 
-QString dateAndPlace(const P& p, int fieldId, bool asTown, const KV_OpisOsoby& opis)
+QString dateAndPlace(const P& p, int fieldId, bool asTown, const KV_OpisOsoby& opis, const KVBaza* baza)
 {
     switch (fieldId) {
     case 500:
         return P::GetDataMiejsceText(p.Zmarla ? opis.birthDateDeceased : opis.birthDateLiving, p.Dataur,
-                                     placeText(p.Miejsceur, asTown));
+                                     placeText(p.Miejsceur, asTown, baza));
     case 510:
-        return P::GetDataMiejsceText(opis.deathDateStyle, p.Datazg, placeText(p.Miejscezg, asTown));
+        return P::GetDataMiejsceText(opis.deathDateStyle, p.Datazg, placeText(p.Miejscezg, asTown, baza));
     case 520:
-        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapoc, placeText(p.Miejscepochowku(), asTown));
+        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapoc, placeText(p.Miejscepochowku(), asTown, baza));
     default:
-        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapog, placeText(p.Miejscepog(), asTown));
+        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapog, placeText(p.Miejscepog(), asTown, baza));
     }
 }
 
@@ -159,13 +162,13 @@ constexpr Rule deathDate(int id, const char* attribute)
 template <QString P::*M>
 QString showPlace(P& p, const Opcje& o)
 {
-    return placeText(p.*M, o.miejsceJakoMiejscowosc);
+    return placeText(p.*M, o.miejsceJakoMiejscowosc, o.baza);
 }
 
 template <int Id>
 QString showRarePlace(P& p, const Opcje& o)
 {
-    return placeText(p.RareText(Id), o.miejsceJakoMiejscowosc);
+    return placeText(p.RareText(Id), o.miejsceJakoMiejscowosc, o.baza);
 }
 
 template <int Id>
@@ -187,7 +190,7 @@ SortKey keyDateThenPlace(P& p)
 template <int Id>
 QString showDateAndPlace(P& p, const Opcje& o)
 {
-    return dateAndPlace(p, Id, o.miejsceJakoMiejscowosc, *o.opis);
+    return dateAndPlace(p, Id, o.miejsceJakoMiejscowosc, *o.opis, o.baza);
 }
 
 // ---- the rarely filled texts, reached by field id (see TDaneOsoby::RareText)

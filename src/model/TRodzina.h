@@ -140,10 +140,13 @@ public:
     // The wedding line and the end-of-union line. Layouts: 0 plain, 2 HTML
     // (record texts escaped), 4 (wedding) and 3 (end) the sign forms. Date
     // modes: 0 none, 1 full, 2 the year alone, 3 the year alone while a
-    // spouse lives. With checkRestricted a restricted union gives "".
-    QString GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie, bool miejsceJakoMiejscowosc);
+    // spouse lives. With checkRestricted a restricted union gives "". A
+    // place shown as its town is looked up in `baza` (none: the database in
+    // use).
+    QString GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie, bool miejsceJakoMiejscowosc,
+                        const KVBaza* baza = nullptr);
     QString GetZakonczenieText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
-                               bool miejsceJakoMiejscowosc);
+                               bool miejsceJakoMiejscowosc, const KVBaza* baza = nullptr);
     // One labelled section of the union (0, 1 the ceremonies, 2 the
     // engagement, 3 the end, 4, 5 the names borne in the union, 6, 7 the free
     // attributes, 110 to 113 the derived values) as a plain line (layout 1)

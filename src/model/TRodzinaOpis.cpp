@@ -31,12 +31,13 @@ QString html(const QString& text, bool escape)
     return escape ? TextToHtml(text) : text;
 }
 
-QString placeText(const QString& miejsce, bool zMiejscem, bool jakoMiejscowosc)
+QString placeText(const QString& miejsce, bool zMiejscem, bool jakoMiejscowosc, const KVBaza* baza)
 {
     if (!zMiejscem)
         return QString();
-    if (jakoMiejscowosc && gBaza)
-        return gBaza->GetMiejscowoscMiejsca(true, miejsce);
+    const KVBaza* miejsca = baza ? baza : gBaza;
+    if (jakoMiejscowosc && miejsca)
+        return miejsca->GetMiejscowoscMiejsca(true, miejsce);
     return miejsce;
 }
 
@@ -73,12 +74,12 @@ QString TRodzina::GetDzieciText()
 }
 
 QString TRodzina::GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
-                              bool miejsceJakoMiejscowosc)
+                              bool miejsceJakoMiejscowosc, const KVBaza* baza)
 {
     if (sprawdzZastrzezenie && IsDaneZastrzezone())
         return QString();
-    const QString tresc =
-        dateAndPlace(*this, trybDaty, GetDataSlubu(), placeText(GetMiejsceSlubu(), zMiejscem, miejsceJakoMiejscowosc));
+    const QString tresc = dateAndPlace(*this, trybDaty, GetDataSlubu(),
+                                       placeText(GetMiejsceSlubu(), zMiejscem, miejsceJakoMiejscowosc, baza));
     if (uklad == 4) {
         if (UstawieniaGlobalne::UkryjDaneZwiazku && tresc.isEmpty())
             return QString();
@@ -92,11 +93,12 @@ QString TRodzina::GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool spra
 }
 
 QString TRodzina::GetZakonczenieText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
-                                     bool miejsceJakoMiejscowosc)
+                                     bool miejsceJakoMiejscowosc, const KVBaza* baza)
 {
     if (sprawdzZastrzezenie && IsDaneZastrzezone())
         return QString();
-    const QString tresc = dateAndPlace(*this, trybDaty, END_D, placeText(END_P, zMiejscem, miejsceJakoMiejscowosc));
+    const QString tresc =
+        dateAndPlace(*this, trybDaty, END_D, placeText(END_P, zMiejscem, miejsceJakoMiejscowosc, baza));
     if (UstawieniaGlobalne::UkryjDaneZwiazku && tresc.isEmpty())
         return QString();
     const bool h = uklad == UkladHtml;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ModelTestSupport.h"
 #include "FamilyBuilder.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "model/TWidok.h"
 #include "model/TZrodloOdwolanie.h"
@@ -63,6 +66,32 @@ TEST_F(GivenDatabaseTest, PersonFieldsNameTheGivenDatabasesPersons)
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.ma))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("Obcy"))) << t.toStdString();
     }
+}
+
+// A place shown as its town (a person's, a union's) is the town the given
+// database's place names.
+TEST_F(GivenDatabaseTest, PersonPlacesAsTownsComeFromTheGivenDatabase)
+{
+    for (auto [baza, miejscowosc] : {std::pair{&wlasna, "Gdańsk"}, std::pair{&wUzyciu, "Sopot"}}) {
+        auto* m = new TMiejsce;
+        m->Nazwa = QStringLiteral("Oliwa");
+        m->Miejscowosc = QString::fromUtf8(miejscowosc);
+        baza->Miejsca.Append(m);
+    }
+    jan->Miejsceur = QStringLiteral("Oliwa");
+    for (const int pole : {12, 500}) { // the birth place; birth date and place
+        SCOPED_TRACE(pole);
+        EXPECT_TRUE(TDaneOsoby::GetFieldText(jan, pole, false, true, &wlasna).contains(QStringLiteral("Gdańsk")))
+            << TDaneOsoby::GetFieldText(jan, pole, false, true, &wlasna).toStdString();
+        EXPECT_TRUE(TDaneOsoby::GetFieldText(jan, pole, false, true).contains(QStringLiteral("Sopot")));
+        EXPECT_TRUE(TDaneOsoby::GetFieldText(jan, pole, false, false, &wlasna).contains(QStringLiteral("Oliwa")));
+    }
+    TRodzina* z = wlasna.FindZwiazek(10);
+    ASSERT_NE(z, nullptr);
+    z->END = 1;
+    z->END_P = QStringLiteral("Oliwa");
+    EXPECT_TRUE(z->GetZakonczenieText(3, 1, true, false, true, &wlasna).contains(QStringLiteral("Gdańsk")));
+    EXPECT_TRUE(z->GetZakonczenieText(3, 1, true, false, true).contains(QStringLiteral("Sopot")));
 }
 
 TEST_F(GivenDatabaseTest, PersonFieldsWithoutADatabaseReadTheOneInUse)
