@@ -334,12 +334,10 @@ TEST_F(Bodies, UnionListPdfReadsBack)
     TRodzina* z = zwiazek(10, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("1925")); });
     child(z, 3);
     std::vector<QString> opened;
-    const auto previous = ReportCanvas::instance().Uslugi.openFile;
-    ReportCanvas::instance().Uslugi.openFile = [&opened](const QString& p) { opened.push_back(p); };
+    canvas.Uslugi.openFile = [&opened](const QString& p) { opened.push_back(p); };
     OpcjeListyZwiazkow o;
     ASSERT_TRUE(RaportListaZwiazkowLogika::GenerujRaport({baza, canvas}, o, true))
         << orma::MessageScript::texts().join(QLatin1Char('|')).toStdString();
-    ReportCanvas::instance().Uslugi.openFile = previous;
     ASSERT_EQ(opened.size(), 1u);
     int rc = -1;
     reports_test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), opened[0]}, &rc);
