@@ -341,11 +341,12 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     ASSERT_EQ(pages.size(), labels.size());
     // The printed labels are the viewer's.
     for (int i = 2; i < pages.size(); ++i) {
-        if (!labels[i].isEmpty())
+        if (!labels[i].isEmpty()) {
             EXPECT_TRUE(matches(pages[i], QStringLiteral("\\b") + QRegularExpression::escape(labels[i]) +
                                               QStringLiteral("(?![.\\d])")))
                 << labels[i].toStdString() << "\n"
                 << pages[i].toStdString();
+        }
     }
     // The lists at the chapters' heads point to the parts of the next
     // chapter, each part holding what its row names.
@@ -369,8 +370,9 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
         SCOPED_TRACE(l.row);
         const QString list = pageLabelled(pages, labels, QLatin1String(l.list));
         EXPECT_TRUE(matches(list, QString::fromUtf8(l.row))) << list.toStdString();
-        if (l.part)
+        if (l.part) {
             EXPECT_TRUE(pageLabelled(pages, labels, QLatin1String(l.part)).contains(QString::fromUtf8(l.holds)));
+        }
     }
     // The index of persons (XVII): the two Jan Nowak (VI.2 and VI.3) under
     // one entry.
